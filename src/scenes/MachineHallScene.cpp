@@ -51,6 +51,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
+#include "slot/present/BetLevelAPI.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace scenes {
@@ -714,8 +715,10 @@ void BuildSampleDartGame(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the bet chooser and panel, whose bets show the dart board's marker
+    // the bet chooser and panel, whose bets show the dart board's marker: the board's opening bet builds them
     BuildSlotBetControls(*title.canvas);
+    if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
+        board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }
 
 }  // namespace
