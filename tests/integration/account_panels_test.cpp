@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ClientEngine.h"
 #include "DevServer.h"
@@ -229,6 +230,15 @@ TEST_F(AccountPanelsTest, AnOwnAccountIsRegisteredLoggedIntoAndRecovered) {
     platform::SceneObject* list = platform::SceneObject::Find(kAccountPanelsBoot + "ForgetPassword/CountryList");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->transform()->childCount(), 5);  // one row per country of the table
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            auto* label = list->transform()->GetChild(i)->sceneObject()->GetComponentInChildren<platform::Text>(true);
+            rows.push_back(label ? label->text() : "(none)");
+        }
+        EXPECT_EQ(rows.front(), "Taiwan +886");
+        EXPECT_EQ(rows.at(3), "United States +1");
+    }
     ASSERT_TRUE(Type(kAccountPanelsBoot + "ForgetPassword/PhoneInput", "0912345678"));
     const size_t asked = Panels("")["forgot"].size();
     ASSERT_TRUE(Tap(kAccountPanelsBoot + "ForgetPassword/SendButton"));
