@@ -23,6 +23,7 @@
 #include "hall/SelectIslandPanel.h"
 #include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
+#include "lobby/NewbieManager.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -66,6 +68,7 @@ constexpr int32_t kHallTilesPerPage = 10;
 constexpr float kHallPageWidth = 1280.0f;
 constexpr int32_t kHallEmojis = 6;
 constexpr int32_t kHallSeats = 5;
+constexpr const char* kHallSeatTutorialStep = "5-2-1";  // the dart board's poke tutorial
 constexpr int32_t kHallIslandSlots = 3;
 constexpr const char* kHallCoinEffect = "MachineBigWinCoin";
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
@@ -444,9 +447,13 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
         for (const char* tip : {"bigWin", "megaWin", "freeGame"})
             HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
+        // the seat's tutorial mask: the dart board's poke tutorial, opened on the own seat when it is due
+        BuildNewbieMask(*seatObject, kHallSeatTutorialStep)->_IsStartImmediate = false;
         layout->_simpleChatPlayer.emplace_back(seat);
     }
     chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(layout, &SimpleChatLayout::Initialize);
+    chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(
+        layout, [](SimpleChatLayout& l, const SimpleChatPlayerDataList&) { l.SimplePlayerNewbieTutorial(); });
     chat->_OnSimpleChatEmojiPlayerDataEvent.AddPersistentListener(layout, &SimpleChatLayout::SimpleChatMessage);
     chat->_OnSimpleChatPlayerStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::UpdateSimpleChatPlayer);
     chat->_OnSimpleWinStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerWinEvent);
