@@ -41,6 +41,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleSchemeFeatures.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -719,7 +720,11 @@ void BuildSampleDartGame(platform::Scene& scene) {
     setup.sceneName = std::string(kSampleDartGame);
     setup.bundleName = std::string(kSampleMainGame);
     setup.gameId = std::string(kSampleDartGameId);
+    // the scheme features with the second wild players (plain wild reels, random wilds on their own cells,
+    // regrouped by row, and ribbons)
+    auto scheme = JoinSampleSchemeFeatures(setup, SampleWilds::Second);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
     // the bet chooser and panel, whose bets show the dart board's marker: the board's opening bet builds them
