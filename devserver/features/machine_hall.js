@@ -31,7 +31,8 @@
 // "pokeData" {"pokeStatus", "pokeScore", "pokeFinish", "pokeOnScreen", "playerTotalScore", "pokeAttach"}:
 // the dart hits the first free cell (every fourth spin misses on an owned one), and the hit that owns the
 // last cell finishes the board: "playerWinGold" (the scores of the player's cells) is added to the gold
-// once and the board starts again.
+// once and the board starts again. The scheme answers queued by POST /__control/game/sample_scheme
+// (sample_scheme.js) answer 9006's spins as they answer 9001's.
 //
 // Control paths (tests):
 //   POST /__control/slotMac/seat {"uid", "gameId", "room", "number", "nickname", "avatar"}: a stand-in player
@@ -49,6 +50,7 @@ const services = require('../services');
 const { profileOf } = require('./profile');
 const { registerBoardSource } = require('./machine_group');
 const slots = require('./slot_machine');
+const schemeFeatures = require('./sample_scheme');
 
 const HALL_MACHINES = 25;
 const DART_GAME = '9006';
@@ -422,6 +424,11 @@ registerBoardSource((ctx, { gameId, room, number }) => {
 
 slots.registerMachine(DART_GAME, {
   mechInfo: { type: 'dart', remaining: 3600 },
+  // the scheme answers queued for the player (sample_scheme.js) take its spins here too
+  decorate: (spinData, { uid, bet, state }) => {
+    schemeFeatures.remember(state);
+    schemeFeatures.applyQueued(uid, spinData, bet);
+  },
   members: (ctx, spinData, { uid, seat, state }) => {
     remember(state);
     const groupId = groupIdOf(seat.gameId, seat.room, islandOf(seat.number));

@@ -740,14 +740,16 @@ function registerGame(gameId, handler) {
 }
 
 // Opens machines of another title `gameId`, played on the sample machine's strips and bets. `decorate`
-// (spinData, {uid, seat, state}) may add the title's keys to each played spin (not to scripted ones);
+// (spinData, {uid, seat, state, bet}) may add the title's keys to each played spin (not to scripted ones);
 // `lastRoll` ({uid, seat, state}) gives the members of the game entry's "lastRoll" for that title.
 // `members` (ctx, spinData, {uid, seat, state, bet}) may add top-level members to each played spin's
 // answer; `mechInfo` is the machine-group activity its game entry answers.
 function registerMachine(gameId, options = {}) {
   const { decorate, lastRoll, members, mechInfo } = options;
   registerGame(gameId, {
-    after: decorate ? (ctx, spinData) => decorate(spinData, { uid: ctx.token.uid, seat: seats.get(ctx.token.uid), state: ctx.state }) : undefined,
+    after: decorate
+      ? (ctx, spinData, plan, bet) => decorate(spinData, { uid: ctx.token.uid, seat: seats.get(ctx.token.uid), state: ctx.state, bet })
+      : undefined,
     lastRoll,
     members,
     mechInfo,

@@ -6,6 +6,7 @@
 #include "boot/AccountPanelSupport.h"
 #include "boot/GateManager.h"
 #include "foundation/core/Debug.h"
+#include "lobby/GuideFingerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -101,6 +102,8 @@ void AccountBind::OnBindFBAnswer(const Json& answer) {
     }
     if (player) player->getIsFacebookConnected(true);
     _OnBindFB.Invoke();
+    // The lobby's guide shows its Facebook-and-phone hint from the link just made.
+    if (GuideFingerProxy::IsExist()) GuideFingerProxy::Instance()->CheckFBTelPanel();
     account_panels::Prompt(account_panels::Text("connected"));
     _bindMark = false;
 }

@@ -2,6 +2,7 @@
 
 #include "boot/AccountPanelSupport.h"
 #include "foundation/core/UTC.h"
+#include "lobby/GuideFingerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
@@ -93,6 +94,8 @@ void PhoneBindRequest::CellPhoneCertification(const std::string& code) {
         [self](const Json& answer) {
             PhoneBindStatus("verified");
             if (self) self->_OnBindCertification.Invoke();
+            // The lobby's guide shows its Facebook-and-phone hint from the verified phone.
+            if (GuideFingerProxy::IsExist()) GuideFingerProxy::Instance()->CheckFBTelPanel();
             const std::string tel = account_panels::String(answer, "tel");
             if (self) self->_OnTel.Invoke(tel);
             if (PlayerProxy* player = account_panels::Player()) {

@@ -2,13 +2,16 @@
 
 #ifdef GLIX_TESTER_TOOLS
 
+#include <algorithm>
 #include <regex>
 
 #include "foundation/core/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/text/Format.h"
+#include "platform/input/Touch.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -162,12 +165,54 @@ void ConsoleView::Copy(size_t i) const {
 void ConsoleView::Draw() {
     if (!_rows) return;
     const auto rows = Rows();
+    const size_t shown = static_cast<size_t>(std::max(shownRows, 0));
+    // the scroll goes back at most to the list's first page
+    const size_t back = rows.size() > shown ? rows.size() - shown : 0;
+    scrollPosition = std::clamp(scrollPosition, 0.0f, static_cast<float>(back));
+    const size_t end = rows.size() - static_cast<size_t>(scrollPosition);
+    const size_t from = end > shown ? end - shown : 0;
     std::string text;
-    const size_t from = rows.size() > static_cast<size_t>(std::max(shownRows, 0))
-                            ? rows.size() - static_cast<size_t>(std::max(shownRows, 0))
-                            : 0;
-    for (size_t i = from; i < rows.size(); ++i) text += (i > from ? "\n" : "") + rows[i];
+    for (size_t i = from; i < end; ++i) text += (i > from ? "\n" : "") + rows[i];
     if (_rows->text() != text) _rows->setText(text);
+}
+
+void ConsoleView::FollowPointer() {
+    if (!_window) return;
+    platform::Vector2 at{};
+    bool began = false, held = false;
+    if (platform::Input::touchCount() == 1) {
+        const platform::Touch touch = platform::Input::GetTouch(0);
+        at = touch.position;
+        began = touch.phase == platform::TouchPhase::Began;
+        held = touch.phase != platform::TouchPhase::Ended && touch.phase != platform::TouchPhase::Canceled;
+    } else {
+        const platform::Vector3 mouse = platform::Input::mousePosition();
+        at = {mouse.x, mouse.y};
+        began = platform::Input::GetMouseButtonDown(0);
+        held = platform::Input::GetMouseButton(0);
+    }
+    if (began) {
+        downPos_ = at;
+        oldDrag_ = {};
+        windowAt_ = _window->anchoredPosition();
+        inWindow_ = platform::RectTransformUtility::RectangleContainsScreenPoint(_window.get(), at, nullptr);
+        // below the title bar: inside the window shrunk by the bar's height at its top
+        onTitle_ = inWindow_ && !platform::RectTransformUtility::RectangleContainsScreenPoint(
+                                    _window.get(), at, nullptr, {0, 0, 0, titleBarHeight});
+        pressed_ = true;
+    }
+    if (!held) {
+        pressed_ = false;
+        return;
+    }
+    if (!pressed_) return;
+    const platform::Vector2 drag{at.x - downPos_.x, at.y - downPos_.y};
+    if (onTitle_) {
+        _window->setAnchoredPosition({windowAt_.x + drag.x, windowAt_.y + drag.y});
+    } else if (inWindow_ && drag.y != 0) {
+        scrollPosition -= (drag.y - oldDrag_.y) / std::max(rowPixels, 1.0f);
+        oldDrag_ = drag;
+    }
 }
 
 // ---- DebugConsole ----

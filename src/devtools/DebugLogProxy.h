@@ -24,6 +24,7 @@
 #include "net/http/ErrorInfo.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 class Text;
@@ -106,6 +107,12 @@ class ConsoleView : public platform::Component {
     Event<> OnCloseEvent;
     bool collapse = false;
     int32_t shownRows = 12;  // rows drawn from the end of the list
+    // The window, dragged by its title bar (its top `titleBarHeight` pixels); a drag inside it scrolls
+    // the rows, `rowPixels` of vertical travel a row (down: older rows). Screen pixels throughout.
+    platform::Ref<platform::RectTransform> _window;
+    float titleBarHeight = 40;
+    float rowPixels = 24;
+    float scrollPosition = 0;  // rows back from the end
 
     // The list shown.
     const std::vector<DebugLogProxy::Log>& List() const;
@@ -125,7 +132,17 @@ class ConsoleView : public platform::Component {
     void Draw();
 
   protected:
-    void Update() override { Draw(); }
+    void Update() override {
+        FollowPointer();
+        Draw();
+    }
+
+  private:
+    // One finger (else the left mouse button): a press on the title bar drags the window, a press
+    // elsewhere inside it scrolls the rows by the vertical travel since the last frame.
+    void FollowPointer();
+    platform::Vector2 downPos_{}, oldDrag_{}, windowAt_{};
+    bool pressed_ = false, onTitle_ = false, inWindow_ = false;
 };
 
 // The older stand-alone window: the back-quote key toggles it; it keeps every message of every type.

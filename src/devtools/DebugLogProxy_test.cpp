@@ -12,7 +12,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/app/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -146,6 +151,51 @@ TEST_F(DebugLogProxyTest, TheViewCollapsesSearchesCopiesAndClears) {
     view->Clear();
     EXPECT_TRUE(DebugLogProxy::GetBundleHashLog().empty());
     EXPECT_EQ(DebugLogProxy::GetDebugLog().size(), 5u);
+}
+
+TEST_F(DebugLogProxyTest, TheConsoleScrollsByADragInsideAndMovesByItsTitleBar) {
+    ConsoleView* view = nullptr;
+    platform::RectTransform* window = nullptr;
+    platform::Text* rows = nullptr;
+    LoadScene([&](platform::Scene&) {
+        platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
+        canvas->AddComponent<platform::Canvas>();
+        platform::SceneObject* console = canvas->CreateChild("Console");
+        window = platform::EnsureRectTransform(*console);
+        window->setSizeDelta({600, 400});
+        view = console->AddComponent<ConsoleView>();
+        view->_window = platform::Ref<platform::RectTransform>(window);
+        view->shownRows = 3;
+        rows = console->CreateChild("Rows")->AddComponent<platform::Text>();
+        view->_rows = platform::Ref<platform::Text>(rows);
+    });
+    for (int i = 0; i < 10; ++i) DebugLogProxy::HandleLog("line " + std::to_string(i), "", LogType::Log);
+    Step();
+    EXPECT_EQ(rows->text(), "line 7\nline 8\nline 9");
+    const platform::Vector2 centre{platform::Screen::width() / 2.0f, platform::Screen::height() / 2.0f};
+    // two rows down inside the window: two older rows; far down, no further than the first page
+    platform::Input::TouchDown(0, centre);
+    Step();
+    platform::Input::TouchMove(0, {centre.x, centre.y - 2 * view->rowPixels});
+    Step();
+    EXPECT_EQ(rows->text(), "line 5\nline 6\nline 7");
+    platform::Input::TouchMove(0, {centre.x, centre.y - 40 * view->rowPixels});
+    Step();
+    EXPECT_EQ(rows->text(), "line 0\nline 1\nline 2");
+    platform::Input::TouchUp(0, {centre.x, centre.y - 40 * view->rowPixels});
+    Step();
+    // the title bar drags the window and scrolls nothing
+    const platform::Vector2 before = window->anchoredPosition();
+    const platform::Vector2 bar{centre.x, centre.y + 200 - view->titleBarHeight / 2};
+    platform::Input::TouchDown(0, bar);
+    Step();
+    platform::Input::TouchMove(0, {bar.x + 30, bar.y - 50});
+    Step();
+    platform::Input::TouchUp(0, {bar.x + 30, bar.y - 50});
+    Step();
+    EXPECT_FLOAT_EQ(window->anchoredPosition().x, before.x + 30);
+    EXPECT_FLOAT_EQ(window->anchoredPosition().y, before.y - 50);
+    EXPECT_EQ(rows->text(), "line 0\nline 1\nline 2");
 }
 
 }  // namespace

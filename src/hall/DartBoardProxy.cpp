@@ -11,6 +11,7 @@
 #include "platform/text/Numbers.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotMachineProxy.h"
+#include "slot/present/BetLevelAPI.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ void DartBoardProxy::OnRefreshAnswer(const platform::Json& answer) {
     if (auto code = AnswerValue::Read<std::string>(answer, "code"); code && *code != "200") return;
     if (auto list = answer.find("playerList"); list != answer.end() && !list->is_null()) SetDartBoardPlayerData(*list);
     if (auto poke = answer.find("pokeData"); poke != answer.end() && !poke->is_null()) {
-        if (auto openBet = AnswerValue::Read<int64_t>(answer, "openBet")) OpenBetValue(*openBet);
+        if (auto openBet = AnswerValue::Read<int64_t>(answer, "openBet")) {
+            OpenBetValue(*openBet);
+            // the panel's bets show the board's mark from the opening bet (the panel builds them once)
+            if (_betLevelAPI) _betLevelAPI->CreateBetItem();
+        }
         SetDartBoardData(*poke);
         _OnDartBoardUIRefresh.Invoke();
     }

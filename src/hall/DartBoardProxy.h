@@ -28,6 +28,7 @@
 namespace platform {
 class Transform;
 }
+class BetLevelAPI;
 class RpcExchange;
 class RpcRequester;
 class ServerPlatformBackend;
@@ -47,6 +48,7 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
     float _AccountingWaitingTime = 1.0f;
     platform::Ref<ServerPlatformBackend> _ServerPlatformBackend;
     platform::Ref<platform::Transform> _effectPlayRoot;
+    platform::Ref<BetLevelAPI> _betLevelAPI;  // the bet panel, whose items are built once the opening bet is known
     std::string _DartSuccessGetEffectName = "DartItAll_Symbol_Get";
     std::string _DartMissedGetEffectName = "DartItAll_Symbol_Missed";
     int32_t _SlotColumnCount = 5;

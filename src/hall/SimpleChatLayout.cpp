@@ -2,6 +2,7 @@
 
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/NewbieManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -77,6 +78,15 @@ void SimpleChatLayout::Initialize(const SimpleChatPlayerDataList& list) {
         _simpleChatPlayer[i]->Initialize(i < entries.size() ? entries[i] : SimpleChatMachineData{});
     }
     _OnEmojiGroupEvent.Invoke();
+}
+
+void SimpleChatLayout::SimplePlayerNewbieTutorial() {
+    if (!PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) return;
+    const std::string& own = PlayerProxy::Instance()->Id();
+    for (const auto& seat : _simpleChatPlayer) {
+        if (!seat || seat->_simpleChatMachineData.simpleChatPlayerData.uid != own) continue;
+        if (auto* mask = seat->sceneObject()->GetComponentInChildren<NewbieMaskControl>(true)) mask->Init();
+    }
 }
 
 SimpleChatPlayer* SimpleChatLayout::Seat(const std::string& slotMacId) const {

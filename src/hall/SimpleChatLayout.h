@@ -74,6 +74,8 @@ class SimpleChatLayout : public platform::Component {
     void ShowPlayerWinEvent(const SimpleChatPlayerStatus& status);
     void ShowPlayerMoneyBagEvent(const SimpleChatPlayerStatus& status);
     void Close() { _OnLayoutEvent.Invoke(false); }
+    // The own seat's tutorial mask, when the seat holds one, is started.
+    void SimplePlayerNewbieTutorial();
     // The seat of a machine id; null when no seat holds it.
     SimpleChatPlayer* Seat(const std::string& slotMacId) const;
 #ifdef GLIX_TESTER_TOOLS

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state/PlayerProxy.h"
+#include "hall/SimpleChatLayout.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneObject.h"
 
@@ -136,6 +137,34 @@ TEST_F(NewbieManagerTest, ADueStepsMaskOpensUnderTheRootsAndItsTapClosesIt) {
     EXPECT_FALSE(hole->activeSelf());
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_EQ(log, (std::vector<std::string>{"mask", "close"}));
+}
+
+TEST_F(NewbieManagerTest, TheSeatRowStartsTheTutorialMaskOfTheOwnSeatOnly) {
+    Stage(2);
+    PlayerProxy::Instance()->Id("me");
+    auto* layout = SceneObject::Create("SeatRow")->AddComponent<SimpleChatLayout>();
+    std::vector<SceneObject*> holes;
+    for (int i = 0; i < 2; ++i) {
+        SceneObject* seatObject = layout->sceneObject()->CreateChild("Seat" + std::to_string(i));
+        layout->_simpleChatPlayer.emplace_back(seatObject->AddComponent<SimpleChatPlayer>());
+        auto* control = seatObject->AddComponent<NewbieMaskControl>();
+        control->_step = "2-1";
+        control->_IsStartImmediate = false;  // opened by the row, not by its start
+        SceneObject* hole = seatObject->CreateChild("Unmask");
+        hole->AddComponent<NewbieMaskElement>();
+        hole->SetActive(false);
+        holes.push_back(hole);
+    }
+    Step();
+    SimpleChatPlayerDataList list;
+    list.listSimpleChatPlayerData = {{"9006_0_1", {1, "someone-else"}}, {"9006_0_2", {2, "me"}}};
+    layout->Initialize(list);
+    EXPECT_FALSE(holes[0]->activeSelf());
+    EXPECT_FALSE(holes[1]->activeSelf());
+    layout->SimplePlayerNewbieTutorial();
+    EXPECT_FALSE(holes[0]->activeSelf());
+    EXPECT_TRUE(holes[1]->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"mask"}));
 }
 
 TEST_F(NewbieManagerTest, TheListScrollsToTheHighlightedEntry) {

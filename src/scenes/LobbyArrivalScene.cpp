@@ -369,25 +369,7 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
     move->_Action.AddPersistentListener(rootRect, [](platform::RectTransform& content, int32_t offset) {
         content.setAnchoredPosition({static_cast<float>(offset), content.anchoredPosition().y});
     });
-    auto* control = list->AddComponent<NewbieMaskControl>();
-    control->_step = "2-1";
-    SceneObject* hole = list->CreateChild("Unmask");
-    platform::EnsureRectTransform(*hole);
-    auto* holeImage = hole->AddComponent<platform::Image>();
-    holeImage->setColor(platform::Color::FromBytes(255, 255, 255, 40));
-    auto* element = hole->AddComponent<NewbieMaskElement>();
-    auto* tap = hole->AddComponent<platform::Button>();
-    tap->setTargetGraphic(holeImage);
-    tap->onClick().AddListener([ref = platform::Ref<NewbieMaskElement>(element)] {
-        if (ref) ref->OnMouseDown();
-    });
-    hole->SetActive(false);
-    SceneObject* bubble = w::Panel(*list, "UnmaskText", {360, 120}, false);
-    auto* bubbleElement = bubble->AddComponent<NewbieMaskTextElement>();
-    platform::Text* bubbleText = w::Label(*bubble, "Text", "", {0, 0}, {340, 100});
-    bubbleElement->_OnText.AddPersistentListener(bubbleText,
-                                                 [](platform::Text& t, const std::string& s) { t.setText(s); });
-    bubbleElement->_TextRect = platform::Ref<platform::RectTransform>(bubbleText->rectTransform());
+    NewbieMaskControl* control = BuildNewbieMask(*list, "2-1");
     control->_OnInitEvent.AddPersistentListener(move, [](NewbieMoveControl& m) { m.MoveCalculation("2-1"); });
     control->_OnClick.AddPersistentListener(manager, [](NewbieManager& m) { m.UpdateRookieNormalSteps(3); });
 }
@@ -469,6 +451,29 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
 }
 
 }  // namespace
+
+NewbieMaskControl* BuildNewbieMask(SceneObject& at, const std::string& step) {
+    auto* control = at.AddComponent<NewbieMaskControl>();
+    control->_step = step;
+    SceneObject* hole = at.CreateChild("Unmask");
+    platform::EnsureRectTransform(*hole);
+    auto* holeImage = hole->AddComponent<platform::Image>();
+    holeImage->setColor(platform::Color::FromBytes(255, 255, 255, 40));
+    auto* element = hole->AddComponent<NewbieMaskElement>();
+    auto* tap = hole->AddComponent<platform::Button>();
+    tap->setTargetGraphic(holeImage);
+    tap->onClick().AddListener([ref = platform::Ref<NewbieMaskElement>(element)] {
+        if (ref) ref->OnMouseDown();
+    });
+    hole->SetActive(false);
+    SceneObject* bubble = w::Panel(at, "UnmaskText", {360, 120}, false);
+    auto* bubbleElement = bubble->AddComponent<NewbieMaskTextElement>();
+    platform::Text* bubbleText = w::Label(*bubble, "Text", "", {0, 0}, {340, 100});
+    bubbleElement->_OnText.AddPersistentListener(bubbleText,
+                                                 [](platform::Text& t, const std::string& s) { t.setText(s); });
+    bubbleElement->_TextRect = platform::Ref<platform::RectTransform>(bubbleText->rectTransform());
+    return control;
+}
 
 void BuildLobbyArrival(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kLobbyArrivalServices);

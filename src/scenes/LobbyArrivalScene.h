@@ -5,9 +5,13 @@
 // straight from it.
 #pragma once
 
+#include <string>
+
 namespace platform {
 class SceneObject;
 }
+
+class NewbieMaskControl;
 
 namespace scenes {
 
@@ -25,5 +29,8 @@ inline constexpr const char* kLobbyArrivalServices = "LobbyArrival";
 void BuildLobbyArrival(platform::SceneObject& canvas);
 // The boot scene's pack check, which marks a lobby entered from the boot scene.
 void BuildBootPackCheck(platform::SceneObject& bootDriver);
+// A tutorial mask of `step` on `at`: its hole ("Unmask", a tap on it goes on) and its text bubble
+// ("UnmaskText"), both hidden until the step opens.
+NewbieMaskControl* BuildNewbieMask(platform::SceneObject& at, const std::string& step);
 
 }  // namespace scenes

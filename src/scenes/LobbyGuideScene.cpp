@@ -1,12 +1,15 @@
 #include "scenes/LobbyGuideScene.h"
 
+#include <functional>
 #include <vector>
 
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/EvaluationPanel.h"
 #include "lobby/GuideFingerProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -38,17 +41,86 @@ GuideFingerTrigger* LobbyGuidePrompt(platform::SceneObject& object) {
     return trigger;
 }
 
-// The lobby is ready once its start has run; only a signed-in player has a guide to follow.
+// A lobby object by its path under the lobby's canvas, hidden ones included; null without one.
+platform::SceneObject* LobbyGuideObject(platform::SceneObject& canvas, const char* path) {
+    platform::Transform* found = canvas.transform()->Find(path);
+    return found ? found->sceneObject() : nullptr;
+}
+
+// A prompt beside a lobby entrance: it moves under the entrance (at `at`) when the lobby starts.
+struct LobbyGuidePlacement {
+    platform::Ref<platform::SceneObject> prompt;
+    const char* entrance;
+    platform::Vector2 at;
+};
+
+// The lobby is ready once its start has run; only a signed-in player has a guide to follow. The
+// entrances the prompts point at are the lobby's by then.
 class LobbyGuideStarter : public platform::Component {
   public:
     platform::Ref<GuideFingerProxy> _guide;
     platform::Ref<LobbyMiddleLayout> _list;
+    platform::Ref<platform::SceneObject> _canvas;
+    std::vector<LobbyGuidePlacement> _placements;
 
   protected:
     void Start() override {
         if (!_guide || !PlayerProxy::IsExist() || PlayerProxy::Instance()->Id().empty()) return;
         if (_list) _guide->_GameEntrance = _list->GameEntranceRoot;
+        if (_canvas) Place(*_canvas);
         _guide->Initial();
+        // the Zovavu Vozu prompt during its hours, and the free-spin box's prompt
+        _guide->CheckMaryTimePanel();
+        _guide->CheckFreeSpinPanel();
+    }
+
+  private:
+    void Place(platform::SceneObject& canvas) {
+        GuideFingerProxy& guide = *_guide;
+        guide._MaryTimeEntrance = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideMaryEntrance));
+        guide._EventEntrance = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventEntrance));
+        guide._EventLayOut = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventLayout));
+        guide._EventPlace = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventPlace));
+        for (const LobbyGuidePlacement& placement : _placements) {
+            platform::SceneObject* entrance = LobbyGuideObject(canvas, placement.entrance);
+            if (!placement.prompt || !entrance) continue;
+            placement.prompt->transform()->SetParent(entrance->transform(), false);
+            platform::EnsureRectTransform(*placement.prompt)->setAnchoredPosition(placement.at);
+        }
+        // the entrances' taps move their prompts on
+        auto onTap = [&canvas](const char* path, std::function<void()> step) {
+            platform::SceneObject* object = LobbyGuideObject(canvas, path);
+            if (auto* button = object ? object->GetComponent<platform::Button>() : nullptr)
+                button->onClick().AddListener(std::move(step));
+        };
+        platform::Ref<GuideFingerProxy> ref = _guide;
+        onTap(kGuideLuckyEntrance, [ref] {
+            if (!ref) return;
+            ref->CheckLuckyFinish();
+            if (ref->IsLuckyTimeFinish() == 1) ref->_OnLuckyTimePanel.Invoke(1);
+        });
+        onTap(kGuideMaryEntrance, [ref] {
+            if (ref) ref->CheckMaryFinish();
+        });
+        onTap(kGuideFreeSpinEntrance, [ref] {
+            if (!ref) return;
+            if (ref->IsFreeSpinProcess() == 0) {
+                if (auto* drop = ref->GetComponent<GuideFingerDropDown>()) drop->OnPointerDown();
+            } else if (ref->IsFreeSpinProcess() == 1) {
+                ref->IsFreeSpinProcess(2);  // the box's pages are open
+            }
+        });
+        // heart time: its first look with diamonds shows the first-diamond prompt, the next tap ends it
+        onTap(kGuideHeartEntrance, [ref] {
+            if (!ref) return;
+            if (ref->_isHeartAniFinish)
+                ref->IsHeartAniFinish(false);
+            else
+                ref->GetDiamond();
+        });
+        onTap(kGuideEventEntrance, [ref] {
+            if (ref && ref->IsEventInfoProcess() == 0) ref->IsEventInfoProcess(1);
+        });
     }
 };
 
@@ -84,6 +156,61 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
 
     auto* starter = guide.sceneObject()->AddComponent<LobbyGuideStarter>();
     starter->_guide = platform::Ref<GuideFingerProxy>(&guide);
+    starter->_canvas = platform::Ref<platform::SceneObject>(&canvas);
+    auto prompt = [&canvas](const char* name, const char* caption) {
+        platform::Text* text = LobbyGuideLabel(canvas, name, caption, {220, 22}, {0, 0});
+        return LobbyGuidePrompt(*text->sceneObject());
+    };
+    auto place = [starter](GuideFingerTrigger* trigger, const char* entrance, platform::Vector2 at) {
+        starter->_placements.push_back({platform::Ref<platform::SceneObject>(trigger->sceneObject()), entrance, at});
+    };
+    // lucky time: the lucky wheel, whose spins take the diamonds
+    GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, "Spin the lucky wheel!");
+    guide._OnLuckyTimePanel.AddPersistentListener(lucky, &GuideFingerTrigger::AnimatorEnable);
+    place(lucky, kGuideLuckyEntrance, {0, 44});
+    // Zovavu Vozu's hours: the arrow the guide puts on its entrance, gone after its show
+    GuideFingerTrigger* mary = prompt(kGuideMaryArrow, "Zovavu Vozu time!");
+    guide._MaryArrow = platform::Ref<platform::SceneObject>(mary->sceneObject());
+    guide._OnMaryTimePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnable);
+    guide._OnMaryTimeClosePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnableFalse);
+    // the free-spin box: first its button, then its pages
+    guide.sceneObject()->AddComponent<GuideFingerDropDown>();
+    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, "Your free spins are here!");
+    guide._OnFreeSpinStep1Panel.AddPersistentListener(freeSpin, &GuideFingerTrigger::AnimatorEnable);
+    guide._OnFreeSpinStep2Panel.AddPersistentListener(freeSpin, [](GuideFingerTrigger& t, int32_t value) {
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText("Pick a game's free spins");
+        t.AnimatorEnable(value);
+    });
+    guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
+                                                      [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
+    place(freeSpin, kGuideFreeSpinEntrance, {0, 36});
+    // the event list: its entrance, then its first competition
+    GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
+    guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
+    guide._OnEventInfoStep1Panel.AddPersistentListener(event, &GuideFingerTrigger::AnimatorEnable);
+    GuideFingerTrigger* eventInfo = prompt(kGuideEventInfoArrow, "Join this competition!");
+    guide._EventInfoArrow = platform::Ref<platform::SceneObject>(eventInfo->sceneObject());
+    guide._OnEventInfoStep2Panel.AddPersistentListener(eventInfo, &GuideFingerTrigger::AnimatorEnable);
+    guide._OnEventInfoStep2Panel.AddPersistentListener(event,
+                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
+    // the first diamonds of a heart time: shown a moment, then done
+    GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
+    guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
+    place(heart, kGuideHeartEntrance, {0, 44});
+    // the binding: what the account still lacks, beside the settings
+    GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
+    binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
+    guide._OnFBAndTelConnent.AddPersistentListener(binding, [](GuideFingerTrigger& t, int32_t status) {
+        static const char* const kAsks[] = {"Verify your phone and connect Facebook", "Verify your phone",
+                                            "Connect Facebook"};
+        if (status < 0 || status > 2) {
+            t.AnimatorEnableFalse();
+            return;
+        }
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText(kAsks[status]);
+        t.AnimatorFBAndTelConnect(status);
+    });
+    place(binding, kGuideBindingEntrance, {0, -40});
     std::vector<LobbyMiddleLayout*> lists = canvas.GetComponentsInChildren<LobbyMiddleLayout>(true);
     if (!lists.empty()) starter->_list = platform::Ref<LobbyMiddleLayout>(lists.front());
 }

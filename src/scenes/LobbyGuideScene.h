@@ -10,6 +10,23 @@ namespace scenes {
 
 inline constexpr const char* kGuideFreeMoneyPrompt = "GuideFreeMoneyPrompt";
 inline constexpr const char* kGuideGameArrow = "GuideGameArrow";
+// the later prompts, each moved beside the entrance it points at when the lobby starts
+inline constexpr const char* kGuideLuckyTimePrompt = "GuideLuckyTimePrompt";
+inline constexpr const char* kGuideMaryArrow = "GuideMaryArrow";
+inline constexpr const char* kGuideFreeSpinPrompt = "GuideFreeSpinPrompt";
+inline constexpr const char* kGuideEventArrow = "GuideEventArrow";
+inline constexpr const char* kGuideEventInfoArrow = "GuideEventInfoArrow";
+inline constexpr const char* kGuideHeartTimePrompt = "GuideHeartTimePrompt";
+inline constexpr const char* kGuideBindingPrompt = "GuideBindingPrompt";
+// the entrances, under "LobbyCanvas"
+inline constexpr const char* kGuideLuckyEntrance = "LuckyWheelButton";
+inline constexpr const char* kGuideMaryEntrance = "LittleMaryButton";
+inline constexpr const char* kGuideFreeSpinEntrance = "FreeSpinButton";
+inline constexpr const char* kGuideEventEntrance = "CompetitionButton";
+inline constexpr const char* kGuideEventLayout = "CompetitionPanel";
+inline constexpr const char* kGuideEventPlace = "CompetitionPanel/Cards";
+inline constexpr const char* kGuideHeartEntrance = "HeartTimeLobby";
+inline constexpr const char* kGuideBindingEntrance = "SettingButton";
 inline constexpr const char* kEvaluationPanel = "EvaluationPanel";
 
 // The prompts on the lobby's canvas (the free money's, the first game's arrow), the rating panel that the

@@ -31,13 +31,16 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
+#include "services/social_network/ConnectFacebookHint.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
 
@@ -748,6 +751,12 @@ void LobbyRewardsLottery(SceneObject& canvas) {
         c->CancelAll();
         c->SetInfo();
         c->ButtonState();
+        // a bought bet asks the social-connect reminder to offer the connection that keeps it
+        SceneObject* hintObject = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kConnectFacebookHint);
+        if (auto* hint = hintObject ? hintObject->GetComponent<ConnectFacebookHint>() : nullptr) {
+            hint->isBuyKelvoHint(true);
+            hint->ShowBuyKelvoHint();
+        }
     });
     Ref<SceneObject> panelRef = panel;
     proxy->_OnEventCount.AddListener([c, panelRef](int32_t) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/CountDownDisplay.h"
 #include "boot/GameStarter.h"
 #include "content/ShortCuter.h"
 #include "events/rewards/minigames/FreeSpinLittleMarry.h"
@@ -57,6 +58,7 @@ constexpr float kLobbyWheelsWidth = 106.0f;
 constexpr float kLobbyWheelsStep = 116.0f;
 constexpr float kLobbyWheelsFirstX = -127.0f;
 constexpr int kLobbyWheelsRingCells = 12;
+constexpr int32_t kLobbyWheelsMissionLastMinutes = 5;  // a flash mission's count-down shows red from here
 
 SceneObject* LobbyWheelsNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
                              platform::Vector2 size = {160, 64}) {
@@ -126,10 +128,13 @@ std::string LobbyWheelsAmount(double value) {
 }
 
 // A count-down text of whole seconds that ticks by itself: the money bag's icon and the flash missions'
-// items are given their seconds left and show them going down.
+// items are given their seconds left and show them going down. With a display the text is the display's,
+// and with a time check each tick tells it the seconds left.
 class LobbyWheelsCountDown : public platform::Component {
   public:
     Ref<platform::Text> text;
+    Ref<CountDownDisplay> display;
+    Ref<CountDwonTimeCheckControl> check;
     Event<> _OnZero;
 
     void Set(int64_t seconds) {
@@ -154,7 +159,11 @@ class LobbyWheelsCountDown : public platform::Component {
 
   private:
     void Show() {
-        if (text) text->setText(LuckyCoinTimer::TimeText(static_cast<float>(_left)));
+        if (check) check->CheckTimeState(_left);
+        if (display)
+            display->Display(_left);
+        else if (text)
+            text->setText(LuckyCoinTimer::TimeText(static_cast<float>(_left)));
     }
     double _left = 0;
     bool _running = false;
@@ -207,6 +216,18 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         auto* clock = o.AddComponent<LobbyWheelsCountDown>();
         clock->text = o.AddComponent<platform::Text>();
         clock->text->setRaycastTarget(false);
+        // the time left as hours, minutes and seconds, in red for a mission's last five minutes
+        auto* display = o.AddComponent<CountDownDisplay>();
+        display->_OnDisplay.AddPersistentListener(clock->text.get(), &platform::Text::setText);
+        clock->display = display;
+        auto* check = o.AddComponent<CountDwonTimeCheckControl>();
+        check->_remainTimeData.resize(1);
+        check->_remainTimeData[0]._checkTimeState = kLobbyWheelsMissionLastMinutes;
+        check->_remainTimeData[0]._OnTimeEvent.AddPersistentListener(
+            clock->text.get(), [](platform::Text& t) { t.setColor(platform::Color::FromBytes(230, 60, 50)); });
+        check->_OnElseTimeEvent.AddPersistentListener(clock->text.get(),
+                                                      [](platform::Text& t) { t.setColor(platform::Color::white()); });
+        clock->check = check;
         item->_OnCountDownEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
         clock->_OnZero.AddPersistentListener(item, &FlashMissionCountDownObject::RemoveMission);
     });

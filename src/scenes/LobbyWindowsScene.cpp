@@ -13,6 +13,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/PageControl.h"
 #include "lobby/CallerProxy.h"
+#include "lobby/EvaluationPanel.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Time.h"
@@ -144,6 +145,33 @@ SceneObject* WindowList(SceneObject& parent, const std::string& name, platform::
     return list;
 }
 
+// The report of a chat line's sender: "Report NAME?", whose report button sends the report event.
+void BuildReportPanel(SceneObject& canvas) {
+    SceneObject* panel = w::Panel(canvas, kLobbyReportPanel, {640, 300}, false);
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 40, 60));
+    auto* report = panel->AddComponent<ReportPanel>();
+    WindowLabel(*panel, "Question", {0, 60}, {600, 60});
+    Ref<ReportPanel> ref(report);
+    Ref<SceneObject> panelRef(panel);
+    WindowButton(*panel, "ConfirmButton", "Report", {-140, -80}, {200, 60}, [ref, panelRef] {
+        if (ref) ref->AddReportEvent();
+        w::Show(panelRef.get(), false);
+    });
+    WindowButton(*panel, "CancelButton", "Cancel", {140, -80}, {200, 60},
+                 [panelRef] { w::Show(panelRef.get(), false); });
+}
+
+void OpenLobbyReport(const std::string& uid, const std::string& nickname) {
+    if (uid.empty()) return;
+    SceneObject* canvas = SceneObject::Find(kLobbyCanvas);
+    platform::Transform* found = canvas ? canvas->transform()->Find(kLobbyReportPanel) : nullptr;
+    if (!found) return;
+    if (platform::Transform* question = found->Find("Question"))
+        if (auto* text = question->sceneObject()->GetComponent<Text>()) text->setText("Report " + nickname + "?");
+    found->SetAsLastSibling();
+    found->sceneObject()->SetActive(true);
+}
+
 // A player's profile: the own one through the lobby's profile button, another's by its uid.
 void OpenLobbyProfile(const std::string& uid) {
     if (uid.empty()) return;
@@ -218,7 +246,7 @@ void BuildChatRow(SceneObject& root) {
     });
     row->_OnProfileEvent.AddPersistentListener(row,
                                                [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
-    Text* message = WindowLabel(root, "Message", {60, 0}, {720, 44});
+    Text* message = WindowLabel(root, "Message", {-45, 0}, {460, 44});
     // the sender's private chat; emojis show by their pictures' names (the art has none)
     WindowButton(root, "PrivateChatButton", "PM", {-265, 0}, {70, 40}, [rowRef] {
         if (rowRef) OpenCommunityPrivateChat(rowRef->chatRoomData().uid);
@@ -244,6 +272,26 @@ void BuildChatRow(SceneObject& root) {
     BindPhotoSticker(detail->_OnPhoto, avatar);
     PhotoSticker* photo = AddPhotoSticker(root, "Photo", 400, 0, 80, 40);
     BindPhotoSticker(detail->_OnSlotPic, photo);
+    // another player's line can be blocked (after a confirmation) or reported
+    Ref<ChatMessageDetail> detailRef(detail);
+    platform::Button* block = WindowButton(root, "BlockButton", "Block", {235, 0}, {70, 40}, [detailRef] {
+        if (detailRef) detailRef->OpenFriendBlackPanel();
+    });
+    platform::Button* report = WindowButton(root, "ReportButton", "Report", {310, 0}, {70, 40}, [detailRef] {
+        if (detailRef) detailRef->OpenReportPanel();
+    });
+    for (platform::Button* other : {block, report})
+        detail->_OnUidEvent.AddPersistentListener(other->sceneObject(), [](SceneObject& o, const std::string& uid) {
+            o.SetActive(!uid.empty() && !(PlayerProxy::IsExist() && PlayerProxy::Instance()->Id() == uid));
+        });
+    detail->_OnOpenFriendBlackPanelEvent.AddPersistentListener(
+        detail, [](ChatMessageDetail&, const std::string& uid, const std::string& nickname) {
+            OpenLobbyBlockConfirm(uid, nickname);
+        });
+    detail->_OnOpenReportPanelEvent.AddPersistentListener(
+        detail, [](ChatMessageDetail&, const std::string& uid, const std::string& nickname) {
+            OpenLobbyReport(uid, nickname);
+        });
     detail->_OnOpenBlackBlockEvent.AddPersistentListener(cover, &w::ShowObject);
     detail->_OnCloseBlackBlockEvent.AddPersistentListener(cover, &w::HideObject);
     for (int s = 0; s <= static_cast<int>(eChatRoomMessage::eOther_Gift); ++s) {
@@ -1541,8 +1589,20 @@ void BuildLobbyChatPreview(SceneObject& canvas) {
         room->_OnChatRoomEvent.AddPersistentListener(lite, &ChatRoomLiteProxy::ShowChatLite);
 }
 
+void OpenLobbyChampionship(const ChampionshipRpcData& request) {
+    SceneObject* gateObject = SceneObject::Find(std::string("LobbyCanvas/") + kChampionshipLayout + "DownloadCtrl");
+    auto* gate = gateObject ? gateObject->GetComponent<LobbyWindowDownloadCtrl>() : nullptr;
+    if (!gate) return;
+    // the gate shows the window and asks for its own event; the request is the event's before it leaves
+    gate->OpenSystem();
+    platform::Transform* window = gateObject->transform()->parent()->Find(kChampionshipLayout);
+    if (auto* proxy = window ? window->sceneObject()->GetComponent<ChampionshipProxy>() : nullptr)
+        proxy->Initialize(request);
+}
+
 void BuildLobbyWindows(SceneObject& canvas) {
     BuildChatPage(canvas);
+    BuildReportPanel(canvas);
     auto* championship = WindowGate<LobbyWindowDownloadCtrl>(canvas, kChampionshipLayout, BindChampionshipWindow);
     auto* achievement = WindowGate<AchievementNewDownloadCtrl>(canvas, kAchievementPanel, BindAchievementWindow);
     auto* mailBox = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailMainUI, BindMailMainWindow);

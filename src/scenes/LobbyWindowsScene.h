@@ -8,10 +8,13 @@
 
 #include "platform/core/SceneObject.h"
 
+class ChampionshipRpcData;
+
 namespace scenes {
 
 inline constexpr const char* kChatRoomLite = "ChatRoomLite";
 inline constexpr const char* kChatRoomPage = "ChatRoomPage";
+inline constexpr const char* kLobbyReportPanel = "ReportPanel";  // under "LobbyCanvas"
 inline constexpr const char* kChampionshipButton = "ChampionshipButton";
 inline constexpr const char* kChampionshipLayout = "ChampionshipLayout";
 inline constexpr const char* kAchievementButton = "AchievementButton";
@@ -32,5 +35,8 @@ void BuildLobbyChatPreview(platform::SceneObject& canvas);
 // The windows and their buttons; after the community panel is built.
 void BuildLobbyWindows(platform::SceneObject& canvas);
 void RegisterLobbyWindowTemplates();
+// Opens the championship window (by its gate) on the ranking of `request`'s event, its rows with it; nothing
+// before the lobby's windows are built.
+void OpenLobbyChampionship(const ChampionshipRpcData& request);
 
 }  // namespace scenes

@@ -23,6 +23,7 @@
 #include "hall/SelectIslandPanel.h"
 #include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
+#include "lobby/NewbieManager.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -35,10 +36,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyArrivalScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleSchemeFeatures.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
@@ -51,6 +54,7 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
+#include "slot/present/BetLevelAPI.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace scenes {
@@ -65,6 +69,7 @@ constexpr int32_t kHallTilesPerPage = 10;
 constexpr float kHallPageWidth = 1280.0f;
 constexpr int32_t kHallEmojis = 6;
 constexpr int32_t kHallSeats = 5;
+constexpr const char* kHallSeatTutorialStep = "5-2-1";  // the dart board's poke tutorial
 constexpr int32_t kHallIslandSlots = 3;
 constexpr const char* kHallCoinEffect = "MachineBigWinCoin";
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
@@ -443,9 +448,13 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
         for (const char* tip : {"bigWin", "megaWin", "freeGame"})
             HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
+        // the seat's tutorial mask: the dart board's poke tutorial, opened on the own seat when it is due
+        BuildNewbieMask(*seatObject, kHallSeatTutorialStep)->_IsStartImmediate = false;
         layout->_simpleChatPlayer.emplace_back(seat);
     }
     chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(layout, &SimpleChatLayout::Initialize);
+    chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(
+        layout, [](SimpleChatLayout& l, const SimpleChatPlayerDataList&) { l.SimplePlayerNewbieTutorial(); });
     chat->_OnSimpleChatEmojiPlayerDataEvent.AddPersistentListener(layout, &SimpleChatLayout::SimpleChatMessage);
     chat->_OnSimpleChatPlayerStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::UpdateSimpleChatPlayer);
     chat->_OnSimpleWinStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerWinEvent);
@@ -711,11 +720,17 @@ void BuildSampleDartGame(platform::Scene& scene) {
     setup.sceneName = std::string(kSampleDartGame);
     setup.bundleName = std::string(kSampleMainGame);
     setup.gameId = std::string(kSampleDartGameId);
+    // the scheme features with the second wild players (plain wild reels, random wilds on their own cells,
+    // regrouped by row, and ribbons)
+    auto scheme = JoinSampleSchemeFeatures(setup, SampleWilds::Second);
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
+    BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the bet chooser and panel, whose bets show the dart board's marker
+    // the bet chooser and panel, whose bets show the dart board's marker: the board's opening bet builds them
     BuildSlotBetControls(*title.canvas);
+    if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
+        board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "slot/core/GameProxy.h"
 #include "social/championship/ChampionshipProxy.h"
 #include "social/friends/FollowDownloadCtrl.h"
+#include "social/friends/FriendBlackPanel.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "social/friends/FriendListDataManager.h"
 #include "social/friends/FriendListPanels.h"
@@ -207,6 +208,33 @@ void BuildRecordViews(SceneObject& parent, float y, TitleItemDatasEvent& titles,
 
 // ---- another player's profile ----
 
+// The confirmation before a block, over every lobby panel: "Block NAME?", its block sent by the profile's
+// request for the player it was opened for.
+void BuildBlockConfirm(SceneObject& canvas, OtherProfileInfoRequest& request) {
+    SceneObject* panel = w::Panel(canvas, kFriendBlackPanel, {640, 300}, false);
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 30, 40));
+    auto* confirm = panel->AddComponent<FriendBlackPanel>();
+    Text* question = ProfileLabel(*panel, "Question", {0, 60}, {600, 60});
+    confirm->_OpenPanelEvent.AddPersistentListener(question, [](Text& t, const std::string& nickname) {
+        t.setText("Block " + nickname + "?");
+    });
+    confirm->_OpenPanelEvent.AddPersistentListener(panel, [](SceneObject& p, const std::string&) { ProfileRaise(p); });
+    confirm->_ClosePanelEvent.AddPersistentListener(panel, &w::HideObject);
+    confirm->_SendBlackIdEvent.AddPersistentListener(
+        &request, [](OtherProfileInfoRequest& r, const std::string& uid) { r.BlacklistAdd(uid); });
+    Ref<FriendBlackPanel> ref(confirm);
+    ProfileButtonAt(*panel, "ConfirmButton", "Block", {-140, -80}, {200, 60}, [ref] {
+        if (!ref) return;
+        ref->SendBlackId();
+        ref->ClosePanel();
+    });
+    ProfileButtonAt(*panel, "CancelButton", "Cancel", {140, -80}, {200, 60}, [ref] {
+        if (!ref) return;
+        ref->blackId.clear();
+        ref->ClosePanel();
+    });
+}
+
 void BuildOtherProfile(SceneObject& canvas) {
     SceneObject* services = SceneObject::Find(kProfileServices);
     SceneObject* requestObject = services->CreateChild("OtherProfileInfoRequest");
@@ -265,13 +293,14 @@ void BuildOtherProfile(SceneObject& canvas) {
             else
                 ref->FriendAdd();
         });
+    // a block is confirmed first; an unblock goes at once
     platform::Button* blockButton =
         ProfileButtonAt(*panel, "BlockButton", "Block", {500, 250}, {220, 60}, [ref, isBlocked] {
             if (!ref) return;
             if (*isBlocked)
                 ref->BlacklistRemove();
             else
-                ref->BlacklistAdd();
+                OpenLobbyBlockConfirm(ref->_OtherPlayerUId, ref->_OtherPlayerName);
         });
     platform::Button* ask = ProfileButtonAt(*panel, "PresentAskButton", "Ask a present", {250, 170}, {220, 60}, [ref] {
         if (ref) ref->ClickPresentAsk();
@@ -306,6 +335,8 @@ void BuildOtherProfile(SceneObject& canvas) {
 
     request->_OpenPanel.AddPersistentListener(panel, [](SceneObject& p) { ProfileRaise(p); });
     request->_ClosePanel.AddPersistentListener(panel, &w::HideObject);
+
+    BuildBlockConfirm(canvas, *request);
 
     // The block list follows the profile's actions; the friend lists reload after each.
     if (auto* blocks = SocialService<FriendBlackProxy>(kFriendBlackProxy)) {
@@ -685,6 +716,13 @@ void BuildCommunity(SceneObject& canvas) {
 }
 
 }  // namespace
+
+void OpenLobbyBlockConfirm(const std::string& uid, const std::string& nickname) {
+    SceneObject* canvas = SceneObject::Find(kLobbyCanvas);
+    platform::Transform* found = canvas ? canvas->transform()->Find(kFriendBlackPanel) : nullptr;
+    if (auto* confirm = found ? found->sceneObject()->GetComponent<FriendBlackPanel>() : nullptr)
+        confirm->OpenPanel(uid, nickname);
+}
 
 void BuildLobbyProfiles(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create(kProfileServices);

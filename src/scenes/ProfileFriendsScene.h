@@ -7,6 +7,8 @@
 // list in step. Player-written texts (nicknames, introductions) show with rich text off.
 #pragma once
 
+#include <string>
+
 #include "platform/core/SceneObject.h"
 
 namespace scenes {
@@ -18,8 +20,11 @@ inline constexpr const char* kCommunityButton = "CommunityButton";
 inline constexpr const char* kCommunityPanel = "CommunityPanel";
 inline constexpr const char* kFriendPage = "FriendPage";
 inline constexpr const char* kProfileServices = "ProfileServices";
+inline constexpr const char* kFriendBlackPanel = "FriendBlackPanel";  // under "LobbyCanvas"
 inline constexpr int kProfileShownRows = 8;  // the record and friend rows a page shows
 
 void BuildLobbyProfiles(platform::SceneObject& canvas);
+// Asks the player to confirm the block of that player; the confirmation blocks him.
+void OpenLobbyBlockConfirm(const std::string& uid, const std::string& nickname);
 
 }  // namespace scenes

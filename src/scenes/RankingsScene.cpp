@@ -28,8 +28,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "scenes/ChampionshipScene.h"
 #include "scenes/GroupChatScene.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
@@ -39,7 +39,7 @@
 #include "services/InAppUpdateProxy.h"
 #include "services/SleepTimeOutProxy.h"
 #include "services/pictures/PhotoSticker.h"
-#include "social/championship/ChampionshipProxy.h"
+#include "social/championship/ChampionshipRecords.h"
 #include "social/rankings/Competition.h"
 #include "social/rankings/LeaderBoardItems.h"
 #include "social/rankings/LeaderBoardManager.h"
@@ -501,19 +501,12 @@ void BuildCompetition(SceneObject& canvas) {
         if (auto* router = routerObject->GetComponent<CallerProxy>())
             router->_OnOpenCompetition.AddPersistentListener(gate, &CompetitionDownloadCtrl::OpenSystem);
 
-    // A card's rank request opens the championship's page of the lobby, over the cards.
+    // A card's rank request opens the championship window on that event's ranking, over the cards.
     auto intermediaries = platform::Object::FindObjectsOfType<CompetitionIntermediary>(true);
-    auto proxies = platform::Object::FindObjectsOfType<ChampionshipProxy>(true);
-    platform::Transform* page = canvas.transform()->Find(kChampionshipPanel);
-    SceneObject* championship = page ? page->sceneObject() : nullptr;
-    if (!intermediaries.empty() && !proxies.empty()) {
-        Ref<SceneObject> pageRef(championship);
+    if (!intermediaries.empty())
         intermediaries.front()->_OpenRankPanel.AddPersistentListener(
-            proxies.front(), [pageRef](ChampionshipProxy& proxy, const ChampionshipRpcData& request) {
-                if (pageRef) pageRef->transform()->SetAsLastSibling();
-                proxy.Initialize(request);
-            });
-    }
+            intermediaries.front(),
+            [](CompetitionIntermediary&, const ChampionshipRpcData& request) { OpenLobbyChampionship(request); });
 }
 
 // ---- the rewarded ad ----

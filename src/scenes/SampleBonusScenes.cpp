@@ -28,6 +28,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReserveDataProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_TitleParameters.h"
@@ -156,6 +157,10 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
     auto* back = root.CreateChild("BonusReturn")->AddComponent<SlotModule::BonusWaitPlayer>();
     back->_MaxWaitSeconds = 4.0f;
     platform::Ref<platform::Text> from = &total;
+    // the game's final result, its total as shown, is the bonus result kept for the next visit
+    auto* reserve = root.CreateChild("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
+    back->_OnStart.AddPersistentListener(reserve,
+                                         [](ReserveDataProxy& r, const Bonus& bonus) { r.ReserveData_BonusGameResponse(bonus); });
     back->_OnStart.AddPersistentListener(group, [from, back](DynamicEffectGroupPlayer& g, const Bonus& bonus) {
         const double won = bonus ? bonus->TotalScore : 0.0;
         if (from && won > 0) {

@@ -28,6 +28,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/Line.h"
+#include "slot/core/ReserveDataProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
@@ -323,6 +324,12 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     title.machine->_FreeSpin = true;
     title.backend->InFreeGameCallAPI = true;
     title.spinButton->SetActive(false);
+    // every answered free spin is the free-game result kept for the next visit
+    auto* reserve = SceneObject::Create("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
+    title.machine->_SlotModule_OnSpin.AddPersistentListener(
+        reserve, [](ReserveDataProxy& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& s) {
+            r.ReserveData_FreeGameResponse(s);
+        });
     SampleReelShow show = BuildSampleReelShow(title);
     if (!show.root) return;
     BuildSampleFreeGameWins(title, wins);

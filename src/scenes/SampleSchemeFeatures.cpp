@@ -51,9 +51,15 @@ struct SampleSchemePlayers {
     SpinPlayer* spin = nullptr;
     WindowSymbolResult* window = nullptr;
     ReelListenWildPlayer* listenWild = nullptr;
+    SampleWilds wilds = SampleWilds::First;
     SlotModule::GiveWildReelPlayer_V2* wildReels = nullptr;
+    SlotModule::GiveWildReelPlayer* plainWildReels = nullptr;  // the second wilds' reels
     SlotModule::SchemeEntrancePlayer* entrance = nullptr;
     SlotModule::GiveWildPlayer* wild = nullptr;
+    // the second wilds: the random wilds on a cell layout of their own, regrouped by row, then ribbons
+    SlotModule::GiveWildPlayer_V2* wildCells = nullptr;
+    SlotModule::ReSetSiblingIndexPlayer* wildRows = nullptr;
+    SlotModule::AddRibbonsWildEffect* ribbons = nullptr;
     SlotModule::GiveWildController* banner = nullptr;
     SlotModule::WildExpandPlayer* wildExpand = nullptr;
     SlotModule::GiveSymbolChangePlayer* change = nullptr;
@@ -72,6 +78,7 @@ struct SampleSchemePlayers {
 namespace {
 
 constexpr const char* kSampleSchemeCard = "KindOfKindEffect";
+constexpr const char* kSampleSchemeWildColumn = "WildColumn";  // the second wilds' reel effect
 constexpr int32_t kSampleSchemeMixedKind = 2;
 // The sample's symbols, whose changes the change player knows.
 constexpr SlotModule_SymbolRank kSampleSchemeRanks[] = {
@@ -165,15 +172,30 @@ void SampleSchemeJoinSpin(SampleSchemePlayers& p, SpinPlayer& spin, PayTableProd
     spin._OnPlayLoopBeforeSpecialEffect.AddPersistentListener(p.listenWild, &ReelListenWildPlayer::Play);
     p.listenWild->_OnStop.AddPersistentListener(
         &spin, [](SpinPlayer& s, const SchemeResponse&) { s.StopLoopBeforeSpecailEffectStop(); });
-    p.wildReels = SampleSchemePlayer<SlotModule::GiveWildReelPlayer_V2>(*spin.sceneObject(), "GiveWildReelPlayer_V2");
     spin.WaitSpecialEffect = true;
-    spin._OnPlaySpecialEffect.AddPersistentListener(p.wildReels, &SlotModule::GiveWildReelPlayer_V2::Play);
-    for (auto* end : {&p.wildReels->_OnStop, &p.wildReels->_OnPass})
-        end->AddPersistentListener(&spin, [](SpinPlayer& s, const SchemeResponse&) { s.StopSpecailEffectStop(); });
+    auto reelsEnd = [](SpinPlayer& s, const SchemeResponse&) { s.StopSpecailEffectStop(); };
+    if (p.wilds == SampleWilds::First) {
+        p.wildReels =
+            SampleSchemePlayer<SlotModule::GiveWildReelPlayer_V2>(*spin.sceneObject(), "GiveWildReelPlayer_V2");
+        spin._OnPlaySpecialEffect.AddPersistentListener(p.wildReels, &SlotModule::GiveWildReelPlayer_V2::Play);
+        for (auto* end : {&p.wildReels->_OnStop, &p.wildReels->_OnPass}) end->AddPersistentListener(&spin, reelsEnd);
+    } else {
+        p.plainWildReels =
+            SampleSchemePlayer<SlotModule::GiveWildReelPlayer>(*spin.sceneObject(), "GiveWildReelPlayer");
+        spin._OnPlaySpecialEffect.AddPersistentListener(p.plainWildReels, &SlotModule::GiveWildReelPlayer::Play);
+        for (auto* end : {&p.plainWildReels->_OnStop, &p.plainWildReels->_OnPass})
+            end->AddPersistentListener(&spin, reelsEnd);
+    }
 
     // ---- between the reels' stop and the pay ----
     p.entrance = SampleSchemePlayer<SlotModule::SchemeEntrancePlayer>(*root, "SchemeEntrancePlayer");
-    p.wild = SampleSchemePlayer<SlotModule::GiveWildPlayer>(*root, "GiveWildPlayer");
+    if (p.wilds == SampleWilds::First) {
+        p.wild = SampleSchemePlayer<SlotModule::GiveWildPlayer>(*root, "GiveWildPlayer");
+    } else {
+        p.wildCells = SampleSchemePlayer<SlotModule::GiveWildPlayer_V2>(*root, "GiveWildPlayer_V2");
+        p.wildRows = p.wildCells->sceneObject()->AddComponent<SlotModule::ReSetSiblingIndexPlayer>();
+        p.ribbons = SampleSchemePlayer<SlotModule::AddRibbonsWildEffect>(*root, "AddRibbonsWildEffect");
+    }
     p.banner = SampleSchemePlayer<SlotModule::GiveWildController>(*root, "GiveWildController");
     p.wildExpand = SampleSchemePlayer<SlotModule::WildExpandPlayer>(*root, "WildExpandPlayer");
     p.change = SampleSchemePlayer<SlotModule::GiveSymbolChangePlayer>(*root, "GiveSymbolChangePlayer");
@@ -191,9 +213,35 @@ void SampleSchemeJoinSpin(SampleSchemePlayers& p, SpinPlayer& spin, PayTableProd
             (target.*play)(r);
         };
     };
-    p.entrance->OnStop.AddPersistentListener(p.wild, &SlotModule::GiveWildPlayer::Play);
-    p.wild->_OnStop.AddPersistentListener(p.wildExpand, redrawThen(p.wildExpand, &SlotModule::WildExpandPlayer::Play));
-    p.wild->_OnPass.AddPersistentListener(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
+    if (p.wild) {
+        p.entrance->OnStop.AddPersistentListener(p.wild, &SlotModule::GiveWildPlayer::Play);
+        p.wild->_OnStop.AddPersistentListener(p.wildExpand,
+                                              redrawThen(p.wildExpand, &SlotModule::WildExpandPlayer::Play));
+        p.wild->_OnPass.AddPersistentListener(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
+    } else {
+        // the wild cells' effects are regrouped by row, the ribbons run over the reels, then the expanding
+        // wilds follow on the window the record shows
+        p.entrance->OnStop.AddPersistentListener(p.wildCells, &SlotModule::GiveWildPlayer_V2::Play);
+        auto played = std::make_shared<SchemeResponse>();
+        p.wildCells->_OnStop.AddPersistentListener(
+            p.ribbons, [rows = platform::Ref<SlotModule::ReSetSiblingIndexPlayer>(p.wildRows),
+                        played](SlotModule::AddRibbonsWildEffect& ribbons, const SchemeResponse& r) {
+                if (rows) rows->changeZorder();
+                *played = r;
+                ribbons.WildPlay(r);
+            });
+        auto expandAfterRibbons = redrawThen(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
+        p.ribbons->_OnStop.AddPersistentListener(
+            p.wildExpand, [played, expandAfterRibbons](SlotModule::WildExpandPlayer& expand) {
+                SchemeResponse r = *played;
+                played->reset();
+                expandAfterRibbons(expand, r);
+            });
+        p.wildCells->_OnPass.AddPersistentListener(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
+        // the cell layout follows the window once the reels are there
+        spin._OnStart.AddPersistentListener(p.wildCells,
+                                            [](SlotModule::GiveWildPlayer_V2& w, const SchemeResponse&) { w.Init(); });
+    }
     p.wildExpand->_OnStop.AddPersistentListener(p.change,
                                                 redrawThen(p.change, &SlotModule::GiveSymbolChangePlayer::Play));
     p.wildExpand->_OnPass.AddPersistentListener(p.change, &SlotModule::GiveSymbolChangePlayer::Play);
@@ -287,10 +335,56 @@ void SampleSchemeCardTemplate(SceneObject& pool) {
     });
 }
 
+// The second wilds' parts: the random wilds' cell layout (one rect per window cell, moved onto the window
+// by the player's Init), the rows their effects are regrouped under, and a ribbon over each reel.
+void BuildSampleSecondWilds(SlotTitleScene& title, SampleSchemePlayers& p, SceneObject& effects,
+                            const std::shared_ptr<platform::AnimatorController>& controller) {
+    platform::Transform* root = effects.transform();
+    // the plain wild reels stop a column at its effect's animation end: the column tile's end is its stop
+    AddPoolTemplate(title.effectPool->transform(), kSampleSchemeWildColumn, [controller](SceneObject& o) {
+        platform::EnsureRectTransform(o)->setSizeDelta({150, 430});
+        auto* image = o.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(40, 200, 90, 170));
+        image->setRaycastTarget(false);
+        o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = o.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) {
+            e.AnimationEnd();
+            e.Despawn();
+        });
+    });
+    p.plainWildReels->_EffectName = kSampleSchemeWildColumn;
+    p.plainWildReels->_EffectRoot = root;
+    p.plainWildReels->delayTime = 0.1f;
+    const auto rows = static_cast<int32_t>(title.machine ? title.machine->SlotModule_WindowRowCount() : 3);
+    const auto columns = static_cast<int32_t>(title.machine ? title.machine->SlotModule_WindowColumnCount() : 5);
+    SceneObject* layout = SampleFeatureRect(*title.canvas, "WildCells", {0, 0});
+    for (int32_t c = 0; c < rows * columns; ++c) SampleFeatureRect(*layout, "Cell" + std::to_string(c), {140, 130});
+    p.wildCells->Layout = layout->transform();
+    p.wildCells->_EffectName = "WildRandom";
+    p.wildCells->_EffectRoot = root;
+    // the end comes while the effects still play, so that the row regroup finds them
+    p.wildCells->specialDelayTime = 0.3f;
+    p.wildCells->delayTime = 0.1f;
+    p.wildCells->_OnEffectStart.AddPersistentListener(p.banner, &SlotModule::GiveWildController::Play);
+    p.wildRows->_effectRoot = root;
+    for (int32_t r = 0; r < rows; ++r)
+        p.wildRows->_ZorderRoot.emplace_back(SampleFeatureRect(effects, "WildRow" + std::to_string(r), {0, 0})->transform());
+    p.ribbons->_EffectRoot = root;
+    p.ribbons->EffectName = {"WildRibbon"};
+    p.ribbons->SpEffect(1);
+    for (int32_t c = 0; c < columns; ++c) {
+        const float x = (static_cast<float>(c) - (static_cast<float>(columns) - 1.0f) / 2.0f) * 150.0f;
+        p.ribbons->_ReelPos.emplace_back(
+            SampleFeatureRect(effects, "RibbonPos" + std::to_string(c), {150, 430}, {x, 0})->transform());
+    }
+}
+
 }  // namespace
 
-std::shared_ptr<SampleSchemePlayers> JoinSampleSchemeFeatures(SlotTitleSceneSetup& setup) {
+std::shared_ptr<SampleSchemePlayers> JoinSampleSchemeFeatures(SlotTitleSceneSetup& setup, SampleWilds wilds) {
     auto players = std::make_shared<SampleSchemePlayers>();
+    players->wilds = wilds;
     setup.joinSpinToPay = [players](SpinPlayer& spin, PayTableProducer& producer) {
         SampleSchemeJoinSpin(*players, spin, producer);
     };
@@ -321,6 +415,7 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
                              Look{"WildBanner", window, platform::Color::FromBytes(60, 220, 160, 60)},
                              Look{"WildExpand", column, platform::Color::FromBytes(60, 255, 120, 120)},
                              Look{"WildReel", column, platform::Color::FromBytes(40, 200, 90, 170)},
+                             Look{"WildRibbon", column, platform::Color::FromBytes(255, 90, 140, 110)},
                              Look{"SymbolChange", cell, platform::Color::FromBytes(255, 120, 220, 150)},
                              Look{"ChangeFlash", cell, platform::Color::FromBytes(255, 255, 255, 90)},
                              Look{"SymbolRow", cell, platform::Color::FromBytes(200, 120, 255, 150)},
@@ -340,9 +435,11 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
     reelRule._Count = 1;
     reelRule._SpawnSingleAndMoreEffect = true;
     reelRule._DelayTime = 0.1f;
-    p.wildReels->_EffectNames = {reelRule};
-    p.wildReels->_EffectRoot = root;
-    p.wildReels->_CanSkipAnimation = true;
+    if (p.wildReels) {
+        p.wildReels->_EffectNames = {reelRule};
+        p.wildReels->_EffectRoot = root;
+        p.wildReels->_CanSkipAnimation = true;
+    }
     p.entrance->OnPlay.AddPersistentListener(
         p.entrance, [root](SlotModule::SchemeEntrancePlayer& gate, const SchemeResponse&) {
             Effect* e = SlotModule::SchemeSteps::SpawnAt("AllSameEntrance", root, root);
@@ -355,12 +452,15 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
             });
             SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
         });
-    p.wild->_EffectName = "WildRandom";
-    p.wild->_EffectRoot = root;
-    p.wild->delayTime = 0.1f;
     p.banner->_EffectName = "WildBanner";
     p.banner->_effectRoot = root;
-    p.wild->_OnEffectStart.AddPersistentListener(p.banner, &SlotModule::GiveWildController::Play);
+    if (p.wild) {
+        p.wild->_EffectName = "WildRandom";
+        p.wild->_EffectRoot = root;
+        p.wild->delayTime = 0.1f;
+        p.wild->_OnEffectStart.AddPersistentListener(p.banner, &SlotModule::GiveWildController::Play);
+    }
+    if (p.wildCells && p.plainWildReels) BuildSampleSecondWilds(title, p, *effects, controller);
     p.wildExpand->_expandEffectName = "WildExpand";
     p.wildExpand->_EffectRoot = root;
 

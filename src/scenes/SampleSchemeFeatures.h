@@ -34,9 +34,16 @@ struct SlotTitleScene;
 struct SlotTitleSceneSetup;
 struct SampleSchemePlayers;
 
+// Which wild players the scheme features take: the sample machine's (GiveWildReelPlayer_V2 during the
+// spin, GiveWildPlayer after it), or the second set (GiveWildReelPlayer during the spin; GiveWildPlayer_V2
+// on its own cell layout, its effects regrouped by row by ReSetSiblingIndexPlayer, then
+// AddRibbonsWildEffect's "WildRibbon" over each reel).
+enum class SampleWilds { First, Second };
+
 // Joins the scheme players into the setup's spin chain (its spin-to-pay and pay-to-lines hooks); the
 // players are made when the chain is built and completed by BuildSampleSchemeFeatures.
-std::shared_ptr<SampleSchemePlayers> JoinSampleSchemeFeatures(SlotTitleSceneSetup& setup);
+std::shared_ptr<SampleSchemePlayers> JoinSampleSchemeFeatures(SlotTitleSceneSetup& setup,
+                                                              SampleWilds wilds = SampleWilds::First);
 // Their effect roots, templates, overlays, card and sounds, on the built scene.
 void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<SampleSchemePlayers>& players);
 

@@ -111,6 +111,7 @@ Item* BuildTesterSpecialRows(SceneObject& page) {
 // The "Console" window of the debug tool: the rows, a search box, search, clear, collapse and close.
 void BuildTesterConsole(SceneObject& tool, SceneObject& console) {
     auto* view = console.AddComponent<ConsoleView>();
+    view->_window = Ref<platform::RectTransform>(platform::EnsureRectTransform(console));
     platform::Text* rows = w::Label(console, "Rows", "", {0, 60}, {1100, 400});
     rows->setResizeTextForBestFit(false);
     rows->setFontSize(16);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ClientEngine.h"
 #include "DevServer.h"
@@ -15,6 +16,7 @@
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
+#include "lobby/GuideFingerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
 #include "platform/core/SceneObject.h"
@@ -124,9 +126,16 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
     ASSERT_TRUE(WaitShown(kAccountPanelsMenu + "Setting/Facebook"));
     const int64_t serverGold = panels["gold"].get<int64_t>();
     const double gold = PlayerProxy::Instance()->Gold();
+    PlayerProxy::Instance()->GetTelStatus("unverified");
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "Setting/Facebook"));
     ASSERT_TRUE(StepUntil([] { return PlayerProxy::Instance()->getIsFacebookConnected(); }));
     EXPECT_EQ(Panels(uid)["gold"].get<int64_t>(), serverGold + 50000);
+    // the lobby's guide takes the link at once: an unverified phone with a Facebook link
+    EXPECT_EQ(GuideFingerProxy::Instance()->_GuideFingerData._GetTelAndFBLinkData.InGetTelAndFBLinkStatus, 1);
+    // and its binding prompt beside the settings asks for what is left: the phone
+    ASSERT_TRUE(WaitShown("LobbyCanvas/SettingButton/GuideBindingPrompt"));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/SettingButton/GuideBindingPrompt")->text(),
+              "Verify your phone");
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 50000);
     auto* bind = engine_->FindComponent<AccountBind>(kAccountPanelsMenu + "AccountBind");
     ASSERT_NE(bind, nullptr);
@@ -225,6 +234,15 @@ TEST_F(AccountPanelsTest, AnOwnAccountIsRegisteredLoggedIntoAndRecovered) {
     platform::SceneObject* list = platform::SceneObject::Find(kAccountPanelsBoot + "ForgetPassword/CountryList");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->transform()->childCount(), 5);  // one row per country of the table
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < list->transform()->childCount(); ++i) {
+            auto* label = list->transform()->GetChild(i)->sceneObject()->GetComponentInChildren<platform::Text>(true);
+            rows.push_back(label ? label->text() : "(none)");
+        }
+        EXPECT_EQ(rows.front(), "Taiwan +886");
+        EXPECT_EQ(rows.at(3), "United States +1");
+    }
     ASSERT_TRUE(Type(kAccountPanelsBoot + "ForgetPassword/PhoneInput", "0912345678"));
     const size_t asked = Panels("")["forgot"].size();
     ASSERT_TRUE(Tap(kAccountPanelsBoot + "ForgetPassword/SendButton"));

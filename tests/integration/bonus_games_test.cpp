@@ -14,6 +14,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReserveDataProxy.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ TEST_F(BonusGamesTest, APickGameAndAWheelGameCreditTheirTotalsOnce) {
     const double pickWin = state["lastGame"]["win"].get<double>();
     EXPECT_GE(pickWin, 10 * bet);
     EXPECT_DOUBLE_EQ(Credit(), before - bet + mainWin + pickWin);
+    // the game's result, with its total, is kept for the machine's next visit
+    ASSERT_TRUE(ReserveDataProxy::IsExist());
+    ASSERT_TRUE(ReserveDataProxy::Instance()->ReserveData_BonusGameResponse());
+    EXPECT_DOUBLE_EQ(ReserveDataProxy::Instance()->ReserveData_BonusGameResponse()->TotalScore, pickWin);
 
     // the wheel game: rounds until the exit, by themselves
     ASSERT_NO_FATAL_FAILURE(Queue(Json{{"game", "wheel"}}));

@@ -24,6 +24,8 @@
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/CommunityManager.h"
+#include "social/friends/FriendBlackProxy.h"
+#include "platform/services/SocialAppEvents.h"
 
 namespace {
 
@@ -308,6 +310,54 @@ TEST_F(CommunityChatTest, ThePlayOfTheCommunityChatsRuns) {
     ASSERT_TRUE(
         StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(180)));
     EXPECT_FALSE(play.failed()) << play.failure();
+}
+
+TEST_F(CommunityChatTest, AnotherPlayersChatLineIsReportedAndItsSenderBlockedAfterTheConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string other = glix::integration::OwnTestPath("community-", "-rude");
+    As(other, "GET", "/api/chat/topicId?uid=" + uid_);  // a known player from now on
+    const std::string line = "rude line of " + other;
+    ASSERT_TRUE(StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
+    const Json sent = As(other, "POST", "/api/chat/send",
+                         Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", line}, {"type", "0"}});
+    ASSERT_EQ(sent.value("code", ""), "200") << sent.dump();
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
+    const std::string rows = P("ChatRoomPage/Frame/Rows");
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, line) == 1; }));
+    std::string row;
+    for (auto* r : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
+        if (r->chatRoomData().message == line) row = rows + "/" + r->sceneObject()->name();
+    ASSERT_FALSE(row.empty());
+    const std::string nickname = engine_->Find(row)->GetComponent<ChatRoomMessage>()->chatRoomData().nickname;
+
+    // the report: its panel names the sender, its button sends the report event
+    const size_t events = platform::services::SocialAppEventsStandIn::Current().appEvents().size();
+    ASSERT_NO_FATAL_FAILURE(TapShown(row + "/ReportButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/ReportPanel"); }));
+    EXPECT_EQ(TextOf("LobbyCanvas/ReportPanel/Question"), "Report " + nickname + "?");
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ReportPanel/ConfirmButton"));
+    const auto& logged = platform::services::SocialAppEventsStandIn::Current().appEvents();
+    ASSERT_EQ(logged.size(), events + 1);
+    EXPECT_EQ(logged.back().name, "fb_report");
+    EXPECT_FALSE(Shown("LobbyCanvas/ReportPanel"));
+
+    // the block: asked first; cancelled, nothing is blocked; confirmed, the sender is blocked
+    ASSERT_NO_FATAL_FAILURE(TapShown(row + "/BlockButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/FriendBlackPanel"); }));
+    EXPECT_EQ(TextOf("LobbyCanvas/FriendBlackPanel/Question"), "Block " + nickname + "?");
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/FriendBlackPanel/CancelButton"));
+    EXPECT_FALSE(Shown("LobbyCanvas/FriendBlackPanel"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(row + "/BlockButton"));
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/FriendBlackPanel/ConfirmButton"));
+    ASSERT_TRUE(StepUntil([&] { return FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsBlackList(other); }));
+    ASSERT_EQ(http_->Of("/api/blacklist").size(), 1u);
+    EXPECT_EQ(http_->Of("/api/blacklist").back().body.value("uid", ""), other);
+    // the own lines carry neither button
+    for (auto* r : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
+        if (r->chatRoomData().uid == uid_) {
+            EXPECT_FALSE(r->transform()->Find("BlockButton")->sceneObject()->activeSelf());
+            EXPECT_FALSE(r->transform()->Find("ReportButton")->sceneObject()->activeSelf());
+        }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/ReserveDataProxy.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
@@ -124,6 +125,12 @@ TEST_F(FreeGameTest, TheSixthSpinOpensThreeFreeGamesAndComesBackToTheMainGame) {
     const auto free = SpinBodies(true);
     ASSERT_EQ(free.size(), 3u);
     for (const auto& body : free) EXPECT_EQ(body["bet"], SpinBodies(false).back()["bet"]);
+    // the series' last free spin is the free-game result kept for the machine's next visit
+    ASSERT_TRUE(ReserveDataProxy::IsExist());
+    const auto keptFree = ReserveDataProxy::Instance()->ReserveData_FreeGameResponse();
+    ASSERT_TRUE(keptFree);
+    EXPECT_DOUBLE_EQ(keptFree->Bet, free.back()["bet"].get<double>());
+    EXPECT_FALSE(keptFree->WindowSymbolAndAttachementRanks.empty());
     const Json state = FreeState();
     EXPECT_TRUE(state["series"].is_null());
     EXPECT_EQ(state["lastSeries"]["total"], 3);

@@ -68,4 +68,25 @@ TEST_F(LobbyChatTest, TheLobbyLoadsTheChannelsStoredLinesListensForNewOnesAndASe
     ASSERT_TRUE(StepUntil([&] { return sent == 2; }));
 }
 
+TEST_F(LobbyChatTest, ALineSentAsTheLobbyArrivesBeforeTheChannelListensShowsInTheSendersRows) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(ChatRoomProxy::IsExist());
+    ChatRoomProxy* room = ChatRoomProxy::Instance();
+    const std::string early = "early line of " + uid_;
+    room->SendChatroomMessage(early);
+    auto shown = [&] {
+        for (const auto& line : room->ChatRoomDataList())
+            if (line.message == early) return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(shown)) << Column();
+    ASSERT_FALSE(http_->Of("/api/chat/send").empty());
+    EXPECT_EQ(http_->Of("/api/chat/send").front().body.value("topicId", ""), "en");
+    // once, not again from the channel's stored lines
+    engine_->Step(30);
+    int times = 0;
+    for (const auto& line : room->ChatRoomDataList()) times += line.message == early;
+    EXPECT_EQ(times, 1);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // flash mission pushed through the player's topic and collected once.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -244,8 +246,22 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
 TEST_F(LobbyWheelsTest, AFlashMissionPushedToThePlayerIsCollectedOnce) {
     Listen("action/player/" + uid_, "");
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "1"; }));
-    Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "newFlash"}, {"id", "pushed"}, {"remaining", 900}});
+    Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "newFlash"}, {"id", "pushed"}, {"remaining", 240}});
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "2"; }));
+    // the entrance's count-downs: the one in its last five minutes in red, the other in white
+    {
+        std::map<std::string, platform::Text*> clocks;
+        platform::Transform* entrance = platform::SceneObject::Find("LobbyCanvas/FlashMissionEntrance")->transform();
+        for (int i = 0; i < entrance->childCount(); ++i) {
+            platform::SceneObject* child = entrance->GetChild(i)->sceneObject();
+            auto* item = child->GetComponent<FlashMissionCountDownObject>();
+            if (item && child->activeSelf()) clocks[item->_data.id] = child->GetComponent<platform::Text>();
+        }
+        ASSERT_TRUE(clocks["pushed"] && clocks["flash1"]);
+        EXPECT_TRUE(clocks["pushed"]->text().starts_with("00:0")) << clocks["pushed"]->text();
+        EXPECT_EQ(clocks["pushed"]->color(), platform::Color::FromBytes(230, 60, 50));
+        EXPECT_EQ(clocks["flash1"]->color(), platform::Color::white());
+    }
     Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "pushed"}});
     Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "nobody"}});
     Step(10);

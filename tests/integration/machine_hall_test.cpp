@@ -211,4 +211,35 @@ TEST_F(MachineHallIntegrationTest, TheBetPanelMarksTheBetsThatTakePartInTheDartB
     }
 }
 
+TEST_F(MachineHallIntegrationTest, ABoardRefreshBuildsTheBetPanelsBetsWithTheOpeningBetsMarks) {
+    glix::integration::Control("POST", "/__control/game/balance", {{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
+    MachineEntry::Instance()->RandomEntry("9006/2");
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    ASSERT_TRUE(StepUntil([] {
+        return DartBoardProxy::IsExist() && DartBoardProxy::Instance()->OpenBetValue() >= 1 &&
+               MechActivityProxy::IsExist() && MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart &&
+               PayTable::IsExist() && !PayTable::Instance()->SlotModule_Bets().empty();
+    }));
+    const auto room = static_cast<size_t>(PlayerProxy::Instance()->BetLevel());
+    ASSERT_LT(room, PayTable::Instance()->SlotModule_Bets().size());
+    const auto bets = PayTable::Instance()->SlotModule_Bets()[room].SubBet;
+    ASSERT_FALSE(bets.empty());
+    // the refresh after a settlement brings the opening bet: the panel builds its bets before it is opened
+    const std::string bet = std::string(scenes::kSlotBetPanel) + "/Layout/Bet";
+    platform::SceneObject* canvas = engine_->Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->transform()->Find(bet + "0"), nullptr);
+    DartBoardProxy::Instance()->RefreshDartBoard();
+    ASSERT_TRUE(StepUntil([&] { return canvas->transform()->Find(bet + std::to_string(bets.size() - 1)) != nullptr; }));
+    platform::SceneObject* panel = engine_->Find(std::string("Canvas/") + scenes::kSlotBetPanel);
+    EXPECT_TRUE(!panel || !panel->activeInHierarchy());  // still closed
+    const auto open = static_cast<double>(DartBoardProxy::Instance()->OpenBetValue());
+    for (size_t k = 0; k < bets.size(); ++k) {
+        SCOPED_TRACE(k);
+        platform::Transform* dart = canvas->transform()->Find(bet + std::to_string(k) + "/Dart");
+        ASSERT_NE(dart, nullptr);
+        EXPECT_EQ(dart->sceneObject()->activeSelf(), bets[k] >= open);
+    }
+}
+
 }  // namespace

@@ -115,8 +115,10 @@ TEST_F(ProfilesFriendsTest, FollowByNicknameUnfollowBlockAndUnblockShowInBothLis
         EXPECT_EQ(avatar->shown(), "1") << at;
     }
 
-    // blocked: in the block list, marked in the friend list, his chat lines dropped
+    // blocked, once confirmed: in the block list, marked in the friend list, his chat lines dropped
     TapWhenClear(std::string(kOther) + "/BlockButton");
+    ASSERT_TRUE(WaitText("LobbyCanvas/FriendBlackPanel/Question", "Block Rival 2?"));
+    TapWhenClear("LobbyCanvas/FriendBlackPanel/ConfirmButton");
     ASSERT_TRUE(WaitText(std::string(kOther) + "/BlockedMark", "Blocked"));
     EXPECT_TRUE(FriendBlackProxy::Instance()->IsBlackList("rival-2"));
     ASSERT_TRUE(WaitText(row + "/Blocked", "Blocked"));

@@ -17,6 +17,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/LobbyWindowsScene.h"
 #include "scenes/RankingsScene.h"
 #include "services/pictures/PhotoSticker.h"
 #include "social/rankings/LeaderBoardManager.h"
@@ -114,10 +115,13 @@ TEST_F(RankingsAdsTest, ACompetitionCardOpensItsChampionshipsRanking) {
     EXPECT_EQ(TextAt(card + "/Status"), "Open");
     const size_t asked = http_->Of("/api/activity/getRank").size();
     ASSERT_TRUE(Tap(card + "/RankButton"));
-    ASSERT_TRUE(StepUntil([&] { return Shown(Lobby(scenes::kChampionshipPanel)); }));
+    // the championship window opens on the event's ranking, its rows with it
+    const std::string window = Lobby(scenes::kChampionshipLayout);
+    ASSERT_TRUE(StepUntil([&] { return Shown(window + "/Ranks/ChampionshipRank1"); }));
     ASSERT_EQ(http_->Of("/api/activity/getRank").size(), asked + 1);
     EXPECT_EQ(http_->Of("/api/activity/getRank").back().body.value("eventId", ""), "champ-spring");
-    ASSERT_TRUE(Tap(Lobby(std::string(scenes::kChampionshipPanel) + "/" + scenes::kChampionshipCloseButton)));
+    EXPECT_FALSE(Shown(Lobby(scenes::kChampionshipPanel)));
+    ASSERT_TRUE(Tap(window + "/CloseButton"));
     ASSERT_TRUE(Tap(panel + "/CloseButton"));
     EXPECT_FALSE(Shown(panel));
     // The path command opens the panel again; its cards come with the next event list.

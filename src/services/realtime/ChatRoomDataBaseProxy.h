@@ -35,6 +35,9 @@ class ChatRoomDataBaseProxy : public MonoSingletonDontDestroyOnLoad<ChatRoomData
     // Listens to the topic of the player's channel (the current one when known, else the one of the
     // device language, else "en") and stores its code as the player's current channel.
     void SubscribeChatRoomTopic();
+    // The channel code the listener takes: the current one when the log-in's list has it, else the one
+    // for the device language, else "en".
+    static std::string ChosenChannelCode();
     // Takes in one decoded entry: buffered while a scene loads, else handed to the scene's chat room.
     void MessageProcess(const platform::Json& dic);
     // Switches to another channel: drops the subscription, reopens the chat room and loads the channel.

@@ -56,12 +56,17 @@ void ChatRoomDataBaseProxy::StateNormal() {
     if (channel && ChatSyncProxy::IsExist()) ChatSyncProxy::Instance()->GetChatSycn(channel->langCode);
 }
 
+std::string ChatRoomDataBaseProxy::ChosenChannelCode() {
+    const PlayerProxy::LobbyChatChannels* channel = ChatChosenChannel();
+    return channel ? channel->langCode : std::string("en");
+}
+
 void ChatRoomDataBaseProxy::SubscribeChatRoomTopic() {
     if (!PlayerProxy::IsExist()) return;
     DropChatRoomTopic();
     PlayerProxy* player = PlayerProxy::Instance();
     const PlayerProxy::LobbyChatChannels* channel = ChatChosenChannel();
-    const std::string code = channel ? channel->langCode : std::string("en");
+    const std::string code = ChosenChannelCode();
     player->CurrentChannels(code);
     if (channel && !channel->topic.empty() && SharedInformationProxy::IsExist()) {
         auto root = platform::services::RealtimeDatabase::Current().GetReference(

@@ -21,8 +21,11 @@ using platform::Json;
 
 namespace {
 
+// The player's lobby channel; before the listener has taken one (a line sent as the lobby arrives), the one
+// it is about to take, so that the line goes to the channel the room then shows.
 std::string ChatCurrentChannel() {
-    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentChannels() : std::string();
+    const std::string current = PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentChannels() : std::string();
+    return current.empty() ? ChatRoomDataBaseProxy::ChosenChannelCode() : current;
 }
 
 std::string ChatText(const std::string& key) { return Mgl::I18n::Instance().__(key); }
