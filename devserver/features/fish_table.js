@@ -138,6 +138,8 @@ const WEAPONS = {
   Spec_012_1: { weaponType: '1', name: 'WaterCannon', amount: 1, amtOfShooting: 1, extra: null },
   Spec_005_1: { weaponType: '2', name: 'Zurav', amount: 1, amtOfShooting: 1, extra: { type: 'bonusGame' } },
   Spec_014_1: { weaponType: '2', name: 'Paipai', amount: 1, amtOfShooting: 1, extra: { type: 'paipai' } },
+  // The free bullet: each shot flies a bullet of its own id, whose catch the bullet sends.
+  Spec_013_1: { weaponType: '1', name: 'Spec_013_1', amount: 5, amtOfShooting: 5, extra: null, perShot: true },
 };
 // The pick game's prizes (times the seat's bet) and the click game's stages.
 const ZURAV_PRIZES = [[5, 50], [4, 30], [3, 20], [2, 10], [1, 5]];
@@ -149,6 +151,7 @@ let nextTableId = 1001;
 const tables = new Map(); // tableId -> { id, tableId, gameId, room, seats: [seat or null] }
 const holders = new Map(); // uid -> { tableId, seatNumber }
 let resetHooked = false;
+let nextSeatAward = ''; // the special id the next seat taken starts with (plays set it before the client runs)
 
 function hookReset(state) {
   if (resetHooked || !state || typeof state.onReset !== 'function') return;
@@ -157,6 +160,7 @@ function hookReset(state) {
     for (const table of tables.values()) stopSchedule(table);
     tables.clear();
     holders.clear();
+    nextSeatAward = '';
   });
 }
 
@@ -200,6 +204,11 @@ function reserve(uid, gameId, room) {
   }
   const index = table.seats.indexOf(null);
   table.seats[index] = newSeat(uid);
+  // A weapon set aside for the next player to sit is in the seat's list from its entry.
+  if (nextSeatAward) {
+    grantWeapon(table, table.seats[index], index + 1, nextSeatAward);
+    nextSeatAward = '';
+  }
   holders.set(uid, { tableId: table.tableId, seatNumber: index + 1 });
   return { table, seatNumber: index + 1 };
 }
@@ -574,12 +583,17 @@ function fireWeapon(ctx, here, data, refuse) {
   const weapon = seat.weaponList.find((w) => w.weaponType === data.weaponType && w.name === data.weaponIndex && w.amtOfFired < w.amount);
   if (!weapon) return refuse('5510.003', 'no such weapon');
   weapon.amtOfFired += 1;
+  let bulletId = weapon.bulletId;
+  if (weapon.shots) {
+    bulletId = `${weapon.bulletId}_${weapon.amtOfFired}`;
+    weapon.shots.add(bulletId);
+  }
   const angle = Number(data.fortAngle);
   toEverySeat(table, 'fire_result', {
     code: '200',
     data: {
       tableId: table.tableId, nickname: seat.nickname, seatNumber, weaponType: weapon.weaponType,
-      weaponIndex: weapon.name, bulletId: weapon.bulletId, isLockTarget: false, playerBulletCount: seat.bullets.size,
+      weaponIndex: weapon.name, bulletId, isLockTarget: false, playerBulletCount: seat.bullets.size,
       remainFishCoins: seat.fishCoins, betLevel: seat.betLevel, amount: weapon.amount,
       amtOfShooting: weapon.amtOfShooting, amtOfFired: weapon.amtOfFired, amtOfCatched: weapon.amtOfCatched,
       fortAngle: Number.isFinite(angle) ? Math.round(angle) % 360 : 0,
@@ -595,10 +609,12 @@ sockets.onEvent('catch_fish', (ctx) => {
   const { table, seat, seatNumber } = here;
   const bulletId = typeof data.bulletId === 'string' ? data.bulletId : '';
   // A weapon's catch names the weapon's bullet; a fired shot of it must be waiting for its catch.
-  const weapon = seat.weaponList.find((w) => w.bulletId === bulletId && w.weaponType === '1' && w.amtOfFired > w.amtOfCatched);
+  const weapon = seat.weaponList.find((w) => (w.shots ? w.shots.has(bulletId) : w.bulletId === bulletId) &&
+    w.weaponType === '1' && w.amtOfFired > w.amtOfCatched);
   if (!weapon && !seat.bullets.has(bulletId)) return;
   const bet = weapon ? weapon.betFishCoins : seat.bullets.get(bulletId);
   seat.bullets.delete(bulletId);
+  if (weapon && weapon.shots) weapon.shots.delete(bulletId);
   const entries = Array.isArray(data.fishList) ? data.fishList.slice(0, MAX_CATCH_ENTRIES) : [];
   const fishList = [];
   let total = 0;
@@ -658,6 +674,8 @@ function grantWeapon(table, seat, seatNumber, specId, bulletId) {
     bulletId: `wb_${table.tableId}_${seatNumber}_${number}`, amount: kind.amount, amtOfShooting: kind.amtOfShooting,
     amtOfFired: 0, amtOfCatched: 0, totalWinFishCoins: 0, betFishCoins: seat.bet, extra: kind.extra,
   };
+  // A set is not sent: the shots' ids stay out of the seat's "weaponList" as JSON sees it.
+  if (kind.perShot) Object.defineProperty(weapon, 'shots', { value: new Set(), enumerable: false });
   seat.weaponList.push(weapon);
   return {
     name: kind.name, actType: '1', specId, fishCoins: 0, multi: 0, checkUk: weapon.uk, checkRewardType: '1',
@@ -820,8 +838,15 @@ registerControl('POST', '/__control/fish/release', (body) => {
   return { value: { ok: true, released: held } };
 });
 
-// Tests give a seat its next award: POST /__control/fish/award {"uid", "specId"} (a special id of WEAPONS).
+// Tests give a seat its next award: POST /__control/fish/award {"uid", "specId"} (a special id of WEAPONS);
+// plays, which know no uid, give the next seat taken a weapon from its entry: {"next": true, "specId"}.
 registerControl('POST', '/__control/fish/award', (body) => {
+  // {"next": true, "specId"}: the next player to sit starts with the weapon in the seat's list.
+  if (body.next === true) {
+    if (!WEAPONS[body.specId]) return { status: 400, value: { ok: false, error: 'no such weapon' } };
+    nextSeatAward = body.specId;
+    return { value: { ok: true } };
+  }
   const held = typeof body.uid === 'string' ? holders.get(body.uid) : null;
   const table = held ? tables.get(held.tableId) : null;
   const seat = table ? table.seats[held.seatNumber - 1] : null;

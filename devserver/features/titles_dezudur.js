@@ -17,7 +17,9 @@
 // By default a player's second spin starts a mini free game of one more spin, and that third spin (the
 // run's last) wins bonus A of three picks.
 // The entry's "lastRoll": {"reel": {"script": the last spin's entries}, "allTotalWin": the mini run's
-// wins so far, "fgRemainder": free spins of houses left}.
+// wins so far, "fgRemainder": free spins of houses left}; while bonus A runs after its first pick:
+// {"randType" "bg", "bgRemainder": picks left, "bgTotalTimes", "bg_script" {"rounds", "item_collent"},
+// "symbolRecord" {"mg" {"script": the spin that won it}, "bg" {"gameNo": 1}}}.
 //
 // Control paths (tests):
 //   POST /__control/titles/dezudur {"uid", "answers": [{"mini": n} | {"bonusA": picks} | {"bonusB": rounds}
@@ -135,16 +137,30 @@ function bonusBStep(p) {
 function bonusStep(p) {
   const want = p.queue.length > 0 && p.queue[0] && Number.isFinite(p.queue[0].win) ? p.queue.shift() : null;
   if (!p.bonus) return { code: '202.005', message: 'no bonus game runs' };
-  const bg = p.bonus.kind === 'A' ? bonusAStep(p, want) : bonusBStep(p);
+  const b = p.bonus;
+  const bg = b.kind === 'A' ? bonusAStep(p, want) : bonusBStep(p);
   p.steps.push(bg);
   p.booked += bg.win;
-  if (bg.times <= 0) p.bonus = null;
+  if (bg.times <= 0) {
+    p.bonus = null;
+    p.lastRoll = b.spinLastRoll;
+  } else if (b.kind === 'A') {
+    // a player who leaves bonus A comes back into it: its picks left, the spin that won it, the game's
+    // number in the name table and the floor and collect meter so far
+    p.lastRoll = {
+      randType: 'bg', bgRemainder: b.left, bgTotalTimes: b.count,
+      bg_script: { rounds: bg.rounds, item_collent: bg.item_collent },
+      symbolRecord: { mg: { script: b.script }, bg: { gameNo: 1 } },
+    };
+  }
   return { bg_script: bg, totalWin: bg.win, allTotalWin: bg.win, randType: 2 };
 }
 
+const bonusStarted = (features) => features.some((f) => f.id === BONUS_A || f.id === BONUS_B);
+
 function startBonus(p, kind, count, bet) {
   p.bonus = kind === 'A'
-    ? { kind, left: count, picked: 0, rounds: 0, collect: 0, bet }
+    ? { kind, count, left: count, picked: 0, rounds: 0, collect: 0, bet }
     : { kind, left: count, round: 0, bet };
 }
 
@@ -209,6 +225,10 @@ registerTitleGame(GAME, {
     if (runSpin) p.runWins.push(win);
     const runTotal = runSpin && p.mini ? p.mini.wins.reduce((s, w) => s + w, 0) : win;
     p.lastRoll = { reel: { script: reel.script }, allTotalWin: runTotal, fgRemainder: p.fgLeft };
+    if (p.bonus && features.length > 0 && (bonusStarted(features))) {
+      p.bonus.script = reel.script;
+      p.bonus.spinLastRoll = p.lastRoll;
+    }
     if (p.mini && p.mini.left <= 0 && runSpin) p.lastRunTotal = runTotal;
     return { reel, randType: 0, totalWin: win, allTotalWin: runTotal, exp: 0 };
   },

@@ -8,8 +8,10 @@
 // with "replay" answers its first step with all its other rounds too ("bg_results": their "bg_script"s,
 // in order), which the client plays from its store without asking again.
 // By default a player's second spin wins the bonus with three rounds.
-// While a bonus runs the entry's "lastRoll" holds "symbolRecord" {"bg": {"rounds": the rounds per
-// door, "selectedItemList": 1 for the door chosen, else 0}}.
+// While a bonus runs the entry's "lastRoll" holds "randType" "bg", "bgRemainder" (rounds left),
+// "bgTotalTimes" and "symbolRecord" {"mg": {"script", "symbol": the spin that won it}, "bg": {"gameNo":
+// the door + 1 (the name table's bonus game), "rounds": the rounds per door, "selectedItemList": 1 for the
+// door chosen, else 0}}.
 //
 // Control paths (tests):
 //   POST /__control/titles/vadavirav {"uid", "answers": [{"bonus": rounds, "replay": bool} | {}]}: the next
@@ -97,8 +99,14 @@ function bonusStep(p, body) {
     b.next = b.rounds.length;
   }
   const done = b.next >= b.rounds.length;
+  // a player who leaves comes back into the game of the door: its rounds left, the spin that won it and
+  // the game's number in the name table
   p.lastRoll = done ? undefined : {
-    symbolRecord: { bg: { rounds: Array.from({ length: DOORS }, () => b.count), selectedItemList: Array.from({ length: DOORS }, (_, i) => (i === b.door ? 1 : 0)) } },
+    randType: 'bg', bgRemainder: b.rounds.length - b.next, bgTotalTimes: b.rounds.length,
+    symbolRecord: {
+      mg: { script: b.script, symbol: b.window },
+      bg: { gameNo: b.door + 1, rounds: Array.from({ length: DOORS }, () => b.count), selectedItemList: Array.from({ length: DOORS }, (_, i) => (i === b.door ? 1 : 0)) },
+    },
   };
   if (done) p.bonus = null;
   return { ...spinData, bg_script: bg, totalWin: win, allTotalWin: win };
@@ -122,6 +130,10 @@ registerTitleGame(GAME, {
       features.push({ id: BONUS, times: 1, win: 0, pos: [COLUMNS + BEAN_REEL], rank: [BEAN], game_no: 0 });
     }
     const reel = draw(sp, features, rounds > 0);
+    if (p.bonus && rounds > 0) {
+      p.bonus.script = reel.script;
+      p.bonus.window = reel.symbol.slice();
+    }
     p.lastRoll = undefined;
     return { reel, randType: 0, totalWin: 0, allTotalWin: 0, exp: 0 };
   },

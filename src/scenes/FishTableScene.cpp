@@ -21,6 +21,7 @@
 #include "fish/seat/FishScoreSteps.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/LockTargetManager.h"
+#include "fish/seat/LockView.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/Player2DView.h"
 #include "fish/seat/PlayerStatusControl.h"
@@ -258,6 +259,57 @@ const std::shared_ptr<platform::AnimatorController>& FishCannonAnimator() {
     return controller;
 }
 
+// The lock animation: the lock ring while the cannon locks, the sight on the locked fish, and the firing
+// state while the lock's shots are answered.
+const std::shared_ptr<platform::AnimatorController>& FishLockViewAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "LockView",
+        "parameters": [{"name": "Fire", "type": "Int"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                    "states": [{"name": "Idle", "length": 1, "loop": true,
+                                "transitions": [{"to": "Firing", "conditions": [{"parameter": "Fire", "mode": "Equals", "threshold": 1}]}]},
+                               {"name": "Firing", "length": 0.3, "loop": true,
+                                "transitions": [{"to": "Idle", "conditions": [{"parameter": "Fire", "mode": "Equals", "threshold": 0}]}]}]}]
+    })");
+    return controller;
+}
+
+bool FishIsLockCannon(PlayerStatusControl::FortStatus status) {
+    const int32_t v = static_cast<int32_t>(status);
+    return (v >= 101 && v <= 104) || (v >= 171 && v <= 174);
+}
+
+void BuildFishLockView(platform::SceneObject& cannonObject, CannonControl& cannon) {
+    platform::SceneObject* viewObject = cannonObject.CreateChild("LockView");
+    auto* animator = viewObject->AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(FishLockViewAnimator());
+    auto* view = viewObject->AddComponent<LockView>();
+    view->_animator = platform::Ref<platform::Animator>(animator);
+    platform::SceneObject* ring = viewObject->CreateChild("LockRing");
+    ring->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Lock_Ring", 110, 110);
+    ring->SetActive(false);
+    platform::SceneObject* sight = viewObject->CreateChild("Sight");
+    sight->AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Lock_Sight", 50, 50);
+    sight->SetActive(false);
+    auto* control = cannonObject.AddComponent<LockTargetControl>();
+    control->_lockView = platform::Ref<LockView>(view);
+    for (BoolEvent* shown : {&view->_OnLockTargetOn, &view->_OnLockTargetOff})
+        shown->AddPersistentListener(ring, [](platform::SceneObject& o, bool on) { o.SetActive(on); });
+    view->_OnLockTargetOff.AddPersistentListener(sight, [](platform::SceneObject& o, bool) { o.SetActive(false); });
+    // The sight stands on the locked fish.
+    view->_OnTargetSet.AddPersistentListener(sight, [](platform::SceneObject& o, platform::Transform* target) {
+        o.SetActive(target != nullptr);
+        if (target) o.transform()->setPosition(target->position());
+    });
+    // Mounted, the cannon locks; given back, it stops.
+    cannon._OnInit.AddPersistentListener(view, [](LockView& v) { v.IsLockMode(true); });
+    cannon._OnResetCannon.AddPersistentListener(control, [](LockTargetControl& c) {
+        c.LockTargetFireEnd();
+        if (c._lockView) c._lockView->IsLockMode(false);
+    });
+}
+
 // One cannon template per look of the status table: its look's sprite turns with the seat's turning part,
 // its barrel pointing the way it fires.
 void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParameter* looks) {
@@ -268,7 +320,8 @@ void AddFishCannonTemplates(platform::Transform* pool, const CannonStatusParamet
         PlayerStatusControl::FortStatus status = row._status;
         std::string name = row._PrefabName;
         scenes::AddPoolTemplate(pool, name, [status, name](platform::SceneObject& o) {
-            BuildFishCannonLook(o, name, 80, 130, status, FishCannonAnimator());
+            CannonControl* cannon = BuildFishCannonLook(o, name, 80, 130, status, FishCannonAnimator());
+            if (FishIsLockCannon(status)) BuildFishLockView(o, *cannon);
         });
     }
 }

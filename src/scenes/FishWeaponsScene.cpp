@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fish/draw/DestinationScorePlayer.h"
 #include "fish/draw/DrawResultProxy.h"
@@ -15,12 +16,14 @@
 #include "fish/seat/AimControl.h"
 #include "fish/seat/BetManager.h"
 #include "fish/seat/CannonControl.h"
+#include "fish/seat/CannonTitleControl.h"
 #include "fish/seat/ExchangeCoinManager.h"
 #include "fish/seat/FishScoreSteps.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/IconInLineController.h"
 #include "fish/seat/LockSelectControl.h"
 #include "fish/seat/LockTargetManager.h"
+#include "fish/seat/LockView.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PlayerChangeController.h"
 #include "fish/seat/PlayerStatusControl.h"
@@ -29,7 +32,9 @@
 #include "fish/seat/WeaponInputController.h"
 #include "fish/seat/WeaponKeepScoreControl.h"
 #include "fish/table/BulletCollider.h"
+#include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "fish/table/FishTableTemplates.h"
 #include "fish/table/WeaponBulletCollider.h"
 #include "foundation/assets/GameObjectMove.h"
 #include "foundation/effects/DynamicEffect.h"
@@ -75,6 +80,7 @@ constexpr FishWeaponsKind kFishWeaponsKinds[] = {
     {"Spec_012_1", "Cannon_WaterCannon", PlayerStatusControl::FortStatus::SpecialFortWaterCannon, 1, 8, 2},
     {"Spec_005_1", "Cannon_Zurav", PlayerStatusControl::FortStatus::SpecialFortBonusGame1, 2, 9, 1},
     {"Spec_014_1", "Cannon_Paipai", PlayerStatusControl::FortStatus::SpecialFortBonusGame2, 2, 3, 1},
+    {"Spec_013_1", "Cannon_FreeBullet", PlayerStatusControl::FortStatus::SpecialFortFreeBullet, 1, 10, 0},
 };
 constexpr int kFishWeaponsZuravButtons = 5;
 constexpr int kFishWeaponsIconSlots = 2;
@@ -149,6 +155,47 @@ const std::shared_ptr<platform::AnimatorController>& FishWeaponsCannonAnimator()
     return controller;
 }
 
+// The title template of a draw weapon's cannon, and the bonus's name it shows.
+std::string FishWeaponsTitleName(const FishWeaponsKind& kind) {
+    return std::string("CannonTitle_") + (kind.cannon + std::string_view("Cannon_").size());
+}
+const char* FishWeaponsBonusName(const std::string& specId) {
+    return specId == "Spec_005_1" ? "Zurav" : "72 transformations";
+}
+
+// The title's count: one "ScorePlay" step each tenth of a second, then its fade-out hands it back.
+const std::shared_ptr<platform::AnimatorController>& FishWeaponsTitleAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "CannonTitle",
+        "parameters": [{"name": "FadeOut", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Play",
+                    "states": [{"name": "Play", "length": 0.1, "loop": true,
+                                "events": [{"time": 0.1, "function": "ScorePlay"}]},
+                               {"name": "FadeOut", "length": 0.3, "events": [{"time": 0.3, "function": "Remove"}]}],
+                    "anyState": [{"to": "FadeOut", "conditions": [{"parameter": "FadeOut", "mode": "If"}]}]}]
+    })");
+    return controller;
+}
+
+void FishWeaponsTitleTemplate(platform::SceneObject& o, const std::string& bonusName) {
+    FishWeaponsRect(o, {280, 92}, {0, 0});
+    o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 20, 80, 220));
+    FishWeaponsText(o, "Name", {270, 30}, {0, 28}, 22)->setText(bonusName);
+    platform::Text* score = FishWeaponsText(o, "Score", {270, 28}, {0, -2}, 22);
+    platform::Text* bonus = FishWeaponsText(o, "BonusScore", {130, 24}, {-68, -32}, 18);
+    platform::Text* total = FishWeaponsText(o, "BonusTotal", {130, 24}, {68, -32}, 18);
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(FishWeaponsTitleAnimator());
+    animator->setEnabled(false);
+    auto* title = o.AddComponent<CannonTitleObject>();
+    title->_titleAnimator = platform::Ref<platform::Animator>(animator);
+    auto show = [](platform::Text& t, double v) { t.setText(FishWeaponsNumber(v)); };
+    title->_OnScorePlay[0].AddPersistentListener(score, show);
+    title->_OnScorePlay[2].AddPersistentListener(bonus, show);
+    title->_OnScorePlay[3].AddPersistentListener(total, show);
+}
+
 // The weapon's landing: a fish-coin weapon sends its catch, a draw weapon its draw.
 class FishWeaponsLanding : public platform::Component {
   public:
@@ -171,6 +218,17 @@ void FishWeaponsCannonTemplate(platform::SceneObject& o, const FishWeaponsKind& 
     cannon->weaponType = kind.weaponType;
     cannon->weaponIndex = kind.weaponIndex;
     cannon->isLockRotation = kind.weaponType == 2;  // a draw cannon does not turn
+    if (kind.status == PlayerStatusControl::FortStatus::SpecialFortFreeBullet) {
+        // The free bullet aims as the normal cannon does: each shot is a "fire" of the weapon, whose
+        // answer flies a bullet that sends its own catch.
+        auto* input = o.AddComponent<SpecialWeaponInputController>();
+        input->_specialWeaponParameter = std::move(names);
+        input->_control = platform::Ref<CannonControl>(cannon);
+        input->cam = platform::Ref<platform::Camera>(camera);
+        cannon->_OnFire.AddPersistentListener(input, &SpecialWeaponInputController::RequestSpecialBulletShoot);
+        cannon->_OnInit.AddPersistentListener(input, [](SpecialWeaponInputController& i) { i.IsCanControl(true); });
+        return;
+    }
 
     // The attack point: placed where the player holds, then gliding after the pointer; the hit area and
     // its area check ride on it. A lightning line joins it to the cannon.
@@ -210,6 +268,12 @@ void FishWeaponsCannonTemplate(platform::SceneObject& o, const FishWeaponsKind& 
     input->_specialBulletCollider = platform::Ref<SpecialBulletCollider>(hit);
     input->_isMove = true;
     o.AddComponent<FishWeaponsLanding>()->_isDraw = kind.weaponType == 2;
+    if (kind.weaponType == 2) {
+        // A draw cannon's title counts the bonus at its seat while the draw plays.
+        auto* title = o.AddComponent<CannonTitleControl>();
+        title->_titlePrefabName = FishWeaponsTitleName(kind);
+        cannon->_cannonTitleControl = platform::Ref<CannonTitleControl>(title);
+    }
 
     // The own seat fires it; the other seats' points come by relay.
     cannon->_OnFire.AddPersistentListener(input, &SpecialWeaponInputController::RequestSpecialShoot);
@@ -298,6 +362,23 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
     manager->_OnLockTargetOnEvent.AddPersistentListener(s.group, &PlayersGroupControl::LockTargetCannonOn);
     manager->_OnLockTargetOffEvent.AddPersistentListener(s.group, &PlayersGroupControl::SpecialWeaponResetBackNormal);
     manager->_OnAimFishDataSet.AddPersistentListener(s.group, &PlayersGroupControl::SetSelectModeCurrentFishData);
+    // An answered lock-target shot plays the lock cannon's firing on the locked fish.
+    for (auto& controller : s.group->_PlayControlList) {
+        FortShoot* fort = controller ? controller->_fortShoot.get() : nullptr;
+        if (!fort) continue;
+        fort->_OnLockTargetShoot.AddPersistentListener(fort, [](FortShoot& f, bool locked) {
+            CannonControl* cannon = f.CurCannonControl();
+            auto* lock = cannon ? cannon->GetComponent<LockTargetControl>() : nullptr;
+            if (!lock) return;
+            if (!locked) {
+                lock->LockTargetFireEnd();
+                return;
+            }
+            lock->LockTargetFireStart();
+            FishData* fish = f._aimControl ? f._aimControl->CurrentLcokFishData() : nullptr;
+            if (lock->_lockView && fish && fish->_fishControl) lock->_lockView->SetLockTarget(fish->_fishControl->transform());
+        });
+    }
 
     platform::SceneObject* panel = FishWeaponsPanel(*s.canvas, "LockSelectPanel", {520, 420});
     FishWeaponsText(*panel, "Title", {480, 40}, {0, 180}, 26)->setText("Lock on fish");
@@ -318,6 +399,17 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
     });
     select->_LockSelectOff.AddPersistentListener(manager,
                                                  [](LockTargetManager& m) { m.State(LockTargetManager::kUnlock); });
+    select->_LockSelectOn.AddPersistentListener(manager, [](LockTargetManager& m) { m.State("LOCK"); });
+    // A seat that the table entry says locks: the own seat takes its kept groups again, another seat
+    // mounts its lock cannon by the flag.
+    select->_savedOrderKey = "FishLockGroups";
+    s.proxy->_OnLockTargetCannonSet.AddPersistentListener(manager, [](LockTargetManager& m, int32_t seat) {
+        if (FishMachineProxy::IsExist() && seat == FishMachineProxy::Instance()->OwnerFortIndex())
+            m.LockInitFromServer(seat);
+        else
+            m.CheckCurrentTargetBySync(seat);
+    });
+    manager->_OnLockInitFromServer.AddPersistentListener(select, &LockSelectControl::InitFromServer);
 
     platform::Ref<LockSelectControl> selectRef(select);
     platform::Ref<LockTargetManager> managerRef(manager);
@@ -661,8 +753,9 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
         draw->_seatIndex = static_cast<int32_t>(i);
         controller->_DrawResultControl = platform::Ref<DrawResultControl>(draw);
         draws._controls.emplace_back(draw);
-        platform::Text* title = FishWeaponsText(*seat, "DrawTitle", {280, 30}, {0, i < 2 ? 130.0f : -130.0f}, 22);
-        title->sceneObject()->SetActive(false);
+        platform::SceneObject* titleRoot = seat->CreateChild("TitleRoot");
+        FishWeaponsRect(*titleRoot, {280, 92}, {0, i < 2 ? 150.0f : -150.0f});
+        if (controller->_fortShoot) controller->_fortShoot->_TitleRoot = platform::Ref<platform::Transform>(titleRoot->transform());
 
         // The aim: a marker in the world on the locked fish.
         platform::SceneObject* marker = s.world->CreateChild("Aim" + std::to_string(i));
@@ -677,25 +770,20 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
         controller->_AimControl = platform::Ref<AimControl>(aim);
         if (controller->_fortShoot) controller->_fortShoot->_aimControl = platform::Ref<AimControl>(aim);
     }
-    // A draw's title stands at its seat from its start to its end, for every seat to see.
-    auto titleOf = [](const PlayersGroupControl& g, int32_t seat) -> platform::Text* {
+    // A draw's title stands on its seat's cannon from its start to its end, for every seat to see.
+    auto cannonOf = [](const PlayersGroupControl& g, int32_t seat) -> CannonControl* {
         PlayController* c = g.ControllerOf(seat);
-        platform::Transform* o = c ? c->sceneObject()->transform()->Find("DrawTitle") : nullptr;
-        return o ? o->GetComponent<platform::Text>() : nullptr;
+        return c && c->_fortShoot ? c->_fortShoot->CurCannonControl() : nullptr;
     };
     for (auto& trigger : draws._DrawTriggerDatas) {
-        std::string name = trigger->specId == "Spec_005_1" ? "Zurav" : "72 transformations";
         trigger->_startUpdateEvent.AddPersistentListener(
-            s.group, [titleOf, name](PlayersGroupControl& g, const ShotResultResponse& r) {
-                if (platform::Text* t = titleOf(g, r.clientSeatNumber)) {
-                    t->setText(name);
-                    t->sceneObject()->SetActive(true);
-                }
+            s.group, [cannonOf](PlayersGroupControl& g, const ShotResultResponse& r) {
+                if (CannonControl* cannon = cannonOf(g, r.clientSeatNumber)) cannon->SetCannonTile();
             });
         trigger->_endUpdateEvent.AddPersistentListener(s.group,
-                                                       [titleOf](PlayersGroupControl& g, const ShotResultResponse& r) {
-                                                           if (platform::Text* t = titleOf(g, r.clientSeatNumber))
-                                                               t->sceneObject()->SetActive(false);
+                                                       [cannonOf](PlayersGroupControl& g, const ShotResultResponse& r) {
+                                                           if (CannonControl* cannon = cannonOf(g, r.clientSeatNumber))
+                                                               cannon->CannonTitleFinish();
                                                            // The draw was the seat's weapon: its icon leaves the line.
                                                            if (PlayController* c = g.ControllerOf(r.clientSeatNumber))
                                                                if (c->_IconInLineController)
@@ -767,6 +855,10 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
         scenes::AddPoolTemplate(s.pool, k.cannon, [k, group, names, camera](platform::SceneObject& o) {
             FishWeaponsCannonTemplate(o, k, group, names, camera);
         });
+        if (k.weaponType == 2)
+            scenes::AddPoolTemplate(s.pool, FishWeaponsTitleName(k), [k](platform::SceneObject& o) {
+                FishWeaponsTitleTemplate(o, FishWeaponsBonusName(k.specId));
+            });
         std::string icon = icons ? icons->GetPrefabNameByName(k.specId) : std::string();
         if (icon.empty()) continue;
         scenes::AddPoolTemplate(s.pool, icon, [icon](platform::SceneObject& o) { FishWeaponsIconTemplate(o, icon); });
@@ -774,6 +866,12 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
                                 [icon, group](platform::SceneObject& o) { FishWeaponsFlyingIcon(o, icon, group); });
     }
     s.rewards->_specIconParameter = icons;
+    // The free-bullet weapon's bullet: a normal bullet that names its weapon in its catch.
+    scenes::AddPoolTemplate(s.pool, "Bullet_Special_FreeSpin", [](platform::SceneObject& o) {
+        fish_templates::BuildNormalBullet(o);
+        if (auto* bullet = o.GetComponent<BulletCollider>()) bullet->isSpecialFreeSpin = true;
+        o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Special_FreeSpin", 44, 44);
+    });
 
     // ---- won weapons: into the seat's line; a settled weapon leaves it ----
     auto* itemDrops = s.machine->AddComponent<ItemDropControl>();

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,20 @@
 #include "app/ScriptPlayer.h"
 #include "fish/draw/DrawResultProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/IconInLineController.h"
+#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PlayersGroupControl.h"
+#include "fish/net/FishGameEntryProxy.h"
 #include "fish/table/FishControl.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
@@ -50,6 +56,35 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
     IconInLineController* LineOf(int32_t seat) {
         PlayController* c = table_->_groupControl->ControllerOf(seat);
         return c ? c->_IconInLineController.get() : nullptr;
+    }
+    // Plays a fish table's play from the moment the lobby's table entry seated the player (alone at the
+    // table, as in the play); the play's seat is the first one, here the seat the table gave.
+    void PlayFromTheSeat(const char* name) {
+        std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/" + name);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The table scene stands beside the test's own; the play goes on from the seat's log-in.
+        size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
+        ASSERT_NE(from, std::string::npos);
+        text = text.substr(from);
+        // The play's seat is the first one; here it is the seat the table gave.
+        static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
+        const std::string seat = std::to_string(seatA_);
+        for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat},
+                               {"Aim0", "Aim" + seat},
+                               {"FortShoot0", "FortShoot" + seat},
+                               {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
+            for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size())
+                text.replace(at, was.size(), is);
+        ScriptPlayer play;
+        std::string error;
+        ASSERT_TRUE(play.Load(text, error)) << error;
+        ASSERT_TRUE(
+            StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
+        EXPECT_FALSE(play.failed()) << play.failure();
+    }
+    // The path of the bonus title on a seat's cannon.
+    static std::string TitleOf(int32_t seat) {
+        return "FishCanvas/Seats/Seat" + std::to_string(seat) + "/TitleRoot/CannonTitle_Zurav(Clone)";
     }
     // The relays B heard of a kind from A.
     std::vector<Json> RelaysFromA(const std::string& subEvent) const {
@@ -147,6 +182,53 @@ TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPai
     LeaveBoth();
 }
 
+// The free bullet: each shot is a "fire" of the weapon whose answer flies a bullet of its own id at every
+// seat; the bullet that meets a fish sends its catch for the weapon, which the seat is paid.
+TEST_F(FishWeaponsTest, AFreeBulletFiresBulletsOfItsOwnThatCatchForTheWeapon) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("f", "g");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_013_1", 204);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> flying;
+    auto freeBullets = [&] {
+        flying.clear();
+        if (platform::SceneObject* root = Find("FishWorld/Bullets"))
+            for (int k = 0; k < root->transform()->childCount(); ++k) {
+                platform::SceneObject* b = root->transform()->GetChild(k)->sceneObject();
+                if (b->activeSelf() && b->name() == "Bullet_Special_FreeSpin(Clone)") flying.push_back(b->name());
+            }
+        return flying.size();
+    };
+    const size_t firesBefore = HeardByB(scenes::kFishFireResult).size();
+    const std::vector<ShotResultResponse> wins = ShootUntilWin(20);
+    ASSERT_FALSE(wins.empty());
+    // Every shot was the weapon's, answered to both seats with a bullet id of its own.
+    std::vector<std::string> ids;
+    const std::vector<Json> fires = HeardByB(scenes::kFishFireResult);
+    for (size_t k = firesBefore; k < fires.size(); ++k)
+        if (const Json& f = fires[k]; f.value("seatNumber", 0) == atA_.SeatNumber) {
+            EXPECT_EQ(f.value("weaponType", ""), "1");
+            EXPECT_EQ(f.value("weaponIndex", ""), "Spec_013_1");
+            ids.push_back(f.value("bulletId", ""));
+        }
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    // The catch named the weapon and paid the seat.
+    Json catchOfA;
+    for (const Json& c : HeardByB(scenes::kFishCatchResult))
+        if (c.value("seatNumber", 0) == atA_.SeatNumber && c.value("weaponIndex", "") == "Spec_013_1") catchOfA = c;
+    ASSERT_FALSE(catchOfA.is_null());
+    EXPECT_EQ(catchOfA.value("weaponType", ""), "1");
+    EXPECT_GT(catchOfA.value("totalWinFishCoins", int64_t{0}), 0);
+    // The weapon stays mounted while it has shots, and the next shot flies one of its bullets.
+    EXPECT_EQ(CannonAt(seatA_), 204);
+    StepFor(0.3);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    EXPECT_TRUE(StepUntil([&] { return freeBullets() > 0; }));
+    LeaveBoth();
+}
+
 TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTitle) {
     glix::integration::ServerStateLock lock;
     SitBoth("z", "y");
@@ -167,10 +249,11 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     ASSERT_EQ(draw.value("targetId", ""), "bonusGame");
     const Json& prizes = draw["result"]["bg"]["scriptInfo"];
     double best3 = prizes[0].get<double>() + prizes[1].get<double>() + prizes[2].get<double>();
-    // The title of the draw stands at A's seat.
-    auto* title = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/DrawTitle");
+    // The title of the draw stands on A's cannon and counts the draw's normal win.
+    auto* title = FindComponent<platform::Text>(TitleOf(seatA_) + "/Name");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Zurav");
+    EXPECT_TRUE(title->sceneObject()->activeInHierarchy());
     // Three picks on any buttons show the three best prizes; the total is theirs.
     for (int pick : {4, 0, 2}) {
         Button("FishCanvas/DrawGames/Zurav/Pick" + std::to_string(pick))->onClick().Invoke();
@@ -221,13 +304,17 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     Json fireDraw = table;
     fireDraw.update(
         {{"fortAngle", 0}, {"isLockTarget", false}, {"fishCoins", 0}, {"weaponType", "2"}, {"weaponIndex", "Zurav"}});
+    // B's weapon stands on B's seat in A's scene before B fires it.
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatB_) == 205; }));
     b_->SendData("fire", fireDraw);
     Json askDraw = table;
     askDraw.update({{"targetId", "bonusGame"}, {"specId", "Spec_005_1"}, {"uk", uk}});
     b_->SendData("draw", askDraw);
-    auto* titleB = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seatB_) + "/DrawTitle");
-    ASSERT_NE(titleB, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return titleB->sceneObject()->activeInHierarchy(); }));
+    platform::Text* titleB = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        titleB = FindComponent<platform::Text>(TitleOf(seatB_) + "/Name");
+        return titleB && titleB->sceneObject()->activeInHierarchy();
+    }));
     EXPECT_EQ(titleB->text(), "Zurav");
     Json drawOfB;
     for (const Json& d : HeardByB(scenes::kFishDrawResult))
@@ -238,7 +325,10 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
     forged["seatNumber"] = atA_.SeatNumber;
     b_->SendNotification("drawResultFinish", atB_.TableId, Json{{"rawData", forged}});
     b_->SendNotification("drawResultFinish", atB_.TableId, Json{{"rawData", drawOfB}});
-    ASSERT_TRUE(StepUntil([&] { return !titleB->sceneObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* t = Find(TitleOf(seatB_));
+        return !t || !t->activeInHierarchy();
+    }));
 
     LeaveBoth();
 }
@@ -256,6 +346,16 @@ TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsT
         game = Find("FishCanvas/DrawGames/SeventyTwoTrans");
         return game && game->activeInHierarchy();
     }));
+    // The cannon's title counts up to the game's normal win in its steps.
+    const Json start = HeardByB(scenes::kFishDrawResult).front();
+    const double normalWin = start["result"]["weapon"]["extra"].value("normalWin", 0.0);
+    ASSERT_GT(normalWin, 0);
+    const std::string title = "FishCanvas/Seats/Seat" + std::to_string(seatA_) + "/TitleRoot/CannonTitle_Paipai(Clone)";
+    auto* name = FindComponent<platform::Text>(title + "/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "72 transformations");
+    auto* counted = FindComponent<platform::Text>(title + "/Score");
+    ASSERT_TRUE(StepUntil([&] { return counted->text() == Number(normalWin); }));
     // Each stage reached by taps asks for its win, which shows in the stage's crit text.
     auto* crit0 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit0");
     auto* crit1 = FindComponent<platform::Text>("FishCanvas/DrawGames/SeventyTwoTrans/Crit1");
@@ -281,6 +381,71 @@ TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsT
     LeaveBoth();
 }
 
+// A seat locked on groups: its lock cannon shows its ring, an answered lock shot plays the lock's firing
+// on the locked fish; logged in again with the table's word that it locks, the seat locks on the same
+// groups, which the device kept.
+TEST_F(FishWeaponsTest, ALockedSeatFiresItsLockAndTakesItsGroupsAgainOnReEntry) {
+    glix::integration::ServerStateLock lock;
+    SitAlone("lr");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatA_); }));
+    Button("FishCanvas/LockButton")->onClick().Invoke();
+    Step();
+    Button("FishCanvas/LockSelectPanel/SelectAllButton")->onClick().Invoke();
+    Button("FishCanvas/LockSelectPanel/ConfirmButton")->onClick().Invoke();
+    const std::vector<int32_t> groups = LockTargetManager::Instance()->GetSelectOrderList(seatA_);
+    ASSERT_FALSE(groups.empty());
+    const int32_t locked = 101 + seatA_;
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == locked; }));
+    static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
+    const std::string view = "FishWorld/FortShoot" + std::to_string(seatA_) + "/Rotate/Cannon_" + kColours[seatA_ % 4] +
+                             "_Lock(Clone)/LockView";
+    platform::SceneObject* ring = Find(view + "/LockRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->activeInHierarchy());
+    auto* animator = FindComponent<platform::Animator>(view);
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetInteger("Fire"), 0);
+
+    // A lock shot at the aimed fish: the lock fires and its sight stands on the fish.
+    AimControl* aim = table_->_groupControl->ControllerOf(seatA_)->_AimControl.get();
+    ASSERT_TRUE(StepUntil([&] { return aim->CurrentLcokFishData() != nullptr; }));
+    for (int shot = 0; shot < 5 && animator->GetInteger("Fire") != 1; ++shot) {
+        StepFor(0.3);  // the cannon's firing pace
+        Button("FishCanvas/ShootArea")->onClick().Invoke();
+        StepUntil([&] { return animator->GetInteger("Fire") == 1; }, std::chrono::seconds(3));
+    }
+    ASSERT_EQ(animator->GetInteger("Fire"), 1);
+    platform::SceneObject* sight = Find(view + "/Sight");
+    ASSERT_NE(sight, nullptr);
+    EXPECT_TRUE(sight->activeInHierarchy());
+
+    // The seat logs in again as a client that comes back does: a new table scene has no groups of its
+    // own; the table says the seat locks, and the seat takes the groups it kept again.
+    LockTargetManager* manager = LockTargetManager::Instance();
+    manager->ClickCancelAllItems(seatA_);
+    manager->CloseLockEvent(seatA_, true);
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
+    ASSERT_TRUE(manager->GetSelectOrderList(seatA_).empty());
+    login_->ReConnect();
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == locked; }));
+    EXPECT_EQ(LockTargetManager::Instance()->GetSelectOrderList(seatA_), groups);
+    EXPECT_TRUE(table_->GetPlayInfoByIndex(seatA_)->IsLockTarget);
+    EXPECT_TRUE(StepUntil([&] {
+        platform::SceneObject* marker = Find("FishWorld/Aim" + std::to_string(seatA_));
+        return marker && marker->activeInHierarchy();
+    }));
+
+    // Unlocked, the device forgets the groups.
+    Button("FishCanvas/LockButton")->onClick().Invoke();
+    Button("FishCanvas/LockSelectPanel/CloseButton")->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return CannonAt(seatA_) == 10 * (seatA_ + 1) + 1; }));
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey("FishLockGroups_" + table_->_FishMachineInfo().FishRoomId));
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
 // The play of the lock and the exchange, from the moment the lobby's table entry seated the player (alone
 // at the table here, as in the play).
 TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
@@ -288,27 +453,21 @@ TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
     SitAlone("l");
     if (HasFatalFailure()) return;
 
-    std::ifstream file(std::string(DevServer::SourceDir()) + "/scripts/plays/fish-lock-exchange.play");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The table scene stands beside the test's own; the play goes on from the seat's log-in.
-    size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
-    ASSERT_NE(from, std::string::npos);
-    text = text.substr(from);
-    // The play's seat is the first one; here it is the seat the table gave.
-    static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
-    const std::string seat = std::to_string(seatA_);
-    for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat},
-                           {"Aim0", "Aim" + seat},
-                           {"FortShoot0", "FortShoot" + seat},
-                           {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
-        for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size())
-            text.replace(at, was.size(), is);
-    ScriptPlayer play;
-    std::string error;
-    ASSERT_TRUE(play.Load(text, error)) << error;
-    ASSERT_TRUE(
-        StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
-    EXPECT_FALSE(play.failed()) << play.failure();
+    PlayFromTheSeat("fish-lock-exchange.play");
+
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
+// The play of the free-bullet weapon: the seat comes with one waiting, which mounts and flies its bullets.
+TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
+    glix::integration::ServerStateLock lock;
+    Json award = glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", "Spec_013_1"}});
+    ASSERT_EQ(award.value("ok", false), true) << award.dump();
+    SitAlone("fb");
+    if (HasFatalFailure()) return;
+    PlayFromTheSeat("fish-free-bullet.play");
 
     login_->Exit();
     StepFor(0.3);

@@ -633,6 +633,50 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     EXPECT_GT(bookedB, 0);
 }
 
+// Bonus A left after two picks (the second lit the fire: the wolf is a floor up) comes back at the next
+// entry of the machine on that floor with its collect meter, from the last roll, and its last pick is
+// booked once.
+TEST_F(WolfBeanTitlesTest, DezUdursBonusALeftMidwayComesBackOnItsFloorAndMeter) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"bonusA", 3}}}}});
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusAScene; }));
+    auto pick = [&](int basket) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* prompt = engine_->Find("Canvas/PickNow");
+            return prompt && prompt->activeInHierarchy();
+        }));
+        ASSERT_TRUE(Tap("Canvas/Baskets/Basket" + std::to_string(basket)));
+    };
+    const double before = Gold();
+    ASSERT_NO_FATAL_FAILURE(pick(0));
+    ASSERT_NO_FATAL_FAILURE(pick(1));
+    ASSERT_TRUE(StepUntil([&] { return DezUdur(uid_)["steps"].size() == 2u; }));
+    Json left = DezUdur(uid_);
+    ASSERT_EQ(left["steps"][1]["result"], 3);
+    const int32_t rounds = left["steps"][1]["rounds"];
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("9607")));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusAScene; }));
+    auto* wolf = engine_->FindComponent<platform::Animator>("Canvas/Wolf");
+    auto* meter = engine_->FindComponent<platform::Animator>("Canvas/Collect");
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_NE(meter, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return wolf->GetInteger("Floor") == rounds + 1; }));
+    EXPECT_EQ(meter->GetInteger("Collect"), left["steps"][1]["item_collent"][0].get<int32_t>());
+    ASSERT_NO_FATAL_FAILURE(pick(2));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene; }));
+    Json a = DezUdur(uid_);
+    ASSERT_EQ(a["steps"].size(), 3u);
+    EXPECT_EQ(a["steps"][2]["times"], 0);
+    EXPECT_EQ(Gold() - before, a["booked"].get<double>());
+}
+
 TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"freeGames", 3}}}}});

@@ -1,6 +1,8 @@
 #include "fish/seat/CannonControl.h"
 
+#include "fish/draw/DrawResultProxy.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/CannonTitleControl.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/RoleControl.h"
 #include "fish/seat/WeaponInputController.h"
@@ -48,6 +50,27 @@ void CannonControl::CannonSet(PlayController* playController, const ShotResultRe
         _OnOthersCannonInit.Invoke();
     if (_screenCenterRoot) _OnRootTrans.Invoke(_screenCenterRoot.get());
     if (weaponType != 0) SetSpecialWeaponRole();
+}
+
+void CannonControl::SetCannonTile() {
+    if (!_cannonTitleControl || !_playController) return;
+    if (isOtherOnlyTitle && OwnSeat()) return;
+    FortShoot* fort = _playController->_fortShoot.get();
+    DrawResultControl* draw = _playController->_DrawResultControl.get();
+    _cannonTitleControl->CreateTitlePlay(fort ? fort->_TitleRoot.get() : transform(),
+                                         draw ? draw->DrawResponse() : DrawResultResponse{});
+}
+
+void CannonControl::SetCannonTileScoreUpdate(double current, double total) {
+    if (_cannonTitleControl) _cannonTitleControl->UpdateScore(current, total);
+}
+
+void CannonControl::CannonTitleFinish() {
+    if (_cannonTitleControl) _cannonTitleControl->FinishTitlePlay();
+}
+
+void CannonControl::RemoveCannonTile() {
+    if (_cannonTitleControl) _cannonTitleControl->RemoveNewCannonTitle();
 }
 
 void CannonControl::Remove() {

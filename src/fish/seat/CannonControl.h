@@ -17,6 +17,7 @@ namespace platform {
 class Animator;
 class Transform;
 }  // namespace platform
+class CannonTitleControl;
 class PlayController;
 class SpecialWeaponInputController;
 
@@ -36,6 +37,7 @@ class CannonControl : public platform::Component {
     int32_t weaponIndex = 0;
     bool isLockRotation = false;  // the cannon does not turn
     bool isOtherOnlyTitle = false;
+    platform::Ref<CannonTitleControl> _cannonTitleControl;  // optional: the title shown while a bonus plays
     platform::Ref<platform::Animator> _animator;  // triggers "Fire", "Catch", "FadeOut"
 
     // ---- events ----
@@ -44,8 +46,6 @@ class CannonControl : public platform::Component {
     Event<ShotResultResponse> _OnSpecialWeaponOtherFire, _OnSpecialWeaponTargetSet, _OnFinishSpecailPlay;
     IntEvent _OnSeatSpecificEvent, _OnSeatDirectEvent;
     StringEvent _OnLockTargetSprite;            // the locked group's sprite on the cannon
-    Event<double, double> _OnCannonTitleScore;  // a bonus's current score and total on the title
-    Event<> _OnCannonTitleFinish;
     Event<platform::Transform*> _OnRootTrans;
 
     // ---- state ----
@@ -66,8 +66,11 @@ class CannonControl : public platform::Component {
     bool SpecialInputIsControl() const;
     void SetCannonControl(bool isOn);
     void SetLockTargetSprite(const std::string& sprite) { _OnLockTargetSprite.Invoke(sprite); }
-    void SetCannonTileScoreUpdate(double current, double total) { _OnCannonTitleScore.Invoke(current, total); }
-    void CannonTitleFinish() { _OnCannonTitleFinish.Invoke(); }
+    // The bonus title at the seat's title root, counting the seat's current draw.
+    void SetCannonTile();
+    void SetCannonTileScoreUpdate(double current, double total);
+    void CannonTitleFinish();
+    void RemoveCannonTile();
 
     // ---- mounting ----
     void CannonSet(PlayController* playController, const ShotResultResponse* response);

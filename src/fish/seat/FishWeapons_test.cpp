@@ -8,6 +8,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
+#include "fish/seat/CannonTitleControl.h"
 #include "fish/seat/ExchangeCoinManager.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/IconInLineController.h"
@@ -23,6 +24,7 @@
 #include "net/socket/SocketIOTestKit.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -336,6 +338,45 @@ TEST_F(FishWeaponsTest, AWeaponsHitAreaIsACircleTheBoxOrACapsuleAlongItsSeatsCan
     hit->_weaponIndex = 2;
     hit->_playersGroupControl = platform::Ref<PlayersGroupControl>();
     EXPECT_TRUE(names().empty());  // no seats group, no circle
+}
+
+// The own seat's confirmed groups are kept on the device by table; a table entry that says the seat locks
+// takes them again, leaving out what is no group of the table's list; an unlock forgets them.
+TEST_F(FishWeaponsTest, TheOwnSeatsGroupsAreKeptAndTakenAgainWhenTheTableSaysItLocks) {
+    auto* select = platform::SceneObject::Create("LockSelectPanel")->AddComponent<LockSelectControl>();
+    select->_savedOrderKey = "TestLockGroups";
+    const std::string key = "TestLockGroups_" + proxy->_FishMachineInfo().FishRoomId;
+    platform::PlayerPrefs::SetString(key, "2,x,9,0,2,-1,1z");
+    select->InitFromServer(0);
+    EXPECT_EQ(manager->GetSelectOrderList(0), (std::vector<int32_t>{2, 0}));
+    EXPECT_TRUE(proxy->GetPlayInfoByIndex(0)->IsLockTarget);
+    // Another seat's pending list is not the device's to fill.
+    select->InitFromServer(1);
+    EXPECT_TRUE(manager->GetSelectOrderList(1).empty());
+    manager->TmpSelectOrderList({1});
+    select->ClickConfirm();
+    EXPECT_EQ(platform::PlayerPrefs::GetString(key), "1");
+    select->CloseLockEvent(false);
+    EXPECT_FALSE(platform::PlayerPrefs::HasKey(key));
+}
+
+// The bonus title counts the draw's normal win up in `_playCount` equal steps, one a call, and stops there;
+// a draw without a normal win counts nothing but zeros.
+TEST_F(FishWeaponsTest, ACannonTitleCountsTheNormalWinInEqualStepsAndStops) {
+    auto* title = platform::SceneObject::Create("Title")->AddComponent<CannonTitleObject>();
+    std::vector<double> shown;
+    title->_OnScorePlay[0].AddListener([&](double v) { shown.push_back(v); });
+    DrawResultResponse draw;
+    draw.result = platform::Json{{"weapon", {{"extra", {{"normalWin", 100}}}}}};
+    title->Init(draw);
+    for (int k = 0; k < 25; ++k) title->ScorePlay();
+    std::vector<double> expected{0};
+    for (int k = 1; k <= 20; ++k) expected.push_back(5.0 * k);
+    EXPECT_EQ(shown, expected);
+    shown.clear();
+    title->Init(DrawResultResponse{});
+    title->ScorePlay();
+    EXPECT_EQ(shown, (std::vector<double>{0, 0}));
 }
 
 class FishExchangeTest : public FishWeaponsTest {

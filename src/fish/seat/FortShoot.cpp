@@ -134,23 +134,34 @@ void FortShoot::RequestNormalShoot(bool haveTarget, bool isForce) {
 }
 
 void FortShoot::WeaponShoot(const ShotResultResponse& response) {
-    if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return;
-    FishMachineProxy* proxy = FishMachineProxy::Instance();
     bool power = _isPowerCannon;
     if (_PlayController && _PlayController->_PowerCannonControl)
         power = _PlayController->_PowerCannonControl->IsPowerCannon();
-    const std::string& name = power ? _PowerBulletName : _BulletName;
+    BulletCollider* bullet = SpawnBullet(power ? _PowerBulletName : _BulletName, response);
+    if (bullet) bullet->SetBulletData(this, response.bulletId, bullet->BulletLevel(), _RotateRoot.get());
+}
+
+void FortShoot::SpecialWeaponShoot(const ShotResultResponse& response) {
+    _OnUpdateWPAmount.Invoke(response.weaponFireRemainingAmount);
+    // The free bullet flies as a normal one and names its weapon in its catch.
+    if (BulletCollider* bullet = SpawnBullet(_SpecialBulletName, response))
+        bullet->SetBulletData(this, response, _RotateRoot.get());
+}
+
+BulletCollider* FortShoot::SpawnBullet(const std::string& name, const ShotResultResponse& response) {
+    if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return nullptr;
+    FishMachineProxy* proxy = FishMachineProxy::Instance();
     platform::SceneObject* object =
         GameObjectPool::Instance()->GetGameObject(name, _RotateRoot.get(), _BulletRoot.get());
-    if (!object) return;
+    if (!object) return nullptr;
     if (_BulletStartRoot) object->transform()->setPosition(_BulletStartRoot->position());
     auto* bullet = object->GetComponent<BulletCollider>();
-    if (!bullet) return;
+    if (!bullet) return nullptr;
     bullet->OwnerId(response.clientSeatNumber);
     bullet->BulletLevel(proxy->CurrentBetLevel(_seatIndex));
     proxy->BulletDataAdd(response.bulletId, bullet, _seatIndex);
     bullet->Init();
-    bullet->SetBulletData(this, response.bulletId, bullet->BulletLevel(), _RotateRoot.get());
+    return bullet;
 }
 
 void FortShoot::WeaponLockTargetCatch(const platform::Json& result) {

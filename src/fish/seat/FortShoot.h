@@ -16,6 +16,7 @@
 #include "platform/data/Json.h"
 
 class AimControl;
+class BulletCollider;
 class CannonControl;
 class PlayController;
 class PrefabNameParameter;
@@ -91,6 +92,8 @@ class FortShoot : public platform::Component {
     void RequestSpecialShoot(bool isForce);
     // Spawns the bullet of a normal (or power-cannon) shot that the server answered.
     void WeaponShoot(const ShotResultResponse& response);
+    // Spawns the bullet of a free-bullet weapon's shot and shows the shots left to fire.
+    void SpecialWeaponShoot(const ShotResultResponse& response);
     // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.
     void WeaponLockTargetCatch(const platform::Json& result);
     void DoLockFire();
@@ -105,6 +108,10 @@ class FortShoot : public platform::Component {
 
     // The cannon's firing angle: the local turn of the rotation root about z, 0 to under 360 degrees.
     float FortAngle() const;
+
+  private:
+    // A bullet of the pool template `name` at the muzzle, registered under the answer's bullet id.
+    BulletCollider* SpawnBullet(const std::string& name, const ShotResultResponse& response);
 };
 
 // Carries one shot's player data from the cannon that fires it.

@@ -1,6 +1,7 @@
 #include "fish/seat/LockSelectControl.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/LockTargetManager.h"
@@ -8,6 +9,7 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/SystemProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Toggle.h"
 
 // ---- a row ----
@@ -145,6 +147,7 @@ void LockSelectControl::ClickConfirm() {
     bool locked = !manager->GetSelectOrderList(seat).empty();
     (locked ? _LockSelectOn : _LockSelectOff).Invoke();
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->SyncLockTargetToServer(seat, locked);
+    SaveOwnOrder(manager->GetSelectOrderList(seat));
     _StartLockEvent.Invoke();
 }
 
@@ -154,11 +157,15 @@ void LockSelectControl::CloseLockEvent(bool needSwitchCannon) {
     if (LockTargetManager::IsExist()) LockTargetManager::Instance()->CloseLockEvent(seat, needSwitchCannon);
     _LockSelectOff.Invoke();
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->SyncLockTargetToServer(seat, false);
+    SaveOwnOrder({});
 }
 
 void LockSelectControl::InitFromServer(int32_t seat) {
     ClearAim(seat);
     if (!LockTargetManager::IsExist()) return;
+    // The table knows only that the own seat locks: its groups come back from what this device kept.
+    if (seat == OwnSeat() && LockTargetManager::Instance()->TmpSelectOrderList().empty())
+        LockTargetManager::Instance()->TmpSelectOrderList(SavedOwnOrder());
     LockTargetManager::Instance()->ConfirmSelectItem(seat);
     (LockTargetManager::Instance()->GetSelectOrderList(seat).empty() ? _LockSelectOff : _LockSelectOn).Invoke();
     _StartLockEvent.Invoke();
@@ -167,4 +174,45 @@ void LockSelectControl::InitFromServer(int32_t seat) {
 void LockSelectControl::ClickCancel() {
     for (auto& row : _LockSelectItemList)
         if (row) row->CancelEffect();
+}
+
+// ---- the own seat's groups kept on the device ----
+
+std::string LockSelectControl::SavedOrderKey() const {
+    if (_savedOrderKey.empty() || !FishMachineProxy::IsExist()) return {};
+    return _savedOrderKey + "_" + FishMachineProxy::Instance()->_FishMachineInfo().FishRoomId;
+}
+
+void LockSelectControl::SaveOwnOrder(const std::vector<int32_t>& groups) const {
+    const std::string key = SavedOrderKey();
+    if (key.empty()) return;
+    if (groups.empty()) {
+        platform::PlayerPrefs::DeleteKey(key);
+        return;
+    }
+    std::string text;
+    for (int32_t g : groups) text += (text.empty() ? "" : ",") + std::to_string(g);
+    platform::PlayerPrefs::SetString(key, text);
+    platform::PlayerPrefs::Save();
+}
+
+std::vector<int32_t> LockSelectControl::SavedOwnOrder() const {
+    std::vector<int32_t> groups;
+    const std::string key = SavedOrderKey();
+    if (key.empty() || !LockTargetManager::IsExist()) return groups;
+    const std::vector<LockTargetGroupData>* known = LockTargetManager::Instance()->GetCurrentTargetGroup();
+    const size_t count = known ? known->size() : 0;
+    // A stored entry that is no group of the table's list (an edited or older store) is left out.
+    const std::string text = platform::PlayerPrefs::GetString(key);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(',', at);
+        if (end == std::string::npos) end = text.size();
+        int32_t g = -1;
+        auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + end, g);
+        if (ec == std::errc() && ptr == text.data() + end && g >= 0 && static_cast<size_t>(g) < count &&
+            std::find(groups.begin(), groups.end(), g) == groups.end())
+            groups.push_back(g);
+        at = end + 1;
+    }
+    return groups;
 }

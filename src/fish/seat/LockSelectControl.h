@@ -54,6 +54,8 @@ class LockSelectControl : public platform::Component {
     std::string showInfo;
     std::vector<LockTargetGroupData> _groupData;
     bool _isInit = false;
+    // The device's store of the own seat's confirmed groups (by table); empty keeps nothing.
+    std::string _savedOrderKey;
 
     void Init();
     void OpenSelectGroupPanel();
@@ -74,4 +76,7 @@ class LockSelectControl : public platform::Component {
   private:
     static int32_t OwnSeat();
     void ClearAim(int32_t seat);
+    std::string SavedOrderKey() const;
+    void SaveOwnOrder(const std::vector<int32_t>& groups) const;
+    std::vector<int32_t> SavedOwnOrder() const;
 };

@@ -177,7 +177,10 @@ void PlayerStatusControl::CannonFire() {
 
 void PlayerStatusControl::ResetCannon() {
     for (platform::Ref<CannonControl>* cannon : {&_curCannon, &_preCannon}) {
-        if (*cannon) (*cannon)->Remove();
+        if (*cannon) {
+            (*cannon)->RemoveCannonTile();
+            (*cannon)->Remove();
+        }
         *cannon = platform::Ref<CannonControl>();
     }
 }

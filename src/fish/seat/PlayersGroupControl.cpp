@@ -187,6 +187,20 @@ void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32
         response.actSpecId = held.actSpecId;
         response.checkUk = held.checkUk.empty() ? held.getWPuk : held.checkUk;
         response.extra = held.extra;
+    }
+    if (response.SpecIndex == kFreeBulletSpecId) {
+        // The free-bullet weapon fires a bullet of its own at every seat; its catch comes from the bullet.
+        _OnOtherWeaponPlay.Invoke(result);
+        if (fort) {
+            fort->SetCatchBulletId(response);
+            fort->SpecialWeaponShoot(response);
+        }
+        if (cannon) cannon->SetCannonResponseData(response);
+        if (controller && controller->_PlayerStatusControl) controller->_PlayerStatusControl->CannonFire();
+        if (fort) fort->CheckAmountCount(response);
+        return;
+    }
+    if (cannon) {
         cannon->SetCannonResponseData(response);
         if (fort) fort->SetCatchBulletId(response);
         cannon->ReceiveFireResponse();

@@ -35,6 +35,8 @@ class PlayersGroupControl : public platform::Component {
     // The codes of refused shots.
     static constexpr const char* kFireNotEnoughCoins = "5510.002";
     static constexpr const char* kFireTooManyBullets = "5510.004";
+    // The special weapon whose shots fly as bullets.
+    static constexpr const char* kFreeBulletSpecId = "Spec_013_1";
 
     // ---- scene data ----
     std::shared_ptr<const PrefabNameParameter> _specialWeaponParameter;  // weapon index to special-weapon id

@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,9 @@
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
@@ -106,11 +110,17 @@ void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCo
         platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
         coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
         coins.ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
-        platform::SceneObject* badge = coin->CreateChild("JpBadge");
-        platform::EnsureRectTransform(*badge);
-        badge->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_JpBadge", 60, 30));
-        badge->SetActive(false);
-        coins.ScoreJP.push_back(badge);
+        // a badge for each of the four jackpots a coin may carry
+        auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
+        for (int32_t jp = 1; jp <= 4; ++jp) {
+            platform::SceneObject* badge = coin->CreateChild("Jp" + std::to_string(jp));
+            platform::EnsureRectTransform(*badge)->setAnchoredPosition({0, -28});
+            badge->AddComponent<platform::Image>()->setSprite(
+                platform::Sprite::Create("RevedoZidid_JpBadge" + std::to_string(jp), 60, 30));
+            badge->SetActive(false);
+            badges->Jp.push_back({static_cast<REVEDOZIDID_PRIZE_TYPE>(jp + 1), badge});
+        }
+        coins.ScoreJP.push_back(badges);
         coin->SetActive(false);
         coins.Coin.push_back(coin);
         platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
@@ -122,6 +132,53 @@ void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCo
     coins.CoinShowDelayTime = 0.1f;
     coins.ShotInHightLightDelay = 0.1f;
     coins.CoinShowEndDelayTime = 0.3f;
+}
+
+// The coin symbols' faces and the scatter's hints, shared by the main and the free game: every symbol view
+// carries a value text that shows on the coin (a value drawn from the coin amounts while it turns) and on
+// no other rank; a coin that lands gives way to its hint.
+void RevedoZididSymbolFaces(const scenes::SlotTitleScene& title, platform::SceneObject& players) {
+    using SlotModule::SlotModule_SymbolRank;
+    if (!title.machine || !title.spin) return;
+    static const char* const kRevedoZididCoinFaces[] = {"50", "100", "250", "500", "1K"};
+    for (const auto& reel : title.machine->SlotModule_Reels) {
+        if (!reel) continue;
+        for (const auto& symbol : reel->_Symbols) {
+            if (!symbol) continue;
+            symbol->_HintEffectName = "RevedoZidid_CoinHint";
+            platform::Text* text = TrainRowsText(*symbol->sceneObject(), "Score", "", {0, -34});
+            text->sceneObject()->SetActive(false);
+            auto* score = symbol->sceneObject()->AddComponent<RevedoZidid_SymbolScore>();
+            score->_Score = text;
+            score->NeedRandomScoreRank = {SlotModule_SymbolRank::Two,  SlotModule_SymbolRank::Three, SlotModule_SymbolRank::Four,
+                                          SlotModule_SymbolRank::Five, SlotModule_SymbolRank::Six,   SlotModule_SymbolRank::Seven,
+                                          SlotModule_SymbolRank::Jack, SlotModule_SymbolRank::Queen, SlotModule_SymbolRank::King,
+                                          SlotModule_SymbolRank::WildAll, SlotModule_SymbolRank::Lucky};
+            symbol->_OnSetRank.AddPersistentListener(score, [](RevedoZidid_SymbolScore& s, SlotModule_SymbolRank rank) {
+                if (s._Score && rank == SlotModule_SymbolRank::ScatterA)
+                    s._Score->setText(kRevedoZididCoinFaces[platform::Random::Range(0, 5)]);
+                s.ShowScore(rank);
+            });
+        }
+    }
+    TrainRowsEffects(title, {"RevedoZidid_CoinHint"});
+    // the hinted coins stand again once every reel has stopped
+    title.spin->WaitScatterHintEnd = true;
+    title.spin->_isSymbolImageEnable = true;
+    auto* hint = players.AddComponent<RevedoZidid_ScatterHint>();
+    hint->_scatterData = {SlotModule_SymbolRank::ScatterA};
+    auto* stops = title.spin->sceneObject()->AddComponent<ReelStopEventManager>();
+    stops->_spinPlayer = title.spin;
+    stops->_isHintEffect = true;
+    stops->_isIgnoreScatterCount = true;
+    stops->_scatterData = {ScatterData{SlotModule_SymbolRank::ScatterA, {}, 1, 0}};
+    title.spin->_OnStart.AddPersistentListener(stops, &ReelStopEventManager::Init);
+    stops->_OnSpHint.AddPersistentListener(hint, &RevedoZidid_ScatterHint::Play);
+    for (const auto& reel : title.machine->SlotModule_Reels) {
+        if (!reel) continue;
+        const int32_t order = reel->_OrderIndex;
+        reel->_OnSpinStop.AddPersistentListener(stops, [order](ReelStopEventManager& m) { m.ReelStop(order); });
+    }
 }
 
 // ---- RevedoZidid ----
@@ -179,6 +236,7 @@ void BuildRevedoZidid(platform::Scene& scene) {
 
     // the coins on the window cells and their counter
     RevedoZididCoinLayer(title, *coins);
+    RevedoZididSymbolFaces(title, *players);
     platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 300});
     auto* counter = counterObject->AddComponent<platform::Text>();
     counter->setText("0");
@@ -364,6 +422,7 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.chainEnd) return;
     RevedoZididCoinLayer(title, *coins);
+    RevedoZididSymbolFaces(title, *players);
     auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
     platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
     for (int32_t k = 0; k < 5; ++k) {

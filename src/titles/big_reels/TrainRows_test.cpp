@@ -128,7 +128,12 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
         coin->SetActive(false);
         coins->Coin.push_back(coin);
         coins->ScoreText.push_back(platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
-        coins->ScoreJP.push_back(platform::SceneObject::Create("Jp", coin->transform()));
+        auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
+        for (int jp = 2; jp <= 5; ++jp)
+            badges->Jp.push_back({static_cast<REVEDOZIDID_PRIZE_TYPE>(jp),
+                                  platform::SceneObject::Create("Jp" + std::to_string(jp), coin->transform())});
+        for (auto& b : badges->Jp) b.Object->SetActive(false);
+        coins->ScoreJP.push_back(badges);
     }
     coins->NeedGetScore = {1, 3};
     std::vector<double> added;
@@ -142,7 +147,9 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
     EXPECT_EQ(coins->ScoreText[0]->text(), "500");
     EXPECT_EQ(coins->ScoreText[2]->text(), "1.2K");
     EXPECT_FALSE(coins->ScoreText[1]->sceneObject()->activeSelf());
-    EXPECT_TRUE(coins->ScoreJP[1]->activeSelf());
+    // coin 1 carries JP2: its own badge shows, the others stay hidden
+    for (auto& b : coins->ScoreJP[1]->Jp)
+        EXPECT_EQ(b.Object->activeSelf(), b.Type == REVEDOZIDID_PRIZE_TYPE::JP2) << static_cast<int>(b.Type);
     // coin 1 now carries a value: its text shows again; a kind not shot (2) is skipped
     added.clear();
     coins->Play(TrainRowsResult({{"score_obj_prize", Json{2, 1, 255}}, {"score_obj_win", Json{9, 40}}}));
@@ -150,6 +157,7 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
     EXPECT_EQ(added, (std::vector<double>{40}));
     EXPECT_TRUE(coins->ScoreText[1]->sceneObject()->activeSelf());
     EXPECT_EQ(coins->ScoreText[1]->text(), "40");
+    for (auto& b : coins->ScoreJP[1]->Jp) EXPECT_FALSE(b.Object->activeSelf());
 }
 
 TEST_F(TrainRowsTest, AnOpeningAnimationThatNeverEndsIsWaitedForBoundedly) {

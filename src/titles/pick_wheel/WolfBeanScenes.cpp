@@ -45,6 +45,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGameController.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGames.h"
@@ -220,6 +221,8 @@ void BuildDezUdur(platform::Scene& scene) {
     // the last roll: a running mini free game is restored, and its spins go on; a free game of houses
     // with spins left goes on in its scene
     title.reconnect->_LastRollEvent.AddPersistentListener(manager, &DezUdur_MainSceneManager::ServerLastrollToDezudur);
+    // a bonus the player left goes on in its scene of the game table
+    titles::WildReelReconnectRoad(title, kDezUdurScene);
     auto intoFreeGame = [](SlotsMachine& m, const platform::Json& lastRoll) {
         auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
         // free games left beyond 32 bits are no count
@@ -521,8 +524,13 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     };
     next->OnFinish.AddPersistentListener(controller, finish);
     controller->_OnFail.AddPersistentListener(controller, finish);
+    // the start: a game the player left comes back with its floor and collect meter from the last roll
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
-        controller, [](BonusGameController& c) { c.Initialize(); });
+        controller, [playerRef](BonusGameController& c) {
+            const std::string id = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
+            if (auto lastRoll = ReconnectProxy::TakeLastRoll(id); lastRoll && playerRef) playerRef->ReconnectInitial(*lastRoll);
+            c.Initialize();
+        });
 }
 
 // ---- DezUdur: bonus B, the wolf wheel ----
@@ -779,6 +787,8 @@ void BuildVadavirav(platform::Scene& scene) {
     });
     show->_OnPass.AddPersistentListener(show,
                                         [](VadaviravFeatureGameEffectPlayer& s, const Response& r) { s.Play(r); });
+    // a bonus game the player left goes on in its scene of the game table
+    titles::WildReelReconnectRoad(title, kVadaviravScene);
 }
 
 // ---- Vadavirav: the bonus scenes ----

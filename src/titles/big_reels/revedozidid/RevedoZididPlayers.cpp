@@ -321,7 +321,7 @@ platform::Routine RevedoZidid_GetCoinPlayer::_Play(CoinShotShowData data, Respon
             ScoreText[i]->sceneObject()->SetActive(value);
         }
         if (Coin[i]) Coin[i]->SetActive(true);
-        if (i < ScoreJP.size() && ScoreJP[i]) ScoreJP[i]->SetActive(prize != static_cast<int32_t>(REVEDOZIDID_PRIZE_TYPE::Normal));
+        if (i < ScoreJP.size() && ScoreJP[i]) ScoreJP[i]->SetJP(static_cast<REVEDOZIDID_PRIZE_TYPE>(prize));
         OnPlayCoinAni.Invoke();
         if (CoinShowDelayTime > 0) co_await platform::WaitForSeconds{CoinShowDelayTime};
         IsCoinShotAniEnd = false;
@@ -436,4 +436,25 @@ platform::Routine RevedoZidid_CheckBonusCount::PlayBG() {
     OnPlayBGAni.Invoke();
     if (_DelayAni > 0) co_await platform::WaitForSeconds{_DelayAni};
     OnGoBG.Invoke();
+}
+
+// ---- RevedoZidid_SetOnCoinJP, RevedoZidid_SymbolScore ----
+
+void RevedoZidid_SetOnCoinJP::SetJP(REVEDOZIDID_PRIZE_TYPE Type) {
+    if (Type == REVEDOZIDID_PRIZE_TYPE::Normal) {
+        for (RevedoZidid_CoinJp& jp : Jp)
+            if (jp.Object) jp.Object->SetActive(false);
+        return;
+    }
+    for (RevedoZidid_CoinJp& jp : Jp)
+        if (jp.Type == Type) {
+            if (jp.Object) jp.Object->SetActive(true);
+            return;
+        }
+}
+
+void RevedoZidid_SymbolScore::ShowScore(SlotModule::SlotModule_SymbolRank rank) {
+    if (!_Score) return;
+    const bool hidden = std::find(NeedRandomScoreRank.begin(), NeedRandomScoreRank.end(), rank) != NeedRandomScoreRank.end();
+    _Score->sceneObject()->SetActive(!hidden);
 }

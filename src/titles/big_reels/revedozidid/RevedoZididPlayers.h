@@ -129,6 +129,27 @@ class RevedoZidid_TrainController : public platform::Component {
     RevedoZidid_TrainScore* Spawn(const std::string& name, int32_t index);
 };
 
+// One jackpot badge of a coin.
+struct RevedoZidid_CoinJp {
+    REVEDOZIDID_PRIZE_TYPE Type = REVEDOZIDID_PRIZE_TYPE::None;
+    platform::Ref<platform::SceneObject> Object;
+};
+
+// The jackpot badges of one coin: a value coin hides them all, a jackpot coin shows its own.
+class RevedoZidid_SetOnCoinJP : public platform::Component {
+  public:
+    std::vector<RevedoZidid_CoinJp> Jp;
+    void SetJP(REVEDOZIDID_PRIZE_TYPE Type);
+};
+
+// The value text of a symbol view, hidden on the ranks that must not show one.
+class RevedoZidid_SymbolScore : public platform::Component {
+  public:
+    std::vector<SlotModule::SlotModule_SymbolRank> NeedRandomScoreRank;
+    platform::Ref<platform::Text> _Score;
+    void ShowScore(SlotModule::SlotModule_SymbolRank rank);
+};
+
 class RevedoZidid_GetCoinPlayer : public platform::Component {
   public:
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
@@ -140,7 +161,7 @@ class RevedoZidid_GetCoinPlayer : public platform::Component {
 
     std::vector<platform::Ref<platform::SceneObject>> Coin, CoinShot;
     std::vector<platform::Ref<platform::Text>> ScoreText;
-    std::vector<platform::Ref<platform::SceneObject>> ScoreJP;  // the jackpot badge of each coin
+    std::vector<platform::Ref<RevedoZidid_SetOnCoinJP>> ScoreJP;  // the jackpot badges of each coin
     std::vector<int32_t> NeedGetScore{1, 2, 3, 4, 5};
     bool HasBeforeCoinShotAni = false;
     bool IsBeforeCoinShotAniEnd = false;

@@ -166,6 +166,22 @@ void RevedoZidid_ReelListen::ReelStop(int32_t reelIndex) {
     OnReelStop.Invoke(reelIndex);
 }
 
+// ---- RevedoZidid_ScatterHint ----
+
+void RevedoZidid_ScatterHint::Play(int32_t SymbolIndex, SlotModule::SlotModule_SymbolRank Rank) {
+    if (std::find(_scatterData.begin(), _scatterData.end(), Rank) == _scatterData.end()) return;
+    SlotModule_Symbol* symbol = SlotModule::SchemeSteps::SymbolAt(SlotModule::SchemeSteps::WindowSymbols(), SymbolIndex);
+    if (SlotsMachine::IsExist())
+        if (SlotModule_Symbol* out =
+                SlotModule::SchemeSteps::SymbolAt(SlotsMachine::Instance()->SlotModule_GetOutFrameWindowSymbols(0), SymbolIndex))
+            out->Transparent(true);
+    if (symbol) {
+        symbol->Transparent(true);
+        symbol->PlayHintEffect();
+    }
+    _OnHint.Invoke();
+}
+
 // ---- RevedoZidid_ScatterWinPlayer ----
 
 void RevedoZidid_ScatterWinPlayer::Play(Response respones) {

@@ -82,6 +82,15 @@ class RevedoZidid_ReelListen : public ReelListenPlayer {
     platform::Routine PlayListen(Response response, bool hasListen);
 };
 
+// The scatter's hint on the cell the framework names: the cell's symbol (and its out-of-frame twin) gives
+// way to its hint effect.
+class RevedoZidid_ScatterHint : public platform::Component {
+  public:
+    std::vector<SlotModule::SlotModule_SymbolRank> _scatterData;
+    Event<> _OnHint;
+    void Play(int32_t SymbolIndex, SlotModule::SlotModule_SymbolRank Rank);
+};
+
 class RevedoZidid_ScatterWinPlayer : public platform::Component {
   public:
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
