@@ -1,6 +1,7 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -9,8 +10,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/EventSystem.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -85,6 +88,24 @@ bool LayoutCanPress(const platform::Button& b) {
     if (!groups.blocksRaycasts || groups.alpha <= 0) return false;
     const platform::Graphic* g = b.targetGraphic();
     return g && g->isShown() && g->raycastTarget();
+}
+
+// What a world sprite stands for, on the screen through `camera`: the collider of its object or of the
+// nearest object above it that has one, else the camera's view (a backdrop's table).
+LayoutBox LayoutObjectBoxOf(const platform::SceneObject& sprite, const platform::Camera& camera) {
+    for (const platform::SceneObject* o = &sprite; o; o = o->parent()) {
+        const auto* collider = o->GetComponent<platform::Collider2D>();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
+        const platform::Bounds2D b = collider->bounds();
+        const float z = o->transform()->position().z;
+        const platform::Vector3 low = camera.WorldToScreenPoint({b.min.x, b.min.y, z});
+        const platform::Vector3 high = camera.WorldToScreenPoint({b.max.x, b.max.y, z});
+        return {static_cast<int>(std::lround(std::min(low.x, high.x))), static_cast<int>(std::lround(std::min(low.y, high.y))),
+                static_cast<int>(std::lround(std::max(low.x, high.x))), static_cast<int>(std::lround(std::max(low.y, high.y)))};
+    }
+    const platform::Rect view = camera.pixelRect();
+    return {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+            static_cast<int>(std::lround(view.x + view.width)), static_cast<int>(std::lround(view.y + view.height))};
 }
 
 }  // namespace
@@ -170,6 +191,17 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                 continue;
             overlap("button", a, "button", b);
         }
+
+    // A world sprite's name tile larger than what it stands for (a quarter more, on either side, is
+    // allowed: art reaches past its hit box), its name drawn over its neighbours.
+    for (const platform::CanvasRenderer::WorldTile& tile : platform::CanvasRenderer::WorldSpriteTiles()) {
+        const LayoutBox object = LayoutObjectBoxOf(*tile.object, *tile.camera);
+        auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
+        if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
+            larger(tile.box[3] - tile.box[1], object[3] - object[1]))
+            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " + LayoutBoxText(tile.box) +
+                             " is larger than its object " + LayoutBoxText(object));
+    }
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
     // modal panel over the screen covers what lies under it whole).
