@@ -155,6 +155,18 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
         }
     }
 
+    // What an opaque image drawn over it hides whole (a window's backdrop over the screen below) is not
+    // seen: a player neither reads it nor aims at it. An image of its own (a button's icon) hides nothing.
+    auto hiddenWhole = [&](const LayoutItem& item) {
+        for (const LayoutItem& p : opaque)
+            if (item.order < p.order && p.object != item.object && !LayoutBelow(p.object, item.object) &&
+                LayoutContains(p.box, item.box))
+                return true;
+        return false;
+    };
+    std::erase_if(buttons, hiddenWhole);
+    std::erase_if(texts, hiddenWhole);
+
     auto outside = [&](const LayoutBox& b) { return b[0] < 0 || b[1] < 0 || b[2] > w || b[3] > h; };
     // The edge of the screen clips a text's ink: ink that reaches it ran past it.
     auto clipped = [&](const LayoutBox& b) { return b[0] <= 0 || b[1] <= 0 || b[2] >= w || b[3] >= h; };

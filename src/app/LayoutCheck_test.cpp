@@ -128,6 +128,17 @@ TEST_F(LayoutCheckTest, AnOpaquePanelAboveHidesWhatLiesBelow) {
         TextAt(*panel->transform(), "Title", "Announcement", {0, 5});
     });
     EXPECT_TRUE(faults.empty()) << faults.front();
+    // a window's backdrop over the screen, under the window's own buttons: what lies below is not seen,
+    // though the window's buttons take the taps there
+    faults = FaultsOf([](platform::Transform& canvas) {
+        MakeButton(&canvas, "Store", {0, 100});
+        TextAt(canvas, "Balance", "1,000,000", {0, -100});
+        platform::RectTransform* menu = platform::testing::MakeRect(&canvas, "Menu", {0, 0}, {100, 100});
+        MakeImage(menu, "Backdrop", {0, 0}, {8000, 8000})->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+        MakeButton(menu, "Music", {20, 100});
+        MakeButton(menu, "Sound", {0, -100});
+    });
+    EXPECT_TRUE(faults.empty()) << faults.front();
     // see-through, it hides nothing
     faults = FaultsOf([](platform::Transform& canvas) {
         TextAt(canvas, "Balance", "1,000,000", {0, 0});
