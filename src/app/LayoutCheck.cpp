@@ -140,8 +140,10 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                 const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
                 // a glyph's anti-aliased edge may reach a pixel past its advance
                 constexpr int kSlack = 1;
-                if (ink[0] < rect[0] - kSlack || ink[1] < rect[1] - kSlack || ink[2] > rect[2] + kSlack ||
-                    ink[3] > rect[3] + kSlack)
+                // a line set to overflow its rect sideways (a marquee's) may; its ink is checked all the same
+                const bool sideways = text->horizontalOverflow() != platform::HorizontalWrapMode::Overflow &&
+                                      (ink[0] < rect[0] - kSlack || ink[2] > rect[2] + kSlack);
+                if (sideways || ink[1] < rect[1] - kSlack || ink[3] > rect[3] + kSlack)
                     faults.push_back(scene + ": text " + LayoutPathOf(o) + " \"" + text->text() + "\" inks " +
                                      LayoutBoxText(ink) + " outside its rect " + LayoutBoxText(rect));
                 const LayoutBox seen = LayoutIntersect(ink, platform::CanvasRenderer::ShownBoxOf(*rt));
