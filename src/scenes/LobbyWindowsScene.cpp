@@ -317,12 +317,13 @@ void BuildChatPage(SceneObject& canvas) {
 
     SceneObject* frameObject = page->CreateChild("Frame");
     platform::RectTransform* frameRect = platform::EnsureRectTransform(*frameObject);
-    frameRect->setSizeDelta({1200, 440});
-    frameRect->setAnchoredPosition({0, 60});
+    // under the header's line
+    frameRect->setSizeDelta({1200, 420});
+    frameRect->setAnchoredPosition({0, 30});
     auto* scroll = frameObject->AddComponent<platform::ScrollRect>();
     auto* frame = frameObject->AddComponent<ChatRoomFrame>();
     frame->_scrollControl = scroll;
-    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 430}, 4);
+    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 410}, 4);
     scroll->setContent(platform::EnsureRectTransform(*rows));
     scroll->setViewport(frameRect);
     room->_MessagePrefabLayout = platform::EnsureRectTransform(*rows);
