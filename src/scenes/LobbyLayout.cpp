@@ -157,7 +157,7 @@ bool LobbyWindowLike(const platform::SceneObject& o) {
 
 // The window `part` (under `window`, a child of the canvas, or that child itself) comes to the front when
 // it opens, on a backdrop of its own colour over the whole screen: nothing of the lobby shows through
-// around it or takes a tap there.
+// around it.
 void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window) {
     if (part.transform()->Find(kLobbyWindowBackdropName)) return;
     if (!part.GetComponent<FrontOnOpen>()) {
@@ -174,10 +174,19 @@ void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window
     platform::Color colour = kLobbyWindowBackdrop;
     if (const auto* own = part.GetComponent<platform::Image>(); own && own->color().a > 0.5f) colour = own->color();
     colour.a = 1.0f;
-    backdrop->AddComponent<platform::Image>()->setColor(colour);
+    auto* picture = backdrop->AddComponent<platform::Image>();
+    picture->setColor(colour);
+    // drawn only: the taps go where they went before the window had a backdrop (a window opened over
+    // another, the reward display over the window whose reward it shows, leaves that window's buttons
+    // to their taps)
+    picture->setRaycastTarget(false);
 }
 
 }  // namespace
+
+void LayOutLobbyWindow(platform::SceneObject& window) {
+    LobbyWindowOnTop(window, window);
+}
 
 void LayOutLobbyWindows(platform::SceneObject& canvas) {
     std::vector<std::pair<platform::SceneObject*, platform::SceneObject*>> windows;  // part, window

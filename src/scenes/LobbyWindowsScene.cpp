@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
@@ -186,7 +187,10 @@ Gate* WindowGate(SceneObject& canvas, const std::string& feature,
             g._downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;  // a later opening tries again
             return;
         }
-        if (!placed) window->SetActive(false);
+        if (!placed) {
+            window->SetActive(false);
+            LayOutLobbyWindow(*window);  // over what the lobby placed before it, like the lobby's own
+        }
         if (bind) bind(*window, g);
         g.AssignObject(window);
         g.OpenSystem();
