@@ -1,6 +1,7 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -9,8 +10,10 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/EventSystem.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -87,6 +90,24 @@ bool LayoutCanPress(const platform::Button& b) {
     return g && g->isShown() && g->raycastTarget();
 }
 
+// What a world sprite stands for, on the screen through `camera`: the collider of its object or of the
+// nearest object above it that has one, else the camera's view (a backdrop's table).
+LayoutBox LayoutObjectBoxOf(const platform::SceneObject& sprite, const platform::Camera& camera) {
+    for (const platform::SceneObject* o = &sprite; o; o = o->parent()) {
+        const auto* collider = o->GetComponent<platform::Collider2D>();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
+        const platform::Bounds2D b = collider->bounds();
+        const float z = o->transform()->position().z;
+        const platform::Vector3 low = camera.WorldToScreenPoint({b.min.x, b.min.y, z});
+        const platform::Vector3 high = camera.WorldToScreenPoint({b.max.x, b.max.y, z});
+        return {static_cast<int>(std::lround(std::min(low.x, high.x))), static_cast<int>(std::lround(std::min(low.y, high.y))),
+                static_cast<int>(std::lround(std::max(low.x, high.x))), static_cast<int>(std::lround(std::max(low.y, high.y)))};
+    }
+    const platform::Rect view = camera.pixelRect();
+    return {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
+            static_cast<int>(std::lround(view.x + view.width)), static_cast<int>(std::lround(view.y + view.height))};
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
@@ -119,8 +140,10 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                 const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
                 // a glyph's anti-aliased edge may reach a pixel past its advance
                 constexpr int kSlack = 1;
-                if (ink[0] < rect[0] - kSlack || ink[1] < rect[1] - kSlack || ink[2] > rect[2] + kSlack ||
-                    ink[3] > rect[3] + kSlack)
+                // a line set to overflow its rect sideways (a marquee's) may; its ink is checked all the same
+                const bool sideways = text->horizontalOverflow() != platform::HorizontalWrapMode::Overflow &&
+                                      (ink[0] < rect[0] - kSlack || ink[2] > rect[2] + kSlack);
+                if (sideways || ink[1] < rect[1] - kSlack || ink[3] > rect[3] + kSlack)
                     faults.push_back(scene + ": text " + LayoutPathOf(o) + " \"" + text->text() + "\" inks " +
                                      LayoutBoxText(ink) + " outside its rect " + LayoutBoxText(rect));
                 const LayoutBox seen = LayoutIntersect(ink, platform::CanvasRenderer::ShownBoxOf(*rt));
@@ -133,6 +156,18 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
             if (!LayoutEmpty(box)) opaque.push_back({o, LayoutPathOf(o), box, order});
         }
     }
+
+    // What an opaque image drawn over it hides whole (a window's backdrop over the screen below) is not
+    // seen: a player neither reads it nor aims at it. An image of its own (a button's icon) hides nothing.
+    auto hiddenWhole = [&](const LayoutItem& item) {
+        for (const LayoutItem& p : opaque)
+            if (item.order < p.order && p.object != item.object && !LayoutBelow(p.object, item.object) &&
+                LayoutContains(p.box, item.box))
+                return true;
+        return false;
+    };
+    std::erase_if(buttons, hiddenWhole);
+    std::erase_if(texts, hiddenWhole);
 
     auto outside = [&](const LayoutBox& b) { return b[0] < 0 || b[1] < 0 || b[2] > w || b[3] > h; };
     // The edge of the screen clips a text's ink: ink that reaches it ran past it.
@@ -170,6 +205,17 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                 continue;
             overlap("button", a, "button", b);
         }
+
+    // A world sprite's name tile larger than what it stands for (a quarter more, on either side, is
+    // allowed: art reaches past its hit box), its name drawn over its neighbours.
+    for (const platform::CanvasRenderer::WorldTile& tile : platform::CanvasRenderer::WorldSpriteTiles()) {
+        const LayoutBox object = LayoutObjectBoxOf(*tile.object, *tile.camera);
+        auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
+        if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
+            larger(tile.box[3] - tile.box[1], object[3] - object[1]))
+            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " + LayoutBoxText(tile.box) +
+                             " is larger than its object " + LayoutBoxText(object));
+    }
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
     // modal panel over the screen covers what lies under it whole).

@@ -5,7 +5,9 @@
 //     one there;
 //   - a button a player can press whose middle another element takes the tap of;
 //   - a button or a visible text that leaves the screen;
-//   - a text that inks outside its own rect.
+//   - a text that inks outside its own rect (sideways only where it is set to overflow it: a marquee);
+//   - a world sprite whose name tile is larger than its object (its collider, or the camera's view for
+//     one without: a backdrop).
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //

@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "foundation/widgets/FrontOnOpen.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/UIBuilder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -124,6 +128,17 @@ TEST_F(LayoutCheckTest, AnOpaquePanelAboveHidesWhatLiesBelow) {
         TextAt(*panel->transform(), "Title", "Announcement", {0, 5});
     });
     EXPECT_TRUE(faults.empty()) << faults.front();
+    // a window's backdrop over the screen, under the window's own buttons: what lies below is not seen,
+    // though the window's buttons take the taps there
+    faults = FaultsOf([](platform::Transform& canvas) {
+        MakeButton(&canvas, "Store", {0, 100});
+        TextAt(canvas, "Balance", "1,000,000", {0, -100});
+        platform::RectTransform* menu = platform::testing::MakeRect(&canvas, "Menu", {0, 0}, {100, 100});
+        MakeImage(menu, "Backdrop", {0, 0}, {8000, 8000})->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+        MakeButton(menu, "Music", {20, 100});
+        MakeButton(menu, "Sound", {0, -100});
+    });
+    EXPECT_TRUE(faults.empty()) << faults.front();
     // see-through, it hides nothing
     faults = FaultsOf([](platform::Transform& canvas) {
         TextAt(canvas, "Balance", "1,000,000", {0, 0});
@@ -155,3 +170,41 @@ TEST_F(LayoutCheckTest, AWindowThatComesToTheFrontOnOpenHidesTheButtonsBuiltAfte
 }
 
 }  // namespace
+
+// A world sprite's name tile stands for its object: the object's collider, or for a backdrop without one
+// the camera's view. A tile much larger draws its name over what lies around.
+TEST_F(LayoutCheckTest, AWorldSpritesNameTileIsNoLargerThanItsObject) {
+    struct Case {
+        const char* what;
+        platform::Vector2 sprite;    // pixels, at 100 a unit
+        platform::Vector2 collider;  // units; {0, 0}: none
+        bool fault;
+    };
+    for (const Case& c : {Case{"a fish as large as its hit box", {120, 60}, {1.2f, 0.6f}, false},
+                          Case{"a fish's art a little past its hit box", {120, 60}, {1.0f, 0.5f}, false},
+                          Case{"a fish twice its hit box", {240, 60}, {1.2f, 0.6f}, true},
+                          Case{"a backdrop as large as the view", {200, 200}, {0, 0}, false},
+                          Case{"a backdrop far larger than the view", {600, 300}, {0, 0}, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            canvas.sceneObject()->SetActive(false);
+            auto* eye = platform::SceneObject::Create("Camera");
+            auto* camera = eye->AddComponent<platform::Camera>();
+            camera->setOrthographic(true);
+            camera->setOrthographicSize(platform::Screen::height() / 2.0f / 100.0f);  // 100 pixels a unit
+            eye->transform()->setPosition({0, 0, -10});
+            auto* fish = platform::SceneObject::Create("Fish");
+            if (c.collider.x > 0) fish->AddComponent<platform::BoxCollider2D>()->setSize(c.collider);
+            platform::SceneObject* look = platform::SceneObject::Create("Look");
+            look->transform()->SetParent(fish->transform(), false);
+            const float scale = c.collider.x > 0 ? 1.0f : platform::Screen::height() / 200.0f;
+            look->transform()->setLocalScale({scale, scale, 1});
+            look->AddComponent<platform::SpriteRenderer>()->sprite =
+                platform::Sprite::Create("Fish_12", c.sprite.x, c.sprite.y);
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: sprite Fish/Look's name tile ", 0) == 0 && f.find("is larger than its object") != std::string::npos;
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
+    }
+}

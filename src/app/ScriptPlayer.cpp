@@ -325,6 +325,16 @@ bool ScriptPlayer::EntryScreenShown() {
     return false;
 }
 
+bool ScriptPlayer::Settling(double nowSeconds) {
+    // at rest: the entry screen, which leaves by itself, is gone before the screen is checked
+    if (layoutChecking_ != LayoutChecking::Off && EntryScreenShown()) {
+        if (restWaitStart_ < 0) restWaitStart_ = nowSeconds;
+        if (nowSeconds - restWaitStart_ < kRestWaitSeconds) return true;
+    }
+    restWaitStart_ = -1.0;
+    return false;
+}
+
 bool ScriptPlayer::CheckLayout(const Line& line) {
     if (layoutChecking_ == LayoutChecking::Off) return true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
@@ -359,6 +369,11 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
                 if (nowSeconds - waitStart_ >= line.limit)
                     return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
                 return true;  // again next frame
+            }
+            // a scene that has started: checked once at rest, its entry screen gone
+            if (line.kind == "scene" && layoutChecking_ != LayoutChecking::Off) {
+                if (Settling(nowSeconds)) return true;  // again next frame
+                if (!CheckLayout(line)) return false;
             }
             waitStart_ = -1.0;
             if (line.kind == "scene" && line.target == "Lobby" && !lobbyTimed_) {
@@ -423,12 +438,7 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
             ++next_;
             continue;
         } else {
-            // at rest: the entry screen, which leaves by itself, is gone before the screen is checked
-            if (layoutChecking_ != LayoutChecking::Off && EntryScreenShown()) {
-                if (restWaitStart_ < 0) restWaitStart_ = nowSeconds;
-                if (nowSeconds - restWaitStart_ < kRestWaitSeconds) return true;  // again next frame
-            }
-            restWaitStart_ = -1.0;
+            if (Settling(nowSeconds)) return true;  // again next frame
             if (!CheckLayout(line)) return false;
             platform::SceneObject* object = platform::SceneObject::Find(line.target);
             platform::Button* button = object ? object->GetComponent<platform::Button>() : nullptr;

@@ -26,9 +26,10 @@
 //                                from the next line (its notes and timings start anew)
 //
 // With GLIX_LAYOUT_CHECK set in the environment it also checks that the screen reads (LayoutCheck) at each
-// rest point: before each tap, once the scene's entry screen has left (the scene has started, or the tap
-// before has shown its effects, since the waits between held), and when the script ends, printing each
-// new fault as a "script: layout:" line; GLIX_LAYOUT_CHECK=fail also fails the script on the first.
+// rest point, once the scene's entry screen has left: when a "wait scene" holds (the scene has started),
+// before each tap (the tap before has shown its effects, since the waits between held), and when the
+// script ends, printing each new fault as a "script: layout:" line; GLIX_LAYOUT_CHECK=fail also fails the
+// script on the first.
 //
 // The run ends with the script: Step returns false once every step ran or one failed. Each step's
 // "script:" line is printed (and flushed) as it happens.
@@ -112,6 +113,9 @@ class ScriptPlayer {
     // The held press of a "hold" line: false once the finger came up.
     bool Holding(const Line& line, double nowSeconds);
 
+    // Whether the screen is not at rest yet for a layout check (its entry screen shows, for at most
+    // kRestWaitSeconds); the step waits for it.
+    bool Settling(double nowSeconds);
     // Checks the screen's layout at a rest point; false when a fault fails the script.
     bool CheckLayout(const Line& line);
     // Whether a loading screen of a scene's entry shows (it leaves by itself).

@@ -162,10 +162,11 @@ class LoadingControl : public MonoSingleton<LoadingControl> {
 };
 
 // An entry screen: the new scene raises it when it starts, over the scene's first frames, and it leaves
-// by itself kShowSeconds later (its tip and picture with it). A leave screen stays until its scene goes.
+// by itself kShowSeconds later (its tip and picture with it), before the scene has settled. A leave screen
+// stays until its scene goes.
 class LoadingEntryScreen : public platform::Component {
   public:
-    static constexpr float kShowSeconds = 1.0f;
+    static constexpr float kShowSeconds = 0.25f;
     // Shows the screen's object and hides it again after kShowSeconds.
     void Show();
 

@@ -63,12 +63,17 @@ std::string LobbyTileCaption(const std::string& gameId) {
 }
 
 // The height of the activity marks' strip at a tile's top, which the caption leaves free.
-constexpr float kLobbyTileMarkHeight = 20.0f;
+constexpr float kLobbyTileMarkHeight = kLobbyTileMarkStripHeight;
 
-// A tile's caption: below the marks' strip, shrunk to fit (a name that is one word is never broken).
+// The height of the jackpot ticker's strip at a tile's bottom (see BuildLobbyTileTicker).
+constexpr float kLobbyTileTickerHeight = 18.0f;
+
+// A tile's caption: between the marks' strip and the ticker's, shrunk to fit (a name that is one word is
+// never broken), so that its id does not run over the jackpot.
 platform::Text* BuildLobbyTileCaption(platform::SceneObject& tile) {
     platform::Text* caption = BuildButtonLabel(tile, "");
     caption->rectTransform()->setOffsetMax({0, -kLobbyTileMarkHeight});
+    caption->rectTransform()->setOffsetMin({0, kLobbyTileTickerHeight});
     caption->setResizeTextMinSize(8);
     caption->setResizeTextMaxSize(22);
     return caption;
@@ -98,7 +103,7 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
         // a strip along the tile's top, above its caption
         platform::RectTransform* rect = platform::EnsureRectTransform(*object);
         rect->setAnchorMin({0, 1});
-        rect->setAnchorMax({1, 1});
+        rect->setAnchorMax({kLobbyTileMarkWidth, 1});
         rect->setPivot({0.5f, 1.0f});
         rect->setOffsetMin({0, -kLobbyTileMarkHeight});
         rect->setOffsetMax({0, 0});
@@ -165,7 +170,9 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     rect->setSizeDelta({180, 160});
     auto* button = tile.AddComponent<platform::Button>();
     button->setTargetGraphic(tile.AddComponent<platform::Image>());
-    tile.AddComponent<platform::Text>();
+    // the name of the game's scene that the tile's row gives, kept for what reads it; the caption below
+    // shows the tile's name and id, so that this one is not drawn over it
+    tile.AddComponent<platform::Text>()->setEnabled(false);
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
     item->_button = platform::Ref<platform::Button>(button);
@@ -177,7 +184,12 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     BuildLobbyTileLocks(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     platform::SceneObject* loaderObject = tile.CreateChild(kLobbyTileActivityObject);
-    platform::EnsureRectTransform(*loaderObject);
+    // over the whole tile: the object it loads places itself on the tile
+    platform::RectTransform* loaderRect = platform::EnsureRectTransform(*loaderObject);
+    loaderRect->setAnchorMin({0, 0});
+    loaderRect->setAnchorMax({1, 1});
+    loaderRect->setOffsetMin({0, 0});
+    loaderRect->setOffsetMax({0, 0});
     auto* loader = loaderObject->AddComponent<ActivityDynamicLoadController>();
     loader->_MechInfoData._currentLocationType = "Lobby";
     BindLobbyActivityObject(*loaderObject);
@@ -193,7 +205,9 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     rect->setSizeDelta({180, 200});
     auto* button = tile.AddComponent<platform::Button>();
     button->setTargetGraphic(tile.AddComponent<platform::Image>());
-    tile.AddComponent<platform::Text>();
+    // the name of the game's scene that the tile's row gives, kept for what reads it; the caption below
+    // shows the tile's name and id, so that this one is not drawn over it
+    tile.AddComponent<platform::Text>()->setEnabled(false);
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* panel = tile.AddComponent<LobbyHotPanel>();
     panel->_SetGameID.AddPersistentListener(

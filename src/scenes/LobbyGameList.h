@@ -30,6 +30,10 @@ inline constexpr float kLobbyTileWidth = 97.0f;
 inline constexpr float kLobbyTileHeight = 66.0f;
 inline constexpr float kLobbyTileGap = 6.0f;
 inline constexpr float kLobbyListHeight = kLobbyListRows * (kLobbyTileHeight + kLobbyTileGap) - kLobbyTileGap;
+// A tile's top strip: its activity marks on the left (this part of its width), the activity's loaded
+// object on the rest.
+inline constexpr float kLobbyTileMarkStripHeight = 20.0f;
+inline constexpr float kLobbyTileMarkWidth = 0.6f;
 
 // Builds the list under the canvas and requests the "slot" tab once the scene has started.
 void BuildLobbyGameList(platform::SceneObject& canvas);

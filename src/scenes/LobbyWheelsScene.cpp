@@ -202,11 +202,19 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         });
     }
     AddPoolTemplate(at, FlashMissionEntranceCtrl::kCountDownTemplate, [](SceneObject& o) {
-        platform::EnsureRectTransform(o)->setSizeDelta({150, 24});
+        // as large as the entrance it shows on (the pool places it on the entrance's middle), its time
+        // along the bottom, under the entrance's caption
+        platform::RectTransform* rect = platform::EnsureRectTransform(o);
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 1});
+        rect->setOffsetMin({2, 1});
+        rect->setOffsetMax({-2, -1});
         auto* item = o.AddComponent<FlashMissionCountDownObject>();
         auto* clock = o.AddComponent<LobbyWheelsCountDown>();
         clock->text = o.AddComponent<platform::Text>();
         clock->text->setRaycastTarget(false);
+        clock->text->setAlignment(platform::TextAnchor::LowerCenter);
+        clock->text->setFontSize(14);
         item->_OnCountDownEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
         clock->_OnZero.AddPersistentListener(item, &FlashMissionCountDownObject::RemoveMission);
     });

@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyGameList.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -510,13 +511,22 @@ void BuildSampleTeamGame(platform::Scene& scene) {
 
 // ---- the lobby tiles' activity objects ----
 
+// On a lobby tile, the activity's object shows in the right part of the tile's top strip, beside the
+// activity's mark (see LobbyGameList.cpp), inside the tile.
 void BuildLobbyActivityObject(SceneObject& root, const std::string& caption) {
     platform::RectTransform* rect = platform::EnsureRectTransform(root);
-    rect->setSizeDelta({170, 24});
-    rect->setAnchoredPosition({0, -56});
+    rect->setAnchorMin({kLobbyTileMarkWidth, 1});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.5f, 1});
+    rect->setOffsetMin({0, -kLobbyTileMarkStripHeight});
+    rect->setOffsetMax({-1, 0});
     auto* text = root.AddComponent<platform::Text>();
     text->setText(caption);
-    text->setFontSize(14);
+    text->setFontSize(12);
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(7);
+    text->setResizeTextMaxSize(12);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);
 }
 

@@ -58,6 +58,7 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
+#include "scenes/LobbyLayout.h"
 
 namespace scenes {
 
@@ -79,7 +80,7 @@ void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, 
     screens[1]._OnSceneEvent.AddPersistentListener(game, [](platform::SceneObject& o) { o.SetActive(true); });
 }
 
-// The entry screens leave by themselves once the new scene shows (the leave screens go with their scene).
+// The entry screens leave by themselves a moment after the new scene shows (the leave screens go with their scene).
 void BindEntryScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, platform::SceneObject* game) {
     screens.resize(2);
     screens[0].key = "normal";
@@ -183,6 +184,8 @@ void BuildLobby(platform::Scene& scene) {
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif
+    // every button and text above the game list in a place of its own
+    LayOutLobby(*canvas);
 }
 
 }  // namespace

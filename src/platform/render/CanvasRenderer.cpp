@@ -1263,6 +1263,31 @@ void RenderGatherWorldArt(const SceneObject* object, std::vector<std::pair<const
     for (int i = 0; i < object->childCount(); ++i) RenderGatherWorldArt(object->child(i), out);
 }
 
+// The world art of the loaded scenes, each with its object.
+std::vector<std::pair<const SceneObject*, RenderArt>> RenderWorldArtOfScenes() {
+    std::vector<std::pair<const SceneObject*, RenderArt>> art;
+    auto gather = [&art](const Scene* scene) {
+        if (!scene) return;
+        for (const SceneObject* root : scene->GetRootGameObjects()) RenderGatherWorldArt(root, art);
+    };
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
+    gather(SceneManager::dontDestroyOnLoadScene());
+    return art;
+}
+
+// The screen quad of a world art's bounds through `camera`; false when a corner lies behind it.
+bool RenderWorldQuadOf(const Camera& camera, const SceneObject& object, const RenderArt& look, RenderQuad& q) {
+    static constexpr std::array<Vector2, 4> kCorners{Vector2{0.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{1.0f, 1.0f},
+                                                     Vector2{1.0f, 0.0f}};
+    for (size_t k = 0; k < kCorners.size(); ++k) {
+        Vector3 local{(kCorners[k].x - look.pivot.x) * look.size.x, (kCorners[k].y - look.pivot.y) * look.size.y, 0.0f};
+        Vector3 p = camera.WorldToScreenPoint(object.transform()->TransformPoint(local));
+        if (p.z <= 0.0f) return false;
+        q[k] = {p.x, p.y};
+    }
+    return true;
+}
+
 // Draws each world sprite, skeleton and particle system at its bounds (its sprite's size or a square of
 // one unit in its object's plane, with the object's scale and turn) through every camera, cameras of
 // lower depth first; bounds with a corner behind a camera are not drawn by it.
@@ -1271,17 +1296,9 @@ void RenderWorldArt(Picture& target, const RenderBox& screen, const std::functio
     if (cameras.empty()) return;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    std::vector<std::pair<const SceneObject*, RenderArt>> art;
-    auto gather = [&art](const Scene* scene) {
-        if (!scene) return;
-        for (const SceneObject* root : scene->GetRootGameObjects()) RenderGatherWorldArt(root, art);
-    };
-    for (int i = 0; i < SceneManager::sceneCount(); ++i) gather(SceneManager::GetSceneAt(i));
-    gather(SceneManager::dontDestroyOnLoadScene());
+    std::vector<std::pair<const SceneObject*, RenderArt>> art = RenderWorldArtOfScenes();
     if (art.empty()) return;
     beforeDrawing();
-    static constexpr std::array<Vector2, 4> kCorners{Vector2{0.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{1.0f, 1.0f},
-                                                     Vector2{1.0f, 0.0f}};
     for (const Camera* camera : cameras) {
         Rect view = camera->pixelRect();
         RenderBox clip = screen.Intersect({static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
@@ -1290,15 +1307,7 @@ void RenderWorldArt(Picture& target, const RenderBox& screen, const std::functio
         if (clip.empty()) continue;
         for (const auto& [object, look] : art) {
             RenderQuad q;
-            bool seen = true;
-            for (size_t k = 0; k < kCorners.size() && seen; ++k) {
-                Vector3 local{(kCorners[k].x - look.pivot.x) * look.size.x,
-                              (kCorners[k].y - look.pivot.y) * look.size.y, 0.0f};
-                Vector3 p = camera->WorldToScreenPoint(object->transform()->TransformPoint(local));
-                seen = p.z > 0.0f;
-                q[k] = {p.x, p.y};
-            }
-            if (seen) RenderArtAt(target, q, clip, look);
+            if (RenderWorldQuadOf(*camera, *object, look, q)) RenderArtAt(target, q, clip, look);
         }
     }
 }
@@ -1503,6 +1512,21 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
                 ink[2] = std::max(ink[2], x + 1), ink[3] = std::max(ink[3], y + 1);
             }
     return ink[0] < ink[2];
+}
+
+std::vector<CanvasRenderer::WorldTile> CanvasRenderer::WorldSpriteTiles() {
+    std::vector<std::pair<const SceneObject*, RenderArt>> art = RenderWorldArtOfScenes();
+    std::vector<WorldTile> tiles;
+    for (const Camera* camera : Camera::allCameras())
+        for (const auto& [object, look] : art) {
+            RenderQuad q;
+            if (look.name.empty() || !object->GetComponent<SpriteRenderer>() ||
+                !RenderWorldQuadOf(*camera, *object, look, q))
+                continue;
+            const RenderBox b = RenderBoundsOf(q);
+            tiles.push_back({object, camera, {b.x0, b.y0, b.x1, b.y1}});
+        }
+    return tiles;
 }
 
 }  // namespace platform

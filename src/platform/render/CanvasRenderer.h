@@ -30,12 +30,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/services/Picture.h"
 
 namespace platform {
 
+class Camera;
 class RectTransform;
+class SceneObject;
 class Text;
 
 class CanvasRenderer {
@@ -64,6 +67,16 @@ class CanvasRenderer {
     // The box of the pixels that `text` inks when drawn as the frame draws it but clipped to the screen
     // only; false when it inks nothing.
     static bool InkedBoxOf(const Text& text, PixelBox& ink);
+    // A world sprite's name tile as the frame draws it through one camera: the sprite's object, the
+    // camera and the tile's screen box (not clipped to the camera's view).
+    struct WorldTile {
+        const SceneObject* object = nullptr;
+        const Camera* camera = nullptr;
+        PixelBox box{};
+    };
+    // The name tiles of the loaded scenes' active world sprites that have a name, through each camera
+    // that has them in front of it.
+    static std::vector<WorldTile> WorldSpriteTiles();
 };
 
 }  // namespace platform

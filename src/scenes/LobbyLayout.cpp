@@ -1,0 +1,155 @@
+#include "scenes/LobbyLayout.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+
+namespace {
+
+// The button rows above the list: twelve places of kLobbyLayoutCell a row, from the canvas's centre.
+constexpr float kLobbyLayoutFirstX = -583.0f;
+constexpr float kLobbyLayoutStep = 106.0f;
+constexpr platform::Vector2 kLobbyLayoutCell{100.0f, 40.0f};
+constexpr float kLobbyLayoutRowY[] = {338.0f, 294.0f, 250.0f, 206.0f};
+// A button's red mark (a badge's "!" or count) in its upper right corner, beside its caption.
+constexpr float kLobbyLayoutBadge = 14.0f;
+
+struct LobbyLayoutPlace {
+    const char* name;
+    platform::Vector2 at;
+    platform::Vector2 size;  // {0, 0}: the object keeps its size
+};
+
+// The place of one button in row `row`, column `column` (`span` columns wide).
+LobbyLayoutPlace LobbyLayoutCell(const char* name, int row, int column, int span = 1) {
+    const float x = kLobbyLayoutFirstX + kLobbyLayoutStep * (static_cast<float>(column) + (span - 1) / 2.0f);
+    const float width = kLobbyLayoutCell.x + kLobbyLayoutStep * static_cast<float>(span - 1);
+    return {name, {x, kLobbyLayoutRowY[row]}, {width, kLobbyLayoutCell.y}};
+}
+
+std::vector<LobbyLayoutPlace> LobbyLayoutPlaces() {
+    std::vector<LobbyLayoutPlace> places;
+    auto row = [&](int index, std::initializer_list<const char*> names) {
+        int column = 0;
+        for (const char* name : names) {
+            if (*name) places.push_back(LobbyLayoutCell(name, index, column));
+            ++column;
+        }
+    };
+    // the top bar: the player and the balance, then the social, mail, settings and store buttons
+    places.push_back(LobbyLayoutCell("ProfileButton", 0, 0));
+    places.push_back(LobbyLayoutCell("BalanceText", 0, 1, 2));
+    row(0, {"", "", "", "CommunityButton", "GiftButton", "ReferButton", "RedeemButton", "TutorialOffer", "MailButton",
+            "SettingButton", "MallButton", "StoreButton"});
+    // the halls, the rankings and the lobby's windows
+    row(1, {"MachineHallButton", "HallButton", "LeaderBoardButton", "RankButton", "CompetitionButton", "AdButton",
+            "ChampionshipButton", "AchievementButton", "MailBoxButton", "FreeSpinButton", "LuckyWordsButton",
+            "FiveStarButton"});
+    // the bonuses and the events
+    row(2, {"DailyBonusButton", "LittleMaryButton", "LuckyWheelButton", "MoneyBagIcon", "FlashMissionEntrance",
+            "BulletinBoardButton", "HeartTimeLobby", "JackAdventureButton", "MissionPassIcon", "MainQuestIcon",
+            "BingoWidget", "MonthlyEntrance"});
+    // the board event, the quests and the tabs
+    row(3, {"MonopolyButton", "QuestButton", "PropertyTab", "EventTab", "BindBoxStatus", "CoverButton",
+            "ActivityButton", "DebugToolButton"});
+    // the count-down of the lobby's timed activity, beside them
+    places.push_back(LobbyLayoutCell("CountDownActivity", 3, 8, 2));
+    places.push_back(LobbyLayoutCell("GuideFreeMoneyPrompt", 3, 10, 2));
+    // the marquee's strip under the rows, the big entries and the news beside them
+    places.push_back({"Marquee", {0.0f, 170.0f}, {1260.0f, 22.0f}});
+    places.push_back({"GameButton", {-520.0f, 100.0f}, {220.0f, 96.0f}});
+    places.push_back({"FishTableButton", {-290.0f, 100.0f}, {220.0f, 96.0f}});
+    places.push_back({"LobbyNewsPanel", {130.0f, 100.0f}, {0.0f, 0.0f}});
+    places.push_back({"ChatRoomLite", {470.0f, 100.0f}, {0.0f, 0.0f}});
+    // the announcement's note, under the news and over the list's top
+    places.push_back({"AnnouncementControl", {120.0f, 0.0f}, {0.0f, 0.0f}});
+    return places;
+}
+
+bool LobbyLayoutBadge(const std::string& name) {
+    return name == "Tip" || name == "Glow" || name == "Count" || name == "RedDot";
+}
+
+// A rect of the button's own: its corners given as fractions of the button and insets in points.
+void LobbyLayoutInside(platform::SceneObject& o, platform::Vector2 anchorMin, platform::Vector2 anchorMax,
+                       platform::Vector2 offsetMin, platform::Vector2 offsetMax) {
+    platform::RectTransform* rect = platform::RectTransform::Of(&o);
+    if (!rect) return;
+    rect->setAnchorMin(anchorMin);
+    rect->setAnchorMax(anchorMax);
+    rect->setPivot({0.5f, 0.5f});
+    rect->setOffsetMin(offsetMin);
+    rect->setOffsetMax(offsetMax);
+}
+
+// Keeps what a button shows inside it: the caption fills it, less a corner for its red mark and the lower
+// half for its count-down where it has them (they hung below or beside it, over its neighbours).
+void LobbyLayoutFitButton(platform::SceneObject& button) {
+    // the flash missions' count-down is lent by a pool once a mission runs, onto the lower half
+    const bool countsDownLater = button.name() == "FlashMissionEntrance";
+    platform::SceneObject* label = nullptr;
+    platform::SceneObject* countDown = nullptr;
+    std::vector<platform::SceneObject*> badges;
+    for (int i = 0; i < button.childCount(); ++i) {
+        platform::SceneObject* child = button.child(i);
+        if (!child->GetComponent<platform::Text>()) continue;
+        if (child->name() == "Label") label = child;
+        else if (child->name() == "CountDown") countDown = child;
+        else if (LobbyLayoutBadge(child->name())) badges.push_back(child);
+    }
+    const float right = badges.empty() ? -2.0f : -kLobbyLayoutBadge;
+    if (label) {
+        LobbyLayoutInside(*label, {0.0f, countDown || countsDownLater ? 0.5f : 0.0f}, {1.0f, 1.0f}, {2.0f, 1.0f},
+                          {right, -1.0f});
+        auto* text = label->GetComponent<platform::Text>();
+        text->setResizeTextForBestFit(true);
+        text->setResizeTextMinSize(9);
+        text->setResizeTextMaxSize(text->fontSize());
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
+    }
+    if (countDown) {
+        LobbyLayoutInside(*countDown, {0.0f, 0.0f}, {1.0f, 0.5f}, {2.0f, 1.0f}, {-2.0f, 0.0f});
+        auto* text = countDown->GetComponent<platform::Text>();
+        text->setResizeTextForBestFit(true);
+        text->setResizeTextMinSize(9);
+        text->setResizeTextMaxSize(16);
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
+    }
+    for (platform::SceneObject* badge : badges)
+        LobbyLayoutInside(*badge, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kLobbyLayoutBadge, -kLobbyLayoutBadge}, {0.0f, 0.0f});
+}
+
+}  // namespace
+
+void LayOutLobby(platform::SceneObject& canvas) {
+    for (const LobbyLayoutPlace& place : LobbyLayoutPlaces()) {
+        platform::Transform* found = canvas.transform()->Find(place.name);
+        auto* rect = found ? platform::RectTransform::Of(found->sceneObject()) : nullptr;
+        if (!rect) continue;
+        if (place.size.x <= 0) {
+            rect->setAnchoredPosition(place.at);
+            continue;
+        }
+        rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, place.at, place.size);
+        if (found->sceneObject()->GetComponent<platform::Button>()) LobbyLayoutFitButton(*found->sceneObject());
+        if (auto* text = found->sceneObject()->GetComponent<platform::Text>()) {
+            // a text alone (the balance): as large as its place holds
+            text->setResizeTextForBestFit(true);
+            text->setResizeTextMinSize(10);
+            text->setResizeTextMaxSize(std::min(text->fontSize(), static_cast<int>(place.size.y) - 8));
+            text->setAlignment(platform::TextAnchor::MiddleCenter);
+        }
+    }
+}
+
+}  // namespace scenes

@@ -1,0 +1,17 @@
+// The places of the lobby's own buttons and texts above its game list: the top bar (the profile, the
+// balance, the social and store buttons), the rows of the halls and rankings and of the bonuses and
+// events, the tab row, the marquee and the big entries, each in a place of its own. The game list and
+// the column of rewards beside it keep theirs (see LobbyGameList.h).
+#pragma once
+
+namespace platform {
+class SceneObject;
+}  // namespace platform
+
+namespace scenes {
+
+// Moves the objects named in the layout (children of the lobby's canvas, built before) to their places;
+// names the canvas lacks are passed over.
+void LayOutLobby(platform::SceneObject& canvas);
+
+}  // namespace scenes
