@@ -59,7 +59,11 @@ Button* MakeButton(SceneObject& parent, const std::string& name, Vector2 positio
 }
 
 void BuildDialog(SceneObject& root, const Layout& layout) {
-    const Vector2 size = layout.portrait ? Vector2{560, 900} : Vector2{900, 560};
+    // a notice without buttons (a prompt, which closes by itself) is a strip of its text with a close
+    // button, not a dialog's whole panel
+    const bool notice = layout.buttons == 0;
+    const Vector2 size = notice ? (layout.portrait ? Vector2{560, 260} : Vector2{800, 200})
+                                : (layout.portrait ? Vector2{560, 900} : Vector2{900, 560});
     platform::EnsureRectTransform(root)->setSizeDelta(size);
     root.AddComponent<platform::Image>();  // the panel, which also keeps taps from what lies below
     // an opaque backdrop over the whole screen (nothing of the scene shows through or is half covered;
@@ -78,8 +82,24 @@ void BuildDialog(SceneObject& root, const Layout& layout) {
         window->_TitleSet.AddPersistentListener(title, &Text::setText);
         window->_OnTitleObjShow.AddPersistentListener(title->sceneObject(), &SceneObject::SetActive);
     }
-    Text* content = Label(root, "Content", {0, 20}, {size.x - 80, size.y - 260});
+    Text* content = notice ? Label(root, "Content", {0, 35}, {size.x - 80, size.y - 100})
+                           : Label(root, "Content", {0, 20}, {size.x - 80, size.y - 260});
     window->_ContentSet.AddPersistentListener(content, &Text::setText);
+    if (notice) {
+        content->setAlignment(platform::TextAnchor::MiddleCenter);
+        // closes the notice at once (it would close by itself a moment later)
+        SceneObject* close = Rect(root, "CloseButton", {0, -size.y / 2 + 40}, {160, 56});
+        auto* closeButton = close->AddComponent<Button>();
+        closeButton->setTargetGraphic(close->AddComponent<platform::Image>());
+        Text* closeLabel = Label(*close, "Text", {0, 0}, {150, 50});
+        closeLabel->setAlignment(platform::TextAnchor::MiddleCenter);
+        closeLabel->setRaycastTarget(false);
+        window->_Show.AddPersistentListener(
+            closeLabel, [](Text& t) { t.setText(MultilanguageManager::GetMultiLanguageData("ok")); });
+        closeButton->onClick().AddListener([w] {
+            if (w) w->setIsSkip(true);
+        });
+    }
 
     if (layout.buttons == 1) {
         Button* ok = MakeButton(root, "OkButton", {0, bottom}, window->_FirstButtonNameSet,

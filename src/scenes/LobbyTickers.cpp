@@ -202,12 +202,24 @@ void BuildTitleTickers(platform::SceneObject& canvas) {
     auto* updater = services->CreateChild("JackpotUpdater")->AddComponent<JackpotUpdater>();
     updater->_Provider = platform::Ref<JackpotProvider>(provider);
     services->AddComponent<TitleTickersStarter>()->_heartBeat = platform::Ref<HeartBeatProxy>(heartBeat);
-    // the jackpot of the game the player sits at (an empty id), in the player's room, above the reels
+    // the jackpot of the game the player sits at (an empty id), in the player's room, above the balance,
+    // in gold with its caption at its left
     platform::SceneObject* jackpot = canvas.CreateChild(kTitleJackpot);
     platform::RectTransform* rect = platform::EnsureRectTransform(*jackpot);
     rect->setSizeDelta({300, 30});
-    rect->setAnchoredPosition({0, 330});
+    rect->setAnchoredPosition({0, 326});
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 20);
+    if (auto* amount = jackpot->GetComponent<platform::Text>()) amount->setColor(platform::Color::FromBytes(250, 210, 80));
+    platform::SceneObject* caption = jackpot->CreateChild("Caption");
+    platform::RectTransform* captionRect = platform::EnsureRectTransform(*caption);
+    captionRect->setSizeDelta({90, 30});
+    captionRect->setAnchoredPosition({-120, 0});
+    auto* captionText = caption->AddComponent<platform::Text>();
+    captionText->setText("JACKPOT");
+    captionText->setFontSize(14);
+    captionText->setAlignment(platform::TextAnchor::MiddleRight);
+    captionText->setColor(platform::Color::FromBytes(230, 230, 230));
+    captionText->setRaycastTarget(false);
     ticker->jpClass = JackpotClass::gameJp;
     jackpot->AddComponent<TitleJackpotRoom>()->_ticker = platform::Ref<JackpotProxy>(ticker);
 }

@@ -539,13 +539,18 @@ void BuildTitleJackpotManager(const SlotTitleScene& title) {
     auto* manager = area->AddComponent<JackpotManager>();
     manager->_RpcRequester = area->GetComponent<RpcRequester>();
     SceneObject* logo = ActRect(*area, "GameLogo", {120, 28}, {-80, 14});
+    // light on the dark screen, as the meter
+    const platform::Color light = platform::Color::FromBytes(210, 210, 220);
     logo->AddComponent<platform::Text>()->setText("Logo");
+    logo->GetComponent<platform::Text>()->setColor(light);
     SceneObject* premium = ActRect(*area, "PremiumJackpot", {120, 28}, {-80, 14});
     premium->AddComponent<platform::Text>()->setText("Premium jackpot");
     premium->SetActive(false);
     manager->_OnGameLogoEvent.AddPersistentListener(logo, [](SceneObject& o, bool on) { o.SetActive(on); });
     manager->_OnPremiumJackpotEvent.AddPersistentListener(premium, [](SceneObject& o, bool on) { o.SetActive(on); });
+    premium->GetComponent<platform::Text>()->setColor(light);
     platform::Text* meter = ActLabel(*area, "DiamondMeter", {-80, -14}, {140, 28});
+    meter->setColor(light);
     SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {90, 0}, {})->sceneObject();
     button->SetActive(false);
     // the meter's maximum and amount; a full meter of a machine that has one brings the collect button

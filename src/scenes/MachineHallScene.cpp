@@ -445,6 +445,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
             if (!on) t.setText("");
         });
         SceneObject* self = HallMarker(*seatObject, "Self", {10, 32}, {-52, 0});
+        // the own seat's mark in gold: a blank white bar reads as a missing picture
+        self->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 200, 60));
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
         for (const char* tip : {"bigWin", "megaWin", "freeGame"})
             HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});

@@ -124,7 +124,8 @@ BetLevelAPI* BuildSlotBetPanel(SceneObject& canvas, platform::Button& opener) {
 
 void BuildSlotPayTablePages(SceneObject& canvas) {
     SceneObject* root = canvas.CreateChild(kSlotPayTable);
-    platform::EnsureRectTransform(*root)->setSizeDelta({1000, 600});
+    // over the whole screen: while the pages show, the machine's buttons under them take no taps
+    platform::EnsureRectTransform(*root)->setSizeDelta({1280, 720});
     root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 10, 30));
     SceneObject* view = root->CreateChild("View");
     platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);

@@ -61,6 +61,13 @@ namespace {
 // The window's layout on the canvas: a column per reel, a row per visible symbol.
 constexpr float kSlotTitleReelPitch = 150.0f;
 constexpr float kSlotTitleRowPitch = 140.0f;
+// The frame's border around the window's rows.
+constexpr float kSlotTitleFrameBorder = 10.0f;
+// The room the machine's frame has on the screen: between the spin button's top and the exit button's
+// foot, and between the column of machine buttons at the left and the chat and photo buttons at the right.
+// A window of more rows or reels than fit is shown smaller.
+constexpr float kSlotTitleFrameRoomWidth = 770.0f;
+constexpr float kSlotTitleFrameRoomHeight = 440.0f;
 // Some reel of the machine still spins.
 bool SlotTitleReelsSpin(const SlotsMachine& machine) {
     for (const auto& reel : machine.SlotModule_Reels) {
@@ -168,10 +175,15 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
 
     // The machine's frame: the window's rows, with the reels' spare symbols above and below clipped.
     platform::SceneObject* machineObject = canvas->CreateChild("SlotsMachine");
-    platform::EnsureRectTransform(*machineObject)
-        ->setSizeDelta({kSlotTitleReelPitch * static_cast<float>(reels) + 20.0f, kSlotTitleRowPitch * rows + 20.0f});
+    const platform::Vector2 frame{kSlotTitleReelPitch * static_cast<float>(reels) + 2 * kSlotTitleFrameBorder,
+                                  kSlotTitleRowPitch * rows + 2 * kSlotTitleFrameBorder};
+    platform::EnsureRectTransform(*machineObject)->setSizeDelta(frame);
+    const float fit = std::min({1.0f, kSlotTitleFrameRoomWidth / frame.x, kSlotTitleFrameRoomHeight / frame.y});
+    if (fit < 1.0f) machineObject->transform()->setLocalScale({fit, fit, 1.0f});
     machineObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 24, 64));
-    machineObject->AddComponent<platform::RectMask2D>();
+    // the mask shows the window's rows alone: the spare symbols above and below stay out of the border
+    machineObject->AddComponent<platform::RectMask2D>()->setPadding(
+        {kSlotTitleFrameBorder, kSlotTitleFrameBorder, kSlotTitleFrameBorder, kSlotTitleFrameBorder});
     SlotsMachine* machine =
         setup.addMachine ? setup.addMachine(*machineObject) : machineObject->AddComponent<SlotsMachine>();
     machine->_SlotModule_SlotMachineParameter = assets.machine;
@@ -208,12 +220,14 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
             viewRect->setSizeDelta({kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
             viewRect->setAnchoredPosition(
                 {0.0f, (static_cast<float>(viewsPerReel - 1) / 2.0f - static_cast<float>(v)) * kSlotTitleRowPitch});
-            view->AddComponent<platform::Image>();
+            // a view shows nothing until it is given a symbol (which enables its picture): a scene whose
+            // window is drawn later (a bonus game's) does not open on blank white cells
+            view->AddComponent<platform::Image>()->setEnabled(false);
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
             platform::EnsureRectTransform(*over)->setSizeDelta(
                 {kSlotTitleReelPitch - 10.0f, kSlotTitleRowPitch - 10.0f});
-            over->AddComponent<platform::Image>();
+            over->AddComponent<platform::Image>()->setEnabled(false);
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
     }

@@ -75,9 +75,11 @@
 #include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/LineChart.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -110,11 +112,16 @@ bool ClassicLeaving() {
 using platform::SceneObject;
 using Response = std::shared_ptr<SlotsResponse>;
 
-// The classic window beside the title's machine: small cells at the screen's right.
-constexpr float kClassicCellWidth = 40.0f;
-constexpr float kClassicCellHeight = 36.0f;
-constexpr float kClassicMachineX = 520.0f;
-constexpr float kClassicMachineY = -20.0f;
+// The classic window in the middle of the screen, in the place of the title kit's reels (which the classic
+// title does not spin and does not show): between the spin button below and the balance above, clear of
+// the machine buttons at the left and the chat and photo buttons at the right.
+constexpr float kClassicCellWidth = 130.0f;
+constexpr float kClassicCellHeight = 116.0f;
+constexpr float kClassicMachineX = 0.0f;
+constexpr float kClassicMachineY = 10.0f;
+// The classic win under the window; the free games' counters right of it.
+constexpr platform::Vector2 kClassicWinAt{0.0f, -200.0f};
+constexpr float kClassicFreeCountX = 420.0f;
 constexpr const char* kClassicWildGoEffect = "ClassicWildGo";
 constexpr const char* kClassicExpandEffect = "ClassicExpand";
 constexpr const char* kClassicWideEffect = "ClassicWide";
@@ -171,6 +178,8 @@ ClassicReels BuildClassicReels(SceneObject& canvas, SlotsMachine& machine,
                     {kClassicCellWidth * static_cast<float>(reels), kClassicCellHeight * static_cast<float>(rows)},
                     {kClassicMachineX, kClassicMachineY});
     out.root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 40, 64));
+    // the window's rows alone: the slots above and below them stay out of sight
+    out.root->AddComponent<platform::RectMask2D>();
     auto controller = ClassicReelController();
     std::shared_ptr<const SlotsMachineParameter> faces = parameter;
     for (int32_t r = 0; r < reels; ++r) {
@@ -296,9 +305,11 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
     c.spin->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
     c.spin->_OnStart.AddPersistentListener(c.audio, [](AudioManager& a, const Response&) { a.Play("SpinReel"); });
 
-    SceneObject* win = ClassicRect(canvas, kClassicWin, {200, 40}, {kClassicMachineX, kClassicMachineY + 100});
+    SceneObject* win = ClassicRect(canvas, kClassicWin, {200, 40}, kClassicWinAt);
     auto* text = win->AddComponent<platform::Text>();
     text->setFontSize(28);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setColor(platform::Color::FromBytes(250, 210, 80));  // gold on the dark screen
     c.counter = win->AddComponent<ClassicWinCounter>();
     c.counter->Set(0);
     return c;
@@ -633,6 +644,8 @@ void ClassicWinnerRow(SceneObject& row) {
     platform::Text* chip = w::Label(row, "Score", "", {90, 0}, {200, 40});
     platform::Text* bet = w::Label(row, "Bet", "", {290, 0}, {180, 40});
     platform::Text* kind = w::Label(row, "Kind", "", {410, 0}, {60, 40});
+    // centred in their columns: a name's first letter never runs out of its cell
+    for (platform::Text* t : {date, id, chip, bet, kind}) t->setAlignment(platform::TextAnchor::MiddleCenter);
     sample->_ItemDate.AddPersistentListener(date, [](platform::Text& t, const std::string& v) { t.setText(v); });
     sample->_ItemID.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText(v); });
     sample->_ItemChip.AddPersistentListener(
@@ -669,11 +682,13 @@ void BuildClassicInformation(ClassicScene& s) {
     data->ControlMainGameGreenHand(data->ControlMainGameGreenHand());
 
     SceneObject* root = w::Panel(canvas, "GameInformControlPanel", {1000, 620}, true);
-    root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 24, 40, 240));
+    // opaque: the reels do not show through the pages
+    root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 24, 40));
     scenes::BuildRpcRequester(*root);
     auto* panel = root->AddComponent<GameInformControlPanel>();
     panel->_OpenAnimator = root->AddComponent<platform::Animator>();
     panel->_MultiLanguageTitle = w::Label(*root, "Title", "", {0, 270}, {600, 50});
+    panel->_MultiLanguageTitle->setAlignment(platform::TextAnchor::MiddleCenter);
     panel->YGateAndPos = {{1, 20}, {10, 60}, {100, 110}, {500, 140}};
     panel->LowestYGateAndPos = {0, 0};
     panel->HighestYGateAndPos = {1000, 160};
@@ -694,10 +709,13 @@ void BuildClassicInformation(ClassicScene& s) {
     panel->LastSuperWin.AddPersistentListener(superWin, [](platform::Text& t, const std::string& v) { t.setText(v); });
     panel->LastFeatureGame.AddPersistentListener(feature,
                                                  [](platform::Text& t, const std::string& v) { t.setText(v); });
-    SceneObject* items = ClassicRect(*root, "ItemRoot", {900, 320}, {0, 20});
+    // the winner rows under the page buttons, one under another at their own height
+    SceneObject* items = ClassicRect(*root, "ItemRoot", {900, 300}, {0, 0});
     auto* layout = items->AddComponent<platform::VerticalLayoutGroup>();
     layout->setSpacing(4);
     layout->setChildForceExpandHeight(false);
+    layout->setChildControlHeight(false);
+    layout->setChildControlWidth(false);
     panel->MegaAndJackpotItemRoot = items->transform();
     panel->MegaHeroTemplate = platform::Prefab::Make("MEGAHero(Sample)", ClassicWinnerRow);
     panel->JackpotHeroTemplate = platform::Prefab::Make("JackpotHero(Sample)", ClassicWinnerRow);
@@ -783,6 +801,13 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     SlotsMachine& machine = *out.title.machine;
     machine._SlotsMachineParameter = out.assets.machine;
     AddClassicEffects(*out.assets.machine);
+    // the kit's machine keeps its part in the scene's flow but shows nothing: the classic reels spin
+    if (SceneObject* kitReels = machine.sceneObject()) {
+        auto* hidden = kitReels->AddComponent<platform::CanvasGroup>();
+        hidden->setAlpha(0.0f);
+        hidden->setBlocksRaycasts(false);
+        hidden->setInteractable(false);
+    }
     out.reels = BuildClassicReels(*out.title.canvas, machine, out.assets.machine);
     out.flow = SceneObject::Create(kClassicFlow);
     out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
@@ -2283,12 +2308,12 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
     changeScene->_FeatureGameSceneChangeEffect = banner;
 
     // the run's counters: the games left (its animation's "Act" on while the run plays) and the run's win
-    platform::Text* count = WheelText(canvas, "FreeGameCount", {kClassicMachineX, kClassicMachineY - 150}, "");
+    platform::Text* count = WheelText(canvas, "FreeGameCount", {kClassicFreeCountX, kClassicMachineY + 50}, "");
     count->sceneObject()->AddComponent<platform::Animator>()->setRuntimeAnimatorController(
         platform::AnimatorController::FromJsonText(kFreeCountAnimation));
     auto* countAnimation = count->sceneObject()->AddComponent<AnimatorControl>();
     count->sceneObject()->SetActive(false);
-    platform::Text* runWin = WheelText(canvas, "FreeGameWin", {kClassicMachineX, kClassicMachineY - 190}, "");
+    platform::Text* runWin = WheelText(canvas, "FreeGameWin", {kClassicFreeCountX, kClassicMachineY + 10}, "");
     runWin->sceneObject()->SetActive(false);
     if (s.title.game)
         s.title.game->_OnFreeGameCurrentCount.AddPersistentListener(

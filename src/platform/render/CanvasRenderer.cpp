@@ -472,7 +472,8 @@ void RenderBlock(Picture& target, const RenderQuad& q, const RenderBox& clip, Co
 }
 
 // Art that has a name but no pixels: a block of the name's colour (times the tint) with the name's last
-// word on it. Upright quads take the label across their whole box; turned ones in a square inside them.
+// word on it. Upright quads take the label across their whole box; turned ones in the largest upright box
+// of their own proportions that lies inside them (a fish swimming at a slant keeps a readable name).
 void RenderNameTile(Picture& target, const RenderQuad& q, const RenderBox& clip, const std::string& name, Color tint,
                     const Image* filled) {
     Color hue = NameTile::ColorOf(name);
@@ -481,11 +482,19 @@ void RenderNameTile(Picture& target, const RenderQuad& q, const RenderBox& clip,
     RenderBox bounds = RenderBoundsOf(q);
     RenderBox label = bounds;
     if (!RenderAxisAligned(q)) {
-        float side =
-            std::min(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[1].x - q[0].x, q[1].y - q[0].y));
-        int half = static_cast<int>(side * 0.35f);
-        int cx = (bounds.x0 + bounds.x1) / 2, cy = (bounds.y0 + bounds.y1) / 2;
-        label = {cx - half, cy - half, cx + half, cy + half};
+        // the tile's sides u and v; an upright box a by b lies inside it when its extents along u and v fit:
+        // a cos + b sin <= |u| and a sin + b cos <= |v|, the angle being u's from the horizontal
+        const float lu = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y);
+        const float lv = std::hypot(q[3].x - q[0].x, q[3].y - q[0].y);
+        if (lu > 0 && lv > 0) {
+            const float c = std::fabs(q[1].x - q[0].x) / lu, s = std::fabs(q[1].y - q[0].y) / lu;
+            // the box keeps the tile's proportions, its long side along the side nearer the horizontal
+            const float a0 = c >= s ? lu : lv, b0 = c >= s ? lv : lu;
+            const float k = std::min({1.0f, lu / (a0 * c + b0 * s), lv / (a0 * s + b0 * c)});
+            const int halfW = static_cast<int>(a0 * k * 0.5f), halfH = static_cast<int>(b0 * k * 0.5f);
+            const int cx = (bounds.x0 + bounds.x1) / 2, cy = (bounds.y0 + bounds.y1) / 2;
+            label = {cx - halfW, cy - halfH, cx + halfW, cy + halfH};
+        }
     }
     RenderBox limit = clip.Intersect(bounds);
     NameTile::DrawLabel(target, NameTile::LabelOf(name), {label.x0, label.y0, label.x1, label.y1},

@@ -74,7 +74,8 @@ NameTileFit NameTileMeasureFit(const std::vector<char32_t>& chars, int availW, i
     if (!ref.any) return {};
     const float k = std::min(static_cast<float>(availW) / static_cast<float>(ref.right - ref.left),
                              static_cast<float>(availH) / static_cast<float>(ref.top - ref.bottom));
-    int px = std::clamp(static_cast<int>(kReference * k) + 1, NameTile::kMinLabelPixels, GlyphRaster::kMaxPixelSize);
+    int px = std::clamp(static_cast<int>(kReference * k) + 1, NameTile::kMinLabelPixels,
+                        std::min(NameTile::kMaxLabelPixels, GlyphRaster::kMaxPixelSize));
     NameTileInk ink = NameTileMeasure(chars, px);
     while (px > NameTile::kMinLabelPixels && (ink.right - ink.left > availW || ink.top - ink.bottom > availH))
         ink = NameTileMeasure(chars, --px);

@@ -30,13 +30,15 @@ class NameTile {
     static std::string LabelOf(std::string_view name);
     // Black or white, whichever contrasts more with the tile.
     static Color LabelColorOf(Color tile);
-    // Draws `label` centred in `box`, upright, at the largest pixel size whose inked box fits inside the box
-    // less a margin; nothing when even a legible size does not fit. Only pixels inside `clip` change.
+    // Draws `label` centred in `box`, upright, at the largest pixel size (up to kMaxLabelPixels) whose inked
+    // box fits inside the box less a margin; nothing when even a legible size does not fit. Only pixels inside `clip` change.
     static void DrawLabel(Picture& target, std::string_view label, const NameTileBox& box, const NameTileBox& clip,
                           Color color);
 
     // The smallest pixel size a label is drawn at.
     static constexpr int kMinLabelPixels = 5;
+    // The largest: a tile as large as the screen (a backdrop) names itself without its letters filling it.
+    static constexpr int kMaxLabelPixels = 56;
 };
 
 }  // namespace platform

@@ -135,6 +135,30 @@ TEST_F(NameTile, TheLabelIsTheNamesLastWordInkedInsideTheTileInAContrastingColou
     }
 }
 
+TEST_F(NameTile, ABackdropsLabelStaysAtItsLargestSizeAndATurnedTilesLabelTakesItsProportions) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    // a tile as large as the screen: its name is drawn no taller than the largest label size
+    auto* backdrop = Tile("Backdrop_ti001", {0, 0}, {400, 200});
+    Picture& f = Draw();
+    Color32 fill = f.GetPixel(2, 2);
+    auto ink = NameTileInkBox(f, 1, 1, 399, 199, fill);
+    ASSERT_LE(ink[0], ink[2]) << "no label drawn";
+    EXPECT_LE(ink[3] - ink[1] + 1, platform::NameTile::kMaxLabelPixels);
+    EXPECT_LT(ink[2] - ink[0] + 1, 300);
+    platform::Object::DestroyImmediate(backdrop->sceneObject());
+
+    // a fish of 120 by 60 turned by 20 degrees: its label runs along most of its length, not in a small
+    // square in its middle (which left it at 6-8 pixels)
+    auto* fish = Tile("Fish02", {0, 0}, {120, 60});
+    fish->transform()->setLocalEulerAngles({0, 0, 20});
+    Draw();
+    fill = f.GetPixel(200, 100 - 22);  // inside the turned tile, above the label
+    ink = NameTileInkBox(f, 150, 80, 250, 120, fill);
+    ASSERT_LE(ink[0], ink[2]) << "no label drawn";
+    EXPECT_GE(ink[2] - ink[0] + 1, 55);
+    EXPECT_GE(ink[3] - ink[1] + 1, 9);
+}
+
 TEST_F(NameTile, PicturesDrawTheirPixelsAndArtWithoutANameStaysABlockOfItsTint) {
     auto pixels = Picture::Create("Queen", 4, 4);
     pixels->Fill({0, 0, 255, 255});

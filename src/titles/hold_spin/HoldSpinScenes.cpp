@@ -45,9 +45,13 @@ using Response = std::shared_ptr<SlotModule_SlotsResponse>;
 // The layout of the bonus machine (above the main window) and the jackpot row (below it).
 constexpr float kHoldSpinCellPitch = 90.0f;
 constexpr float kHoldSpinBonusTop = 530.0f;  // above the screen: its cells are not shown in the main game
-// The jackpot items stand in a column left of the reels, clear of the balance and the exit above them.
-constexpr float kHoldSpinJackpotColumn = -515.0f;
+// The jackpot items stand in a column right of the reels, above the chat and photo buttons (the machine's
+// change, its page, the seat row and the free spins hold the left side); the pay page's button stays at the
+// left foot.
+constexpr float kHoldSpinJackpotColumn = 515.0f;
+constexpr float kHoldSpinJackpotColumnMiddle = 100.0f;
 constexpr float kHoldSpinJackpotPitch = 80.0f;
+constexpr float kHoldSpinPayButtonX = -515.0f;
 constexpr int kHoldSpinCellViews = 3;  // one above the cell, the cell, one below
 // The jackpot items from the left: Grand (roll 2) to Mini (roll 6).
 constexpr const char* kHoldSpinJackpotNames[] = {"Grand", "Major", "Maxi", "Minor", "Mini"};
@@ -369,7 +373,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
 
     // ---- the jackpot row ----
     platform::SceneObject* jackpotObject = title.canvas->CreateChild(std::string(T::kName) + "_JackpotPlayer");
-    platform::EnsureRectTransform(*jackpotObject)->setAnchoredPosition({kHoldSpinJackpotColumn, 0.0f});
+    platform::EnsureRectTransform(*jackpotObject)->setAnchoredPosition({kHoldSpinJackpotColumn, kHoldSpinJackpotColumnMiddle});
     auto* jackpot = jackpotObject->template AddComponent<Jackpot>();
     jackpot->GameID = Kit::kGameId;
     jackpot->JpScatterRanks = {SlotModule_SymbolRank::ScatterA};
@@ -387,9 +391,17 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         auto* item = itemObject->template AddComponent<JpItem>();
         item->_index = k + 1;
         item->_JPWinIndex = k + 2;
-        auto* scoreText = HoldSpinLabel(*itemObject, "Score", {0, 0});
+        // the item's name over its amount
+        auto* nameText = HoldSpinLabel(*itemObject, "Name", {0, 22});
+        platform::EnsureRectTransform(*nameText->sceneObject())->setSizeDelta({220, 24});
+        nameText->setResizeTextMaxSize(18);
+        nameText->setColor(platform::Color::white());
+        nameText->setText(kHoldSpinJackpotNames[k]);
+        auto* scoreText = HoldSpinLabel(*itemObject, "Score", {0, -12});
+        platform::EnsureRectTransform(*scoreText->sceneObject())->setSizeDelta({220, 40});
         auto* score = scoreText->sceneObject()->template AddComponent<DoubleCounter>();
-        auto* wonText = HoldSpinLabel(*itemObject, "CurrentScore", {0, 0});
+        auto* wonText = HoldSpinLabel(*itemObject, "CurrentScore", {0, -12});
+        platform::EnsureRectTransform(*wonText->sceneObject())->setSizeDelta({220, 40});
         auto* won = wonText->sceneObject()->template AddComponent<DoubleCounter>();
         wonText->sceneObject()->SetActive(false);
         item->_Score = score;
@@ -659,7 +671,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     page->SetActive(false);
     platform::SceneObject* pageButton = title.canvas->CreateChild(std::string(T::kName) + "_PayTableButton");
     platform::EnsureRectTransform(*pageButton)->setSizeDelta({110, 50});
-    platform::EnsureRectTransform(*pageButton)->setAnchoredPosition({kHoldSpinJackpotColumn, -300.0f});
+    platform::EnsureRectTransform(*pageButton)->setAnchoredPosition({kHoldSpinPayButtonX, -300.0f});
     pageButton->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(80, 60, 140));
     HoldSpinLabel(*pageButton, "Label", {0, 0})->setText("PAYS");
     platform::Ref<Entry> entryRef(entry);

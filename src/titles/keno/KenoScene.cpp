@@ -9,6 +9,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -72,10 +73,15 @@ void KenoSceneBall(platform::SceneObject& board, KenoShowExtraNumberBallStatusGr
     platform::SceneObject* o = KenoSceneRect(board, "Ball" + std::to_string(number), {48, 48},
                                              {(static_cast<float>(i % kKenoSceneColumns) - 3.5f) * kKenoScenePitch,
                                               (2.0f - static_cast<float>(i / kKenoSceneColumns)) * kKenoScenePitch});
-    o->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("KenoShowExtra_Ball", 48, 48));
+    // a light ball with its number large in the middle (a picture's name would stand over the number)
+    o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(236, 232, 220));
     auto* ball = o->AddComponent<KenoShowExtraNumberBallStatus>();
     ball->_OrderIndex = number;
-    KenoSceneText(*o, "Number", std::to_string(number));
+    platform::Text* numberText = KenoSceneText(*o, "Number", std::to_string(number));
+    numberText->setFontSize(22);
+    numberText->setAlignment(platform::TextAnchor::MiddleCenter);
+    numberText->setColor(platform::Color::FromBytes(30, 30, 40));
+    numberText->setRaycastTarget(false);
     platform::SceneObject* chosen = KenoSceneMark(*o, "Choose");
     platform::SceneObject* white = KenoSceneMark(*o, "WhiteHint");
     platform::SceneObject* yellow = KenoSceneMark(*o, "YellowHint");
@@ -205,22 +211,35 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     platform::SceneObject& canvas = *title.canvas;
 
     // the board
-    platform::SceneObject* boardObject = KenoSceneRect(canvas, "KenoBoard", {kKenoScenePitch * 8, kKenoScenePitch * 5}, {60, -40});
+    // The draw takes the reels' place: the machine keeps its spins but shows nothing, the board stands in
+    // the middle of the screen between the ball rows above it and the spin button below.
+    if (platform::SceneObject* reels = title.machine->sceneObject()) {
+        auto* hidden = reels->AddComponent<platform::CanvasGroup>();
+        hidden->setAlpha(0.0f);
+        hidden->setBlocksRaycasts(false);
+        hidden->setInteractable(false);
+    }
+    platform::SceneObject* boardObject = KenoSceneRect(canvas, "KenoBoard", {kKenoScenePitch * 8, kKenoScenePitch * 5}, {0, -10});
     auto* board = boardObject->AddComponent<KenoShowExtraNumberBallStatusGroup>();
     for (int32_t n = 1; n <= kKenoShowExtraBalls; ++n) KenoSceneBall(*boardObject, *board, n);
     board->CollectBalls();
 
-    // the pay table
-    platform::SceneObject* payObject = KenoSceneRect(canvas, "KenoPayTable", {160, 30.0f * kKenoSceneRows}, {-470, -60});
+    // the pay table, right of the board: a row's hit count at its left, its pay at its right
+    platform::SceneObject* payObject = KenoSceneRect(canvas, "KenoPayTable", {160, 30.0f * kKenoSceneRows}, {300, -30});
     auto* panel = payObject->AddComponent<KenoShowExtraPayTableStatusGroup>();
     panel->_KenoShowExtraPayTableParameter = KenoScenePayTable(title);
     for (int i = 0; i < kKenoSceneRows; ++i) {
         platform::SceneObject* rowObject = KenoSceneRect(*payObject, "Row" + std::to_string(i), {160, 28},
                                                          {0, (kKenoSceneRows / 2.0f - static_cast<float>(i)) * 30.0f});
         auto* row = rowObject->AddComponent<KenoShowExtraPayTableStatus>();
-        platform::Text* hits = KenoSceneText(*rowObject, "Hits", "");
-        platform::Text* pays = KenoSceneText(*rowObject, "Pays", "");
         platform::SceneObject* lit = KenoSceneMark(*rowObject, "Hit");
+        platform::EnsureRectTransform(*lit)->setSizeDelta({160, 28});
+        platform::Text* hits = KenoSceneText(*rowObject, "Hits", "");
+        platform::EnsureRectTransform(*hits->sceneObject())->setAnchoredPosition({-50, 0});
+        platform::Text* pays = KenoSceneText(*rowObject, "Pays", "");
+        platform::EnsureRectTransform(*pays->sceneObject())->setSizeDelta({96, 30});
+        platform::EnsureRectTransform(*pays->sceneObject())->setAnchoredPosition({30, 0});
+        pays->setAlignment(platform::TextAnchor::MiddleRight);
         row->_OnSetNumberEvent.AddPersistentListener(hits, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
         row->_OnSetScoreEvent.AddPersistentListener(pays, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<int64_t>(s))); });
         row->_OnOpenHitObjectEvent.AddPersistentListener(lit, [](platform::SceneObject& m) { m.SetActive(true); });
@@ -268,10 +287,15 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     yellow->_OnPassEvent.AddPersistentListener(panel, done);
 
     // the mascot beside the board
-    platform::SceneObject* mascot = KenoSceneRect(canvas, "KenoMascot", {100, 120}, {470, 120});
+    platform::SceneObject* mascot = KenoSceneRect(canvas, "KenoMascot", {100, 120}, {470, 230});
     mascot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("KenoShowExtra_Mouse", 100, 120));
     auto* mouse = mascot->AddComponent<KenoShowExtraMouseAnimation>();
     platform::Text* mood = KenoSceneText(*mascot, "Mood", "idle");
+    // under the mascot, where its picture's name does not stand
+    platform::EnsureRectTransform(*mood->sceneObject())->setSizeDelta({100, 24});
+    platform::EnsureRectTransform(*mood->sceneObject())->setAnchoredPosition({0, -74});
+    mood->setAlignment(platform::TextAnchor::MiddleCenter);
+    mood->setColor(platform::Color::FromBytes(220, 220, 230));
     auto say = [](const char* what) { return [what](platform::Text& t) { t.setText(what); }; };
     mouse->_OnPlayMouseIdle1Event.AddPersistentListener(mood, say("idle"));
     mouse->_OnPlayMouseIdle2Event.AddPersistentListener(mood, say("look"));
@@ -298,22 +322,22 @@ void BuildKenoShowExtra(platform::Scene& scene) {
         if (KenoShowExtraNumberBallStatusGroup::IsExist()) KenoShowExtraNumberBallStatusGroup::Instance()->ResetSelectNumber();
         if (auto* b = spinButton->GetComponent<platform::Button>()) b->onClick().Invoke();
     };
-    platform::Button* startButton = KenoSceneButton(canvas, "KenoStartButton", "Start", {470, -140});
+    platform::Button* startButton = KenoSceneButton(canvas, "KenoStartButton", "Start", {470, 0});
     startButton->onClick().AddListener(start);
     autoSpiner->_OnOpenAutoSpinerEvent.AddListener(autoSpiner, start);
     platform::Ref<KenoShowExtraAutoSpiner> autoRef = autoSpiner;
     yellow->_OnStopEvent.AddPersistentListener(autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
     yellow->_OnPassEvent.AddPersistentListener(autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
-    KenoSceneButton(canvas, "KenoAutoButton", "Auto", {470, -200})->onClick().AddListener([autoRef] {
+    KenoSceneButton(canvas, "KenoAutoButton", "Auto", {470, -60})->onClick().AddListener([autoRef] {
         if (!autoRef) return;
         if (autoRef->IsAuto()) autoRef->CloseAutoSpiner();
         else autoRef->OpenAutoSpiner();
     });
     platform::Ref<KenoShowExtraNumberBallStatusGroup> boardRef = board;
-    KenoSceneButton(canvas, "KenoClearButton", "Clear", {470, -20})->onClick().AddListener([boardRef] {
+    KenoSceneButton(canvas, "KenoClearButton", "Clear", {470, 120})->onClick().AddListener([boardRef] {
         if (boardRef) boardRef->ClearAllNumber();
     });
-    KenoSceneButton(canvas, "KenoRandomButton", "Random", {470, -80})->onClick().AddListener([boardRef] {
+    KenoSceneButton(canvas, "KenoRandomButton", "Random", {470, 60})->onClick().AddListener([boardRef] {
         if (boardRef) boardRef->AutoPickNumber();
     });
     for (auto [event, name] : {std::pair{&board->_StartButtonEvent, "KenoStartButton"}, std::pair{&board->_OpenAutoPlayButtonEvent, "KenoAutoButton"},

@@ -316,7 +316,7 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
 SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& parts,
                                                                 SlotModule::RIraVedaz_SpecialReelPlayer& row) {
     namespace kit = scenes::pick_wheel_kit;
-    platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {-560.0f, 300.0f});
+    platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {555.0f, 120.0f});
     archer->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RIraVedaz_Houyi", 160, 220));
     kit::Animate(*archer, kit::Controller("RIraVedaz", "RIraVedazArcher",
                                           {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},

@@ -111,7 +111,9 @@ platform::Text* RevizUreText(platform::SceneObject& parent, const std::string& n
 // of the combo list and the scatter collectors.
 RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
     platform::SceneObject* root = canvas.CreateChild(kRevizUreComboPlayer);
-    platform::EnsureRectTransform(*root)->setAnchoredPosition({-500.0f, 0.0f});
+    // right of the board (the machine's buttons hold the left side): the level bars on top, the combo list,
+    // the collectors above the chat and photo buttons
+    platform::EnsureRectTransform(*root)->setAnchoredPosition({390.0f, 0.0f});
     for (int i = kRevizUreLevelBars; i-- > 0;) {
         platform::SceneObject* o = root->CreateChild("Level" + std::to_string(i));
         platform::EnsureRectTransform(*o)->setAnchoredPosition({static_cast<float>(i) * 60.0f - 60.0f, 300.0f});
@@ -145,7 +147,7 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
         SlotModule_SymbolRank::ScatterA, SlotModule_SymbolRank::ScatterB, SlotModule_SymbolRank::ScatterC};
     for (int i = 0; i < kRevizUreCollectors; ++i) {
         platform::SceneObject* o = root->CreateChild("Collector" + std::to_string(i));
-        platform::EnsureRectTransform(*o)->setAnchoredPosition({static_cast<float>(i) * 60.0f - 60.0f, -300.0f});
+        platform::EnsureRectTransform(*o)->setAnchoredPosition({static_cast<float>(i) * 60.0f - 60.0f, -170.0f});
         auto* collector = o->AddComponent<RevizUreCollectItem>();
         collector->_targetRank = collected[i];
         platform::Text* count = RevizUreText(*o, "Count", "0", {0.0f, 0.0f});
@@ -170,6 +172,8 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
 RevizUreUIController* BuildRevizUreFrames(platform::SceneObject& canvas, const SlotsMachine& machine) {
     platform::SceneObject* root = canvas.CreateChild(kRevizUreFrames);
     platform::EnsureRectTransform(*root);
+    // the board is shown at the machine's scale (smaller when it does not fit the screen), its cells too
+    root->transform()->setLocalScale(machine.transform()->localScale());
     const auto views = machine.SlotModule_GetWindowSymbols();
     for (int c = 0; c < kRevizUreBoard * kRevizUreBoard; ++c) {
         platform::SceneObject* o = root->CreateChild("Frame" + std::to_string(c));
@@ -190,6 +194,7 @@ RevizUreSameMachine* BuildRevizUreMachine(platform::SceneObject& canvas, const S
                                           ReelStopEventManager* hints) {
     platform::SceneObject* root = canvas.CreateChild("RevizUreSameMachine");
     platform::EnsureRectTransform(*root);
+    root->transform()->setLocalScale(machine.transform()->localScale());
     const auto views = machine.SlotModule_GetWindowSymbols();
     for (int r = 0; r < kRevizUreBoard; ++r) {
         platform::SceneObject* reelObject = root->CreateChild("Reel" + std::to_string(r));
@@ -210,6 +215,7 @@ RevizUreSameMachine* BuildRevizUreMachine(platform::SceneObject& canvas, const S
     }
     platform::SceneObject* effects = canvas.CreateChild("RevizUreEffects");
     platform::EnsureRectTransform(*effects);
+    effects->transform()->setLocalScale(machine.transform()->localScale());
     auto* same = root->AddComponent<RevizUreSameMachine>();
     same->_ReelStopEventManager = hints;
     same->_symbolName = kRevizUreFallingSymbol;
@@ -291,9 +297,9 @@ void BuildRevizUre(platform::Scene& scene) {
     score->IsPlay(true);
     auto* shake = title.canvas->CreateChild("RevizUreShake")->AddComponent<CameraShake>();
     shake->_targetTransform = title.machine->transform();
-    platform::Text* comboText = RevizUreText(*title.canvas, kRevizUreCombo, "0", {420.0f, 300.0f});
+    platform::Text* comboText = RevizUreText(*title.canvas, kRevizUreCombo, "0", {520.0f, 300.0f});
     // the all-combo bonus's amount, shown for a moment
-    platform::Text* bonusText = RevizUreText(*title.canvas, "RevizUreAllComboWin", "", {420.0f, 250.0f});
+    platform::Text* bonusText = RevizUreText(*title.canvas, "RevizUreAllComboWin", "", {520.0f, 250.0f});
     auto* bonusClose = bonusText->sceneObject()->AddComponent<ScoreTextClose>();
     bonusClose->_CloseTime = 2.0f;
     bonusText->sceneObject()->SetActive(false);
@@ -308,7 +314,7 @@ void BuildRevizUre(platform::Scene& scene) {
     audio->_AudioEvents[1].invoke.AddPersistentListener(sounds,
                                                         [](SlotModule::AudioManager& a) { a.Play("ComboLevel2"); });
     frames->sceneObject()->AddComponent<color>();
-    // two fire spots beside the board; the more combos, the likelier and faster they burn
+    // two fire spots beside the board's lower corners; the more combos, the likelier and faster they burn
     frames->_UIInfos.resize(2);
     frames->_UIInfos[0].min = 0;
     frames->_UIInfos[0].max = 5;
@@ -321,7 +327,7 @@ void BuildRevizUre(platform::Scene& scene) {
     frames->_OnFire.resize(2);
     for (int i = 0; i < 2; ++i) {
         platform::SceneObject* spot = title.canvas->CreateChild("RevizUreFire" + std::to_string(i));
-        platform::EnsureRectTransform(*spot)->setAnchoredPosition({i == 0 ? -380.0f : 380.0f, -300.0f});
+        platform::EnsureRectTransform(*spot)->setAnchoredPosition({i == 0 ? -265.0f : 265.0f, -160.0f});
         platform::EnsureRectTransform(*spot)->setSizeDelta({60.0f, 90.0f});
         auto* fire = spot->AddComponent<platform::Image>();
         fire->setColor(platform::Color::FromBytes(255, 120, 30, 200));

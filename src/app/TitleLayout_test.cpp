@@ -1,0 +1,47 @@
+// The title screens read at their start: the layout check finds nothing on them (their own columns,
+// boards and reels beside the machine's buttons, not over them), and the machine's frame stays inside
+// the screen between the spin button and the exit button however many rows its window has.
+#include "app/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Screen.h"
+#include "platform/render/CanvasRenderer.h"
+#include "platform/render/GlyphRaster.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Scenes.h"
+#include "slot/core/SlotsMachine.h"
+
+namespace {
+
+class TitleLayoutTest : public platform::testing::EngineFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleLayoutTest, TheTitleReadsAtItsStartAndItsFrameFitsTheScreen) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    scenes::RegisterAll();
+    ASSERT_NE(LoadScene(GetParam()), nullptr);
+    Step(3);
+    for (const std::string& fault : LayoutCheck::Faults(GetParam())) ADD_FAILURE() << fault;
+
+    ASSERT_TRUE(SlotsMachine::IsExist());
+    const auto* frame = platform::RectTransform::Of(SlotsMachine::Instance()->sceneObject());
+    ASSERT_NE(frame, nullptr);
+    const auto box = platform::CanvasRenderer::ScreenBoxOf(*frame);
+    // between the spin button's top and the exit button's foot, 720 high: y from 120 to 598 up
+    EXPECT_GE(box[1], 120) << GetParam();
+    EXPECT_LE(box[3], 598) << GetParam();
+    EXPECT_GE(box[0], 0);
+    EXPECT_LE(box[2], platform::Screen::width());
+}
+
+// The archer, the two boards of six and five rows, the Keno board and a classic title. (The hold-and-spin
+// titles leave for the exit room without the stand-in's entry: the layout check of their play covers them.)
+INSTANTIATE_TEST_SUITE_P(Titles, TitleLayoutTest,
+                         ::testing::Values("RIraVedaz", "DaduvoRerozIdar", "RevizUre", "KenoShowExtra", "Rovuzizi"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
