@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/core/SlotsMachineParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -20,9 +22,12 @@ void VadavIravTimerController::Show(int32_t index) {
 const VadavIravItemIdentity* VadavIravWinPlayer::PrizeIdentity(const std::vector<VadavIravItemIdentity>& identities,
                                                                double prize, double bet, int64_t lines) {
     if (identities.empty()) return nullptr;
-    const int64_t whole = static_cast<int64_t>(prize);
-    const int64_t lineBet = lines > 0 ? static_cast<int64_t>(bet) / lines : 0;
-    const int64_t times = lineBet > 0 ? whole / lineBet : 0;
+    // a prize or a bet beyond 64 bits is the multiple of no identity: the first one stands
+    const std::optional<int64_t> whole = AnswerValue::Whole(prize);
+    const std::optional<int64_t> wholeBet = AnswerValue::Whole(bet);
+    if (!whole || !wholeBet) return &identities.front();
+    const int64_t lineBet = lines > 0 ? *wholeBet / lines : 0;
+    const int64_t times = lineBet > 0 ? *whole / lineBet : 0;
     for (const auto& identity : identities)
         if (identity._Reflection.Value == times) return &identity;
     return &identities.front();
