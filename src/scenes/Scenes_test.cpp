@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/StateServices.h"
 
@@ -95,6 +96,29 @@ TEST_F(ScenesTest, ATickerShowsAJackpotInWholeUnitsAndZeroForOneBeyondSixtyFourB
         SCOPED_TRACE(c.shown);
         ticker->_OnScore.Invoke(c.value);
         EXPECT_EQ(text->text(), c.shown);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelWidgetsAmount, AnAmountShowsWholeAndGroupedAndOneBeyondSixtyFourBitsAsZero) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {1234567.9, "1,234,567"},
+        {3000000000.0, "3,000,000,000"},
+        {-5, "-5"},
+        {1e300, "0"},
+        {-1e300, "0"},
+        {9223372036854775808.0, "0"},
+        {std::nan(""), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(scenes::panel_widgets::WholeAmount(c.value), c.shown);
     }
 }
 
