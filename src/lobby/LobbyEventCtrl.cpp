@@ -1,6 +1,10 @@
 #include "lobby/LobbyEventCtrl.h"
 
+#include <optional>
+#include <string>
+
 #include "events/boards/board/MonopolyServers.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -38,9 +42,13 @@ bool LobbyEventFlag(const Json& object, const char* key) {
     return false;
 }
 
-int64_t LobbyEventLong(const Json& object, const char* key, int64_t fallback) {
+// A number of the answer as T; `fallback` when it is missing, no number, or (logged) one T cannot hold.
+template <class T>
+T LobbyEventNumber(const Json& object, const char* key, T fallback) {
     const Json& v = LobbyEventMember(object, key);
-    if (v.is_number()) return v.get<int64_t>();
+    if (!v.is_number()) return fallback;
+    if (const std::optional<T> n = AnswerValue::Of<T>(v)) return *n;
+    Debug::LogError(std::string("[LobbyEventCtrl] \"") + key + "\" is beyond its field; taken as none");
     return fallback;
 }
 
@@ -190,8 +198,8 @@ void LobbyQuestLayOutCtrlBase::Analyze(const Json& data, LobbyMainQuestData& rec
     _OnEntranceActiveEvent.Invoke(true);
     record = LobbyMainQuestData{};
     record.bundle = LobbyEventText(data, "bundle");
-    record.remaining = static_cast<int32_t>(LobbyEventLong(data, "remaining", -1));
-    record.endTime = LobbyEventLong(data, "endTime", -1);
+    record.remaining = LobbyEventNumber<int32_t>(data, "remaining", -1);
+    record.endTime = LobbyEventNumber<int64_t>(data, "endTime", -1);
     record.light = LobbyEventFlag(data, "light");
     _OnLightEvent.Invoke(record.light);
     // the count-down shown is the end time's, not "remaining"
@@ -209,7 +217,7 @@ void LobbyMonthlyChallengeLayOutCtrl::AnalyzeMonothlyLobbyApi(const Json& data) 
         return;
     }
     _data.bundle = LobbyEventText(data, "bundle");
-    _data.remaining = static_cast<int32_t>(LobbyEventLong(data, "remaining", 0));
+    _data.remaining = LobbyEventNumber<int32_t>(data, "remaining", 0);
     _OnSetEntranceBundleEvent.Invoke(_data.bundle);
     if (_data.remaining < 1) {
         _OnEntranceActiveEvent.Invoke(false);
@@ -222,12 +230,12 @@ void LobbyMonthlyChallengeLayOutCtrl::AnalyzeMonothlyLobbyApi(const Json& data) 
 
 void LobbyBingoLayOutCtrl::AnalyzeLobbyBingoApiData(const Json& data) {
     _lobbyBingoInfo = LobbyBingoInfo{};
-    _lobbyBingoInfo.Level = static_cast<int32_t>(LobbyEventLong(data, "level", 0));
+    _lobbyBingoInfo.Level = LobbyEventNumber<int32_t>(data, "level", 0);
     _lobbyBingoInfo.Line = LobbyEventText(data, "line");
     const Json& next = LobbyEventMember(data, "nextAward");
     if (next.is_object()) _lobbyBingoInfo.NextAward = next;
-    _lobbyBingoInfo.Remaining = static_cast<int32_t>(LobbyEventLong(data, "remaining", 0));
-    _lobbyBingoInfo.Expiration = static_cast<int32_t>(LobbyEventLong(data, "expiration", 0));
+    _lobbyBingoInfo.Remaining = LobbyEventNumber<int32_t>(data, "remaining", 0);
+    _lobbyBingoInfo.Expiration = LobbyEventNumber<int32_t>(data, "expiration", 0);
     _lobbyBingoInfo.Status = LobbyEventText(data, "status");
     const bool awardable = LobbyEventFlag(data, "awardable");
     _OnLightenEvent.Invoke(awardable && _lobbyBingoInfo.Status != "close");
@@ -283,7 +291,7 @@ void LobbyLuxuryLayOutCtrl::AnalyzeApiData(const Json& entry) {
             record.luxuryId = LobbyEventText(item, "luxuryId");
             const Json& gold = LobbyEventMember(item, "commonGold");
             record.commonGold = gold.is_number() ? gold.get<double>() : 0;
-            record.amount = static_cast<int32_t>(LobbyEventLong(item, "amount", 0));
+            record.amount = LobbyEventNumber<int32_t>(item, "amount", 0);
             record.name = LobbyEventText(item, "name");
             record.content = LobbyEventText(item, "content");
             platform::SceneObject* row = SpawnThePrefab("Sample_Luxury_Lobby");

@@ -383,6 +383,23 @@ TEST_F(LobbyStripTest, EachEntryTakesItsEntranceAndItsControllerReadsIt) {
          0,
          {}},
         {"no list", R"({"lists": []})", 0, {}},
+        // a number beyond its field is taken as none, never cast
+        {"an end time beyond 64 bits means no limit",
+         R"({"list": [{"type": "mainQuest", "data": {"endTime": 1e300}}]})",
+         1,
+         {"main on", "main no limit"}},
+        {"an end time past 32 bits is read whole",
+         R"({"list": [{"type": "mainQuest", "data": {"endTime": 3000000000, "remaining": 3000000000}}]})",
+         1,
+         {"main on", "main 3000000000"}},
+        {"a month's time beyond 32 bits hides it",
+         R"({"list": [{"type": "collection", "data": {"remaining": 3000000000, "light": true}}]})",
+         1,
+         {"month off", "month lit"}},
+        {"a month's time of -1e300 hides it",
+         R"({"list": [{"type": "collection", "data": {"remaining": -1e300}}]})",
+         1,
+         {"month off", "month dark"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

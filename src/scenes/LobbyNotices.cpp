@@ -37,6 +37,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/EventWindowsScene.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -114,7 +115,7 @@ void NoticesSetText(Text& t, const std::string& s) {
 }
 
 std::string NoticesWhole(double value) {
-    return platform::Format("{0:N0}", static_cast<int64_t>(value));
+    return panel_widgets::WholeAmount(value);
 }
 
 // Templates of the scene-wide pool (the game list's): it takes them from an active holder when it starts.

@@ -70,7 +70,7 @@ void LobbyRewardsShow(const Ref<SceneObject>& o, bool on) {
 }
 
 std::string LobbyRewardsAmount(double value) {
-    return platform::Format("{0:N0}", static_cast<int64_t>(value));
+    return widgets::WholeAmount(value);
 }
 
 platform::Button* LobbyRewardsButton(SceneObject& parent, const std::string& name, const std::string& caption,

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/GameWinRankProxy.h"
 #include "hall/MachineEntry.h"
@@ -36,10 +38,11 @@ namespace scenes {
 
 namespace {
 
-// A jackpot as a ticker shows it: whole units, no fraction.
+// A jackpot as a ticker shows it: whole units, no fraction; "0" for one no jackpot can be (below 0, beyond
+// 64 bits, not finite).
 std::string LobbyTickerAmount(double value) {
-    if (!std::isfinite(value) || value < 0) return "0";
-    return std::to_string(static_cast<int64_t>(std::floor(value)));
+    const std::optional<int64_t> whole = value >= 0 ? AnswerValue::Whole(value) : std::nullopt;
+    return whole ? std::to_string(*whole) : "0";
 }
 
 // A captioned button of the given size at a place in its parent.

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 
 namespace scenes::panel_widgets {
+
+std::string WholeAmount(double value) {
+    return platform::Format("{0:N0}", AnswerValue::Whole(value).value_or(0));
+}
 
 platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown) {
     platform::SceneObject* panel = parent.CreateChild(name);

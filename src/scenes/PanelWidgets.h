@@ -28,6 +28,9 @@ platform::Text* Label(platform::SceneObject& parent, const std::string& name, co
 // An input field child; `changed` (may be empty) gets each new text.
 platform::InputField* Input(platform::SceneObject& parent, const std::string& name, platform::Vector2 at,
                             std::function<void(const std::string&)> changed = {});
+// An amount as a text shows it: whole units, thousands grouped ("1,234,567"); "0" for one that no amount
+// can be (beyond 64 bits, not finite), as an answer may send.
+std::string WholeAmount(double value);
 // Shows or hides an object that may be gone.
 void Show(platform::SceneObject* object, bool shown);
 // The listeners that show or hide the object they are bound to.

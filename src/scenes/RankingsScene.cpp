@@ -21,7 +21,6 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
-#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -278,7 +277,7 @@ void RankDetailRow(SceneObject& root) {
     row->_levelText = RankingsCell(root, "Level", 120, 50);
     platform::Text* gold = RankingsCell(root, "Gold", 220, 140);
     row->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double value) {
-        t.setText(value < 0 ? std::string() : platform::Format("{0:N0}", static_cast<int64_t>(value)));
+        t.setText(value < 0 ? std::string() : w::WholeAmount(value));
     });
     row->_createTimeText = RankingsCell(root, "Time", 330, 80);
     BindPhotoSticker(row->_OnAvatar, AddPhotoSticker(root, "Avatar", -400, 0, 40, 40));
@@ -430,7 +429,7 @@ void CompetitionCard(SceneObject& root, Ref<CompetitionPanel> panel) {
     card->_OnActivityPointGame.AddPersistentListener(status, [](platform::Text& t) { t.setText("Point game"); });
     platform::Text* reward = w::Label(root, "TotalReward", "", {0, 10}, {260, 40});
     card->_totalReward.AddPersistentListener(reward, [](platform::Text& t, double value) {
-        t.setText(platform::Format("{0:N0}", static_cast<int64_t>(value)));
+        t.setText(w::WholeAmount(value));
     });
     platform::Text* ends = w::Label(root, "EndTime", "", {0, -40}, {260, 40});
     card->_endTime.AddPersistentListener(ends, [](platform::Text& t, const std::string& s) { t.setText(s); });

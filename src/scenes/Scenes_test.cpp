@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "content/ExitProxy.h"
 #include "content/GameSceneManager.h"
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "lobby/JackpotProxy.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Text.h"
 #include "scenes/ExitRoomScene.h"
+#include "scenes/LobbyTickers.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/StateServices.h"
 
@@ -55,6 +62,64 @@ TEST_F(ScenesTest, TheBootSceneCarriesTheTextsLoadingAndNavigationObjects) {
     Step();
     EXPECT_TRUE(GameSceneManager::IsExist());
     Mgl::I18n::reInit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenesTest, ATickerShowsAJackpotInWholeUnitsAndZeroForOneBeyondSixtyFourBits) {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    scenes::BuildTitleTickers(*canvas);
+    Transform* found = canvas->transform()->Find(scenes::kTitleJackpot);
+    ASSERT_NE(found, nullptr);
+    SceneObject* jackpot = found->sceneObject();
+    auto* ticker = jackpot->GetComponent<JackpotProxy>();
+    auto* text = jackpot->GetComponent<Text>();
+    ASSERT_NE(ticker, nullptr);
+    ASSERT_NE(text, nullptr);
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1234.9, "1234"},
+        {3000000000.5, "3000000000"},
+        {9007199254740992.0, "9007199254740992"},
+        {-1, "0"},
+        {8.3e296, "0"},
+        {9223372036854775808.0, "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+        {std::nan(""), "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ticker->_OnScore.Invoke(c.value);
+        EXPECT_EQ(text->text(), c.shown);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelWidgetsAmount, AnAmountShowsWholeAndGroupedAndOneBeyondSixtyFourBitsAsZero) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {1234567.9, "1,234,567"},
+        {3000000000.0, "3,000,000,000"},
+        {-5, "-5"},
+        {1e300, "0"},
+        {-1e300, "0"},
+        {9223372036854775808.0, "0"},
+        {std::nan(""), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(scenes::panel_widgets::WholeAmount(c.value), c.shown);
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ using glix::integration::DevServer;
 
 // The longest one play may take under hostile answers; its waits have ends of their own, so a play that
 // passes this bound waits without end somewhere.
-constexpr std::chrono::seconds kPlayBound{200};
+constexpr std::chrono::seconds kPlayBound{110};
 // The longest one wait of a play may take here: under hostile answers a line often no longer holds, and its
 // full limit (up to minutes) would only spend the run's time; the boot's log-in under the sanitizers and a
 // loaded machine stays well within it.
@@ -143,16 +143,20 @@ class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
         text_ = PlayText(GetParam());
         ASSERT_FALSE(text_.empty()) << GetParam();
         controls_ = ControlLines(text_);
-        // a control of the whole server (no player of its own) changes what other tests see: such plays
-        // take their turn on the server's state, and their controls go first, as ./run sends them
+        // a control of the whole server (no player of its own) would change what other tests see: such a
+        // play takes a private stand-in alone, which it resets when it ends; its controls go first, as ./run
+        // sends them
         const bool serverWide = std::any_of(controls_.begin(), controls_.end(),
                                             [](const ControlLine& c) { return !c.forOwnPlayer(); });
-        if (serverWide) lock_.emplace();
+        if (serverWide) server_.emplace();
         for (const ControlLine& c : controls_)
             if (!c.forOwnPlayer()) ASSERT_TRUE(Control(c.method, c.path, c.body).is_object()) << c.path;
         engine_ = glix::integration::StartClientEngine();
         device_ = platform::Device::deviceUniqueIdentifier();
         seed_ = SeedOf(GetParam());
+        // printed before the play, so that a run the sanitizers end (with no tear-down) names its seed too
+        std::cout << "[hostile] " << GetParam() << " seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_
+                  << " replays it)" << std::endl;
         ASSERT_TRUE(Control("POST", "/__control/hostile", Json{{"device", device_}, {"seed", seed_}}).value("ok", false));
     }
     void TearDown() override {
@@ -166,6 +170,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
                 for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
         }
         glix::integration::StopClientEngine(engine_);
+        if (server_) Control("POST", "/__control/reset");
+        server_.reset();
     }
 
     // Once the player has logged in: the play's controls for every player, sent for this one alone.
@@ -197,7 +203,7 @@ class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
 
     std::string text_;
     std::vector<ControlLine> controls_;
-    std::optional<glix::integration::ServerStateLock> lock_;
+    std::optional<glix::integration::OwnServer> server_;
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::string device_;
     int64_t seed_ = 0;

@@ -22,13 +22,12 @@ void VadavIravTimerController::Show(int32_t index) {
 const VadavIravItemIdentity* VadavIravWinPlayer::PrizeIdentity(const std::vector<VadavIravItemIdentity>& identities,
                                                                double prize, double bet, int64_t lines) {
     if (identities.empty()) return nullptr;
-    // whole units through the checked reader: a prize or bet beyond 64 bits matches no identity
-    const std::optional<int64_t> prizeUnits = AnswerValue::Of<int64_t>(platform::Json(std::trunc(prize)));
-    const std::optional<int64_t> betUnits = AnswerValue::Of<int64_t>(platform::Json(std::trunc(bet)));
-    if (!prizeUnits || !betUnits) return &identities.front();
-    const int64_t whole = *prizeUnits;
-    const int64_t lineBet = lines > 0 ? *betUnits / lines : 0;
-    const int64_t times = lineBet > 0 ? whole / lineBet : 0;
+    // a prize or a bet beyond 64 bits is the multiple of no identity: the first one stands
+    const std::optional<int64_t> whole = AnswerValue::Whole(prize);
+    const std::optional<int64_t> wholeBet = AnswerValue::Whole(bet);
+    if (!whole || !wholeBet) return &identities.front();
+    const int64_t lineBet = lines > 0 ? *wholeBet / lines : 0;
+    const int64_t times = lineBet > 0 ? *whole / lineBet : 0;
     for (const auto& identity : identities)
         if (identity._Reflection.Value == times) return &identity;
     return &identities.front();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/core/SlotsMachineParameter.h"
 #include "platform/core/Scene.h"
@@ -105,8 +108,11 @@ TEST(VadavIravPrizeKind, ThePrizeKindIsTheMultipleOfTheLineBet) {
         int64_t lines;
         int32_t value;
     } cases[] = {{100, 50, 25, 50}, {20, 50, 25, 10}, {7, 50, 25, 2}, {100, 10, 25, 2}, {100, 50, 0, 2},
-               // beyond 64 bits (a hostile answer): the first kind, no conversion
-               {1e300, 50, 25, 2}, {-1e300, 50, 25, 2}, {100, 1e300, 25, 2}};
+                 // a prize or a bet beyond 64 bits, or not finite, is the multiple of none: the first kind
+                 {1e300, 50, 25, 2}, {-1e300, 50, 25, 2}, {9223372036854775808.0, 50, 25, 2}, {100, 1e300, 25, 2},
+                 {100, std::nan(""), 25, 2}, {std::numeric_limits<double>::infinity(), 50, 25, 2},
+                 // money past 32 bits is counted whole: ten times a line bet of 3000000000
+                 {30000000000.0, 75000000000.0, 25, 10}};
     for (const auto& c : cases) {
         const VadavIravItemIdentity* kind = VadavIravWinPlayer::PrizeIdentity(kinds, c.prize, c.bet, c.lines);
         ASSERT_NE(kind, nullptr);

@@ -51,6 +51,13 @@ std::optional<T> AnswerValue::Of(const platform::Json& value) {
     }
 }
 
+std::optional<int64_t> AnswerValue::Whole(double value) {
+    const double whole = std::trunc(value);
+    // 2^63 is the first double above the range; -2^63 itself fits (a NaN fails both tests)
+    if (!(whole < 9223372036854775808.0 && whole >= -9223372036854775808.0)) return std::nullopt;
+    return static_cast<int64_t>(whole);
+}
+
 template <class T>
 std::optional<T> AnswerValue::Read(const platform::Json& object, std::string_view key) {
     const platform::Json* value = AnswerValueMember(object, key);

@@ -37,6 +37,11 @@ class AnswerValue {
     template <class T>
     static std::optional<T> Of(const platform::Json& value);
 
+    // A fraction already read from an answer (money is held as a double) cut to its whole part, for a caller
+    // that counts or shows it in whole units; nothing when it is not finite or its whole part is beyond 64
+    // bits (1e300, 2^63), so that no cast meets a value its type cannot hold.
+    static std::optional<int64_t> Whole(double value);
+
     // A list of numbers by Of, in order, where an element that is no number stands as `other`; nothing
     // when `list` is no list or one of its numbers does not fit T (the list is refused whole, as its
     // places mean cells or steps).

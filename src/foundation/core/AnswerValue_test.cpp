@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 using platform::Json;
@@ -124,5 +126,27 @@ TEST(AnswerValue, OfRefusesANumberItsTypeCannotHold) {
         EXPECT_EQ(AnswerValue::Of<int32_t>(values[i]), cases[i].asInt);
         EXPECT_EQ(AnswerValue::Of<int64_t>(values[i]), cases[i].asLong);
         EXPECT_EQ(AnswerValue::Of<double>(values[i]), cases[i].asDouble);
+    }
+}
+
+TEST(AnswerValue, WholeCutsAFractionAndRefusesOneBeyondSixtyFourBits) {
+    const std::optional<int64_t> none;
+    const struct {
+        double value;
+        std::optional<int64_t> whole;
+    } cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {3000000000.5, 3'000'000'000},
+        {-9223372036854775808.0, INT64_MIN},  // -2^63 itself fits
+        {9223372036854775808.0, none},        // 2^63, one past the end
+        {1e300, none},
+        {-1e300, none},
+        {std::numeric_limits<double>::infinity(), none},
+        {std::nan(""), none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(AnswerValue::Whole(c.value), c.whole);
     }
 }

@@ -91,7 +91,10 @@ bool GiftProxy::UpdateLastSendTime(const std::string& id, int64_t snsLastSendTim
     }
     int64_t remaining = 0;
     if (snsLastSendTime != -1) {
-        const int64_t elapsed = std::max<int64_t>(0, UTC::GetUtcTimeStamp() - snsLastSendTime);
+        // a time so far back that the span passes 64 bits is long enough ago
+        int64_t span = 0;
+        if (__builtin_sub_overflow(UTC::GetUtcTimeStamp(), snsLastSendTime, &span)) span = INT64_MAX;
+        const int64_t elapsed = std::max<int64_t>(0, span);
         remaining = elapsed >= MESSAGE_SEND_CD_TIME ? 0 : MESSAGE_SEND_CD_TIME - elapsed;
     }
     if (remaining < 1 || remaining > MESSAGE_SEND_CD_TIME) {

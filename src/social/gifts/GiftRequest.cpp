@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -290,8 +292,12 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
             GiftToast(GiftText("gift0002"));
         } else if (key == "gift/code/request") {
             _OnIDSet.Invoke(id);
+            // -1 (never sent) when the answer carries no time, or (logged) one beyond 64 bits
             const Json* sent = GiftMember(answer, "snsLastSendTime");
-            const int64_t at = sent && sent->is_number() ? static_cast<int64_t>(sent->get<double>()) : -1;
+            const std::optional<int64_t> time =
+                sent && sent->is_number() ? AnswerValue::Of<int64_t>(*sent) : std::optional<int64_t>(-1);
+            if (!time) Debug::LogError("[GiftRequest] a \"snsLastSendTime\" beyond 64 bits is taken as none");
+            const int64_t at = time.value_or(-1);
             if (Gifts()) Gifts()->UpdateLastSendTime(id, at);
             GetEvent("end", key);
         } else if (key == "gift/code/confirm") {

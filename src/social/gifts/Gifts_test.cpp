@@ -131,6 +131,9 @@ TEST_F(GiftsTest, ANewCodeWaitsThreeMinutesAfterTheLast) {
         {"180 s ago", now - 180, true, 0},
         {"just now", now, false, 180},
         {"in the future", now + 50, false, 180},
+        // the span to the start of 64 bits passes them: long enough ago, not wrapped
+        {"at the start of 64 bits", INT64_MIN, true, 0},
+        {"at the end of 64 bits", INT64_MAX, false, 180},
     };
     GiftProxy::GiftMessageData record;
     record.id = 17;
@@ -293,6 +296,30 @@ TEST_F(GiftsTest, AStartWithoutPlayerDataKeepsTheBalance) {
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 80000);
     request->OnAnswer("gift/initiate", Json{{"serial", "G2"}, {"playerData", Json{{"gold", 7000000000.0}}}});
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), 7000000000.0);
+}
+
+TEST_F(GiftsTest, ACodesSendTimeBeyondSixtyFourBitsIsTakenAsNone) {
+    platform::WallClock::SetUnixTimeMilliseconds(1'800'000'000'000);
+    GiftProxy::GiftMessageData record;
+    record.id = 17;
+    proxy->AddGiftMessageData(record);
+    struct Case {
+        const char* value;
+        int64_t kept;
+    };
+    const Case cases[] = {
+        {"1799999990", 1'799'999'990},
+        {"1e300", -1},
+        {"-1e300", -1},
+        {"9223372036854775808", -1},
+        {"\"soon\"", -1},
+        {"-9223372036854775808", INT64_MIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        request->OnAnswer("gift/code/request", Json{{"snsLastSendTime", Json::parse(c.value)}}, "17");
+        EXPECT_EQ(proxy->GiftMessageDataList()[0].snsLastSendTime, c.kept);
+    }
 }
 
 TEST_F(GiftsTest, CodeErrorsTakeTheirOwnRoads) {

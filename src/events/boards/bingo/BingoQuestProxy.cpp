@@ -1,5 +1,8 @@
 #include "events/boards/bingo/BingoQuestProxy.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -172,7 +175,9 @@ void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
         data.KeyList.clear();
         if (const Json* keys = BingoProxyArray(*roll, "keyList"))
             for (const Json& key : *keys)
-                if (key.is_number_integer()) data.KeyList.push_back(key.get<int32_t>());
+                // a key beyond 32 bits is no ball: skipped
+                if (const std::optional<int32_t> n = key.is_number_integer() ? AnswerValue::Of<int32_t>(key) : std::nullopt)
+                    data.KeyList.push_back(*n);
     } else {
         data.GetRollObjects.clear();
         data.KeyList.clear();
@@ -211,7 +216,8 @@ bingo::Info BingoQuestProxy::SetBingoInfo(const Json& bingoInfo) {
     if (const Json* check = BingoProxyObject(bingoInfo, "winCheck")) {
         info.WinCheck.Line = JsonValueCheck::GetInt(*check, "line");
         if (const Json* detail = BingoProxyArray(*check, "detail"))
-            for (const Json& d : *detail) info.WinCheck.Detail.push_back(d.is_number_integer() ? d.get<int32_t>() : 0);
+            for (const Json& d : *detail)
+                info.WinCheck.Detail.push_back(d.is_number_integer() ? AnswerValue::Of<int32_t>(d).value_or(0) : 0);
     }
     if (const Json* extras = BingoProxyArray(bingoInfo, "extraAwardList"))
         for (const Json& entry : *extras)

@@ -81,6 +81,14 @@ TEST_F(BingoTest, TheDetailBooksCompleteUncollectedTasksOnTheBridge) {
     EXPECT_EQ(proxy->_bingoDetail.BingoTaskList.NormalTaskLists.size(), 5u);
 }
 
+TEST_F(BingoTest, ABallOrALineBeyondThirtyTwoBitsIsNeverWrapped) {
+    proxy->AnalyzeBingoCollect(Json{
+        {"bingoInfo", {{"winCheck", {{"detail", Json::parse("[1, 4294967297, 3000000000]")}}}}},
+        {"getRollObject", {{"keyList", Json::parse("[7, 4294967298, 3000000000, 9223372036854775808]")}}}});
+    EXPECT_EQ(proxy->_bingoCollectData.KeyList, std::vector<int32_t>{7});
+    EXPECT_EQ(proxy->_bingoCollectData.BingoInfo.WinCheck.Detail, (std::vector<int32_t>{1, 0, 0}));
+}
+
 TEST_F(BingoTest, CardLayoutsAndTheWidgetsGlow) {
     for (const auto& [level, index] : std::vector<std::pair<int, int>>{{7, 2}, {5, 1}, {1, 0}, {-1, 0}})
         EXPECT_EQ(bingo::CardLayoutIndex(level), index) << level;

@@ -1,7 +1,9 @@
 #include "events/boards/board/MonopolyMapProxy.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 
@@ -112,7 +114,9 @@ void MonopolyMapProxy::SetMapData(const Json& answer) {
     if (const Json* exits = rd::List(answer, "exitList")) {
         monopolyInfo.exitList.clear();
         for (const Json& e : *exits)
-            if (e.is_number()) monopolyInfo.exitList.push_back(e.get<int32_t>());
+            // an exit beyond 32 bits is no cell: skipped
+            if (const std::optional<int32_t> exit = e.is_number() ? AnswerValue::Of<int32_t>(e) : std::nullopt)
+                monopolyInfo.exitList.push_back(*exit);
     }
     if (const Json* zones = rd::List(answer, "zone")) {
         monopolyInfo.zones.clear();

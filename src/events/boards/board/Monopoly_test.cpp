@@ -131,6 +131,9 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
     EXPECT_EQ(map->Grid(1, 0), nullptr);
     EXPECT_EQ(map->GetSmallRewardListByNo(0, 9), nullptr);
     EXPECT_EQ(map->GetUpgradeList(3, 1), nullptr);
+    // an exit beyond 32 bits is no zone: skipped, never cast
+    map->SetMapData({{"exitList", Json::parse("[1, 3000000000, 1e300, -1e300, 2.0, 9223372036854775808]")}});
+    EXPECT_EQ(map->exitList(), (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(MonopolyTest, TheReelListsTakeTheLevelAndEveryLevelBelow) {

@@ -1,6 +1,9 @@
 #include "events/boards/mission_pass/MissionPassProxy.h"
 
+#include <optional>
+
 #include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -23,7 +26,9 @@ std::vector<int32_t> MissionPassRoomsOf(const Json& dic) {
     std::vector<int32_t> rooms;
     if (const Json* list = SafeJsonRead::List(dic, "room")) {
         for (const Json& room : *list) {
-            if (room.is_number_integer()) rooms.push_back(room.get<int32_t>());
+            // a room beyond 32 bits is no room: skipped
+            if (const std::optional<int32_t> n = room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
+                rooms.push_back(*n);
         }
     }
     return rooms;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -239,7 +241,9 @@ void MonthlyTaskProxy::GetTask(const Json& result) {
     if (const Json* rooms = MonthlyProxyFind(*taskData, "room"); rooms && rooms->is_array()) {
         task.Room.emplace();
         for (const Json& room : *rooms)
-            if (room.is_number_integer()) task.Room->push_back(room.get<int32_t>());
+            // a room beyond 32 bits is no room: skipped
+            if (const std::optional<int32_t> n = room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
+                task.Room->push_back(*n);
     }
     std::optional<std::vector<MonthlTaskRewardList>> rewards;
     if (const Json* list = MonthlyProxyFind(result, "rewardList"); list && list->is_array()) {

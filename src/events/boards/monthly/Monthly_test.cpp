@@ -99,6 +99,12 @@ TEST_F(MonthlyTest, AnAnswerWithoutATaskClosesQuietlyAtTheStartAndWithThePromptL
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(proxy->MonthlyTaskInfoData().Task->ID, "t1");
     EXPECT_TRUE(proxy->MonthlyTaskTaskData().ID.empty());
+    // a room beyond 32 bits is no room: skipped, never wrapped
+    Json wide = good;
+    wide["task"]["room"] = Json::parse("[2, 4294967297, 3000000000]");
+    proxy->CollectionInfo(wide);
+    ASSERT_TRUE(proxy->MonthlyTaskInfoData().Task->Room);
+    EXPECT_EQ(*proxy->MonthlyTaskInfoData().Task->Room, std::vector<int32_t>{2});
     // an answer without "remaining" ends the event at once
     proxy->CollectionInfo(Json{{"task", {{"id", "t2"}}}});
     Step(2);

@@ -9,6 +9,7 @@
 #include "events/rewards/minigames/LuckyWheelManager.h"
 #include "events/rewards/minigames/MiniGameEntry.h"
 #include "events/rewards/minigames/RankBoard.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
@@ -143,7 +144,10 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         std::vector<int32_t> stops(3, 0);
         if (const Json* index = S::List(game, "index")) {
             for (size_t i = 0; i < stops.size(); ++i)
-                stops[i] = i < index->size() && (*index)[i].is_number_integer() ? (*index)[i].get<int32_t>() : -1;
+                // a stop beyond 32 bits reaches no wheel, as a null one does
+                stops[i] = i < index->size() && (*index)[i].is_number_integer()
+                               ? AnswerValue::Of<int32_t>((*index)[i]).value_or(-1)
+                               : -1;
         }
         _OnWinIndexArr.Invoke(stops);
         _OnWinInit.Invoke();

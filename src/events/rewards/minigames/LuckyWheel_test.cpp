@@ -171,6 +171,12 @@ TEST_F(LuckyWheelTest, ASpinAnswersPrizeAndBalancesAndOnlyAnExtraAwardEntersTheP
     EXPECT_EQ(board->_premiumPlayerRankList[0].award, "Car");
     spin->SetSpin(LuckyWheelTestJson(R"({"playerData": {"diamond": 1}})"));  // no "gameData": the balances only
     EXPECT_EQ(spin->_heartDiamond, 1);
+
+    // a stop beyond 32 bits reaches no wheel, as a null one does: never wrapped into a stop
+    seen.clear();
+    spin->SetSpin(LuckyWheelTestJson(R"({"gameData": [{"index": [4294967298, 3000000000, 9223372036854775808]}]})"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "stops -1,-1,-1");
 }
 
 TEST_F(LuckyWheelTest, TheSpinWritesOnlyTheBalancesItsPlayerDataCarriesAndWritesThemWhole) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "platform/text/Format.h"
@@ -16,7 +17,8 @@ double LuckyCoinTimerNow() {
 }  // namespace
 
 std::string LuckyCoinTimer::TimeText(float seconds) {
-    const int64_t whole = seconds > 0 ? static_cast<int64_t>(seconds) : 0;
+    // a count beyond 64 bits or not finite (an answer's 1e300 read as a float) shows no time
+    const int64_t whole = seconds > 0 ? AnswerValue::Whole(seconds).value_or(0) : 0;
     return platform::Format("{0}:{1:D2}:{2:D2}", whole / 3600, (whole / 60) % 60, whole % 60);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "events/rewards/timed/LobbyLuckyCoin.h"
 #include "events/rewards/timed/LuckyCoinPick.h"
 #include "events/rewards/timed/LuckyCoinTimer.h"
@@ -71,6 +73,9 @@ TEST_F(LuckyCoinTest, APauseAsksTheReminderOfTheNextCollectionInWholeSeconds) {
 
 TEST_F(LuckyCoinTest, TheCountDownRunsFromItsStoredStartAndStopsAtZero) {
     EXPECT_EQ(LuckyCoinTimer::TimeText(10800 - 3725), "1:57:55");
+    // a count no clock can show (an answer's 1e300 read as a float is infinite) shows none, never cast
+    for (float hostile : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e30f})
+        EXPECT_EQ(LuckyCoinTimer::TimeText(hostile), "0:00:00") << hostile;
     std::vector<std::string> times;
     int stops = 0;
     timer->_OnTimeChanged.AddListener([&](const std::string& t) { times.push_back(t); });

@@ -1,8 +1,13 @@
 #include "slot/flow/bonus/WheelGame.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
+#include <optional>
+#include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -22,29 +27,50 @@ namespace {
 constexpr int32_t kWheelGameNoCell = 255;
 constexpr int32_t kWheelGameStartRoll = 64;
 
-std::vector<int32_t> WheelGameInts(const platform::Json& value) {
-    std::vector<int32_t> out;
-    if (!value.is_array()) return out;
-    for (const auto& item : value)
-        if (item.is_number()) out.push_back(item.get<int32_t>());
-    return out;
+// A number of the round cut to its whole part as T; nothing when it is no number or T cannot hold it
+// (beyond 32 or 64 bits, a fraction of 1e300): never a cast.
+template <class T>
+std::optional<T> WheelGameWhole(const platform::Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    if (!value.is_number_float()) return AnswerValue::Of<T>(value);
+    const std::optional<int64_t> whole = AnswerValue::Whole(value.get<double>());
+    if (!whole || *whole < std::numeric_limits<T>::min() || *whole > std::numeric_limits<T>::max()) return std::nullopt;
+    return static_cast<T>(*whole);
 }
 
-int64_t WheelGameMoney(const platform::Json& round, const char* key) {
-    auto it = round.find(key);
-    if (it == round.end() || !it->is_number()) return 0;
-    return it->is_number_integer() ? it->get<int64_t>() : static_cast<int64_t>(it->get<double>());
-}
+// The round's numbers; one its field cannot hold leaves `fault` set, and the round is refused.
+struct WheelGameNumbers {
+    std::string fault;
 
-int32_t WheelGameInt(const platform::Json& round, const char* key, int32_t absent) {
-    auto it = round.find(key);
-    if (it == round.end() || !it->is_number()) return absent;
-    return it->get<int32_t>();
-}
+    template <class T>
+    T Of(const platform::Json& value, T fallback, const char* what) {
+        if (!value.is_number()) return fallback;
+        if (const std::optional<T> n = WheelGameWhole<T>(value)) return *n;
+        if (fault.empty()) fault = std::string("\"") + what + "\" holds a number beyond its field";
+        return fallback;
+    }
+    template <class T>
+    std::vector<T> List(const platform::Json& value, const char* what) {
+        std::vector<T> out;
+        if (!value.is_array()) return out;
+        for (const auto& item : value)
+            if (item.is_number()) out.push_back(Of<T>(item, 0, what));
+        return out;
+    }
+    std::vector<int32_t> Ints(const platform::Json& value, const char* what) { return List<int32_t>(value, what); }
+    int64_t Money(const platform::Json& round, const char* key) {
+        auto it = round.find(key);
+        return it == round.end() ? 0 : Of<int64_t>(*it, 0, key);
+    }
+    int32_t Int(const platform::Json& round, const char* key, int32_t absent) {
+        auto it = round.find(key);
+        return it == round.end() ? absent : Of<int32_t>(*it, absent, key);
+    }
+};
 
-// A symbol key given as a number or as its text.
+// A symbol key given as a number or as its text; 0 for one that is neither or does not fit.
 int32_t WheelGameKey(const platform::Json& value) {
-    if (value.is_number()) return value.get<int32_t>();
+    if (value.is_number()) return WheelGameWhole<int32_t>(value).value_or(0);
     if (value.is_string()) {
         try {
             return std::stoi(value.get<std::string>());
@@ -84,27 +110,33 @@ std::optional<WheelResult> ReadWheelResult(const platform::Json& data, const std
             return std::nullopt;
         }
     WheelResult out;
+    WheelGameNumbers n;
     if (auto it = R.find("inner_obj"); it != R.end())
-        for (int32_t key : WheelGameInts(*it)) out.InnerObj.push_back(WheelMapRank(inner, key));
-    if (auto it = R.find("inner_result"); it != R.end()) out.InnerResults = WheelGameInts(*it);
-    out.OuterResult = WheelGameInt(R, "outer_result", R.contains("outer_result") ? -1 : 0);
-    out.PrizeType = WheelGameInt(R, "prize_type", R.contains("prize_type") ? -1 : 0);
-    if (auto it = R.find("inner_obj_type"); it != R.end()) out.InnerObjType = WheelGameInts(*it);
-    if (auto it = R.find("inner_pos"); it != R.end()) out.InnerPos = WheelGameInts(*it);
-    if (auto it = R.find("outer_inner_same_pos"); it != R.end()) out.OuterInnerSamePos = WheelGameInts(*it);
+        for (int32_t key : n.Ints(*it, "inner_obj")) out.InnerObj.push_back(WheelMapRank(inner, key));
+    if (auto it = R.find("inner_result"); it != R.end()) out.InnerResults = n.Ints(*it, "inner_result");
+    out.OuterResult = n.Int(R, "outer_result", R.contains("outer_result") ? -1 : 0);
+    out.PrizeType = n.Int(R, "prize_type", R.contains("prize_type") ? -1 : 0);
+    if (auto it = R.find("inner_obj_type"); it != R.end()) out.InnerObjType = n.Ints(*it, "inner_obj_type");
+    if (auto it = R.find("inner_pos"); it != R.end()) out.InnerPos = n.Ints(*it, "inner_pos");
+    if (auto it = R.find("outer_inner_same_pos"); it != R.end())
+        out.OuterInnerSamePos = n.Ints(*it, "outer_inner_same_pos");
     if (auto it = R.find("outer_wild_win"); it != R.end())
-        for (int32_t w : WheelGameInts(*it)) out.OuterWildWin.push_back(w);
-    out.InnerWin = WheelGameMoney(R, "inner_win");
-    out.OuterWin = WheelGameMoney(R, "outer_win");
-    out.Times = WheelGameInt(R, "times", 0);
-    out.Win = WheelGameMoney(R, "win");
+        out.OuterWildWin = n.List<int64_t>(*it, "outer_wild_win");
+    out.InnerWin = n.Money(R, "inner_win");
+    out.OuterWin = n.Money(R, "outer_win");
+    out.Times = n.Int(R, "times", 0);
+    out.Win = n.Money(R, "win");
     out.OuterObj = WheelMapRank(outer, WheelGameKey(R.at("outer_obj")));
     if (auto it = R.find("outer_wild_inner_same_pos"); it != R.end() && it->is_array())
-        for (const auto& row : *it) out.OuterWildInnerSamePos.push_back(WheelGameInts(row));
+        for (const auto& row : *it) out.OuterWildInnerSamePos.push_back(n.Ints(row, "outer_wild_inner_same_pos"));
     if (auto it = R.find("outer_wild_obj"); it != R.end())
-        for (int32_t key : WheelGameInts(*it)) out.OuterWildObj.push_back(WheelMapRank(outer, key));
+        for (int32_t key : n.Ints(*it, "outer_wild_obj")) out.OuterWildObj.push_back(WheelMapRank(outer, key));
     if (auto it = R.find("sp"); it != R.end() && it->is_object())
         for (auto s = it->begin(); s != it->end(); ++s) out.sp[s.key()] = s.value();
+    if (!n.fault.empty()) {
+        error = "the round's " + n.fault;
+        return std::nullopt;
+    }
     return out;
 }
 

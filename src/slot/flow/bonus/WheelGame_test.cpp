@@ -62,6 +62,28 @@ TEST(WheelResultReadTest, ReadsTheRoundsKeysAndRefusesWhatIsNoRound) {
                                               "wheel", table.get(), table.get(), error);
     ASSERT_TRUE(nested) << error;
     EXPECT_EQ(nested->Win, 5);
+    // money past 32 bits is read whole; a number beyond its field refuses the round, never a cast
+    auto wide = SlotModule::ReadWheelResult(
+        Json::parse(R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [3000000000, 1e12]}})"), "",
+        table.get(), table.get(), error);
+    ASSERT_TRUE(wide) << error;
+    EXPECT_EQ(wide->OuterWildWin, (std::vector<int64_t>{3'000'000'000, 1'000'000'000'000}));
+    for (const char* hostile : {R"({"bg_script": {"outer_obj": 1, "win": 1e300}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 9223372036854775808}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 3000000000}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 1e300}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_pos": [0, 2147483648]}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_obj": [-1e300]}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [1e300]}})",
+                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_inner_same_pos": [[1e300]]}})"}) {
+        error.clear();
+        EXPECT_FALSE(SlotModule::ReadWheelResult(Json::parse(hostile), "", table.get(), table.get(), error)) << hostile;
+        EXPECT_NE(error.find("beyond its field"), std::string::npos) << hostile;
+    }
+    // a symbol key beyond 32 bits is no key of the table
+    auto key = SlotModule::ReadWheelResult(Json::parse(R"({"bg_script": {"outer_obj": 1e300, "win": 5}})"), "",
+                                           table.get(), table.get(), error);
+    ASSERT_TRUE(key) << error;
     for (const char* bad : {R"({"bg_script": [1, 2]})", R"({"bg_script": {"win": 5}})", R"({"other": 1})", "3"}) {
         error.clear();
         EXPECT_FALSE(SlotModule::ReadWheelResult(Json::parse(bad), "", table.get(), table.get(), error)) << bad;

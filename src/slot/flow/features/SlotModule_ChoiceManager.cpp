@@ -1,5 +1,6 @@
 #include "slot/flow/features/SlotModule_ChoiceManager.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/Effect.h"
@@ -65,9 +66,8 @@ void SlotModule_ChoiceManager::CheckTotalTimes(const platform::Json& result) {
     auto number = [&result](const char* key) -> int64_t {
         if (!result.is_object() || !result.contains(key)) return -1;
         const platform::Json& v = result[key];
-        if (v.is_number_integer()) return v.get<int64_t>();
-        if (v.is_number()) return static_cast<int64_t>(v.get<double>());
-        return -1;
+        // a count beyond 64 bits counts as none, as a missing one does
+        return v.is_number() ? AnswerValue::Of<int64_t>(v).value_or(-1) : -1;
     };
     if (number("fgTotalTimes") == number("fgRemainder")) {
         _OnShow.Invoke();

@@ -119,6 +119,11 @@ TEST_F(ChoiceManagerTest, TheSeriesFirstGameShowsThePickAndLaterGamesTheStoredSy
         {"both missing", platform::Json::object(), "show"},
         {"three played", {{"fgTotalTimes", 10}, {"fgRemainder", 7}}, "return 8"},
         {"one missing", {{"fgTotalTimes", 10}}, "return 8"},
+        // counts beyond 64 bits count as none, never cast; past 32 bits they are compared whole
+        {"one beyond 64 bits", {{"fgTotalTimes", 10}, {"fgRemainder", 1e300}}, "return 8"},
+        {"both beyond 64 bits", {{"fgTotalTimes", 1e300}, {"fgRemainder", -1e300}}, "show"},
+        {"both past 32 bits and equal", {{"fgTotalTimes", 3000000000LL}, {"fgRemainder", 3000000000LL}}, "show"},
+        {"past 32 bits, one apart", {{"fgTotalTimes", 4294967297LL}, {"fgRemainder", 1}}, "return 8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

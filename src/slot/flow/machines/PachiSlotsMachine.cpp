@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Random.h"
@@ -120,11 +121,13 @@ bool PachiSlotsMachine::DllChoiceState(std::string_view json) {
         const platform::Json& sp = script["sp"];
         if (!sp.contains("choice_state")) continue;
         const platform::Json& value = sp["choice_state"];
-        if (value.is_number_integer())
-            choiceState = static_cast<int32_t>(value.get<int64_t>());
-        else if (value.is_number())
-            choiceState = static_cast<int32_t>(value.get<double>());
-        else if (value.is_string() && !value.get<std::string>().empty()) {
+        if (value.is_number()) {
+            // a state beyond 32 bits is no state: the one held stays (logged)
+            if (const std::optional<int32_t> state = AnswerValue::Of<int32_t>(value))
+                choiceState = *state;
+            else
+                Debug::LogError("PachiSlotsMachine: a \"choice_state\" beyond 32 bits is passed over");
+        } else if (value.is_string() && !value.get<std::string>().empty()) {
             try {
                 choiceState = std::stoi(value.get<std::string>());
             } catch (...) {

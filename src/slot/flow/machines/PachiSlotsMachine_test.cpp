@@ -101,6 +101,14 @@ TEST_F(PachiSlotsMachineTest, TheEnginesChoiceStateIsTheLastScriptsAndTextThatIs
     EXPECT_EQ(PachiSlotsMachine::choiceState, 1);
     EXPECT_TRUE(machine->DllChoiceState(R"({"reel":{"script":[{"sp":{"choice_state":""}}]}})"));
     EXPECT_EQ(PachiSlotsMachine::choiceState, -1);
+    // a state beyond 32 bits is no state: the one held stays, never a cast
+    for (const char* hostile : {"3000000000", "1e300", "-1e300", "9223372036854775808", "4294967298"}) {
+        SCOPED_TRACE(hostile);
+        PachiSlotsMachine::choiceState = 2;
+        EXPECT_TRUE(machine->DllChoiceState(std::string(R"({"reel":{"script":[{"sp":{"choice_state":)") + hostile +
+                                            "}}]}}"));
+        EXPECT_EQ(PachiSlotsMachine::choiceState, 2);
+    }
 }
 
 TEST_F(PachiSlotsMachineTest, StopTypesFollowTheChoiceStateAndTheReelsStillSpinning) {
