@@ -27,7 +27,8 @@
 //   POST /__control/game/lampring {"uid", "rounds": [round, ...]} or {"uid", "count": N, "innerWin": bool}:
 //        the player's next spin of a lamp-ring game wins the bonus with these rounds (or N drawn ones, the
 //        last on the exit lamp; with "innerWin" the first of them stops its inner reels 0 to 2 on one
-//        object, an inner win of ten times the bet per line); the rounds are sent as given
+//        object, an inner win of ten times the bet per line); the rounds are sent as given ("uid" "*": the
+//        next player's who spins one)
 //   GET  /__control/game/lampring?uid=U   {"queued", "inPlay": {"rounds", "next"} or null}
 //   POST /__control/game/doubleup {"uid", "results": [1, 0, ...]}: the outcomes of the player's next throws
 //   GET  /__control/game/doubleup?uid=U   {"stake" (null without one), "throws": [answers' "spinData"]}
@@ -114,9 +115,11 @@ function drawRound(left, betPerLine, sameInner = false) {
 }
 
 function decorate(uid, spinData, bet) {
-  let rounds = queued.get(uid);
+  // a bonus queued for "*" (plays, which know no uid) is the next player's who spins one of these games
+  const who = queued.has(uid) ? uid : '*';
+  let rounds = queued.get(who);
   if (!rounds) return;
-  queued.delete(uid);
+  queued.delete(who);
   if (typeof rounds === 'object' && !Array.isArray(rounds)) {
     const betPerLine = bet / Math.max(1, sampleMachine().lines.length);
     const { count, innerWin } = rounds;

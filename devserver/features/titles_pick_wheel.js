@@ -21,7 +21,7 @@
 //        bonus (a feature {"id": 2, "times": n}), {"instant": m} the instant prize (feature 255, "sp"
 //        {"instant_pays_bet": m}, paid m times the bet with the spin), {"wheel": n} the wheel bonus (feature 2, "game_no" 1, n rounds); a
 //        player's second spin wins the wheel bonus of 2 rounds, the third the card bonus of 2 rounds, the
-//        fourth 3 free games ({"free": n} queues n). A free spin ("clientGameType" "fg", on the free-game
+//        fourth 3 free games ({"free": n} queues n), the fifth the instant prize of 5 bets. A free spin ("clientGameType" "fg", on the free-game
 //        strips) turns the row-major cells 1, 7 and 13 wild (Wild_Rand); the first of a run adds 2 spins
 //        (a feature {"id": 1, "times": 2, "sp": {"scatter_add_times": 2 on the row-major cell 10}}). A feature spin shows the choice symbol
 //        (11) on the top row's first three cells. The wheel's steps answer "bg_script" {"inner_result",
@@ -392,16 +392,18 @@ registerTitleGame('9402', {
     // a player's third spin wins the card bonus of 2 rounds, the fourth 3 free games
     const cardRounds = want ? want.bonus : n === 2 ? 2 : 0;
     const freeGames = want ? want.free : n === 3 ? 3 : 0;
+    // the fifth the instant prize of 5 bets
+    const instant = want ? want.instant : n === 4 ? 5 : 0;
     if (Number.isInteger(cardRounds) && cardRounds > 0) {
       features.push({ id: 2, times: cardRounds, win: 0, pos: [], rank: [], game_no: 0 });
       bonuses.set(uid, { rounds: cardRounds, round: 1, phase: 'round', total: 0, placed: [], dealt: [], slots: new Array(CARD_SLOTS).fill(0), bet });
     } else if (Number.isInteger(freeGames) && freeGames > 0) {
       features.push({ id: 1, times: freeGames, win: 0, pos: [], rank: [], game_no: 0 });
       freeRuns.set(uid, { left: freeGames, played: 0 });
-    } else if (want && Number.isInteger(want.instant) && want.instant > 0) {
-      features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: want.instant } });
+    } else if (Number.isInteger(instant) && instant > 0) {
+      features.push({ id: 255, times: 0, win: 0, pos: [], rank: [], game_no: 0, sp: { instant_pays_bet: instant } });
       // the instant prize that the client adds to the spin's score: paid once, with the spin
-      instantWin = want.instant * bet;
+      instantWin = instant * bet;
     } else if ((want && Number.isInteger(want.wheel) && want.wheel > 0) || (!want && n === 1)) {
       const rounds = want && want.wheel ? want.wheel : WHEEL_DEFAULT_ROUNDS;
       features.push({ id: 2, times: rounds, win: 0, pos: [], rank: [], game_no: WHEEL_GAME_NO });

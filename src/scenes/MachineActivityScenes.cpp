@@ -27,6 +27,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -279,10 +280,19 @@ void BuildTierMainPanel(SceneObject& canvas) {
     platform::Text* notice = ActLabel(*panel, "Notice", {0, -150}, {600, 30});
     main->_OnValueNotEnough.AddPersistentListener(notice, [](platform::Text& t) { t.setText("Not enough diamonds"); });
     main->_OnContinue.AddPersistentListener(notice, [](platform::Text& t) { t.setText("Continued"); });
-    main->_OnContinue.AddPersistentListener(main, [](TierMainPanelController& m) {
+    // after a continuation or a collect the panel asks for the tier again, and once that answer is shown
+    // for the machine's tier: the service sends one request at a time
+    auto reloadMachine = std::make_shared<bool>(false);
+    auto refresh = [reloadMachine](TierMainPanelController&) {
+        *reloadMachine = true;
         if (TierSystemProxy::IsExist()) TierSystemProxy::Instance()->GetMainTierInfo();
+    };
+    main->_OnMainEnd.AddPersistentListener(main, [reloadMachine](TierMainPanelController& m) {
+        if (!*reloadMachine) return;
+        *reloadMachine = false;
         m.ReloadSlotMacTierInfo();
     });
+    main->_OnContinue.AddPersistentListener(main, refresh);
     ActButton(*panel, "ContinueButton", "Continue", {180, 56}, {-320, -220}, [ref] {
         if (ref) ref->ClickContinue();
     });
@@ -305,10 +315,7 @@ void BuildTierMainPanel(SceneObject& canvas) {
     collect->_OnTotalScore.AddPersistentListener(
         total, [](platform::Text& t, double s) { t.setText("Collected " + ActNumber(s)); });
     main->_OnShowCollect.AddPersistentListener(collect, &TierCollectPanelController::ShowCollectPanel);
-    main->_OnShowCollect.AddPersistentListener(main, [](TierMainPanelController& m) {
-        if (TierSystemProxy::IsExist()) TierSystemProxy::Instance()->GetMainTierInfo();
-        m.ReloadSlotMacTierInfo();
-    });
+    main->_OnShowCollect.AddPersistentListener(main, refresh);
     platform::Ref<SceneObject> resultRef = result;
     ActButton(*result, "CloseButton", "OK", {160, 56}, {0, -70}, [resultRef] {
         if (resultRef) resultRef->SetActive(false);
@@ -399,7 +406,10 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
     SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
     panel->_CollectParent = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200})->transform();
-    panel->_RewardParent = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20})->transform();
+    // the reward rows stand one below the other, each with its own collect button
+    SceneObject* rewardList = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20});
+    rewardList->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
+    panel->_RewardParent = rewardList->transform();
     panel->LoadingWaitPanel = ActRect(*panelObject, "LoadingWait", {60, 60}, {400, 240});
     panel->LoadingWaitPanel->SetActive(false);
     SceneObject* poolObject = canvas.CreateChild("TeamRowPool");

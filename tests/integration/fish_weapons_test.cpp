@@ -245,6 +245,7 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
         game = Find("FishCanvas/DrawGames/Zurav");
         return game && game->activeInHierarchy();
     }));
+    ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishDrawResult).empty(); }));
     Json draw = HeardByB(scenes::kFishDrawResult).front();
     ASSERT_EQ(draw.value("targetId", ""), "bonusGame");
     const Json& prizes = draw["result"]["bg"]["scriptInfo"];
@@ -316,10 +317,13 @@ TEST_F(FishWeaponsTest, AZuravDrawIsPickedAndEndedAndAnotherSeatsDrawShowsItsTit
         return titleB && titleB->sceneObject()->activeInHierarchy();
     }));
     EXPECT_EQ(titleB->text(), "Zurav");
+    // B's own socket hears the draw's result in its own time (A's scene may show it first)
     Json drawOfB;
-    for (const Json& d : HeardByB(scenes::kFishDrawResult))
-        if (d.value("seatNumber", 0) == atB_.SeatNumber) drawOfB = d;
-    ASSERT_FALSE(drawOfB.is_null());
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Json& d : HeardByB(scenes::kFishDrawResult))
+            if (d.value("seatNumber", 0) == atB_.SeatNumber) drawOfB = d;
+        return !drawOfB.is_null();
+    }));
     // An end that B relays for A's seat is not B's to end; B's own end closes B's title.
     Json forged = drawOfB;
     forged["seatNumber"] = atA_.SeatNumber;
@@ -347,6 +351,7 @@ TEST_F(FishWeaponsTest, AClickGameCountsItsStagesOnTheServersWordAndEndsWithItsT
         return game && game->activeInHierarchy();
     }));
     // The cannon's title counts up to the game's normal win in its steps.
+    ASSERT_TRUE(StepUntil([&] { return !HeardByB(scenes::kFishDrawResult).empty(); }));
     const Json start = HeardByB(scenes::kFishDrawResult).front();
     const double normalWin = start["result"]["weapon"]["extra"].value("normalWin", 0.0);
     ASSERT_GT(normalWin, 0);

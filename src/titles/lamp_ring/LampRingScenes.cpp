@@ -220,8 +220,15 @@ void PlaceDodirAdadJpPayResult(LampRingBonusGame& game, platform::SceneObject& r
     jp->_WindowSymbols = innerSymbols;
     auto* text = object->CreateChild("InnerWinText")->AddComponent<platform::Text>();
     platform::EnsureRectTransform(*text->sceneObject())->setAnchoredPosition({0, -160});
-    jp->_OnEffectStop.AddPersistentListener(
-        text, [](platform::Text& t, double win) { t.setText(SlotModule::LampRingTotalText(win)); });
+    // the inner win's text shows with the win, from the end of its show until the next round's
+    jp->_OnEffectStop.AddPersistentListener(text, [](platform::Text& t, double win) {
+        t.setText(SlotModule::LampRingTotalText(win));
+        t.sceneObject()->SetActive(true);
+    });
+    jp->_OnStart.AddPersistentListener(text, [](platform::Text& t, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
+        t.sceneObject()->SetActive(false);
+    });
+    text->sceneObject()->SetActive(false);
 
     game._WaitInnerWinShow = true;
     platform::Ref<LampRingBonusGame> owner = &game;

@@ -8,6 +8,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Routine.h"
@@ -489,10 +490,24 @@ namespace {
 
 using SlotModule::ZuzuvoZidovData;
 constexpr float kZuzuvoZidovCardSeconds = 8;     // an untouched card or answer falls to its default after this
+constexpr float kZuzuvoZidovWaitBoundSeconds = 30;  // the longest a round waits on the scene
 constexpr float kZuzuvoZidovMoveSeconds = 0.4f;  // a card's move to the board, the golden offer's entrance
 constexpr float kZuzuvoZidovShowSeconds = 0.4f;  // the reveal's and the board's pauses
 constexpr float kZuzuvoZidovBetweenRoundsSeconds = 0.6f;  // the board shown after a round, before the next
 constexpr int32_t kZuzuvoZidovCardKinds = 11;    // the cards 0 to 10 (10 opens the board's lock)
+
+// The golden offer's entrance: it comes on and stays; the round's own timer moves on.
+const std::shared_ptr<platform::AnimatorController>& ZuzuvoZidovGoldenAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "ZuzuvoZidovGolden",
+        "layers": [{"name": "Base Layer", "defaultState": "Enter",
+                    "states": [{"name": "Enter", "length": 0.4,
+                                "transitions": [{"to": "Stay", "hasExitTime": true, "exitTime": 1}]},
+                               {"name": "Stay", "length": 1, "loop": true}]}]
+    })");
+    return controller;
+}
 
 // A picture `sprite` of `size` at `at` under `parent`, touchable when `button` is set.
 SceneObject* ZuzuvoZidovPicture(SceneObject& parent, const std::string& name, const std::string& sprite,
@@ -514,7 +529,8 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     auto* board = bonus.AddComponent<ZuzuvoZidovScoreController>();
     auto* deck = bonus.AddComponent<ZuzuvoZidovCardData>();
     auto* announcer = bonus.AddComponent<ZuzuvoZidovManSoundController>();
-    round->_waitLimit = kZuzuvoZidovCardSeconds;
+    // the round's waits end by the scene (a touch, or the default below); their own limit is a last bound
+    round->_waitLimit = kZuzuvoZidovWaitBoundSeconds;
     swap->_waitLimit = kZuzuvoZidovCardSeconds;
     swap->_showWait = kZuzuvoZidovShowSeconds;
     swap->_prepareSoundTime = kZuzuvoZidovShowSeconds;
@@ -573,7 +589,7 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
 
     // the golden offer and its two answers: take the golden card (Select 1) or keep the dealt one (0)
     SceneObject* golden = ZarezudORRect(bonus, "Golden", {200, 260}, {520, -100});
-    golden->AddComponent<platform::Animator>()->setRuntimeAnimatorController(title.assets.hitEffect);
+    golden->AddComponent<platform::Animator>()->setRuntimeAnimatorController(ZuzuvoZidovGoldenAnimator());
     round->_zuzuvoZidov = golden;
     round->_zuzuvoZidovCards =
         ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", {140, 190}, {0, 0})->transform();
@@ -626,12 +642,10 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     // moment before the next round is asked for; a round step goes on to its swap at once
     auto* between = bonus.AddComponent<ZuzuvoZidovWait>();
     score._OnStop.AddPersistentListener(between, &ZuzuvoZidovWait::Play);
+    // (the wait begins once its start is raised: its end comes from a later frame, never from the start)
     between->_OnPlay.AddPersistentListener(between, [](ZuzuvoZidovWait& w, const ZuzuvoZidovData& d) {
-        if (d.Result == ZuzuvoZidovRoundPlayer::kRoundResult) {
-            w.EndWait();
-            return;
-        }
-        ZarezudORLater<ZuzuvoZidovWait>(w, kZuzuvoZidovBetweenRoundsSeconds, [](ZuzuvoZidovWait& q) { q.EndWait(); });
+        const float seconds = d.Result == ZuzuvoZidovRoundPlayer::kRoundResult ? 0.0f : kZuzuvoZidovBetweenRoundsSeconds;
+        ZarezudORLater<ZuzuvoZidovWait>(w, seconds, [](ZuzuvoZidovWait& q) { q.EndWait(); });
     });
     between->_OnStop.AddPersistentListener(&controller, &SlotModule::ZuzuvoZidovController::Next);
 
@@ -658,6 +672,27 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     });
     round->_OnWaitCard.AddPersistentListener(announcer, &ZuzuvoZidovManSoundController::PlayActionCountSound);
     round->_OnWaitCard.AddPersistentListener(row, [picking](SceneObject&) { *picking = true; });
+    // an untouched card falls to the first slot still face down (chosen as the round began), an untouched
+    // golden offer to keeping the dealt card; a timer of an earlier round does nothing
+    auto roundNumber = std::make_shared<int32_t>(0);
+    round->_OnPlay.AddPersistentListener(round, [roundNumber](ZuzuvoZidovRoundPlayer&, const ZuzuvoZidovData&) { ++*roundNumber; });
+    round->_OnWaitCard.AddPersistentListener(round, [picking, roundNumber](ZuzuvoZidovRoundPlayer& r) {
+        const int32_t number = *roundNumber;
+        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds, [picking, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
+            if (number != *roundNumber || !*picking) return;
+            *picking = false;
+            q.EndWait();
+        });
+    });
+    round->_OnWaitSelect.AddPersistentListener(
+        round, [answered, roundNumber](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) {
+            const int32_t number = *roundNumber;
+            ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds, [answered, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
+                if (number != *roundNumber || *answered || !q.IsWaiting()) return;
+                *answered = true;
+                q.EndWait();
+            });
+        });
     round->_OnPlayerResult.AddPersistentListener(row, [picking](SceneObject&, int32_t) { *picking = false; });
     round->_OnPlayerResult.AddPersistentListener(deck, &ZuzuvoZidovCardData::UseCard);
     round->_OnSelectNormal.AddPersistentListener(deck, &ZuzuvoZidovCardData::ShowNormalWaitCard);
