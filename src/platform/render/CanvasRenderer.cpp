@@ -309,33 +309,12 @@ __attribute__((target("avx2"))) void RenderBlendRunAvx2(Color32* p, Color32* con
     for (; p < end; ++p) RenderMix(*p, paint.packed, paint.weight);
 }
 
-// An opaque colour stored over [p, end), at least eight pixels, eight at a time (the last eight may
-// overlap the eight before them).
-__attribute__((target("avx2"))) void RenderStoreRunAvx2(Color32* p, Color32* const end, const Color32 colour) {
-    uint32_t packed;
-    std::memcpy(&packed, &colour, 4);
-    const __m256i eight = _mm256_set1_epi32(static_cast<int32_t>(packed));
-    for (; p + 8 <= end; p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
-    if (p < end) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), eight);
-}
-
 #endif
-
-// Stores an opaque colour over the pixels [p, end): the most of a frame's pixels are drawn so.
-inline void RenderStoreRun(Color32* p, Color32* const end, const Color32 colour) {
-#if defined(GLIX_RENDER_AVX2)
-    if (end - p >= 8 && RenderHasAvx2()) {
-        RenderStoreRunAvx2(p, end, colour);
-        return;
-    }
-#endif
-    std::fill(p, end, colour);
-}
 
 inline void RenderPaintRun(Color32* p, Color32* const end, const RenderPaint paint) {
     if (p >= end || paint.weight == 0) return;
     if (paint.weight >= 256) {
-        RenderStoreRun(p, end, paint.solid);
+        std::fill(p, end, paint.solid);
         return;
     }
 #if defined(GLIX_RENDER_AVX2)
@@ -455,12 +434,12 @@ void RenderUpright(Picture& target, const RenderUprightBlock& block, const Rende
         const Color32 inside = fill.solid, outline = edge.solid;
         for (int y = b.y0; y < b.y1; ++y, row += width) {
             if (y == r.y0 || y == r.y1 - 1) {
-                RenderStoreRun(row + b.x0, row + b.x1, outline);
+                std::fill(row + b.x0, row + b.x1, outline);
                 continue;
             }
             if (left) row[b.x0] = outline;
             if (right) row[b.x1 - 1] = outline;
-            RenderStoreRun(row + x0, row + x1, inside);
+            std::fill(row + x0, row + x1, inside);
         }
         return;
     }
