@@ -76,15 +76,32 @@ const std::string& Answer() {
 
 constexpr int kDataBenchRepetitions = 9;
 
+using DataBenchClock = std::chrono::steady_clock;
+
+// Ours and the floor timed within one iteration: the iteration's time is ours, and the "ratio" counter
+// (set by Finish) ours / the floor's over the repetition.
+struct DataBenchTurns {
+    DataBenchClock::duration ours{}, floor{};
+    void Add(benchmark::State& state, DataBenchClock::duration oursTime, DataBenchClock::duration floorTime) {
+        ours += oursTime;
+        floor += floorTime;
+        state.SetIterationTime(std::chrono::duration<double>(oursTime).count());
+    }
+    void Finish(benchmark::State& state) const {
+        state.counters["ratio"] =
+            std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floor).count();
+    }
+};
+
 // Decoding alone, ours and the floor in turns within each iteration, so that both see the same load of
 // the machine; the decoded values are released with the clock stopped, and the heap is tidied
 // (malloc_trim) before each decode, so that neither pays for consolidating what the other freed. The
 // iteration's time is ours; the "ratio" counter is ours / the floor's over the repetition. The
 // *WithRelease runs below count the release too.
 void BM_DecodeMsgPackAgainstUnpack(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = DataBenchClock;
     const std::string& bytes = Answer();
-    Clock::duration ours{}, floor{};
+    DataBenchTurns turns;
     for (auto _ : state) {
         ::malloc_trim(0);
         auto start = Clock::now();
@@ -97,12 +114,9 @@ void BM_DecodeMsgPackAgainstUnpack(benchmark::State& state) {
         msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
         auto floorEnd = Clock::now();
         benchmark::DoNotOptimize(handle);
-        ours += decoded - start;
-        floor += floorEnd - floorStart;
-        state.SetIterationTime(std::chrono::duration<double>(decoded - start).count());
+        turns.Add(state, decoded - start, floorEnd - floorStart);
     }
-    state.counters["ratio"] =
-        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floor).count();
+    turns.Finish(state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeMsgPackAgainstUnpack)
@@ -118,25 +132,22 @@ void BM_DecodeMsgPackOursWithRelease(benchmark::State& state) {
 BENCHMARK(BM_DecodeMsgPackOursWithRelease)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
 
 // Ours and msgpack-cxx's taking turns: each iteration is one round of ten decodes and releases of ours,
-// then ten of msgpack-cxx's, of the same bytes. The iteration's time is ours; "floor" is msgpack-cxx's
-// time of the round and "ratio" ours / msgpack-cxx's over the repetition.
+// then ten of msgpack-cxx's, of the same bytes. The iteration's time is ours; "ratio" ours /
+// msgpack-cxx's over the repetition.
 constexpr int kDataBenchTurn = 10;
 void BM_DecodeAndReleaseInTurns(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = DataBenchClock;
     const std::string& bytes = Answer();
-    Clock::duration ours{}, floor{};
+    DataBenchTurns turns;
     for (auto _ : state) {
         auto start = Clock::now();
         for (int i = 0; i < kDataBenchTurn; ++i) benchmark::DoNotOptimize(platform::DecodeMsgPackToJson(bytes));
         auto oursEnd = Clock::now();
         for (int i = 0; i < kDataBenchTurn; ++i) benchmark::DoNotOptimize(msgpack::unpack(bytes.data(), bytes.size()));
         auto floorEnd = Clock::now();
-        ours += oursEnd - start;
-        floor += floorEnd - oursEnd;
-        state.SetIterationTime(std::chrono::duration<double>(oursEnd - start).count());
+        turns.Add(state, oursEnd - start, floorEnd - oursEnd);
     }
-    state.counters["ratio"] =
-        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floor).count();
+    turns.Finish(state);
 }
 BENCHMARK(BM_DecodeAndReleaseInTurns)
     ->Unit(benchmark::kMillisecond)

@@ -98,6 +98,8 @@ struct EngineState {
     // Components waiting for their Start. A component leaves it when it starts or is freed, so that a
     // scene loaded and unloaded between two frames leaves nothing behind.
     CallList startQueue;
+    // Lifecycle::CompactionHold alive: the lists keep their holes until the last one ends.
+    int compactionHolds = 0;
 
     // creation hooks waiting for a builder to finish
     int buildDepth = 0;

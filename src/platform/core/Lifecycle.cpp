@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -35,6 +36,38 @@ void RemoveFrom(CallList& list, int32_t& slot) {
 bool StopsOnDeactivate(const RoutineState& s) {
     return s.stopOnDeactivate;
 }
+
+// A working list lent to one call and given back empty at its end, so that destroying or deactivating
+// many small objects does not allocate its lists for each of them. A hook run meanwhile may destroy more:
+// each call borrows a list of its own. Lists that grew large go back to the heap.
+template <class T>
+class LifecycleScratch {
+  public:
+    LifecycleScratch() {
+        auto& pool = Pool();
+        if (!pool.empty()) {
+            items_ = std::move(pool.back());
+            pool.pop_back();
+        }
+    }
+    ~LifecycleScratch() {
+        items_.clear();
+        if (items_.capacity() <= kKeptCapacity) Pool().push_back(std::move(items_));
+    }
+    LifecycleScratch(const LifecycleScratch&) = delete;
+    LifecycleScratch& operator=(const LifecycleScratch&) = delete;
+
+    std::vector<T>& operator*() { return items_; }
+    std::vector<T>* operator->() { return &items_; }
+
+  private:
+    static constexpr size_t kKeptCapacity = 1024;
+    static std::vector<std::vector<T>>& Pool() {
+        thread_local std::vector<std::vector<T>> pool;
+        return pool;
+    }
+    std::vector<T> items_;
+};
 
 }  // namespace
 
@@ -101,7 +134,7 @@ void Lifecycle::Unlist(Component* c) {
     RemoveFrom(st->fixedUpdaters, c->fixedUpdateSlot_);
     // Between frames nothing walks the lists: they close up here, so that scenes loaded and unloaded
     // with no frame between them (tools, tests) do not leave them ever longer.
-    if (!st->inFrame) {
+    if (!st->inFrame && st->compactionHolds == 0) {
         Compact(st->updaters, &Component::updateSlot_);
         Compact(st->lateUpdaters, &Component::lateUpdateSlot_);
         Compact(st->fixedUpdaters, &Component::fixedUpdateSlot_);
@@ -113,7 +146,20 @@ void Lifecycle::Forget(Component* c) {
     EngineState* st = State();
     if (!st) return;
     RemoveFrom(st->startQueue, c->startSlot_);
-    if (!st->inFrame) Compact(st->startQueue, &Component::startSlot_);
+    if (!st->inFrame && st->compactionHolds == 0) Compact(st->startQueue, &Component::startSlot_);
+}
+
+Lifecycle::CompactionHold::CompactionHold() {
+    if (EngineState* st = State()) ++st->compactionHolds;
+}
+
+Lifecycle::CompactionHold::~CompactionHold() {
+    EngineState* st = State();
+    if (!st || --st->compactionHolds > 0 || st->inFrame) return;
+    Compact(st->updaters, &Component::updateSlot_);
+    Compact(st->lateUpdaters, &Component::lateUpdateSlot_);
+    Compact(st->fixedUpdaters, &Component::fixedUpdateSlot_);
+    Compact(st->startQueue, &Component::startSlot_);
 }
 
 void Lifecycle::Compact(CallList& list, int32_t Component::*slot) {
@@ -133,15 +179,15 @@ void Lifecycle::Compact(CallList& list, int32_t Component::*slot) {
 void Lifecycle::ActivityChanged(const std::vector<SceneObject*>& objects) {
     EngineState* st = State();
     if (!st) return;
-    std::vector<Ref<SceneObject>> targets(objects.begin(), objects.end());
-    for (auto& target : targets) {
+    LifecycleScratch<Ref<SceneObject>> targets;
+    targets->assign(objects.begin(), objects.end());
+    for (auto& target : *targets) {
         SceneObject* o = target.get();
         if (!o) continue;
-        std::vector<Ref<Component>> components;
-        components.reserve(o->components_.size());
-        for (auto& c : o->components_) components.emplace_back(c.get());
+        LifecycleScratch<Ref<Component>> components;
+        for (auto& c : o->components_) components->emplace_back(c.get());
         bool active = o->activeInHierarchy_;
-        for (auto& ref : components) {
+        for (auto& ref : *components) {
             Component* c = ref.get();
             if (!c) continue;
             if (active) {
@@ -205,36 +251,50 @@ void Lifecycle::DestroyComponent(Component* c) {
     o->components_.erase(it);
 }
 
+void Lifecycle::PrefetchForDestroy(const SceneObject* o, int stage) {
+    if (stage == 0) {
+        __builtin_prefetch(o->anchor_);
+        __builtin_prefetch(o->components_.data());
+        return;
+    }
+    constexpr size_t kComponents = 4;
+    for (size_t i = 0; i < o->components_.size() && i < kComponents; ++i) {
+        const Component* c = o->components_[i].get();
+        __builtin_prefetch(c);
+        __builtin_prefetch(c->anchor_);
+    }
+}
+
 void Lifecycle::DestroySceneObject(SceneObject* root) {
     if (root->dying_) return;
     EngineState* st = State();
 
-    std::vector<SceneObject*> all;
+    LifecycleScratch<Ref<SceneObject>> refs;
     auto collect = [&](auto& self, SceneObject* o) -> void {
-        all.push_back(o);
+        refs->emplace_back(o);
         for (auto& ch : o->children_) self(self, ch.get());
     };
     collect(collect, root);
-    std::vector<Ref<SceneObject>> refs(all.begin(), all.end());
 
     // First the whole tree goes inactive (OnDisable, routines stopped), then every component hears
     // OnDestroy, then the memory goes (and with it every Ref to the tree).
-    std::vector<SceneObject*> wasActive;
-    for (SceneObject* o : all) {
+    LifecycleScratch<SceneObject*> wasActive;
+    for (auto& ref : *refs) {
+        SceneObject* o = ref.get();
         o->dying_ = true;
         if (o->activeInHierarchy_) {
             o->activeInHierarchy_ = false;
-            wasActive.push_back(o);
+            wasActive->push_back(o);
         }
     }
-    ActivityChanged(wasActive);
+    ActivityChanged(*wasActive);
 
-    for (auto& ref : refs) {
+    for (auto& ref : *refs) {
         SceneObject* o = ref.get();
         if (!o) continue;
-        std::vector<Ref<Component>> components;
-        for (auto& c : o->components_) components.emplace_back(c.get());
-        for (auto& cref : components) {
+        LifecycleScratch<Ref<Component>> components;
+        for (auto& c : o->components_) components->emplace_back(c.get());
+        for (auto& cref : *components) {
             Component* c = cref.get();
             if (!c || c->destroyed_) continue;
             if (st) st->scheduler.StopOwned(c);
@@ -244,7 +304,7 @@ void Lifecycle::DestroySceneObject(SceneObject* root) {
         }
     }
 
-    if (!refs.front()) return;
+    if (!refs->front()) return;
     std::unique_ptr<SceneObject> owned;
     if (SceneObject* p = root->parent_) {
         auto& v = p->children_;

@@ -34,6 +34,10 @@ class Lifecycle {
     static void DestroyNow(Object* obj);
     static void DestroySceneObject(SceneObject* o);
     static void DestroyComponent(Component* c);
+    // Asks early for memory that destroying the object `o` will read, for a caller that destroys many
+    // objects made long before (which have left the caches): stage 0 its anchor and list of components
+    // (the object itself asked for before), stage 1 its components and their anchors.
+    static void PrefetchForDestroy(const SceneObject* o, int stage);
 
     // Runs a hook, logging (not passing on) what it throws.
     template <class F>
@@ -53,6 +57,17 @@ class Lifecycle {
     static void Forget(Component* c);
     // Closes the holes of a list once they are a quarter of it, renumbering the components' `slot`.
     static void Compact(CallList& list, int32_t Component::*slot);
+
+    // While one lives, components taken off the lists between frames leave their holes; the last to end
+    // closes them. For destroying many objects at once: each closing renumbers every component left in a
+    // list, which in a large scene costs a trip to memory for each.
+    class CompactionHold {
+      public:
+        CompactionHold();
+        ~CompactionHold();
+        CompactionHold(const CompactionHold&) = delete;
+        CompactionHold& operator=(const CompactionHold&) = delete;
+    };
 };
 
 }  // namespace detail

@@ -146,17 +146,19 @@ Scene* SceneManager::Load(const SceneEntry& entry, LoadSceneMode mode) {
 namespace {
 
 // Destroys the roots still alive, in order. A large scene's objects were made long before and have left
-// the caches: the objects a few roots ahead, then their components, are asked for early, so that their
-// memory is on its way while the roots before them go. (A root that an earlier one's hooks destroyed
-// reads as null and is passed over.)
+// the caches: the memory of the roots a few ahead is asked for early, in stages (the object, then its
+// anchor and list of components, then the components), so that it is on its way while the roots before
+// them go. (A root that an earlier one's hooks destroyed reads as null and is passed over.)
 void SceneManagerDestroyRoots(const std::vector<Ref<SceneObject>>& roots) {
-    constexpr size_t kObjectsAhead = 8, kComponentsAhead = 4;
-    for (size_t i = 0; i < roots.size(); ++i) {
-        if (i + kObjectsAhead < roots.size())
+    constexpr size_t kObjectsAhead = 12, kPartsAhead = 8, kComponentsAhead = 4;
+    const size_t n = roots.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kObjectsAhead < n)
             if (SceneObject* ahead = roots[i + kObjectsAhead].get()) __builtin_prefetch(ahead);
-        if (i + kComponentsAhead < roots.size())
-            if (SceneObject* ahead = roots[i + kComponentsAhead].get())
-                for (int c = 0; c < ahead->componentCount() && c < 4; ++c) __builtin_prefetch(ahead->componentAt(c));
+        if (i + kPartsAhead < n)
+            if (SceneObject* ahead = roots[i + kPartsAhead].get()) detail::Lifecycle::PrefetchForDestroy(ahead, 0);
+        if (i + kComponentsAhead < n)
+            if (SceneObject* ahead = roots[i + kComponentsAhead].get()) detail::Lifecycle::PrefetchForDestroy(ahead, 1);
         if (SceneObject* root = roots[i].get()) detail::Lifecycle::DestroySceneObject(root);
     }
 }
@@ -167,13 +169,16 @@ void SceneManager::Unload(Scene* scene) {
     auto* s = Scenes();
     if (!s || !scene) return;
     // Destruction hooks may make new objects in this scene: they go too (a few rounds at most; what is
-    // left then is freed without hooks).
-    for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
-        std::vector<Ref<SceneObject>> roots;
-        for (SceneObject* r : scene->GetRootGameObjects()) roots.emplace_back(r);
-        SceneManagerDestroyRoots(roots);
+    // left then is freed without hooks). The frame loop's lists close up once, at the end.
+    {
+        detail::Lifecycle::CompactionHold hold;
+        for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
+            std::vector<Ref<SceneObject>> roots;
+            for (SceneObject* r : scene->GetRootGameObjects()) roots.emplace_back(r);
+            SceneManagerDestroyRoots(roots);
+        }
+        scene->ClearRoots();
     }
-    scene->ClearRoots();
     scene->loaded_ = false;
 
     auto it = std::find_if(s->loaded.begin(), s->loaded.end(), [&](auto& p) { return p.get() == scene; });

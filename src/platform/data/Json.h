@@ -30,34 +30,32 @@ namespace detail {
 // those hold), leaving elements that own nothing but their texts; the container itself is the caller's.
 void ReleaseJsonItems(Json::array_t& items) noexcept;
 void ReleaseJsonMembers(Json::object_t& members) noexcept;
+// Free a value's container, text or binary block (and all it holds).
+void FreeJsonArray(Json::array_t* items) noexcept;
+void FreeJsonObject(Json::object_t* members) noexcept;
+void FreeJsonString(Json::string_t* text) noexcept;
+void FreeJsonBinary(Json::binary_t* bytes) noexcept;
 }  // namespace detail
 
 }  // namespace platform
 
 // Every destruction of a platform::Json ends here (declared before any use, in every file that names Json).
+// Inline, so that a value that owns no block (null, a number, a flag: most of an answer's elements, and
+// every value moved from) costs a test; what owns a block is freed out of line.
 template <>
 inline void platform::Json::json_value::destroy(value_t t) {
-    auto free = [](auto* block) {
-        platform::JsonAllocator<std::remove_pointer_t<decltype(block)>> alloc;
-        std::allocator_traits<decltype(alloc)>::destroy(alloc, block);
-        std::allocator_traits<decltype(alloc)>::deallocate(alloc, block, 1);
-    };
     switch (t) {
         case value_t::object:
-            if (!object) return;
-            if (!object->empty()) platform::detail::ReleaseJsonMembers(*object);
-            free(object);
+            if (object) platform::detail::FreeJsonObject(object);
             break;
         case value_t::array:
-            if (!array) return;
-            if (!array->empty()) platform::detail::ReleaseJsonItems(*array);
-            free(array);
+            if (array) platform::detail::FreeJsonArray(array);
             break;
         case value_t::string:
-            if (string) free(string);
+            if (string) platform::detail::FreeJsonString(string);
             break;
         case value_t::binary:
-            if (binary) free(binary);
+            if (binary) platform::detail::FreeJsonBinary(binary);
             break;
         default:
             break;

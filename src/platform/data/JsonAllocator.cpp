@@ -1,6 +1,8 @@
 #include "platform/data/JsonAllocator.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -20,13 +22,13 @@ namespace {
 constexpr std::size_t kJsonBlockStep = 16;
 constexpr std::size_t kJsonBlockClasses = JsonAllocator<char>::kMaxKeptBlock / kJsonBlockStep;
 
-// The blocks a thread keeps, one list per size (in steps of 16 bytes).
+// The blocks a thread keeps, one list per size (in steps of 16 bytes). The lists hold the blocks'
+// addresses side by side rather than threaded through the blocks: taking a block reads the list, not the
+// block, whose memory a large answer released long before has left the caches (a chain through the
+// blocks would wait for memory at every allocation).
 struct JsonBlockCache {
-    struct Kept {
-        Kept* next;
-    };
-    Kept* lists[kJsonBlockClasses] = {};
-    std::size_t keptBytes = 0;
+    std::vector<void*> lists[kJsonBlockClasses];
+    std::size_t keptBytes = 0;  // the blocks kept and the room of the lists
 
     ~JsonBlockCache();
 };
@@ -39,9 +41,8 @@ JsonBlockCache::~JsonBlockCache() {
     jsonBlockCacheGone = true;
     for (std::size_t c = 0; c < kJsonBlockClasses; ++c) {
         std::size_t size = (c + 1) * kJsonBlockStep;
-        while (Kept* block = lists[c]) {
+        for (void* block : lists[c]) {
             GLIX_JSON_BLOCK_UNPOISON(block, size);
-            lists[c] = block->next;
             ::operator delete(block);
         }
     }
@@ -54,9 +55,13 @@ void* JsonBlockAllocate(std::size_t bytes) {
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
     if (!jsonBlockCacheGone) {
         JsonBlockCache& cache = jsonBlockCache;
-        if (JsonBlockCache::Kept* block = cache.lists[c]) {
+        if (std::vector<void*>& list = cache.lists[c]; !list.empty()) {
+            // the block a few takes ahead is asked for now, so that it is at hand when written
+            constexpr std::size_t kAhead = 4;
+            if (list.size() > kAhead) __builtin_prefetch(list[list.size() - 1 - kAhead], 1);
+            void* block = list.back();
+            list.pop_back();
             GLIX_JSON_BLOCK_UNPOISON(block, size);
-            cache.lists[c] = block->next;
             cache.keptBytes -= size;
             return block;
         }
@@ -73,13 +78,23 @@ void JsonBlockFree(void* block, std::size_t bytes) noexcept {
     }
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
     JsonBlockCache& cache = jsonBlockCache;
-    if (cache.keptBytes + size > JsonAllocator<char>::kKeptBytes) {
+    std::vector<void*>& list = cache.lists[c];
+    // The lists' own room counts in what the thread keeps: it is charged as a list grows.
+    const std::size_t room = list.size() < list.capacity() ? 0 : std::max<std::size_t>(64, list.capacity()) * sizeof(void*);
+    if (cache.keptBytes + size + room > JsonAllocator<char>::kKeptBytes) {
         ::operator delete(block);
         return;
     }
-    auto* kept = static_cast<JsonBlockCache::Kept*>(block);
-    kept->next = cache.lists[c];
-    cache.lists[c] = kept;
+    if (room > 0) {
+        try {
+            list.reserve(list.capacity() + room / sizeof(void*));
+        } catch (...) {  // no memory for a longer list: the block goes back to the heap
+            ::operator delete(block);
+            return;
+        }
+        cache.keptBytes += room;
+    }
+    list.push_back(block);
     cache.keptBytes += size;
     GLIX_JSON_BLOCK_POISON(block, size);
 }
