@@ -8,6 +8,7 @@
 #include "foundation/assets/ActiveEvent.h"
 #include "foundation/assets/BasicSpriteParameter.h"
 #include "foundation/assets/TextFormator.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/BingoQuestIntermediary.h"
@@ -344,7 +345,7 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
         auto* p = prompt->AddComponent<NewbiePrompt>();
         platform::Text* label = w::Label(*prompt, "Value", "", {0, 0}, {340, 70});
         p->_OnValue.AddPersistentListener(label, [](platform::Text& t, double v) {
-            t.setText("Congratulations\nYou Got " + std::to_string(static_cast<int64_t>(v)));
+            t.setText("Congratulations\nYou Got " + std::to_string(AnswerValue::Whole(v).value_or(0)));
         });
         LobbyArrivalButton(*prompt, "OkButton", "OK", {100, 44}, {130, -20},
                            [ref = platform::Ref<SceneObject>(prompt)] {

@@ -24,6 +24,19 @@ using platform::Json;
 
 // ---- values of the leaderboard ----
 
+TEST(LeaderBoardValues, AWholeNumberBeyondSixtyFourBitsShowsAsZeroNotACast) {
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {{"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"},
+                 {"9223372036854775808", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RankProxy::NumberText(platform::Json{{"score", platform::Json::parse(c.value)}}, "score", true),
+                  c.shown);
+    }
+}
+
 TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     struct Scroll {
         float rank;
