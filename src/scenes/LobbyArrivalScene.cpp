@@ -458,7 +458,8 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     platform::Text* status = w::Label(*panel, "PremiumStatus", "", {0, 85}, {500, 30});
     auto* expire = panel->AddComponent<PremiumExpireCheck>();
     expire->_OnPremiumExpireTime.AddPersistentListener(status, [](platform::Text& t, int32_t seconds) {
-        t.setText("Premium: " + std::to_string((seconds + 86399) / 86400) + " days left");
+        // whole days, a part day counted: in 64 bits, as seconds near the end of 32 bits would overflow
+        t.setText("Premium: " + std::to_string((static_cast<int64_t>(seconds) + 86399) / 86400) + " days left");
     });
     expire->_OnNotPremium.AddPersistentListener(status, [](platform::Text& t) { t.setText("Not a premium member"); });
     redeem->_Show.AddPersistentListener(expire, &PremiumExpireCheck::CheckPremiumExpire);
