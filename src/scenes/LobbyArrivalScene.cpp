@@ -49,6 +49,12 @@ namespace scenes {
 
 namespace {
 
+// A membership's seconds left as whole days, a part day counted; in 64 bits, as seconds near the end of 32
+// bits would overflow with the part day added.
+std::string LobbyArrivalPremiumDays(int32_t seconds) {
+    return std::to_string((static_cast<int64_t>(seconds) + 86399) / 86400);
+}
+
 namespace w = panel_widgets;
 using platform::SceneObject;
 
@@ -408,7 +414,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
         status->_OnPremiumOn.AddPersistentListener(text->sceneObject(), w::ShowObject);
         status->_OnPremiumOff.AddPersistentListener(text->sceneObject(), w::HideObject);
         status->_OnPremiumSecond.AddPersistentListener(text, [](platform::Text& t, int32_t seconds) {
-            t.setText("Premium " + std::to_string((seconds + 86399) / 86400) + " days");
+            t.setText("Premium " + LobbyArrivalPremiumDays(seconds) + " days");
         });
         text->sceneObject()->SetActive(false);
         return text;
@@ -458,8 +464,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     platform::Text* status = w::Label(*panel, "PremiumStatus", "", {0, 85}, {500, 30});
     auto* expire = panel->AddComponent<PremiumExpireCheck>();
     expire->_OnPremiumExpireTime.AddPersistentListener(status, [](platform::Text& t, int32_t seconds) {
-        // whole days, a part day counted: in 64 bits, as seconds near the end of 32 bits would overflow
-        t.setText("Premium: " + std::to_string((static_cast<int64_t>(seconds) + 86399) / 86400) + " days left");
+        t.setText("Premium: " + LobbyArrivalPremiumDays(seconds) + " days left");
     });
     expire->_OnNotPremium.AddPersistentListener(status, [](platform::Text& t) { t.setText("Not a premium member"); });
     redeem->_Show.AddPersistentListener(expire, &PremiumExpireCheck::CheckPremiumExpire);
