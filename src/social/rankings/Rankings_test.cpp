@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     EXPECT_EQ(LeaderBoardManager::RankText(0), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(-3), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(1234), "1,234");
+    EXPECT_EQ(LeaderBoardManager::RankText(std::numeric_limits<float>::infinity()), "0");  // no cast of an infinity
     EXPECT_EQ(LeaderBoardChipText("3000000000"), "3,000,000,000k");  // past 32 bits
     EXPECT_EQ(LeaderBoardChipText("x"), "0k");
 
