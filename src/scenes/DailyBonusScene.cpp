@@ -7,6 +7,7 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/widgets/FrontOnOpen.h"
 #include "lobby/GameUserDataProxy.h"
 #include "lobby/LobbyMiddleLayout.h"
@@ -180,7 +181,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         for (size_t i = 0; i < lights.size(); ++i) show(lights[i], static_cast<int32_t>(i) == row);
         m->SetWinData();
         if (winRef) {
-            winRef->setText(platform::Format("{0}", static_cast<int64_t>(r.totalWin)));
+            winRef->setText(platform::Format("{0}", AnswerValue::Whole(r.totalWin).value_or(0)));
             winRef->sceneObject()->SetActive(true);
         }
         show(spinRef, false);

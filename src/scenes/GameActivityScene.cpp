@@ -7,6 +7,7 @@
 #include "events/boards/activities/GameActivityObjectPool.h"
 #include "events/boards/activities/GameActivityProxy.h"
 #include "events/boards/activities/GameActivityRequest.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -70,7 +71,7 @@ Text* ActivityLabel(SceneObject& parent, const char* name, platform::Vector2 pos
 }
 
 std::string ActivityNumber(double v) {
-    return std::to_string(static_cast<long long>(v));
+    return std::to_string(AnswerValue::Whole(v).value_or(0));
 }
 
 void BuildActivityButton(SceneObject& root) {

@@ -8,6 +8,7 @@
 #include "foundation/assets/ActiveEvent.h"
 #include "foundation/assets/BasicSpriteParameter.h"
 #include "foundation/assets/TextFormator.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/BingoQuestIntermediary.h"
@@ -47,6 +48,12 @@
 namespace scenes {
 
 namespace {
+
+// A membership's seconds left as whole days, a part day counted; in 64 bits, as seconds near the end of 32
+// bits would overflow with the part day added.
+std::string LobbyArrivalPremiumDays(int32_t seconds) {
+    return std::to_string((static_cast<int64_t>(seconds) + 86399) / 86400);
+}
 
 namespace w = panel_widgets;
 using platform::SceneObject;
@@ -344,7 +351,7 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
         auto* p = prompt->AddComponent<NewbiePrompt>();
         platform::Text* label = w::Label(*prompt, "Value", "", {0, 0}, {340, 70});
         p->_OnValue.AddPersistentListener(label, [](platform::Text& t, double v) {
-            t.setText("Congratulations\nYou Got " + std::to_string(static_cast<int64_t>(v)));
+            t.setText("Congratulations\nYou Got " + std::to_string(AnswerValue::Whole(v).value_or(0)));
         });
         LobbyArrivalButton(*prompt, "OkButton", "OK", {100, 44}, {130, -20},
                            [ref = platform::Ref<SceneObject>(prompt)] {
@@ -389,7 +396,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
         status->_OnPremiumOn.AddPersistentListener(text->sceneObject(), w::ShowObject);
         status->_OnPremiumOff.AddPersistentListener(text->sceneObject(), w::HideObject);
         status->_OnPremiumSecond.AddPersistentListener(text, [](platform::Text& t, int32_t seconds) {
-            t.setText("Premium " + std::to_string((seconds + 86399) / 86400) + " days");
+            t.setText("Premium " + LobbyArrivalPremiumDays(seconds) + " days");
         });
         text->sceneObject()->SetActive(false);
         return text;
@@ -439,7 +446,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     platform::Text* status = w::Label(*panel, "PremiumStatus", "", {0, 85}, {500, 30});
     auto* expire = panel->AddComponent<PremiumExpireCheck>();
     expire->_OnPremiumExpireTime.AddPersistentListener(status, [](platform::Text& t, int32_t seconds) {
-        t.setText("Premium: " + std::to_string((seconds + 86399) / 86400) + " days left");
+        t.setText("Premium: " + LobbyArrivalPremiumDays(seconds) + " days left");
     });
     expire->_OnNotPremium.AddPersistentListener(status, [](platform::Text& t) { t.setText("Not a premium member"); });
     redeem->_Show.AddPersistentListener(expire, &PremiumExpireCheck::CheckPremiumExpire);

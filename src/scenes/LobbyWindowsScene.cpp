@@ -1,4 +1,5 @@
 #include "scenes/LobbyWindowsScene.h"
+#include "foundation/core/AnswerValue.h"
 #include "scenes/GroupChatScene.h"
 #include "services/pictures/PhotoSticker.h"
 
@@ -517,7 +518,7 @@ void BuildRankRow(SceneObject& root) {
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
     row->_OnScoreEvent.AddPersistentListener(
-        score, [](Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        score, [](Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
     // a tap on the row opens the player's profile (the own row the own profile)
     Ref<ChampionshipPlayerElement> rowRef(row);
@@ -566,7 +567,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* time = WindowLabel(window, "Status", {380, 255}, {300, 40});
     layout->_OnSloganEvent.AddPersistentListener(slogan, &Text::setText);
     layout->_OnTopBonusEvent.AddPersistentListener(
-        bonus, [](Text& t, double v) { t.setText("Top prize " + std::to_string(static_cast<int64_t>(v))); });
+        bonus, [](Text& t, double v) { t.setText("Top prize " + std::to_string(AnswerValue::Whole(v).value_or(0))); });
     for (auto& entry : layout->_OnStateEvents)
         entry._OnTimeEvent->AddPersistentListener(time,
                                                   [](Text& t, int32_t s) { t.setText(std::to_string(s) + " s left"); });
@@ -718,7 +719,8 @@ void BuildAchievementRow(SceneObject& root) {
     auto max = std::make_shared<double>(0);
     row->_OnMaxConditionEvent.AddPersistentListener(progress, [max](Text&, double v) { *max = v; });
     row->_OnCurConditionEvent.AddPersistentListener(progress, [max](Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)) + "/" + std::to_string(static_cast<int64_t>(*max)));
+        t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)) + "/" +
+                  std::to_string(AnswerValue::Whole(*max).value_or(0)));
     });
     row->_OnProgressEvent.AddPersistentListener(progress->sceneObject(),
                                                 [](SceneObject& o, bool shown) { o.SetActive(shown); });
@@ -854,7 +856,7 @@ void BuildMailRow(SceneObject& root) {
         BindPhotoSticker(entry->_OnPic, picture);
         entry->_OnContent.AddPersistentListener(content, &Text::setText);
         entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
-            x.setText(v > 0 ? std::to_string(static_cast<int64_t>(v)) + " chips" : "");
+            x.setText(v > 0 ? std::to_string(AnswerValue::Whole(v).value_or(0)) + " chips" : "");
         });
         entry->_OnButtonShow.AddPersistentListener(buttonObject,
                                                    [](SceneObject& o, bool shown) { o.SetActive(shown); });

@@ -7,6 +7,7 @@
 
 #include "boot/GameStarter.h"
 #include "foundation/assets/SpriteParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityDynamicLoadController.h"
@@ -97,7 +98,7 @@ void ActShow(SceneObject& o) {
 }
 
 std::string ActNumber(double value) {
-    return std::to_string(static_cast<long long>(value));
+    return std::to_string(AnswerValue::Whole(value).value_or(0));
 }
 
 template <class T>

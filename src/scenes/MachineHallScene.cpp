@@ -8,6 +8,7 @@
 #include "content/ShortCuter.h"
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/assets/SpriteParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/DartBoardControl.h"
@@ -601,8 +602,9 @@ void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) 
             if (!label) return;
             auto* item = HallRect(root, "Score", {40, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
             platform::Text* text = HallLabel(*item->sceneObject(), "Text", "", {0, 0}, {40, 24});
-            item->_OnScoreSet.AddPersistentListener(
-                text, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<long long>(s))); });
+            item->_OnScoreSet.AddPersistentListener(text, [](platform::Text& t, double s) {
+                t.setText(std::to_string(AnswerValue::Whole(s).value_or(0)));
+            });
             item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
                 if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SelfPlayWin(index, win);
             });
@@ -651,7 +653,7 @@ void BuildDartBoard(const SlotTitleScene& title) {
         seat->_scoreRoot = seatObject->transform();
         platform::Text* score = HallLabel(*seatObject, "Score", "", {0, 0}, {60, 14});
         seat->_OnOwnerScore.AddPersistentListener(
-            score, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<long long>(s))); });
+            score, [](platform::Text& t, double s) { t.setText(std::to_string(AnswerValue::Whole(s).value_or(0))); });
         control->_DartBoardSeat.emplace_back(seat);
     }
     platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});

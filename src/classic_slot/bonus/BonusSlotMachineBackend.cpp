@@ -1,6 +1,9 @@
 #include "classic_slot/bonus/BonusSlotMachineBackend.h"
 
+#include <optional>
+
 #include "classic_slot/wheel/WheelBackends.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonConvert.h"
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
@@ -118,8 +121,10 @@ bool BonusSlotMachineBackend::TakeSelectAnswer(const platform::Json& answer) {
         };
         _LuckyTimeTotalWin.Invoke(static_cast<float>(total));
         _LuckyTimeGoal.Invoke(static_cast<float>(number("goal")));
-        const auto level = static_cast<int32_t>(number("lvPoint"));
-        if (level > 0) _LuckyTimeLvPoint.Invoke(level);
+        // a level beyond 32 bits is no level: none raised
+        const std::optional<int32_t> level =
+            lucky.contains("lvPoint") ? AnswerValue::Of<int32_t>(lucky["lvPoint"]) : std::nullopt;
+        if (level && *level > 0) _LuckyTimeLvPoint.Invoke(*level);
         _LuckyTimeTicket.Invoke(static_cast<float>(number("ticket")));
     }
     return true;

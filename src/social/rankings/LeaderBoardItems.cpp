@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/assets/TextWidth.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/SystemProxy.h"
 #include "platform/anim/Animator.h"
@@ -18,7 +19,8 @@ namespace {
 // The integer value of a number given as text; 0 when it is none.
 int64_t LeaderBoardItemsWhole(const std::string& text) {
     try {
-        return static_cast<int64_t>(std::floor(std::stod(text)));
+        // a value beyond 64 bits is none, never cast
+        return AnswerValue::Whole(std::floor(std::stod(text))).value_or(0);
     } catch (...) {
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
@@ -200,7 +201,7 @@ bool LeaderBoardManager::ReadJackpotAnswer(const Json& answer) {
     if (!player || !player->is_object() || !board || !board->is_array()) return false;
     const double best = JsonValueCheck::Getdouble(*player, "jpBestWin");
     _gettedJackpotWin.Invoke(best < 1 ? std::string("--")
-                                      : platform::Format("{0:N0}k", static_cast<int64_t>(std::floor(best))));
+                                      : platform::Format("{0:N0}k", AnswerValue::Whole(best).value_or(0)));
     _jackpotRank = LeaderBoardRankOf(LeaderBoardText(*player, "ranking"));
     if (_isFB) {
         const std::string text = RankText(static_cast<float>(_jackpotRank));
@@ -235,7 +236,7 @@ bool LeaderBoardManager::ReadJackpotAnswer(const Json& answer) {
 
 std::string LeaderBoardManager::RankText(float rank) {
     if (rank <= 0) return "--";
-    return platform::Format("{0:N0}", static_cast<int64_t>(rank));
+    return platform::Format("{0:N0}", AnswerValue::Whole(rank).value_or(0));
 }
 
 void LeaderBoardManager::CheckFBLogin() {

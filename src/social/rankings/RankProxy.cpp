@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Format.h"
@@ -43,7 +44,7 @@ bool RankProxy::ReadRankList(const Json& answer) {
 
 std::string RankProxy::NumberText(const Json& answer, const char* key, bool whole) {
     const double value = JsonValueCheck::Getdouble(answer, key);
-    if (whole) return std::to_string(static_cast<int64_t>(value));
+    if (whole) return std::to_string(AnswerValue::Whole(value).value_or(0));
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", value);
 }
 

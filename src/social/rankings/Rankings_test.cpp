@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ using platform::Json;
 
 // ---- values of the leaderboard ----
 
+TEST(LeaderBoardValues, AWholeNumberBeyondSixtyFourBitsShowsAsZeroNotACast) {
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {{"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"},
+                 {"9223372036854775808", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(RankProxy::NumberText(platform::Json{{"score", platform::Json::parse(c.value)}}, "score", true),
+                  c.shown);
+    }
+}
+
 TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     struct Scroll {
         float rank;
@@ -38,6 +52,7 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     EXPECT_EQ(LeaderBoardManager::RankText(0), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(-3), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(1234), "1,234");
+    EXPECT_EQ(LeaderBoardManager::RankText(std::numeric_limits<float>::infinity()), "0");  // no cast of an infinity
     EXPECT_EQ(LeaderBoardChipText("3000000000"), "3,000,000,000k");  // past 32 bits
     EXPECT_EQ(LeaderBoardChipText("x"), "0k");
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -22,7 +23,6 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
-#include "titles/lamp_ring/WildReelScenes.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -36,6 +36,7 @@
 #include "slot/present/win/WinPlayer.h"
 #include "titles/big_reels/rerovoriz/RerovOrizPlayers.h"
 #include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 
 namespace big_reels {
 
@@ -484,7 +485,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         platform::SceneObject* line = awards->CreateChild("Award" + std::to_string(row));
         platform::EnsureRectTransform(*line)->setAnchoredPosition({0, -40.0f * static_cast<float>(row)});
         auto* text = line->AddComponent<platform::Text>();
-        award->AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        award->AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         SpecialAwards plate;
         plate._Image = line->AddComponent<platform::Image>();
         plate.SpecialIndex = 3 - row;  // 3 the big award, 1 the small one

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
@@ -89,7 +90,7 @@ platform::Button* PigGoldButton(platform::SceneObject& parent, const std::string
 constexpr float kPigGoldToFreeSeconds = 0.5f;  // the main scene's win calls before the free game loads
 
 std::string PigGoldAmount(double v) {
-    return std::to_string(static_cast<int64_t>(v));
+    return std::to_string(AnswerValue::Whole(v).value_or(0));
 }
 
 // The pick timer of the coin bonus: a coin is picked for the player when he leaves the coins untouched.

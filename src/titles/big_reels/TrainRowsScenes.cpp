@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -20,11 +22,10 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
-#include "slot/present/pay/CheckPrizeDataPlayer.h"
-#include "slot/core/ReconnectProxy.h"
-#include "boot/GameStarter.h"
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
@@ -32,13 +33,13 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "titles/big_reels/revedozidid/RevedoZididReels.h"
-#include "slot/core/RandEngineProxy.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 
@@ -337,7 +338,7 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         });
     }
     jackpots->TotalScore.AddPersistentListener(board, [](platform::Text& t, double v) {
-        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(static_cast<int64_t>(v)));
+        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
     });
     controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
     // the trains still to come, from each step's answer

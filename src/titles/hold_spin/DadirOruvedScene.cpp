@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
@@ -40,10 +41,10 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_BonusGame.h"
+#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_HideWindowSymbol.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_LinePayResultPlayer.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_RankChange.h"
-#include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_WildPlayers.h"
 
 namespace {
@@ -200,13 +201,11 @@ void DadirOruvedItemTemplate(platform::SceneObject& pool) {
         item->ScoreText = text;
         auto* counter = score->AddComponent<DoubleCounter>();
         item->intCounter = counter;
-        counter->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
+        counter->_OnValue.AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         item->_OnSelect.AddPersistentListener(counter, [](DoubleCounter& c, double v) { c.Play(v); });
-        item->_OnNonSelect.AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<int64_t>(v)));
-        });
+        item->_OnNonSelect.AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         item->_OnSelectScoreSetStop.AddPersistentListener(item, &DadirOruved_BonusGameItem::OnScoreAddStop);
         platform::SceneObject* particle = root.CreateChild("Particle");
         platform::EnsureRectTransform(*particle);

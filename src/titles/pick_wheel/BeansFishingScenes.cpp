@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -203,7 +204,7 @@ void BeansFishingBeanTemplate(SlotTitleScene& title) {
         auto* text = label->AddComponent<platform::Text>();
         text->setRaycastTarget(false);
         bean->_OnValue.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     });
 }
 
@@ -557,8 +558,9 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         pickedText->setText("0");  // no coin counted yet
         pickedText->setEnabled(false);
         kit::AnimateFromTitle(*win, title, "DaduvoRerozIdarRoadWin");
-        picked->_OnValue.AddPersistentListener(
-            pickedText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        picked->_OnValue.AddPersistentListener(pickedText, [](platform::Text& t, double v) {
+            t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        });
         SceneObject* other = kit::Rect(*win, "NoSelect", {200, 40}, {0, 0});
         auto* otherCounter = other->AddComponent<DoubleCounter>();
         otherCounter->Duration(0.5f);
@@ -566,8 +568,9 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         otherText->setText("0");
         otherText->setEnabled(false);
         kit::AnimateFromTitle(*other, title, "DaduvoRerozIdarRoadWin");
-        otherCounter->_OnValue.AddPersistentListener(
-            otherText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        otherCounter->_OnValue.AddPersistentListener(otherText, [](platform::Text& t, double v) {
+            t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        });
         platform::Image* eggLook =
             kit::Picture(*eggs, "Egg" + std::to_string(r), "DaduvoRerozIdar_Egg", {110, 120}, {x, 0});
         eggLook->setRaycastTarget(false);  // the roads below take the taps
@@ -717,7 +720,7 @@ void BuildRurivovUviv(platform::Scene& scene) {
     auto* chipText = chipPool->AddComponent<platform::Text>();
     chipText->setRaycastTarget(false);
     chips->_OnValue.AddPersistentListener(
-        chipText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        chipText, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     auto* pays = holder->AddComponent<RurivovUviv_PayResultPlayer>();
     pays->_chipPoolFrame = chipPool;
     pays->_effectRoot = kit::Rect(*title.canvas, "RurivovUvivEffects", {10, 10}, {0, 0})->transform();

@@ -617,9 +617,9 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     wolfPlayer->_Audio.AddPersistentListener(voices, sound);
     wolfPlayer->_WolfAudio.AddPersistentListener(voices, sound);
     pay->OnOuterPrize.AddPersistentListener(
-        outerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        outerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     pay->OnInnerPrize.AddPersistentListener(
-        innerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        innerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     auto won = std::make_shared<double>(0);
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;
     platform::Ref<SlotModule::WheelPayTableProducer> producerRef = producer;

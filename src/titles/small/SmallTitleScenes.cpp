@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/audio/AudioClip.h"
@@ -355,7 +356,8 @@ void BuildZazBonusGame(platform::Scene& scene) {
     auto* pay = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer>();
     auto* layout = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusSelectLayoutInit>();
     platform::Text* total = SmallText(root, "TotalWin", {0, -140});
-    pay->_OnBonusWin.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    pay->_OnBonusWin.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     player->_BonusItemRoot = items->transform();
     player->_ButtonMask = SmallRect(root, "ButtonMask", {1, 1}, {0, 0});
     player->_ButtonMask->SetActive(false);
@@ -364,7 +366,7 @@ void BuildZazBonusGame(platform::Scene& scene) {
         player->_CollectDatas[static_cast<size_t>(i)].multi = 5 * i;
         platform::Text* counter = SmallText(root, "Collect" + std::to_string(i), {(static_cast<float>(i) - 2.0f) * 200.0f, -60});
         player->_CollectDatas[static_cast<size_t>(i)].scoreEvent->AddPersistentListener(
-            counter, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            counter, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     }
     SmallPickFlow* flow = bonus.flow;
     for (int32_t i = 0; i < kZazBonusItems; ++i) {
@@ -391,7 +393,7 @@ void BuildZazBonusGame(platform::Scene& scene) {
     player->Init();
     // a completed collection pays and empties its counter, then the round goes on
     player->_AddCollectScoreEvent.AddPersistentListener(total, [](platform::Text& t, double v) {
-        if (v > 0) t.setText(std::to_string(static_cast<int64_t>(v)));
+        if (v > 0) t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
     });
     flow->onRound = [player, pay](const Bonus& r) {
         pay->InitBonusGameResponse(r);
@@ -440,8 +442,10 @@ void BuildZazBonusGame2(platform::Scene& scene) {
     platform::Text* win = SmallText(root, "Win", {-150, -120});
     platform::Text* totalWin = SmallText(root, "TotalWin", {150, -120});
     platform::Text* multi = SmallText(root, "Multi", {0, -60});
-    player->_WinScore.AddPersistentListener(win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
-    player->_TotalWinScore.AddPersistentListener(totalWin, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    player->_WinScore.AddPersistentListener(
+        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    player->_TotalWinScore.AddPersistentListener(
+        totalWin, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     player->_MultiWinValueEvent.AddPersistentListener(multi, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
     SmallPickFlow* flow = bonus.flow;
     auto revealed = std::make_shared<int32_t>(0);
@@ -509,7 +513,8 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     auto* doors = root.AddComponent<EgpytBG2ItemController>();
     platform::Text* level = SmallText(root, "Level", {0, 170});
     platform::Text* win = SmallText(root, "Win", {0, -160});
-    doors->_OnWinPrize.AddPersistentListener(win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    doors->_OnWinPrize.AddPersistentListener(
+        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     doors->_OnSetCurrentDataEnd.AddPersistentListener(level, [doors](platform::Text& t) { t.setText("Level " + std::to_string(doors->_currentLevel + 1)); });
     doors->_currentNormalPanel = SmallRect(root, "NormalPanel", {10, 10}, {0, 200});
     doors->_currentFinalPanel = SmallRect(root, "FinalPanel", {10, 10}, {0, 200});
@@ -609,7 +614,8 @@ void BuildVarurIzoruBonusGame(platform::Scene& scene) {
     click->_outKey = "Out";
     click->_effectNames = {"VarurIzoru_Out", "VarurIzoru_Gem", "VarurIzoru_Gold", "VarurIzoru_Crown"};
     platform::Text* score = SmallText(root, "Win", {0, -140});
-    click->_gotScore.AddPersistentListener(score, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+    click->_gotScore.AddPersistentListener(
+        score, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     std::vector<platform::Ref<platform::Text>> labels;
     SmallPickFlow* flow = bonus.flow;
     for (int32_t i = 0; i < kVarurIzoruItems; ++i) {

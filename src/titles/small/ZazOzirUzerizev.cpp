@@ -1,6 +1,7 @@
 #include "titles/small/ZazOzirUzerizev.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -254,7 +255,9 @@ platform::Routine ZazOzirUzerizev_BonusGamePlayer::ResetRoutine() {
     auto bonus = ZazBonus();
     const double rounds = bonus ? ZazSp(bonus->BonusChooseData, "rounds") : -1.0;
     const auto items = static_cast<int32_t>(_ZazOzirUzerizev_BonusGameItems.size());
-    if (static_cast<int32_t>(rounds) == _AddExitRound && rounds >= 0 && items >= 2) {
+    // the rounds in whole units; a count beyond 64 bits is no round of the exit
+    const std::optional<int64_t> round = AnswerValue::Whole(rounds);
+    if (round && *round == _AddExitRound && rounds >= 0 && items >= 2) {
         AddExitEffectStop = false;
         const int32_t k = platform::Random::Range(0, items - 1);
         int32_t n = 0;

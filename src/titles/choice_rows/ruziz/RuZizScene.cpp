@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -33,8 +34,8 @@
 #include "titles/TitleBonusScene.h"
 #include "titles/choice_rows/ruziz/RuZizTemplates.h"
 #include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
-#include "titles/choice_rows/ruziz/RuZiz_HintLightPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_HintEffectPlayer.h"
+#include "titles/choice_rows/ruziz/RuZiz_HintLightPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_RandomGiveWildPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReSpinEffectPlayer.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReelListenWildPlayer.h"
@@ -354,12 +355,12 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
 
     // the start: the displays, the music, and a board rebuilt from a stored game
     init->_InitBet.AddPersistentListener(
-        bet, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        bet, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     init->_InitTotalWin.AddPersistentListener(total,
                                               [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
     init->_InitPlayCount.AddPersistentListener(board, &RuZiz_BonusGamePlayer::PlayCountAlter);
     board->_OnReconnectWin.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     // an idle board picks for the player
     auto armAutoPick = [](RuZiz_BonusGamePlayer& b) {
         platform::Ref<RuZiz_BonusGamePlayer> ref = &b;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "platform/anim/Animator.h"
@@ -77,7 +78,7 @@ void AddRevizUreFlyingScore(platform::Transform* pool, std::shared_ptr<platform:
         auto* text = root.AddComponent<platform::Text>();
         auto* effect = root.AddComponent<DynamicEffect>();
         effect->_OnDouble.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
     });
 }
@@ -139,7 +140,7 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
         platform::Text* win = RevizUreText(*o, "Win", "", {40.0f, 0.0f});
         platform::Text* count = RevizUreText(*o, "Count", "", {-60.0f, 0.0f});
         item->_OnWin.AddPersistentListener(
-            win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         item->_OnCount.AddPersistentListener(count, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     }
     RevizUreAnimator(*list);
@@ -367,7 +368,7 @@ void BuildRevizUre(platform::Scene& scene) {
     });
     combo->_OnInit.AddPersistentListener(audio, &RevizUreAudioPlayer::OnInit);
     same->_OnAllComboWin.AddPersistentListener(bonusText, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v)));
+        t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
         t.sceneObject()->SetActive(true);
         if (auto* close = t.GetComponent<ScoreTextClose>()) close->TextClose(close->_CloseTime);
     });

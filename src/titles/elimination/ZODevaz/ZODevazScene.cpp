@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -130,7 +131,7 @@ void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& p
         item->_SetMulti.AddPersistentListener(multi,
                                               [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
         item->_SetScore.AddPersistentListener(
-            score, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            score, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     }
     player = column->AddComponent<ZODevazHistoryPlayer>();
     player->_WindowHistoryCount = kZODevazHistoryItems - 1;

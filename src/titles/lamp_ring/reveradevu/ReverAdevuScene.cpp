@@ -142,8 +142,9 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
             o.AddComponent<platform::Animator>();
             auto* number = o.AddComponent<platform::Text>();
             auto* effect = o.AddComponent<DynamicEffect>();
-            effect->_OnDouble.AddPersistentListener(
-                number, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            effect->_OnDouble.AddPersistentListener(number, [](platform::Text& t, double v) {
+                t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+            });
             // the zero text: a pick that pays nothing shows it, and its stop player ends the effect
             auto* zero = o.CreateChild("Zero")->AddComponent<platform::Text>();
             zero->setText("0");
@@ -246,7 +247,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::EnsureRectTransform(*totalText->sceneObject())->setAnchoredPosition({400, 300});
     init->_OnBetText.AddPersistentListener(betText, &platform::Text::setText);
     init->_OnTotalText.AddPersistentListener(
-        totalText, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        totalText, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     // the count-down's end opens a random door of the idle floor
     countDown->_OnStop.AddPersistentListener(tower, [](ReverAdevu_BonusPlayer& t) {
         if (t._CanOpenDoor) t.RandomOpenDoor();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
@@ -120,7 +121,7 @@ void BuildScarabBonus(platform::Scene& scene) {
     // and as a restored board has it
     board->_OnItemCollect.AddPersistentListener(collect, showCollect);
     player->_OnWinPrize.AddPersistentListener(
-        win, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     // the next pick's set-up and the result's display end at once
     player->_OnNextRound.AddPersistentListener(player, &ScarabPayResultPlayer::EndWait);
     platform::Ref<ScarabPayResultPlayer> shown = player;

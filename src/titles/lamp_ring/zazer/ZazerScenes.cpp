@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectSubPool.h"
@@ -273,7 +274,7 @@ void BuildZazerFree(platform::Scene& scene, const std::string& titleName) {
                                                       : o.AddComponent<SlotModule::Example_FeatureGameFinishEffect>();
         auto* total = o.CreateChild("TotalWin")->AddComponent<platform::Text>();
         effect->_TotalWin.AddPersistentListener(
-            total, [](platform::Text& t, double v) { t.setText(std::to_string(static_cast<int64_t>(v))); });
+            total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         // the effect's animation ends after two seconds
         effect->RegisterMessage("ZazerFinishEnd", [effect] { effect->End(); });
         effect->_OnStringKey.AddPersistentListener(
