@@ -222,7 +222,8 @@ void BuildChatRow(SceneObject& root) {
     });
     row->_OnProfileEvent.AddPersistentListener(row,
                                                [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
-    Text* message = WindowLabel(root, "Message", {60, 0}, {720, 44});
+    // right of the private chat button
+    Text* message = WindowLabel(root, "Message", {115, 0}, {610, 44});
     // the sender's private chat; emojis show by their pictures' names (the art has none)
     WindowButton(root, "PrivateChatButton", "PM", {-265, 0}, {70, 40}, [rowRef] {
         if (rowRef) OpenCommunityPrivateChat(rowRef->chatRoomData().uid);
@@ -570,7 +571,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
         proxy, [](ChampionshipProxy&, const std::string& uid) { OpenLobbyProfile(uid); });
     SceneObject* ownObject = window.CreateChild("OwnRow");
     BuildRankRow(*ownObject);
-    platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -250});
+    // under the top three's last row
+    platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -290});
     layout->_OnSelfRankEvent.AddPersistentListener(
         ownObject->GetComponent<ChampionshipPlayerElement>(),
         [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
