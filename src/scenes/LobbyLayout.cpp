@@ -143,9 +143,11 @@ constexpr float kLobbyWindowBackdropSide = 8000.0f;
 constexpr platform::Color kLobbyWindowBackdrop = platform::Color::FromBytes(214, 218, 228);
 constexpr const char* kLobbyWindowBackdropName = "WindowBackdrop";
 // The windows whose opening part has no picture of its own (the settings menu's frame) or one too small to
-// be taken for a window (the language list's border, sized to its entries), under the objects that stay.
+// be taken for a window (the language list's border, sized to its entries), under the objects that stay,
+// and the game's win rank, which its answer shows (it is not hidden when built).
 // (The announcement is a note in a place of its own, no window.)
-constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder"};
+constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder",
+                                             "GameWinRankLayout"};
 
 bool LobbyWindowLike(const platform::SceneObject& o) {
     if (o.activeSelf() || o.GetComponent<platform::Button>() || !o.GetComponent<platform::Image>()) return false;
@@ -204,7 +206,11 @@ void LayOutLobbyWindows(platform::SceneObject& canvas) {
     }
     for (const char* path : kLobbyWindowParts) {
         platform::Transform* part = canvas.transform()->Find(path);
-        if (part && part->parent()) windows.emplace_back(part->sceneObject(), part->parent()->sceneObject());
+        if (!part || !part->parent()) continue;
+        // a child of the canvas is its own window
+        platform::SceneObject* window = part->parent()->sceneObject() == &canvas ? part->sceneObject()
+                                                                                 : part->parent()->sceneObject();
+        windows.emplace_back(part->sceneObject(), window);
     }
     for (auto& [part, window] : windows) LobbyWindowOnTop(*part, *window);
 }

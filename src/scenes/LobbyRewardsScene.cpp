@@ -465,7 +465,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     // the collection bar and its tickets
     SceneObject* barObject = widgets::Panel(*panel, "CollectBar", {500, 40}, true);
     // left of the close button, its tickets too
-    platform::EnsureRectTransform(*barObject)->setAnchoredPosition({-100, -250});
+    platform::EnsureRectTransform(*barObject)->setAnchoredPosition({-180, -250});
     auto* bar = barObject->AddComponent<StampAlbumCollectBar>();
     platform::Text* barText = LobbyRewardsText(*barObject, "BarText", {0, 0}, {500, 40});
     auto barShown = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);

@@ -251,7 +251,8 @@ void BuildChatRow(SceneObject& root) {
     });
     row->_OnProfileEvent.AddPersistentListener(row,
                                                [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
-    Text* message = WindowLabel(root, "Message", {-45, 0}, {460, 44});
+    // between the private chat button and the block and report buttons
+    Text* message = WindowLabel(root, "Message", {-15, 0}, {420, 44});
     // the sender's private chat; emojis show by their pictures' names (the art has none)
     WindowButton(root, "PrivateChatButton", "PM", {-265, 0}, {70, 40}, [rowRef] {
         if (rowRef) OpenCommunityPrivateChat(rowRef->chatRoomData().uid);
@@ -619,7 +620,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
         proxy, [](ChampionshipProxy&, const std::string& uid) { OpenLobbyProfile(uid); });
     SceneObject* ownObject = window.CreateChild("OwnRow");
     BuildRankRow(*ownObject);
-    platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -250});
+    // under the top three's last row
+    platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -290});
     layout->_OnSelfRankEvent.AddPersistentListener(
         ownObject->GetComponent<ChampionshipPlayerElement>(),
         [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
