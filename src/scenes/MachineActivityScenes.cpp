@@ -1,6 +1,7 @@
 #include "scenes/MachineActivityScenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/text/Format.h"
+#include "platform/time/TimeSpan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -99,6 +101,11 @@ std::string ActNumber(double value) {
     return std::to_string(static_cast<long long>(value));
 }
 
+// A time left as a clock, "00:59:57" (whole seconds; none below 0).
+std::string ActClock(double seconds) {
+    return platform::TimeSpan::FromSeconds(std::floor(std::max(0.0, seconds))).ToString();
+}
+
 template <class T>
 T* ActRoot(const SceneObject& any, const std::string& name) {
     platform::Scene* scene = any.scene();
@@ -170,7 +177,7 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
                                          [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
     strip._OnMechInfoMulti.AddPersistentListener(
         multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
-    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActNumber(s) + "s"); });
+    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActClock(s)); });
     strip._OnTotalScore.AddPersistentListener(score,
                                               [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
     strip._OnOpenBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(ActNumber(b)); });
@@ -409,7 +416,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     panel->_CloseTeamInfoMainEvent.AddPersistentListener(panelObject, w::HideObject);
     platform::Text* time = ActLabel(*panelObject, "Remaining", {300, 240}, {200, 30});
     panel->_CountDownTimer.AddPersistentListener(
-        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+        time, [](platform::Text& t, int64_t s) { t.setText(ActClock(static_cast<double>(s))); });
     platform::Text* reward = ActLabel(*panelObject, "RewardNotice", {0, -150}, {600, 30});
     panel->_TeamInfoRewardEvent.AddPersistentListener(reward, [](platform::Text& t, const platform::Json& answer) {
         double gold = 0;
@@ -449,7 +456,13 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_TeamInfoGetCollectEffect = collect;
     for (int32_t i = 0; i < kActivitySeats; ++i) {
         SceneObject* seatObject = ActRect(*view, "Seat" + std::to_string(i), {52, 40}, {-112.0f + 56 * i, 10});
-        seatObject->AddComponent<platform::Image>()->setRaycastTarget(false);
+        // a seat of the team, numbered (a blank white box read as a missing picture)
+        auto* seatImage = seatObject->AddComponent<platform::Image>();
+        seatImage->setRaycastTarget(false);
+        seatImage->setColor(platform::Color::FromBytes(60, 70, 130));
+        platform::Text* number = ActLabel(*seatObject, "Number", {0, 6}, {50, 22});
+        number->setText(std::to_string(i + 1));
+        number->setColor(platform::Color::FromBytes(230, 230, 240));
         auto* seat = seatObject->AddComponent<TeamInfoSeat>();
         seat->_EffectRoot = ActRect(*seatObject, "Hints", {50, 20}, {0, 0})->transform();
         group->_TeamInfoSeats.emplace_back(seat);
@@ -470,7 +483,7 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_OpenBetObject = low;
     platform::Text* time = ActLabel(*view, "Remaining", {-80, -30}, {140, 24});
     group->_CountDownTimer.AddPersistentListener(
-        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+        time, [](platform::Text& t, int64_t s) { t.setText(ActClock(static_cast<double>(s))); });
     platform::Ref<TeamInfoSlotGameGroupUI> ref = group;
     ActButton(*view, "MainButton", "Team", {100, 36}, {90, -32}, [ref] {
         if (ref) ref->ShowTeamInfoMain();
