@@ -29,6 +29,7 @@
 #include "platform/time/TimeSpan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -405,8 +406,22 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     auto* panel = holder->AddComponent<TeamInfoMainPanel>();
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
     SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
-    panel->_CollectParent = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200})->transform();
-    panel->_RewardParent = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20})->transform();
+    // the collected objects in a row, the rewards one under another, each at its own size
+    SceneObject* collects = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200});
+    auto* collectLayout = collects->AddComponent<platform::HorizontalLayoutGroup>();
+    SceneObject* rewards = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20});
+    auto* rewardLayout = rewards->AddComponent<platform::VerticalLayoutGroup>();
+    for (platform::HorizontalOrVerticalLayoutGroup* layout :
+         {static_cast<platform::HorizontalOrVerticalLayoutGroup*>(collectLayout),
+          static_cast<platform::HorizontalOrVerticalLayoutGroup*>(rewardLayout)}) {
+        layout->setSpacing(6);
+        layout->setChildControlWidth(false);
+        layout->setChildControlHeight(false);
+        layout->setChildForceExpandWidth(false);
+        layout->setChildForceExpandHeight(false);
+    }
+    panel->_CollectParent = collects->transform();
+    panel->_RewardParent = rewards->transform();
     panel->LoadingWaitPanel = ActRect(*panelObject, "LoadingWait", {60, 60}, {400, 240});
     panel->LoadingWaitPanel->SetActive(false);
     SceneObject* poolObject = canvas.CreateChild("TeamRowPool");
@@ -460,7 +475,9 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
         auto* seatImage = seatObject->AddComponent<platform::Image>();
         seatImage->setRaycastTarget(false);
         seatImage->setColor(platform::Color::FromBytes(60, 70, 130));
-        platform::Text* number = ActLabel(*seatObject, "Number", {0, 6}, {50, 22});
+        // in the seat's lower left corner, clear of the collect hints shown in its middle
+        platform::Text* number = ActLabel(*seatObject, "Number", {-17, -11}, {16, 16});
+        number->setFontSize(12);
         number->setText(std::to_string(i + 1));
         number->setColor(platform::Color::FromBytes(230, 230, 240));
         auto* seat = seatObject->AddComponent<TeamInfoSeat>();
@@ -564,7 +581,8 @@ void BuildTitleJackpotManager(const SlotTitleScene& title) {
     premium->GetComponent<platform::Text>()->setColor(light);
     platform::Text* meter = ActLabel(*area, "DiamondMeter", {-80, -14}, {140, 28});
     meter->setColor(light);
-    SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {90, 0}, {})->sceneObject();
+    // under the meter, clear of the game's jackpot and the balance
+    SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {-80, -50}, {})->sceneObject();
     button->SetActive(false);
     // the meter's maximum and amount; a full meter of a machine that has one brings the collect button
     auto state = std::make_shared<std::pair<int64_t, int64_t>>(0, 0);

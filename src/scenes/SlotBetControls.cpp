@@ -175,7 +175,8 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
     // it opens on the addresses of the machine the player sits at
     pager->isStart = false;
     root->SetActive(false);
-    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -200})
+    // at the left foot, under the group's seat row
+    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -255})
         ->onClick()
         .AddListener([control, self] {
             if (!self || !control) return;
