@@ -168,6 +168,9 @@ bool ScriptPlayer::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": type needs an input field's path and a text";
                 return false;
             }
+        } else if (line.verb == "check" && second == "layout") {
+            // the screens read from here on: a layout fault at a rest point fails the play
+            line.kind = "layout";
         } else if (line.verb == "wait" || line.verb == "check") {
             words >> line.kind >> line.target;
             const bool raised = line.verb == "wait" && line.kind == "raised";
@@ -384,6 +387,11 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
                 Time("spin", spinTappedAt_, nowSeconds);
                 spinTapped_.clear();
             }
+        } else if (line.verb == "check" && line.kind == "layout") {
+            layoutChecking_ = LayoutChecking::Fail;
+            if (Settling(nowSeconds)) return true;  // again next frame
+            if (!CheckLayout(line)) return false;
+            Say("layout checked; it fails the play from here on");
         } else if (line.verb == "check") {
             if (!Holds(line)) return Fail(line, "no " + line.kind + " " + line.target);
         } else if (line.verb == "note") {

@@ -9,6 +9,9 @@
 //                                covered where the finger lands (by a panel that takes the tap)
 //   check scene Lobby            fails the script unless the active scene has that name now
 //   check object Canvas/Panel    fails the script unless an active object has that path now
+//   check layout                 checks the screen's layout (LayoutCheck) here and at every rest point
+//                                after, as GLIX_LAYOUT_CHECK=fail does: a play whose screens read keeps
+//                                them so
 //   note Canvas/Balance          keeps the number the text at that path shows now (digits, separators
 //                                skipped: "1,234" is 1234); fails when it shows none
 //   wait raised Canvas/Balance 30  until that text shows a number above the one kept by its note

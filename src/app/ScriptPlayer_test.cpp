@@ -414,3 +414,23 @@ TEST_F(ScriptPlayerTest, RestartEndsTheRunAndTheRestartedScriptGoesOnAfterIt) {
 }
 
 }  // namespace
+
+// A "check layout" line checks the screen there and at every rest point after, failing the play on a fault.
+TEST_F(ScriptPlayerTest, ACheckOfTheLayoutFailsThePlayOnAFaultFromItsLineOn) {
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("check layout\ntap Canvas/Ok\n", error)) << error;
+    Play(player, 20);
+    EXPECT_TRUE(player.failed());
+    EXPECT_EQ(player.failure().rfind("line 1: layout: Menu: button Canvas/Far leaves the screen", 0), 0u)
+        << player.failure();
+    EXPECT_EQ(taps_, 0);
+
+    // the button off the screen gone, the screen reads: the play goes on to its end
+    far_->sceneObject()->SetActive(false);
+    ScriptPlayer reads;
+    ASSERT_TRUE(reads.Load("check layout\ntap Canvas/Ok\ncheck object Canvas/Shown\n", error)) << error;
+    Play(reads, 20);
+    EXPECT_FALSE(reads.failed()) << reads.failure();
+    EXPECT_EQ(taps_, 1);
+}

@@ -66,6 +66,12 @@ void BuildDialog(SceneObject& root, const Layout& layout) {
                                 : (layout.portrait ? Vector2{560, 900} : Vector2{900, 560});
     platform::EnsureRectTransform(root)->setSizeDelta(size);
     root.AddComponent<platform::Image>();  // the panel, which also keeps taps from what lies below
+    // an opaque backdrop over the whole screen (nothing of the scene shows through or is half covered;
+    // drawn only, the panel keeps the taps it took), and the panel's plate on it
+    auto* backdrop = Rect(root, "Backdrop", {0, 0}, {8000, 8000})->AddComponent<platform::Image>();
+    backdrop->setColor(platform::Color::FromBytes(20, 22, 34));
+    backdrop->setRaycastTarget(false);
+    Rect(root, "Plate", {0, 0}, size)->AddComponent<platform::Image>();
     auto* window = root.AddComponent<Window>();
     Ref<Window> w(window);
     const float top = size.y / 2 - 60;

@@ -30,6 +30,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/services/Picture.h"
 #include "platform/text/Uri.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +66,14 @@ platform::Text* LanguageSceneCaption(SceneObject& object) {
 
 // One language button of the panel: its caption is the text of its code, the lit one wears a mark, and a
 // tap switches the language and restarts at the boot scene.
+// A language button's plate: a plain colour of its own pixels, so that the language's name reads on it
+// (a picture without pixels would show its own name over the caption).
+std::shared_ptr<platform::Sprite> LanguageScenePlate(const char* name, platform::Color32 colour) {
+    std::shared_ptr<platform::Picture> pixels = platform::Picture::Create(name, 4, 4);
+    pixels->Fill(colour);
+    return platform::Sprite::Create(name, 4, 4, 100.0f, pixels);
+}
+
 void LanguageSceneButton(SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({360, 64});
     auto* button = object.AddComponent<platform::Button>();
@@ -81,8 +90,8 @@ void LanguageSceneButton(SceneObject& object) {
     // The button's picture: the unlit one, or the lit one for the current language.
     auto* pictures = object.AddComponent<ImageControl>();
     pictures->TargetItem = Ref<platform::Image>(image);
-    pictures->ImageSample = {platform::Sprite::Create("LanguageUnlit", 360, 64),
-                             platform::Sprite::Create("LanguageLit", 360, 64)};
+    pictures->ImageSample = {LanguageScenePlate("LanguageUnlit", {226, 230, 240, 255}),
+                             LanguageScenePlate("LanguageLit", {250, 212, 110, 255})};
     text->_OnHightLightEvent.AddPersistentListener(pictures, [](ImageControl& c, bool on) { c.Index(on ? 1 : 0); });
     Ref<SelectLanguageBtnText> target(text);
     button->onClick().AddListener([target] {
@@ -237,7 +246,8 @@ void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, Fea
                                                            " Pool/" + SelectLanguagePanelAPI::kButtonPoolName)
                                                     ->sceneObject());
     Ref<SelectLanguagePanelAPI> api(panel);
-    platform::Button* close = w::Button(*panelObject, "CloseButton", "OK", {0, -150}, [api] {
+    // under the list's last entry
+    platform::Button* close = w::Button(*panelObject, "CloseButton", "OK", {0, -170}, [api] {
         if (api) api->Close();
     });
     FetchCaption(*close->sceneObject(), "ok");

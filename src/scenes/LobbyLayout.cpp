@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/widgets/FrontOnOpen.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/Math.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -129,7 +133,87 @@ void LobbyLayoutFitButton(platform::SceneObject& button) {
         LobbyLayoutInside(*badge, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kLobbyLayoutBadge, -kLobbyLayoutBadge}, {0.0f, 0.0f});
 }
 
+// ---- the windows over the lobby ----
+
+// A window: hidden until it opens, a picture of its own at least this large, no button itself.
+constexpr platform::Vector2 kLobbyWindowLeast{400.0f, 250.0f};
+// A backdrop larger than any screen, whatever the window's place.
+constexpr float kLobbyWindowBackdropSide = 8000.0f;
+// light, as the panels the default dark texts are drawn on
+constexpr platform::Color kLobbyWindowBackdrop = platform::Color::FromBytes(214, 218, 228);
+constexpr const char* kLobbyWindowBackdropName = "WindowBackdrop";
+// The windows whose opening part has no picture of its own (the settings menu's frame) or one too small to
+// be taken for a window (the language list's border, sized to its entries), under the objects that stay,
+// and the game's win rank, which its answer shows (it is not hidden when built).
+// (The announcement is a note in a place of its own, no window.)
+constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder",
+                                             "GameWinRankLayout"};
+
+bool LobbyWindowLike(const platform::SceneObject& o) {
+    if (o.activeSelf() || o.GetComponent<platform::Button>() || !o.GetComponent<platform::Image>()) return false;
+    const platform::RectTransform* rect = platform::RectTransform::Of(&o);
+    if (!rect) return false;
+    const platform::Rect r = rect->rect();
+    return r.width >= kLobbyWindowLeast.x && r.height >= kLobbyWindowLeast.y;
+}
+
+// The window `part` (under `window`, a child of the canvas, or that child itself) comes to the front when
+// it opens, on a backdrop of its own colour over the whole screen: nothing of the lobby shows through
+// around it.
+void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window) {
+    if (part.transform()->Find(kLobbyWindowBackdropName)) return;
+    if (!part.GetComponent<FrontOnOpen>()) {
+        auto* front = part.AddComponent<FrontOnOpen>();
+        if (&part != &window) front->window = platform::Ref<platform::Transform>(window.transform());
+    }
+    platform::SceneObject* backdrop = part.CreateChild(kLobbyWindowBackdropName);
+    backdrop->transform()->SetAsFirstSibling();
+    platform::RectTransform* rect = platform::EnsureRectTransform(*backdrop);
+    rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                    {kLobbyWindowBackdropSide, kLobbyWindowBackdropSide});
+    // out of the window's own layout of its items
+    if (part.GetComponent<platform::LayoutGroup>()) backdrop->AddComponent<platform::LayoutElement>()->setIgnoreLayout(true);
+    platform::Color colour = kLobbyWindowBackdrop;
+    if (const auto* own = part.GetComponent<platform::Image>(); own && own->color().a > 0.5f) colour = own->color();
+    colour.a = 1.0f;
+    auto* picture = backdrop->AddComponent<platform::Image>();
+    picture->setColor(colour);
+    // drawn only: the taps go where they went before the window had a backdrop (a window opened over
+    // another, the reward display over the window whose reward it shows, leaves that window's buttons
+    // to their taps)
+    picture->setRaycastTarget(false);
+}
+
 }  // namespace
+
+void LayOutLobbyWindow(platform::SceneObject& window) {
+    LobbyWindowOnTop(window, window);
+}
+
+void LayOutLobbyWindows(platform::SceneObject& canvas) {
+    std::vector<std::pair<platform::SceneObject*, platform::SceneObject*>> windows;  // part, window
+    for (int i = 0; i < canvas.childCount(); ++i) {
+        platform::SceneObject* child = canvas.child(i);
+        if (LobbyWindowLike(*child)) {
+            windows.emplace_back(child, child);
+            continue;
+        }
+        // an object that stays, holding a window that opens
+        if (!child->activeSelf() || child->GetComponent<platform::Image>() || child->GetComponent<platform::Button>())
+            continue;
+        for (int j = 0; j < child->childCount(); ++j)
+            if (LobbyWindowLike(*child->child(j))) windows.emplace_back(child->child(j), child);
+    }
+    for (const char* path : kLobbyWindowParts) {
+        platform::Transform* part = canvas.transform()->Find(path);
+        if (!part || !part->parent()) continue;
+        // a child of the canvas is its own window
+        platform::SceneObject* window = part->parent()->sceneObject() == &canvas ? part->sceneObject()
+                                                                                 : part->parent()->sceneObject();
+        windows.emplace_back(part->sceneObject(), window);
+    }
+    for (auto& [part, window] : windows) LobbyWindowOnTop(*part, *window);
+}
 
 void LayOutLobby(platform::SceneObject& canvas) {
     for (const LobbyLayoutPlace& place : LobbyLayoutPlaces()) {

@@ -13,5 +13,11 @@ namespace scenes {
 // Moves the objects named in the layout (children of the lobby's canvas, built before) to their places;
 // names the canvas lacks are passed over.
 void LayOutLobby(platform::SceneObject& canvas);
+// Makes each window of the lobby (a picture of its own, hidden until it opens, or one of the menus'
+// parts that open) come to the front of the canvas when it opens, on an opaque backdrop over the whole
+// screen (drawn only: it takes no taps).
+void LayOutLobbyWindows(platform::SceneObject& canvas);
+// The same for one window placed under the canvas later (a window loaded when its feature first opens).
+void LayOutLobbyWindow(platform::SceneObject& window);
 
 }  // namespace scenes

@@ -255,6 +255,8 @@ void BuildNoticesAnnouncement(SceneObject& canvas) {
     control->_rpcRequest = platform::Ref<RpcRequester>(panel->GetComponent<RpcRequester>());
     SceneObject* body = panel->CreateChild("Body");
     platform::EnsureRectTransform(*body)->setSizeDelta({170, 76});
+    // a note of its own colour, over what it may lie on
+    body->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(236, 232, 214));
     body->SetActive(false);
     Text* content = NoticesLabel(*body, "Content", "", {0, 14}, {166, 40}, 14);
     content->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);

@@ -461,7 +461,8 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 
     // the collection bar and its tickets
     SceneObject* barObject = widgets::Panel(*panel, "CollectBar", {500, 40}, true);
-    platform::EnsureRectTransform(*barObject)->setAnchoredPosition({60, -250});
+    // left of the close button, its tickets too
+    platform::EnsureRectTransform(*barObject)->setAnchoredPosition({-100, -250});
     auto* bar = barObject->AddComponent<StampAlbumCollectBar>();
     platform::Text* barText = LobbyRewardsText(*barObject, "BarText", {0, 0}, {500, 40});
     auto barShown = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);

@@ -430,12 +430,13 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
         location, [](PlayerLocationDetection& l, const GameWinRankMainData&) { l.AppenPlayerLocation(); });
 
     platform::SceneObject* title = panel->CreateChild("Title");
-    platform::EnsureRectTransform(*title)->setAnchoredPosition({0, 230});
+    // one line each, the title over the time left
+    platform::EnsureRectTransform(*title)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 232}, {640, 30});
     platform::Text* titleText = LobbyTickerText(*title, 20);
     layout->_OnTopBonusEvent.AddPersistentListener(
         titleText, [](platform::Text& t, double bonus) { t.setText("Top bonus " + LobbyTickerAmount(bonus)); });
     platform::SceneObject* time = panel->CreateChild("TimeLeft");
-    platform::EnsureRectTransform(*time)->setAnchoredPosition({0, 205});
+    platform::EnsureRectTransform(*time)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 204}, {640, 24});
     platform::Text* timeText = LobbyTickerText(*time, 16);
     layout->_OnTimeEvent.AddPersistentListener(
         timeText, [](platform::Text& t, int32_t seconds) { t.setText(std::to_string(seconds) + "s left"); });

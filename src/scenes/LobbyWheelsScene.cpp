@@ -246,7 +246,8 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         entry->_OnActivityTitleEvent.AddPersistentListener(title, &platform::Text::setText);
         auto* text = LobbyWheelsText(o, "Text", {-250, -20}, {380, 36});
         entry->_OnActivityTextEvent.AddPersistentListener(text, &platform::Text::setText);
-        auto* end = LobbyWheelsText(o, "EndTime", {150, 0}, {300, 36});
+        // between the texts and the info button
+        auto* end = LobbyWheelsText(o, "EndTime", {85, 0}, {266, 36});
         entry->_OnEndTimeTextEvent.AddPersistentListener(end, &platform::Text::setText);
         platform::Button* go = LobbyWheelsButton(o, "GoButton", {380, 0}, "Go", {110, 60});
         go->onClick().AddListener([entry = Ref<BulletinBoardSingleActivity>(entry)] {
@@ -429,13 +430,14 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     SceneObject* cardObject = LobbyWheelsNode(*panel, "Card", {0, 60}, {500, 200});
     cardObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 40, 110));
     auto* card = cardObject->AddComponent<LittleMaryAwardPerformance>();
-    platform::Text* award = LobbyWheelsText(*cardObject, "AwardText", {0, 30}, {460, 60});
-    platform::Text* kind = LobbyWheelsText(*cardObject, "KindText", {0, -30}, {460, 40});
+    // the award, its kind and the button one under the other, inside the card
+    platform::Text* award = LobbyWheelsText(*cardObject, "AwardText", {0, 50}, {460, 60});
+    platform::Text* kind = LobbyWheelsText(*cardObject, "KindText", {0, -5}, {460, 40});
     card->_OnValueSet.AddPersistentListener(award,
                                             [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     card->_OnChipShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("chips"); });
     card->_OnFreeSpinShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("free spins"); });
-    platform::Button* take = LobbyWheelsButton(*cardObject, "OkButton", {0, -80}, "OK", {140, 56});
+    platform::Button* take = LobbyWheelsButton(*cardObject, "OkButton", {0, -64}, "OK", {140, 52});
     cardObject->SetActive(false);
 
     Ref<LittleMaryProxy> p = proxy;

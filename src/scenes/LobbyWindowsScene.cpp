@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
@@ -186,7 +187,10 @@ Gate* WindowGate(SceneObject& canvas, const std::string& feature,
             g._downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;  // a later opening tries again
             return;
         }
-        if (!placed) window->SetActive(false);
+        if (!placed) {
+            window->SetActive(false);
+            LayOutLobbyWindow(*window);  // over what the lobby placed before it, like the lobby's own
+        }
         if (bind) bind(*window, g);
         g.AssignObject(window);
         g.OpenSystem();
@@ -317,12 +321,13 @@ void BuildChatPage(SceneObject& canvas) {
 
     SceneObject* frameObject = page->CreateChild("Frame");
     platform::RectTransform* frameRect = platform::EnsureRectTransform(*frameObject);
-    frameRect->setSizeDelta({1200, 440});
-    frameRect->setAnchoredPosition({0, 60});
+    // under the header's line
+    frameRect->setSizeDelta({1200, 420});
+    frameRect->setAnchoredPosition({0, 30});
     auto* scroll = frameObject->AddComponent<platform::ScrollRect>();
     auto* frame = frameObject->AddComponent<ChatRoomFrame>();
     frame->_scrollControl = scroll;
-    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 430}, 4);
+    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 410}, 4);
     scroll->setContent(platform::EnsureRectTransform(*rows));
     scroll->setViewport(frameRect);
     room->_MessagePrefabLayout = platform::EnsureRectTransform(*rows);

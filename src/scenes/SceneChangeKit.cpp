@@ -36,6 +36,7 @@
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/LobbyMall.h"
 #include "scenes/LobbyNews.h"
 #include "scenes/LobbyRewardsScene.h"
@@ -58,7 +59,6 @@
 #include "scenes/SceneData.h"
 #include "scenes/SocialScene.h"
 #include "scenes/StateServices.h"
-#include "scenes/LobbyLayout.h"
 
 namespace scenes {
 
@@ -186,6 +186,7 @@ void BuildLobby(platform::Scene& scene) {
 #endif
     // every button and text above the game list in a place of its own
     LayOutLobby(*canvas);
+    LayOutLobbyWindows(*canvas);
 }
 
 }  // namespace

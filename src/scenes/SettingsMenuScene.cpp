@@ -385,6 +385,7 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
 
     // Sign-out with its confirmation.
     platform::Button* signOutButton = w::Button(page, "SignOut", "Sign out", {0, -140});
+    FetchCaption(*signOutButton->sceneObject(), "signOut");
     auto* signOut = signOutButton->sceneObject()->AddComponent<FeatureMainUI_Setting_SignOut>();
     SceneObject* confirm = w::Panel(holder, "SignOutConfirm", {600, 300}, false);
     w::Label(*confirm, "Title", "Sign out of this device?", {0, 80});
@@ -406,6 +407,7 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
 
     // Deletion with its 30-day guard.
     platform::Button* deleteButton = w::Button(page, "DeleteAccount", "Delete account", {360, -140});
+    FetchCaption(*deleteButton->sceneObject(), "deleteAccount");
     auto* manager = deleteButton->sceneObject()->AddComponent<DeleteAccountManager>();
     SceneObject* panel = w::Panel(holder, "DeletePanel", {600, 300}, false);
     w::Label(*panel, "Title", "Delete this account for good?", {0, 80});
@@ -471,6 +473,7 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
     setting->_OpenPanel.AddPersistentListener(chat, &FeatureMainUI_Setting_ChatPreview::CheckButtonState);
 
     platform::Button* clearButton = w::Button(*page, "ClearCache", "Clear cache", {0, 80});
+    FetchCaption(*clearButton->sceneObject(), "clearCache");
     auto* clear = clearButton->sceneObject()->AddComponent<FeatureMainUISettingClearCache>();
     Ref<FeatureMainUISettingClearCache> cleaner(clear);
     clearButton->onClick().AddListener([cleaner] {
@@ -487,14 +490,16 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
         const char* caption;
         const char* key;
         platform::Vector2 at;
+        const char* captionKey;  // the caption's text in the player's language
     };
-    for (const WebRow& r : {WebRow{"FanPage", "Fan page", "FacebookFanPage", {-360, -240}},
-                            WebRow{"Messenger", "Contact us", "FacebookMessager", {0, -240}},
-                            WebRow{"Terms", "Terms of service", "TermsofServices", {360, -240}}}) {
+    for (const WebRow& r : {WebRow{"FanPage", "Fan page", "FacebookFanPage", {-360, -240}, "fanPage"},
+                            WebRow{"Messenger", "Contact us", "FacebookMessager", {0, -240}, "contactUs"},
+                            WebRow{"Terms", "Terms of service", "TermsofServices", {360, -240}, "termsOfService"}}) {
         std::string key = r.key;
-        w::Button(*page, r.name, r.caption, r.at, [opener, key] {
+        platform::Button* row = w::Button(*page, r.name, r.caption, r.at, [opener, key] {
             if (opener) opener->OpenWebAddress(key);
         });
+        FetchCaption(*row->sceneObject(), r.captionKey);
     }
     return page;
 }
@@ -512,12 +517,14 @@ void BuildLobbySettings(SceneObject& canvas) {
     // The frame: page tabs and the close button, shown while the menu is open.
     SceneObject* tabs = w::Panel(*holder, "Frame", {1100, 80}, false);
     platform::EnsureRectTransform(*tabs)->setAnchoredPosition({0, -320});
-    w::Button(*tabs, "SettingTab", "Settings", {-300, 0}, [frame] {
+    platform::Button* settingTab = w::Button(*tabs, "SettingTab", "Settings", {-300, 0}, [frame] {
         if (frame) frame->OpenSpecialPanel("Setting");
     });
-    w::Button(*tabs, "QATab", "Help", {0, 0}, [frame] {
+    FetchCaption(*settingTab->sceneObject(), "settingsTab");
+    platform::Button* helpTab = w::Button(*tabs, "QATab", "Help", {0, 0}, [frame] {
         if (frame) frame->OpenSpecialPanel("QA");
     });
+    FetchCaption(*helpTab->sceneObject(), "helpTab");
     platform::Button* close = w::Button(*tabs, "CloseButton", "Close", {400, 0}, [frame] {
         if (!frame) return;
         frame->CloseAudio();
@@ -536,11 +543,12 @@ void BuildLobbySettings(SceneObject& canvas) {
     BuildSignOutAndDeletion(*holder, *settingPage);
     Ref<SceneObject> faqRef(faqPage);
     Ref<SceneObject> settingRef(settingPage);
-    w::Button(*settingPage, "FAQButton", "FAQ", {360, 80}, [faqRef, settingRef] {
+    platform::Button* faqButton = w::Button(*settingPage, "FAQButton", "FAQ", {360, 80}, [faqRef, settingRef] {
         w::Show(settingRef.get(), false);
         w::Show(faqRef.get(), true);
         if (auto* faq = faqRef ? faqRef->GetComponent<FeatureMainUI_Setting_FAQ>() : nullptr) faq->OpenPanel();
     });
+    FetchCaption(*faqButton->sceneObject(), "faq");
     BuildLobbyLanguageChoice(canvas, *settingPage, *setting);
     settingPage->SetActive(false);
 

@@ -46,11 +46,12 @@ bool FrameOutput::AfterFrame() {
         pending_ = true;
         pendingName_ = active->name();
         pendingUntil_ = frame + kSettleFrames;
+        pendingUntilTime_ = Time::time() + kSettleSeconds;
     }
     if (!options_.window && !pending_) return open;
     CanvasRenderer::DrawFrame(frame_);
     if (options_.window) window_.Present(frame_);
-    if (pending_ && frame >= pendingUntil_) WritePending();
+    if (pending_ && frame >= pendingUntil_ && Time::time() >= pendingUntilTime_) WritePending();
     return open;
 }
 

@@ -3,8 +3,9 @@
 // "001-Boot.png", "002-Lobby.png", ...), and a window that shows every frame (window). With none of them
 // nothing is drawn but what a screen capture asks for: a capture draws the frame first.
 //
-// A scene's snapshot is its frame once it has run kSettleFrames frames (so that what it builds in its
-// first frames is on it), or its last frame when it is left sooner or the run ends.
+// A scene's snapshot is its frame once it has run kSettleFrames frames and kSettleSeconds of game time
+// (so that what it builds in its first frames is on it, and what shows over its first moments, a loading
+// screen's tip, has left), or its last frame when it is left sooner or the run ends.
 //
 //   FrameOutput output({.snapshotFile = "last.png"});
 //   if (!output.Start(error)) ...;
@@ -46,6 +47,7 @@ class FrameOutput {
     static bool WritePng(const Picture& picture, const std::string& path);
 
     static constexpr long kSettleFrames = 30;
+    static constexpr double kSettleSeconds = 1.0;
 
   private:
     void WritePending();
@@ -58,6 +60,7 @@ class FrameOutput {
     bool pending_ = false;
     std::string pendingName_;
     long pendingUntil_ = 0;
+    double pendingUntilTime_ = 0;
 };
 
 }  // namespace platform

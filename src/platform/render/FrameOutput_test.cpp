@@ -62,6 +62,11 @@ TEST_F(FrameOutputTest, SnapshotsAreWrittenOnEachSceneChangeAndAtTheEnd) {
         Step();
         output.AfterFrame();
     }
+    // its frames have run, but not its time yet (frames of 1/60 s)
+    ASSERT_LT(platform::FrameOutput::kSettleFrames / 60.0, platform::FrameOutput::kSettleSeconds);
+    EXPECT_EQ(output.snapshotsWritten(), 1);
+    Advance(platform::FrameOutput::kSettleSeconds);
+    output.AfterFrame();
     EXPECT_EQ(output.snapshotsWritten(), 2);  // the blue one's, once it settled
     ASSERT_TRUE(output.Finish(error)) << error;
     EXPECT_EQ(output.snapshotsWritten(), 2);
