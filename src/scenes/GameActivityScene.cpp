@@ -227,7 +227,15 @@ GameActivityRequest* BuildGameActivityColumn(SceneObject& canvas) {
     SceneObject* column = root->CreateChild(kGameActivityColumn);
     proxy->_rightContentRoot = platform::EnsureRectTransform(*column);
     proxy->_rightContentRoot->setSizeDelta({200, 700});
-    column->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(10);
+    // the buttons at their own size, one under another in the middle of the column (stretched over the
+    // column's whole height, one covered every button at the screen's right)
+    auto* stack = column->AddComponent<platform::VerticalLayoutGroup>();
+    stack->setSpacing(10);
+    stack->setChildAlignment(platform::TextAnchor::MiddleCenter);
+    stack->setChildControlWidth(false);
+    stack->setChildControlHeight(false);
+    stack->setChildForceExpandWidth(false);
+    stack->setChildForceExpandHeight(false);
     proxy->_OnCreate.AddPersistentListener(proxy, &GameActivityProxy::CreateActivityRightBtton);
 
     SceneObject* requestObject = root->CreateChild("GameActivityRequest");

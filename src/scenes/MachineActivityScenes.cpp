@@ -1,6 +1,7 @@
 #include "scenes/MachineActivityScenes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Template.h"
 #include "platform/text/Format.h"
+#include "platform/time/TimeSpan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -101,6 +103,11 @@ std::string ActNumber(double value) {
     return std::to_string(AnswerValue::Whole(value).value_or(0));
 }
 
+// A time left as a clock, "00:59:57" (whole seconds; none below 0).
+std::string ActClock(double seconds) {
+    return platform::TimeSpan::FromSeconds(std::floor(std::max(0.0, seconds))).ToString();
+}
+
 template <class T>
 T* ActRoot(const SceneObject& any, const std::string& name) {
     platform::Scene* scene = any.scene();
@@ -172,7 +179,7 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
                                          [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
     strip._OnMechInfoMulti.AddPersistentListener(
         multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
-    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActNumber(s) + "s"); });
+    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActClock(s)); });
     strip._OnTotalScore.AddPersistentListener(score,
                                               [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
     strip._OnOpenBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(ActNumber(b)); });
@@ -406,11 +413,22 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     auto* panel = holder->AddComponent<TeamInfoMainPanel>();
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
     SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
-    panel->_CollectParent = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200})->transform();
-    // the reward rows stand one below the other, each with its own collect button
-    SceneObject* rewardList = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20});
-    rewardList->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
-    panel->_RewardParent = rewardList->transform();
+    // the collected objects in a row, the rewards one under another, each at its own size
+    SceneObject* collects = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200});
+    auto* collectLayout = collects->AddComponent<platform::HorizontalLayoutGroup>();
+    SceneObject* rewards = ActRect(*panelObject, "RewardList", {800, 200}, {0, 20});
+    auto* rewardLayout = rewards->AddComponent<platform::VerticalLayoutGroup>();
+    for (platform::HorizontalOrVerticalLayoutGroup* layout :
+         {static_cast<platform::HorizontalOrVerticalLayoutGroup*>(collectLayout),
+          static_cast<platform::HorizontalOrVerticalLayoutGroup*>(rewardLayout)}) {
+        layout->setSpacing(6);
+        layout->setChildControlWidth(false);
+        layout->setChildControlHeight(false);
+        layout->setChildForceExpandWidth(false);
+        layout->setChildForceExpandHeight(false);
+    }
+    panel->_CollectParent = collects->transform();
+    panel->_RewardParent = rewards->transform();
     panel->LoadingWaitPanel = ActRect(*panelObject, "LoadingWait", {60, 60}, {400, 240});
     panel->LoadingWaitPanel->SetActive(false);
     SceneObject* poolObject = canvas.CreateChild("TeamRowPool");
@@ -420,7 +438,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     panel->_CloseTeamInfoMainEvent.AddPersistentListener(panelObject, w::HideObject);
     platform::Text* time = ActLabel(*panelObject, "Remaining", {300, 240}, {200, 30});
     panel->_CountDownTimer.AddPersistentListener(
-        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+        time, [](platform::Text& t, int64_t s) { t.setText(ActClock(static_cast<double>(s))); });
     platform::Text* reward = ActLabel(*panelObject, "RewardNotice", {0, -150}, {600, 30});
     panel->_TeamInfoRewardEvent.AddPersistentListener(reward, [](platform::Text& t, const platform::Json& answer) {
         double gold = 0;
@@ -460,7 +478,15 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_TeamInfoGetCollectEffect = collect;
     for (int32_t i = 0; i < kActivitySeats; ++i) {
         SceneObject* seatObject = ActRect(*view, "Seat" + std::to_string(i), {52, 40}, {-112.0f + 56 * i, 10});
-        seatObject->AddComponent<platform::Image>()->setRaycastTarget(false);
+        // a seat of the team, numbered (a blank white box read as a missing picture)
+        auto* seatImage = seatObject->AddComponent<platform::Image>();
+        seatImage->setRaycastTarget(false);
+        seatImage->setColor(platform::Color::FromBytes(60, 70, 130));
+        // in the seat's lower left corner, clear of the collect hints shown in its middle
+        platform::Text* number = ActLabel(*seatObject, "Number", {-17, -11}, {16, 16});
+        number->setFontSize(12);
+        number->setText(std::to_string(i + 1));
+        number->setColor(platform::Color::FromBytes(230, 230, 240));
         auto* seat = seatObject->AddComponent<TeamInfoSeat>();
         seat->_EffectRoot = ActRect(*seatObject, "Hints", {50, 20}, {0, 0})->transform();
         group->_TeamInfoSeats.emplace_back(seat);
@@ -481,7 +507,7 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_OpenBetObject = low;
     platform::Text* time = ActLabel(*view, "Remaining", {-80, -30}, {140, 24});
     group->_CountDownTimer.AddPersistentListener(
-        time, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0}s", s)); });
+        time, [](platform::Text& t, int64_t s) { t.setText(ActClock(static_cast<double>(s))); });
     platform::Ref<TeamInfoSlotGameGroupUI> ref = group;
     ActButton(*view, "MainButton", "Team", {100, 36}, {90, -32}, [ref] {
         if (ref) ref->ShowTeamInfoMain();
@@ -562,7 +588,8 @@ void BuildTitleJackpotManager(const SlotTitleScene& title) {
     premium->GetComponent<platform::Text>()->setColor(light);
     platform::Text* meter = ActLabel(*area, "DiamondMeter", {-80, -14}, {140, 28});
     meter->setColor(light);
-    SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {90, 0}, {})->sceneObject();
+    // under the meter, clear of the game's jackpot and the balance
+    SceneObject* button = ActButton(*area, "CollectButton", "Collect", {110, 44}, {-80, -50}, {})->sceneObject();
     button->SetActive(false);
     // the meter's maximum and amount; a full meter of a machine that has one brings the collect button
     auto state = std::make_shared<std::pair<int64_t, int64_t>>(0, 0);

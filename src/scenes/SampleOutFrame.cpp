@@ -70,11 +70,12 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
             platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
             SampleOutFrameCopyRect(*source, *view);
             if (auto* rect = platform::RectTransform::Of(source); rect && cell.x <= 0) cell = rect->sizeDelta();
-            view->AddComponent<platform::Image>();
+            // blank until given a symbol (the spare views above the frame stood as white cells over it)
+            view->AddComponent<platform::Image>()->setEnabled(false);
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
             platform::EnsureRectTransform(*over)->setSizeDelta(platform::RectTransform::Of(view)->sizeDelta());
-            over->AddComponent<platform::Image>();
+            over->AddComponent<platform::Image>()->setEnabled(false);
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
     }

@@ -130,7 +130,8 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
     SceneObject* view = root->CreateChild("View");
     platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
     viewRect->setSizeDelta({840, 480});
-    view->AddComponent<platform::Image>();
+    // dark under the pages while their pictures load
+    view->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(18, 22, 48));
     view->AddComponent<platform::RectMask2D>();
     auto* pager = view->AddComponent<PayTableUIControl>();
     pager->ScreenCanvas = viewRect;
@@ -175,11 +176,14 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
     // it opens on the addresses of the machine the player sits at
     pager->isStart = false;
     root->SetActive(false);
-    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -200})
+    // at the left foot, under the group's seat row
+    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -255})
         ->onClick()
         .AddListener([control, self] {
             if (!self || !control) return;
             self->SetActive(true);
+            // over the machine's buttons built after it
+            self->transform()->SetAsLastSibling();
             if (PlayerProxy::IsExist())
                 control->SetPayTableInfo(PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl);
             control->OpenGameInfoPanel();

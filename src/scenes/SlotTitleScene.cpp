@@ -332,10 +332,10 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     // back to the lobby
     platform::SceneObject* exit = canvas->CreateChild(kSlotTitleExitButton);
     platform::EnsureRectTransform(*exit)->setSizeDelta({160, 64});
-    // above the machine's upper left corner, inside the screen when the machine is taller than it
+    // above the room's upper left corner (the frame of any window lies inside the room), right of the
+    // column of machine buttons
     platform::EnsureRectTransform(*exit)->setAnchoredPosition(
-        {-kSlotTitleReelPitch * static_cast<float>(reels) / 2.0f,
-         std::min(kSlotTitleRowPitch * rows / 2.0f + 60.0f, 270.0f)});
+        {-kSlotTitleFrameRoomWidth / 2.0f + 10.0f, kSlotTitleFrameRoomHeight / 2.0f + 50.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->setTargetGraphic(exit->AddComponent<platform::Image>());
     BuildButtonLabel(*exit, "Lobby");

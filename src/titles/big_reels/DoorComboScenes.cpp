@@ -16,6 +16,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -320,12 +321,12 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
     SlotsMachine* machine = title.machine;
     const int32_t rows = static_cast<int32_t>(machine->SlotModule_WindowRowCount());
     const int32_t columns = static_cast<int32_t>(machine->SlotModule_WindowColumnCount());
-    if (auto* frame = platform::RectTransform::Of(machine->sceneObject()))
+    // the window's cells at their full size: the kit showed the machine smaller for its count of reels,
+    // which the cells' grid does not have
+    if (auto* frame = platform::RectTransform::Of(machine->sceneObject())) {
         frame->setSizeDelta({kDoorComboCell * static_cast<float>(columns) + 20.0f, kDoorComboCell * static_cast<float>(rows) + 20.0f});
-    // the way back to the lobby above the window's upper left corner
-    if (platform::Transform* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton))
-        if (auto* rect = platform::RectTransform::Of(exit->sceneObject()))
-            rect->setAnchoredPosition({-kDoorComboCell * static_cast<float>(columns) / 2.0f, kDoorComboCell * static_cast<float>(rows) / 2.0f + 60.0f});
+        frame->setLocalScale({1.0f, 1.0f, 1.0f});
+    }
     for (auto& reel : machine->SlotModule_Reels) {
         if (!reel) continue;
         const int32_t k = reel->_OrderIndex;
@@ -467,7 +468,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
 
     // the combo meter
     platform::SceneObject* meter = canvas.CreateChild("VarezErodiComboMeter");
-    platform::EnsureRectTransform(*meter)->setAnchoredPosition({-430, 120});
+    // the meter and the awards between the machine buttons' column and the window
+    platform::EnsureRectTransform(*meter)->setAnchoredPosition({-300, 120});
     meter->AddComponent<VarezErodi_GiveCombo>();
     auto* meterAnimator = meter->AddComponent<platform::Animator>();
     if (auto c = scenes::LoadTitleAnimator(title, "VarezErodiCombo")) meterAnimator->setRuntimeAnimatorController(c);
@@ -476,15 +478,17 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     platform::EnsureRectTransform(*level)->setSizeDelta({180, 40});
     auto* levelText = level->AddComponent<platform::Text>();
     levelText->setText("COMBO 0");
+    levelText->setColor(platform::Color::FromBytes(230, 230, 240));  // light on the dark screen
     data->_OnComboSet.AddPersistentListener(levelText, [](platform::Text& t, int32_t v) { t.setText("COMBO " + std::to_string(v)); });
     // the special awards beside it, multiplier times the bet
     platform::SceneObject* awards = canvas.CreateChild("VarezErodiAwards");
-    platform::EnsureRectTransform(*awards)->setAnchoredPosition({-430, -40});
+    platform::EnsureRectTransform(*awards)->setAnchoredPosition({-300, -40});
     int row = 0;
     for (DoubleEvent* award : {&data->_SpecialBigAward, &data->_SpecialMidAward, &data->_SpecialMinAward}) {
         platform::SceneObject* line = awards->CreateChild("Award" + std::to_string(row));
         platform::EnsureRectTransform(*line)->setAnchoredPosition({0, -40.0f * static_cast<float>(row)});
         auto* text = line->AddComponent<platform::Text>();
+        text->setColor(platform::Color::FromBytes(250, 210, 80));
         award->AddPersistentListener(
             text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
         SpecialAwards plate;
@@ -522,11 +526,19 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     check->_CrownPartySymbolFrameEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownFrames");
     check->_KindOfKindPartySpinWaitForSec = 1.2f;
     VarezErodi_BigReelPlayer* big = BuildVarezErodiBigReel(title);
-    check->_OnPlayMultiKindOfKindStart.AddPersistentListener(big, [](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
+    // the big reel shows during its party alone (its pictures are blank until it spins)
+    auto* shown = big->sceneObject()->AddComponent<platform::CanvasGroup>();
+    shown->setAlpha(0.0f);
+    platform::Ref<platform::CanvasGroup> shownRef = shown;
+    check->_OnPlayMultiKindOfKindStart.AddPersistentListener(big, [shownRef](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
+        if (shownRef) shownRef->setAlpha(1.0f);
         b.InitReelParameter(nullptr);
         b._StartSpin();
     });
-    stopCheck->_OnPlayMultiKindOfKindStop.AddPersistentListener(big, [](VarezErodi_BigReelPlayer& b, const Response&) { b.ClearData(); });
+    stopCheck->_OnPlayMultiKindOfKindStop.AddPersistentListener(big, [shownRef](VarezErodi_BigReelPlayer& b, const Response&) {
+        b.ClearData();
+        if (shownRef) shownRef->setAlpha(0.0f);
+    });
 
     // the crown award and its amount
     crown->CrownEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownEffects");
@@ -535,7 +547,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     auto* calls = DoorComboSource(canvas, "VarezErodiAudio");
     crown->_OnSpecialWinEffectStart.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
     platform::SceneObject* crownScore = canvas.CreateChild("VarezErodiCrownScore");
-    platform::EnsureRectTransform(*crownScore)->setAnchoredPosition({0, 240});
+    platform::EnsureRectTransform(*crownScore)->setAnchoredPosition({0, 228});  // over the window, under the balance
     auto* scoreSet = crownScore->AddComponent<VarezErodi_CrownWinScoreSetPlayer>();
     scoreSet->_ScoreText = crownScore->AddComponent<platform::Text>();
     crown->_OnSpecialWinEffectStart.AddPersistentListener(scoreSet, [](VarezErodi_CrownWinScoreSetPlayer& s, const Clip&) { s.EffectStart(); });

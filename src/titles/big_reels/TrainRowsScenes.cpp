@@ -82,8 +82,14 @@ platform::Text* TrainRowsText(platform::SceneObject& parent, const std::string& 
                               platform::Vector2 at = {0, 0}) {
     platform::SceneObject* o = parent.CreateChild(name);
     platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
+    platform::EnsureRectTransform(*o)->setSizeDelta({200, 30});
     auto* t = o->AddComponent<platform::Text>();
     t->setText(text);
+    // light and centred on its place, on the dark screen and on the cells alike
+    t->setFontSize(18);
+    t->setAlignment(platform::TextAnchor::MiddleCenter);
+    t->setColor(platform::Color::FromBytes(235, 235, 240));
+    t->setRaycastTarget(false);
     return t;
 }
 
@@ -238,9 +244,14 @@ void BuildRevedoZidid(platform::Scene& scene) {
     // the coins on the window cells and their counter
     RevedoZididCoinLayer(title, *coins);
     RevedoZididSymbolFaces(title, *players);
-    platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 300});
+    // between the window and the balance
+    platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 234});
+    platform::EnsureRectTransform(*counterObject)->setSizeDelta({200, 30});
     auto* counter = counterObject->AddComponent<platform::Text>();
     counter->setText("0");
+    counter->setFontSize(18);
+    counter->setAlignment(platform::TextAnchor::MiddleCenter);
+    counter->setColor(platform::Color::FromBytes(250, 210, 80));
     auto total = std::make_shared<double>(0);
     coins->AddScore.AddPersistentListener(counter, [total](platform::Text& t, double v) {
         *total += v;
@@ -322,7 +333,7 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     trains->TrainBodyCount = 3;
     trains->CarInterval = 0.3f;
     trains->DelayEndTime = 1.0f;
-    auto* board = TrainRowsText(*title.canvas, "RevedoZididBoard", "0", {0, 300});
+    auto* board = TrainRowsText(*title.canvas, "RevedoZididBoard", "0", {0, 234});
     trains->ScoreBoardEvent.AddPersistentListener(board, [](platform::Text& t, double v) {
         t.setText(std::to_string(static_cast<int64_t>(v) + std::atoll(t.text().c_str())));
     });
@@ -343,7 +354,7 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
     // the trains still to come, from each step's answer
     auto* times = root->AddComponent<RevedoZidid_SetTrainTime>();
-    auto* timesText = TrainRowsText(*title.canvas, "RevedoZididTrainsLeft", "", {-400, 220});
+    auto* timesText = TrainRowsText(*title.canvas, "RevedoZididTrainsLeft", "", {-400, 180});
     times->TotalTime.AddPersistentListener(timesText, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
     if (title.backend) title.backend->_APIResultBackend.AddPersistentListener(times, &RevedoZidid_SetTrainTime::Play);
     auto* badge = root->AddComponent<RevedoZidid_JpRoot>();
@@ -690,7 +701,7 @@ void BuildVerure(platform::Scene& scene) {
     dragon->_waitBurn = 0.1f;
 
     // the block rank and the collect meter it fills
-    auto* rank = TrainRowsText(*title.canvas, "VerureBlockRank", "0", {0, 300});
+    auto* rank = TrainRowsText(*title.canvas, "VerureBlockRank", "0", {0, 234});
     block->_OnRank.AddPersistentListener(rank, [](platform::Text& t, int32_t r) {
         if (r >= 0) t.setText(std::to_string(r));
     });

@@ -53,7 +53,15 @@ platform::Text* KenoSceneText(platform::SceneObject& parent, const std::string& 
 // a mark under a ball or a row, shown by one of its looks
 platform::SceneObject* KenoSceneMark(platform::SceneObject& parent, const std::string& name) {
     platform::SceneObject* mark = KenoSceneRect(parent, name, {48, 48}, {0, 0});
-    mark->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("KenoShowExtra_" + name, 48, 48));
+    // a look of its own colour (a picture's name would stand over the ball's number)
+    platform::Color look = platform::Color::FromBytes(90, 140, 200);  // picked, and a row that hit
+    if (name == "NormalHit" || name == "ExtraHit") look = platform::Color::FromBytes(250, 190, 60);
+    if (name == "NormalNoHit" || name == "ExtraNoHit") look = platform::Color::FromBytes(120, 120, 130);
+    if (name == "WhiteHint" || name == "YellowHint") look = platform::Color::FromBytes(240, 230, 150);
+    if (name == "Hit") look = platform::Color::FromBytes(60, 110, 70);
+    auto* image = mark->AddComponent<platform::Image>();
+    image->setColor(look);
+    image->setRaycastTarget(false);
     mark->SetActive(false);
     return mark;
 }
@@ -87,6 +95,8 @@ void KenoSceneBall(platform::SceneObject& board, KenoShowExtraNumberBallStatusGr
     platform::SceneObject* yellow = KenoSceneMark(*o, "YellowHint");
     std::vector<platform::SceneObject*> marks{chosen};
     for (const char* key : {"NormalHit", "NormalNoHit", "ExtraHit", "ExtraNoHit"}) marks.push_back(KenoSceneMark(*o, key));
+    // the number over its ball's marks: a picked or hit ball keeps showing which it is
+    numberText->transform()->SetAsLastSibling();
     platform::Ref<platform::SceneObject> chosenRef = chosen;
     ball->_OnResetEvent.AddPersistentListener(o, [marks](platform::SceneObject&) {
         for (auto* m : marks) m->SetActive(false);
@@ -240,6 +250,10 @@ void BuildKenoShowExtra(platform::Scene& scene) {
         platform::EnsureRectTransform(*pays->sceneObject())->setSizeDelta({96, 30});
         platform::EnsureRectTransform(*pays->sceneObject())->setAnchoredPosition({30, 0});
         pays->setAlignment(platform::TextAnchor::MiddleRight);
+        for (platform::Text* t : {hits, pays}) {
+            t->setFontSize(16);
+            t->setColor(platform::Color::FromBytes(230, 230, 240));
+        }
         row->_OnSetNumberEvent.AddPersistentListener(hits, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
         row->_OnSetScoreEvent.AddPersistentListener(pays, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<int64_t>(s))); });
         row->_OnOpenHitObjectEvent.AddPersistentListener(lit, [](platform::SceneObject& m) { m.SetActive(true); });

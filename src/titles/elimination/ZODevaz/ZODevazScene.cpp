@@ -106,7 +106,8 @@ platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name
 
 void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& player) {
     platform::SceneObject* column = canvas.CreateChild(kZODevazHistoryColumn);
-    platform::EnsureRectTransform(*column)->setAnchoredPosition({520.0f, 0.0f});
+    // right of the board, above the chat and photo buttons
+    platform::EnsureRectTransform(*column)->setAnchoredPosition({520.0f, 120.0f});
     ZODevazSceneAnimator(*column);
     for (int i = 0; i < kZODevazHistoryItems; ++i) {
         platform::SceneObject* itemObject = column->CreateChild("Item" + std::to_string(i));
