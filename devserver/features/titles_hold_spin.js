@@ -231,7 +231,11 @@ for (const gameId of GAMES) {
         triggers.delete(uid);
         return trigger(uid, gameId, bet);
       }
-      return playSample(bet);
+      // A plain spin lands no item: an item on the window would need its money value or jackpot in a
+      // stage, which only the bonus's spins carry (the strips hold one item each, so a few draws do).
+      let spin = playSample(bet);
+      for (let tries = 1; tries < 100 && spin.reel.symbol.includes(ITEM); tries += 1) spin = playSample(bet);
+      return spin;
     },
   });
 }

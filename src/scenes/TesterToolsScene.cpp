@@ -429,7 +429,7 @@ void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId
         if (p) p->ShowLayout(false);
     });
     // the opening button: the list is read once, then the panel shows
-    TesterToolsButton(canvas, "SlotToolButton", "Tool", {-560, -300},
+    TesterToolsButton(canvas, "SlotToolButton", "Tool", {-560, -330},
                       [p] {
                           if (!p) return;
                           p->ShowLayout(true);
@@ -469,7 +469,7 @@ void BuildSlotReplayInput(SceneObject& canvas) {
                       {120, 56});
     Ref<SceneObject> t(tool);
     TesterToolsButton(*tool, "CloseButton", "Close", {300, 70}, [t] { w::Show(t.get(), false); }, {120, 56});
-    TesterToolsButton(canvas, "ReproduceToolButton", "Replay", {-560, -300}, [t] { w::Show(t.get(), true); },
+    TesterToolsButton(canvas, "ReproduceToolButton", "Replay", {-560, -330}, [t] { w::Show(t.get(), true); },
                       {100, 48});
 }
 
@@ -486,7 +486,7 @@ void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(Sc
                           [d, i] {
                               if (d) d->btnClick(i);
                           });
-    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -300},
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330},
                       [d] {
                           if (d) d->btnClick(7);
                       },

@@ -3,6 +3,7 @@
 #include "foundation/core/Debug.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcServices.h"
+#include "platform/core/Time.h"
 
 void CallAPI::GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
                          const platform::Json& query, ResultSuccess resultSuccess) {
@@ -23,6 +24,31 @@ void CallAPI::GetRequest(const std::string& apiMethodURL, const std::string& typ
 
     _apiEventSwitchers[row].Sending = true;
     _apiEventSwitchers[row].SendingAPI.Invoke();
+    if (_rpcRequester->WouldDropRequest()) {
+        StartCoroutine(SendWhenFree(row, apiMethodURL, type, body, query, std::move(resultSuccess)));
+        return;
+    }
+    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess));
+}
+
+platform::Routine CallAPI::SendWhenFree(int row, std::string apiMethodURL, std::string type, platform::Json body,
+                                        platform::Json query, ResultSuccess resultSuccess) {
+    float waited = 0;
+    while (_rpcRequester && _rpcRequester->WouldDropRequest() && waited < kBusyWaitSeconds) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    if (!_rpcRequester || _rpcRequester->WouldDropRequest()) {
+        // still busy: nothing was sent, so the row may send again
+        if (row < static_cast<int>(_apiEventSwitchers.size())) _apiEventSwitchers[row].Sending = false;
+        Debug::LogErrorFormat("[CallAPI] the requester stayed busy; {0} was not sent", apiMethodURL);
+        co_return;
+    }
+    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess));
+}
+
+void CallAPI::Send(int row, const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
+                   const platform::Json& query, ResultSuccess resultSuccess) {
     // The events raised are those of the row as it stood when the request was sent.
     auto events = std::make_shared<APIEventSwitcher>(_apiEventSwitchers[row]);
     platform::Ref<CallAPI> self = this;

@@ -13,6 +13,7 @@
 #include "net/http/ErrorEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
 class RpcRequester;
@@ -44,8 +45,12 @@ class CallAPI : public platform::Component {
 
     // ---- requests ----
     // Sends the request of a path unless one of that path is in flight (then nothing is sent or raised).
+    // While the requester still carries another request (it sends one at a time and drops the rest), the
+    // path's request waits for it, up to kBusyWaitSeconds, instead of being dropped with its row left
+    // marked as sending.
     void GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
                     const platform::Json& query, ResultSuccess resultSuccess);
+    static constexpr float kBusyWaitSeconds = 10.0f;
 
     // ---- alerts, one argument each so that scenes can bind them to a row's events ----
     void AlertAction(const std::string& content, std::function<void()> action);
@@ -54,4 +59,10 @@ class CallAPI : public platform::Component {
     void AlertToBoot(const std::string& content);
     void MultiLanguageAlert(const std::string& key);
     void MultiLanguageAlertToBoot(const std::string& key);
+
+  private:
+    void Send(int row, const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
+              const platform::Json& query, ResultSuccess resultSuccess);
+    platform::Routine SendWhenFree(int row, std::string apiMethodURL, std::string type, platform::Json body,
+                                   platform::Json query, ResultSuccess resultSuccess);
 };

@@ -117,3 +117,24 @@ TEST_F(CallAPITest, ALaterCopyOfASingletonProxyStaysInert) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CallAPITest, APathAskedForWhileTheOneAtATimeRequesterIsBusyIsSentOnceItIsFree) {
+    web_->Sendcontinuously = false;  // the transport of the client's proxies: one request at a time
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "rank"), Row("/api/tier", "tier")};
+    Get("/api/rank");
+    Get("/api/tier");  // would be dropped by the transport: it waits instead, its row marked as sending
+    Step(3);
+    EXPECT_EQ(http_.count(), 1u);
+    Get("/api/tier");  // a second call of the waiting path sends nothing more
+    AnswerWith("200", 0);
+    Step(2);
+    ASSERT_EQ(http_.count(), 2u);
+    EXPECT_NE(http_.sent()[1].url.find("/api/tier"), std::string::npos);
+    AnswerWith("200", 1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", "tier.sending", "/api/rank ran", "rank.success",
+                                              "/api/tier ran", "tier.success"}));
+}
+
+}  // namespace

@@ -71,6 +71,11 @@ bool RpcRequester::IsCarryingRequest() {
     return (web && web->IsRequesting()) || _RetryRoutine.isRunning();
 }
 
+bool RpcRequester::WouldDropRequest() {
+    WebRequester* web = webRequester();
+    return (web && web->IsRequesting() && !web->Sendcontinuously) || _RetryRoutine.isRunning();
+}
+
 WebRequesterBase* RpcRequester::transport() {
     return webRequester();
 }

@@ -51,6 +51,9 @@ class RpcRequester : public RpcRequesterBase {
     // feature that must not wait for good asks this to learn that a request ended in the layer's own
     // handling (the error scene, an alert) without reaching its callbacks.
     bool IsCarryingRequest();
+    // Whether a request asked for now would be dropped: one is under way on a transport that sends one
+    // at a time, or a resend is pending.
+    bool WouldDropRequest();
 
     // ---- answers ----
     void RequestBack(const std::vector<uint8_t>& bytes) override;

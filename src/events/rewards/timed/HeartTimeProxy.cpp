@@ -67,7 +67,7 @@ void HeartTimeProxy::rpcGetHeartTimeList(RunEvent runEvent) {
         Debug::LogError("HeartTimeProxy: no requester for the heart-time list");
         return;
     }
-    if (_RpcRequester->IsCarryingRequest()) {
+    if (_RpcRequester->WouldDropRequest()) {
         StartCoroutine(SendWhenFree(std::move(runEvent)));
         return;
     }
@@ -76,12 +76,12 @@ void HeartTimeProxy::rpcGetHeartTimeList(RunEvent runEvent) {
 
 platform::Routine HeartTimeProxy::SendWhenFree(RunEvent runEvent) {
     float waited = 0;
-    while (_RpcRequester && _RpcRequester->IsCarryingRequest() && waited < kBusyWaitSeconds) {
+    while (_RpcRequester && _RpcRequester->WouldDropRequest() && waited < kBusyWaitSeconds) {
         co_await platform::NextFrame{};
         waited += platform::Time::unscaledDeltaTime();
     }
     if (!_RpcRequester) co_return;
-    if (_RpcRequester->IsCarryingRequest()) {
+    if (_RpcRequester->WouldDropRequest()) {
         Debug::LogWarning("HeartTimeProxy: the requester stayed busy; the heart-time list was not asked for");
         co_return;
     }
