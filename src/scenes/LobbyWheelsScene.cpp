@@ -44,6 +44,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "slot/core/GameEntryProxy.h"
+#include "slot/present/BetLevelAPI.h"
 
 namespace scenes {
 
@@ -531,20 +532,24 @@ void LobbyWheelsLuckyWheel(SceneObject& canvas) {
 
 // ---- the money bag ----
 
-void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
+// The money bag's service, icon and panel under `canvas`, the icon at `at`. Without a bet panel (the
+// lobby) the room's event is asked when the lobby starts; in a machine the service asks when it is
+// created, and tells the machine's bet panel whether the event runs.
+MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, platform::Vector2 at) {
     auto* proxy = LobbyWheelsService<MoneyBagProxy>("MoneyBagProxy");
     proxy->rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
-    // the room's event is asked when the lobby starts, with the player's room
-    proxy->NeedCallApi = false;
-    LobbyStartHook(
-        *proxy->sceneObject(),
-        [p = Ref<MoneyBagProxy>(proxy)] {
-            if (p) p->GetMoneyBagShowRequest();
-        },
-        true);
-    platform::Button* icon =
-        LobbyWheelsButton(canvas, "MoneyBagIcon", {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY},
-                          "Money bag", {kLobbyWheelsWidth, 64});
+    proxy->betLevelAPI = bets;
+    if (!bets) {
+        // the room's event is asked when the lobby starts, with the player's room
+        proxy->NeedCallApi = false;
+        LobbyStartHook(
+            *proxy->sceneObject(),
+            [p = Ref<MoneyBagProxy>(proxy)] {
+                if (p) p->GetMoneyBagShowRequest();
+            },
+            true);
+    }
+    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, "Money bag", {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
@@ -597,7 +602,14 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
         *asked = true;
         if (p) p->GetShowPlayerRequest();
     });
+    return proxy;
+}
+
+void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
+    MoneyBagProxy* proxy =
+        LobbyWheelsMoneyBagParts(canvas, nullptr, {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY});
     if (!actions) return;
+    Ref<MoneyBagProxy> p = proxy;
     actions->_OnMoneyBagStartEvent.AddListener([p] {
         if (p) p->MoneyBagStart(true);
     });
@@ -836,6 +848,10 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
             if (h) h->RecvInitializeInGame();
         },
         true);
+}
+
+void BuildMachineMoneyBag(SceneObject& canvas, BetLevelAPI& bets, platform::Vector2 at) {
+    LobbyWheelsMoneyBagParts(canvas, &bets, at);
 }
 
 void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {
