@@ -34,6 +34,9 @@ const catalogue = {
   'gold.100': { price: 30, gold: 100000, vipPoint: 30, diamond: 0 },
   'gold.500': { price: 150, gold: 600000, vipPoint: 150, diamond: 5 },
   'pack.starter': { price: 90, gold: 300000, vipPoint: 90, diamond: 10, isPack: true },
+  // the simple store's premium days (off the deposit tab)
+  'premium.7': { price: 60, gold: 0, vipPoint: 60, diamond: 0, premiumDays: 7, listed: false,
+    eventType: 'simpleStore' },
 };
 
 // What the app store itself sells (its price texts in the player's currency): the client's store stand-in
@@ -45,6 +48,7 @@ const catalogue = {
 const storeProducts = [
   { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
   { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
+  { id: 'premium.7', price: 'NT$60', currency: 'TWD', amount: 60 },
 ];
 setDefaultSection('Purchases', { Initialize: { answer: { products: storeProducts } } });
 
@@ -166,7 +170,7 @@ registerPath('/api/buy/verification', (ctx) => {
       gem: 0,
       ePoint: 0,
       diamond: product.diamond,
-      premiumDays: 0,
+      premiumDays: product.premiumDays || 0,
       isPack: product.isPack === true,
       hasMail: false,
       firstBilling,

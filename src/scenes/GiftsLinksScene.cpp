@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GroupChatScene.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -347,6 +348,9 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
     players->_OnTargetID.AddPersistentListener(targetId, [](Text& t, const std::string& v) { t.setText("ID: " + v); });
     players->_OnQuota.AddPersistentListener(quota, [](Text& t, int64_t v) { t.setText("Today: " + std::to_string(v)); });
     players->_OnFee.AddPersistentListener(fee, [](Text& t, int64_t v) { t.setText("Fee: " + std::to_string(v)); });
+    // both sides' avatars, shown from their addresses as on the other panels
+    BindPhotoSticker(players->_OnMyAvatar, AddPhotoSticker(*transfer, "MyAvatar", -330, 180, 40, 40));
+    BindPhotoSticker(players->_OnTargetAvatar, AddPhotoSticker(*transfer, "TargetAvatar", -330, 130, 40, 40));
     Ref<GiftPlayerPanel> playersRef(players);
     players->_inputField = GiftsInput(*transfer, "AmountInput", {-80, -90}, {320, 60});
     players->_inputField->onValueChanged().AddListener([playersRef](const std::string& text) {

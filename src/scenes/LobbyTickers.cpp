@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/GameWinRankProxy.h"
 #include "hall/MachineEntry.h"
@@ -23,6 +24,8 @@
 #include "lobby/MeLightProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
+#include "platform/assets/Addressables.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +35,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
+#include "store/MoneyFlow.h"
 #include "store/SimpleStoreDownloadProxy.h"
 
 namespace scenes {
@@ -252,9 +256,10 @@ void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& lightProxy) 
 
 namespace {
 
-// The pages of the simple store: "PREMIUM" sells the store's gold products.
-SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
-    platform::SceneObject* store = canvas.CreateChild(kSimpleStore);
+// The pages of the simple store, the prefab of its bundle: "PREMIUM" sells the store's gold products and
+// its premium days.
+void BuildSimpleStorePages(platform::SceneObject& root) {
+    platform::SceneObject* store = &root;
     platform::EnsureRectTransform(*store);
     auto* proxy = store->AddComponent<SimpleStoreProxy>();
     platform::SceneObject* page = store->CreateChild(kSimpleStorePremium);
@@ -262,16 +267,16 @@ SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
     page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 30, 70));
     auto* item = page->AddComponent<SimpleStorePanelItem>();
     item->description = "Premium";
-    const char* products[] = {"gold.100", "gold.500"};
-    for (int i = 0; i < 2; ++i) {
+    const char* products[] = {"gold.100", "gold.500", "premium.7"};
+    for (int i = 0; i < 3; ++i) {
         SimpleStoreProductId row;
         row.index = i;
         row.productId = products[i];
         item->simpleStoreProductIds.push_back(std::move(row));
         platform::SceneObject* buy = page->CreateChild("BuyButton" + std::to_string(i));
         platform::RectTransform* rect = platform::EnsureRectTransform(*buy);
-        rect->setSizeDelta({200, 80});
-        rect->setAnchoredPosition({i == 0 ? -130.0f : 130.0f, 0});
+        rect->setSizeDelta({180, 80});
+        rect->setAnchoredPosition({-200.0f + 200.0f * static_cast<float>(i), 0});
         auto* button = buy->AddComponent<platform::Button>();
         button->setTargetGraphic(buy->AddComponent<platform::Image>());
         platform::Text* label = BuildButtonLabel(*buy, products[i]);
@@ -304,7 +309,6 @@ SimpleStoreProxy* BuildSimpleStorePages(platform::SceneObject& canvas) {
     type.closeStoreEvent.AddPersistentListener(page, [](platform::SceneObject& o) { o.SetActive(false); });
     proxy->_SimpleStoreTypes.push_back(std::move(type));
     page->SetActive(false);
-    return proxy;
 }
 
 // The overlay of a level-locked game: its content (the level) and a button to the premium store.
@@ -330,19 +334,48 @@ void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bun
 
 }  // namespace
 
-void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services) {
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services, MoneyFlow* flow) {
     auto* entry = services.CreateChild("SimpleStoreDownloadProxy")->AddComponent<SimpleStoreDownloadProxy>();
+    // a purchase of the store's own kind shows what it bought on the reward display, which closes the
+    // store after it; no success window follows, so the purchase queue goes on at once
+    if (flow) {
+        MoneyFlowTypeData row;
+        row.type = kSimpleStorePurchase;
+        row.invoke.AddPersistentListener(entry, [](SimpleStoreDownloadProxy& e, const VipLevelUpData& result) {
+            e.PayToShowResult(result);
+            if (MoneyFlow::IsExist()) MoneyFlow::Instance()->IsPurchasing = false;
+        });
+        flow->_OpenTypeDepositSucceed.push_back(std::move(row));
+    }
     platform::SceneObject* gateObject = canvas.CreateChild("SimpleStoreDownloadCtrl");
     auto* gate = gateObject->AddComponent<SimpleStoreDownloadCtrl>();
     gate->_systemBundleName = kSimpleStore;
     platform::Ref<platform::SceneObject> at(&canvas);
+    // the pages come in the store's bundle: once they stand in the lobby the store opens on the type asked
+    // for; a failed download lets the next opening try again
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](SimpleStoreDownloadCtrl& g, const std::string&) {
         if (!at) return;
-        g.AssignObject(BuildSimpleStorePages(*at.get())->sceneObject());
-        g.Initialize();
+        platform::Ref<SimpleStoreDownloadCtrl> self = &g;
+        platform::Addressables::InstantiateAsync(kSimpleStorePages, at->transform())
+            .AddCompleted([self](const platform::AsyncOperationHandle<platform::Ref<platform::SceneObject>>& op) {
+                if (!self) return;
+                platform::Ref<platform::SceneObject> pages = op.Result();
+                if (!pages) {
+                    Debug::LogError(std::string("SimpleStore: ") + op.OperationException());
+                    self->_downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;
+                    return;
+                }
+                pages->setName(kSimpleStore);
+                self->AssignObject(pages.get());
+                self->Initialize();
+            });
     });
     entry->_OpenSimpleStoreEvent.AddPersistentListener(
         gate, [](SimpleStoreDownloadCtrl& g, const std::string& type) { g.OpenSimpleStoreSystem(type); });
+}
+
+void RegisterSimpleStorePages() {
+    platform::PrefabRegistry::Register(kSimpleStorePages, BuildSimpleStorePages);
 }
 
 platform::SceneObject* CreateLobbyTileStrip(platform::SceneObject& tile, const char* name, float bottom, float top,

@@ -8,6 +8,7 @@ class LobbyGameEntranceItem;
 class MachineEntry;
 class JpInfoProxy;
 class MeLightProxy;
+class MoneyFlow;
 
 namespace scenes {
 
@@ -33,12 +34,18 @@ void BuildTitleTickers(platform::SceneObject& canvas);
 void BuildLobbyRedDots(platform::SceneObject& canvas, MeLightProxy& light);
 inline constexpr const char* kSimpleStore = "SimpleStore";
 inline constexpr const char* kSimpleStorePremium = "PREMIUM";
+// The address of the simple store's pages in its bundle "SimpleStore".
+inline constexpr const char* kSimpleStorePages = "SimpleStorePages";
 inline constexpr const char* kGameLimitedOverlay = "level_GameLimited";
 inline constexpr const char* kGameLimitedStoreButton = "StoreButton";
 
-// The simple store's download gate; its first open builds the store's pages under the canvas (the
-// content its bundle carries) and opens the asked page.
-void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services);
+// The simple store's download gate; its first open loads the store's pages from its bundle under the
+// canvas and opens the asked page.
+// The success event type of the store's own purchases (premium days): their reward display closes it.
+inline constexpr const char* kSimpleStorePurchase = "simpleStore";
+void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject& services, MoneyFlow* flow);
+// The builder of the simple store's pages, named by its bundle.
+void RegisterSimpleStorePages();
 // A child strip along a tile's bottom, from `bottom` to `top` above the tile's lower edge, leaving
 // `rightInset` free on the right.
 platform::SceneObject* CreateLobbyTileStrip(platform::SceneObject& tile, const char* name, float bottom, float top,

@@ -44,6 +44,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "slot/core/GameEntryProxy.h"
+#include "slot/present/BetLevelAPI.h"
 
 namespace scenes {
 
@@ -541,20 +542,24 @@ void LobbyWheelsLuckyWheel(SceneObject& canvas) {
 
 // ---- the money bag ----
 
-void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
+// The money bag's service, icon and panel under `canvas`, the icon at `at`. Without a bet panel (the
+// lobby) the room's event is asked when the lobby starts; in a machine the service asks when it is
+// created, and tells the machine's bet panel whether the event runs.
+MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, platform::Vector2 at) {
     auto* proxy = LobbyWheelsService<MoneyBagProxy>("MoneyBagProxy");
     proxy->rpcRequester = proxy->sceneObject()->GetComponent<RpcRequester>();
-    // the room's event is asked when the lobby starts, with the player's room
-    proxy->NeedCallApi = false;
-    LobbyStartHook(
-        *proxy->sceneObject(),
-        [p = Ref<MoneyBagProxy>(proxy)] {
-            if (p) p->GetMoneyBagShowRequest();
-        },
-        true);
-    platform::Button* icon =
-        LobbyWheelsButton(canvas, "MoneyBagIcon", {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY},
-                          "Money bag", {kLobbyWheelsWidth, 64});
+    proxy->betLevelAPI = bets;
+    if (!bets) {
+        // the room's event is asked when the lobby starts, with the player's room
+        proxy->NeedCallApi = false;
+        LobbyStartHook(
+            *proxy->sceneObject(),
+            [p = Ref<MoneyBagProxy>(proxy)] {
+                if (p) p->GetMoneyBagShowRequest();
+            },
+            true);
+    }
+    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, "Money bag", {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
@@ -607,7 +612,14 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
         *asked = true;
         if (p) p->GetShowPlayerRequest();
     });
+    return proxy;
+}
+
+void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
+    MoneyBagProxy* proxy =
+        LobbyWheelsMoneyBagParts(canvas, nullptr, {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY});
     if (!actions) return;
+    Ref<MoneyBagProxy> p = proxy;
     actions->_OnMoneyBagStartEvent.AddListener([p] {
         if (p) p->MoneyBagStart(true);
     });
@@ -835,6 +847,38 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     Ref<SceneObject> panelRef = panelObject;
     panel->_OnListUIShowEvent.AddListener([panelRef](bool on) { LobbyWheelsShow(panelRef, on); });
     panel->_OnHeartTimeListEvent.AddPersistentListener(list, &HeartTimeListInGame::Initialize);
+    // while the machine's own heart time runs, the panel shows the hearts each of the room's sub-bets earns
+    SceneObject* tableObject = LobbyWheelsNode(*panelObject, "BetTable", {0, 272}, {920, 72});
+    auto* reward = tableObject->AddComponent<HeartTimeReward>();
+    reward->_OnShowUI.AddPersistentListener(tableObject, &SceneObject::SetActive);
+    constexpr int kHeartTimeBets = 5;
+    for (int n = 3; n <= kHeartTimeBets; ++n) {
+        // a layout per count of sub-bets: its columns are spread over the table's width
+        HeartTimeReward::HeartRewardStatusEvent layout;
+        layout.Status = static_cast<HeartTimeReward::eHeartRewardStatus>(n - 3);
+        layout.OnLayout.AddPersistentListener(tableObject, [n](SceneObject& table) {
+            for (int i = 0; i < kHeartTimeBets; ++i) {
+                platform::Transform* column = table.transform()->Find("Bet" + std::to_string(i));
+                if (!column) continue;
+                column->sceneObject()->SetActive(i < n);
+                platform::EnsureRectTransform(*column->sceneObject())
+                    ->setAnchoredPosition({(static_cast<float>(i) - (n - 1) / 2.0f) * 170.0f, 0});
+            }
+        });
+        reward->_layouts.push_back(std::move(layout));
+    }
+    for (int i = 0; i < kHeartTimeBets; ++i) {
+        SceneObject* column = LobbyWheelsNode(*tableObject, "Bet" + std::to_string(i), {0, 0}, {160, 80});
+        platform::Text* bet = LobbyWheelsText(*column, "Bet", {0, 18}, {160, 36});
+        platform::Text* hearts = LobbyWheelsText(*column, "Heart", {0, -18}, {160, 36});
+        reward->_OnTextBet.emplace_back();
+        reward->_OnTextBet.back().AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText(v); });
+        reward->_OnHeart.emplace_back();
+        reward->_OnHeart.back().AddPersistentListener(
+            hearts, [](platform::Text& t, const std::string& v) { t.setText(v + (v == "1" ? " heart" : " hearts")); });
+    }
+    tableObject->SetActive(false);
+    list->_OnBetTableEvent.AddPersistentListener(reward, &HeartTimeReward::Initialize);
     heart->_OnClickInGameEvent.AddPersistentListener(panel, &HeartTimeInGame::InitializeList);
     heart->_OnRecvInGameEvent.AddPersistentListener(panel, &HeartTimeInGame::RecvInitializeList);
     open->onClick().AddListener([h = Ref<HeartTimeProxy>(heart)] {
@@ -846,6 +890,10 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
             if (h) h->RecvInitializeInGame();
         },
         true);
+}
+
+void BuildMachineMoneyBag(SceneObject& canvas, BetLevelAPI& bets, platform::Vector2 at) {
+    LobbyWheelsMoneyBagParts(canvas, &bets, at);
 }
 
 void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {

@@ -14,6 +14,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 
+class BetLevelAPI;
+
 namespace scenes {
 
 // Builds the services and their buttons and panels under `canvas`; the pushes of the lobby's dispatcher
@@ -22,6 +24,9 @@ void BuildLobbyWheels(platform::SceneObject& canvas, platform::SceneObject& lobb
 // The heart time of a slot machine, its button at `at` under the machine's `canvas`: the count-down while
 // the machine's own heart time runs (its game in the player's room), and the list of the other machines'.
 void BuildMachineHeartTime(platform::SceneObject& canvas, platform::Vector2 at);
+// The money bag of a slot machine, its icon at `at` under the machine's `canvas`: the room's event with
+// its count-down and the player's bag, which the machine's bet panel `bets` is told about.
+void BuildMachineMoneyBag(platform::SceneObject& canvas, BetLevelAPI& bets, platform::Vector2 at);
 // The scene "LuckyWheel".
 void RegisterLuckyWheelScene();
 

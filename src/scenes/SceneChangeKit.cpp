@@ -161,7 +161,7 @@ void BuildLobby(platform::Scene& scene) {
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
-    BuildLobbySimpleStore(*canvas, *services);
+    BuildLobbySimpleStore(*canvas, *services, SceneMoneyFlow(scene));
     BindLobbyRewardPushes(*services);
     BuildLobbyWheels(*canvas, *services);
     // on arrival: the chain's other steps, tutorials, halls, rookie steps, pack check, premium, redeem

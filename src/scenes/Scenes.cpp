@@ -27,6 +27,7 @@
 #include "titles/choice_rows/vazozezozezovi/VazoZezoZezoviScenes.h"
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
+#include "scenes/LobbyTickers.h"
 #include "titles/big_reels/WildFireScenes.h"
 #include "titles/big_reels/PigGoldScenes.h"
 #include "titles/big_reels/DoorComboScenes.h"
@@ -92,6 +93,8 @@ void RegisterAll() {
     // the community chats' templates: chat-list and interaction rows, emoji buttons
     RegisterCommunityChatTemplates();
     RegisterBoardEventScenes();
+    // the simple store's pages, the prefab of its bundle
+    RegisterSimpleStorePages();
 }
 
 }  // namespace scenes

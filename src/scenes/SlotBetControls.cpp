@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/SlotTitleScene.h"
 #include "services/pictures/PhotoSticker.h"
@@ -261,6 +262,8 @@ void BuildSlotBetControls(SceneObject& canvas) {
     halls->SetType();
     halls->betLevelControl = control;
     BetLevelAPI* api = BuildSlotBetPanel(canvas, *bet);
+    // the room's money bag, on the right edge; the bet panel is told whether it runs
+    BuildMachineMoneyBag(canvas, *api, {565, 40});
     // a bet chosen on the panel shows on the bet text, and the buttons follow it
     api->_OnBet.AddPersistentListener(betText,
                                       [](platform::Text& t, double v) { t.setText(SlotBetControlsAmount(v)); });

@@ -10,6 +10,7 @@
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
+#include "services/pictures/PhotoSticker.h"
 #include "platform/core/Time.h"
 #include "platform/services/DynamicLinks.h"
 #include "platform/services/PushMessaging.h"
@@ -61,6 +62,11 @@ class GiftsLinksTest : public glix::integration::LobbyClientTest {
         Type(send + "/NicknameInput", nickname);
         TapWhenShown(send + "/SearchButton");
         EXPECT_TRUE(WaitText(send + "/Transfer/TargetName", "To: " + nickname));
+        // both sides' avatars show their pictures (every stand-in profile has the packaged avatar "1")
+        for (const char* side : {"/Transfer/MyAvatar", "/Transfer/TargetAvatar"}) {
+            auto* avatar = engine_->FindComponent<PhotoSticker>(send + side);
+            EXPECT_TRUE(avatar && avatar->shown() == "1") << side;
+        }
         Type(send + "/Transfer/AmountInput", gold);
         TapWhenShown(send + "/Transfer/SendButton");
         EXPECT_TRUE(WaitText(std::string(kGiftsPanel) + "/Messages/Rows/Row0/Nickname", nickname));

@@ -4,12 +4,14 @@
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/MoneyBagViews.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/state/SceneCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Image.h"
+#include "slot/present/BetLevelAPI.h"
 
 using platform::Json;
 namespace S = SafeJsonRead;
@@ -125,6 +127,7 @@ void MoneyBagProxy::SetShow(const Json& answer) {
     isMoneyBagTotalZero = CurrentData.currentAmount < 1;
     isMoneyBagSelfZero = CurrentData.currenTotalAmount < 1;
     const bool off = CurrentData.countDown < 1 || (CurrentData.currentAmount < 1 && CurrentData.currenTotalAmount < 1);
+    if (SceneCheck::CheckInSlotGame() && betLevelAPI) betLevelAPI->ShowBetMoneyBag(!off);
     if (off) {
         _OnIcon.Invoke(false);
         isMoneyBagPlay = false;

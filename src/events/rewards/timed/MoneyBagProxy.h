@@ -21,6 +21,7 @@
 
 class RpcRequester;
 class ErrorInfo;
+class BetLevelAPI;
 class MoneyBagParameter;
 namespace platform {
 class Image;
@@ -74,6 +75,7 @@ class MoneyBagProxy : public MonoSingleton<MoneyBagProxy> {
     std::shared_ptr<const MoneyBagParameter> _ConfigSpriteParameter;
     std::map<std::string, std::shared_ptr<platform::Sprite>> _PropIconParameter;  // prop pictures by id
     platform::Ref<platform::SceneObject> _LoadingPanel;
+    platform::Ref<BetLevelAPI> betLevelAPI;  // a machine's bet panel, told whether the event runs
     bool isMoneyBagPlay = false;
     bool isMoneyBagTotalZero = true;
     bool isMoneyBagSelfZero = true;
