@@ -224,7 +224,7 @@ void MachineWinRate::Draw() {
             platform::EnsureRectTransform(*label)->setAnchoredPosition(last);
             label->transform()->setLocalScale({1, 1, 1});
             if (auto* text = label->GetComponent<platform::Text>())
-                text->setText(std::to_string(static_cast<long long>(std::llround(v * 100))));
+                text->setText(std::to_string(AnswerValue::Whole(std::round(v * 100)).value_or(0)));
             _rateList.emplace_back(label);
         }
     }

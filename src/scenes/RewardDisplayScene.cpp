@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/assets/DelayInvokeController.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "platform/core/Prefab.h"
@@ -33,7 +34,7 @@ Text* RewardDisplayLabel(SceneObject& parent, const char* name, platform::Vector
 }
 
 std::string RewardDisplayAmount(double value) {
-    return std::to_string(static_cast<long long>(std::llround(value)));
+    return std::to_string(AnswerValue::Whole(std::round(value)).value_or(0));
 }
 
 // One reward item: a kind line and an amount line, filled by the item's events.

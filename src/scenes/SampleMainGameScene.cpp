@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
@@ -68,7 +69,7 @@ Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
         auto* text = o->AddComponent<platform::Text>();
         auto* c = o->AddComponent<DoubleCounter>();
         c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(std::to_string(static_cast<long long>(std::llround(v))));
+            t.setText(std::to_string(AnswerValue::Whole(std::round(v)).value_or(0)));
         });
         return c;
     };

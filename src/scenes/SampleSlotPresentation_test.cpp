@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "events/rewards/timed/MoneyBagProxy.h"
+
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "lobby/JpInfoProxy.h"
@@ -24,8 +26,9 @@ class SampleSlotPresentationTest : public platform::testing::EngineFixture {
     void SetUp() override {
         scenes::RegisterAll();
         LoadScene(scenes::kSampleMainGame);
-        // no server here: the scene's jackpot list service stays off
+        // no server here: the scene's jackpot list service and its money bag's start request stay off
         if (JpInfoProxy::IsExist()) JpInfoProxy::Instance()->CanRunJP = false;
+        if (auto* bag = platform::Object::FindObjectOfType<MoneyBagProxy>()) bag->NeedCallApi = false;
         Step();
         win = platform::Object::FindObjectOfType<SlotModule::WinPlayer>();
         score = platform::Object::FindObjectOfType<ScorePlayer>();

@@ -136,6 +136,10 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
         EXPECT_TRUE(Effects("TierObjectGet").empty());
     }
     Json Activities() { return glix::integration::Control("GET", "/__control/activities?uid=" + uid_); }
+
+    // the team game's seats and the tier's machines are the stand-in's, shared by every player of them
+    // (the plays of the machine activities sit there too): a private stand-in of the test's own
+    glix::integration::OwnServer serverState_;
 };
 
 TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuationAndACollectArePaidOnce) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
@@ -105,7 +106,7 @@ platform::Text* HoldSpinLabel(platform::SceneObject& parent, const std::string& 
 }
 
 std::string HoldSpinAmount(double v) {
-    return std::to_string(static_cast<long long>(std::llround(v)));
+    return std::to_string(AnswerValue::Whole(std::round(v)).value_or(0));
 }
 
 // A light of one cell of the pay display: shown, it reports its effect as ended at once.
