@@ -13,6 +13,7 @@
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/Scenes.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/AutoSpiner.h"
 #include "slot/present/hud/ButtonSwitcher.h"

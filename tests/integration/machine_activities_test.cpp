@@ -216,7 +216,15 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
             if (item->objNo() == "2") return true;
         return false;
     };
-    ASSERT_TRUE(StepUntil(hintShown));
+    // The topic's listener may attach after that write on a loaded machine: the seat's write again (the
+    // same object, counted once) every couple of seconds until the hint shows.
+    int frames = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (hintShown()) return true;
+        if (++frames % 120 == 0)
+            glix::integration::Control("POST", "/__control/team/hint", {{"gameId", "9007"}, {"room", 0}, {"number", 2}});
+        return false;
+    }));
 
     // the own spin collects the own object, shown on its cell (the window's middle) and at the own seat:
     // the group has two, the first reward is ready
