@@ -341,6 +341,9 @@ void BuildRevizUre(platform::Scene& scene) {
         AddRevizUreFlyingScore(pool->transform(), title.assets.hitEffect);
         AddRevizUreCollectEffect(pool->transform(), kRevizUreScatterClear, title.assets.hitEffect);
         AddRevizUreCollectEffect(pool->transform(), kRevizUreCollectFly, title.assets.hitEffect);
+        // the stop hint that the scatter's symbol names: a passing light on its cell
+        scenes::AddPassingEffectTemplate(pool->transform(), "Hint_ScatterA", title.assets.hitEffect,
+                                         {kRevizUreCell, kRevizUreCell});
     }
 
     // a new spin ends the copies of the last one and, in a fast auto spin, lets the machine skip
