@@ -193,7 +193,8 @@ TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
     const Json stand = Stand("9706");
     ASSERT_FALSE(restoredLevels_.empty());
     EXPECT_EQ(restoredLevels_.back(), 1);
-    EXPECT_EQ(restoredTotals_.back(), stand["allTotalWin"].get<int64_t>());
+    // the title shows whole units of the stand-in's total (which can carry a half)
+    EXPECT_NEAR(static_cast<double>(restoredTotals_.back()), stand["allTotalWin"].get<double>(), 0.5);
     ASSERT_TRUE(DareZuduzaRowController::IsExist());
     EXPECT_EQ(DareZuduzaRowController::Instance()->_NowOpenIndex(), 1);
     // level 1: row 2 (reel 0's cell 2) opened, the bottom rows always open, rows 1 and 0 still locked
