@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -129,10 +131,16 @@ std::vector<ControlLine> ControlLines(const std::string& text) {
     return lines;
 }
 
-// The seed of the test's rewrites: GLIX_HOSTILE_SEED when set (to replay a failure), else one of the play's
-// own, so that each run of a play rewrites the same way.
+// The seed of the rewrites: GLIX_HOSTILE_SEED when it holds a whole number (to replay a failure), else a
+// number made from the script file's name, so that each run of a script rewrites the same way.
 int64_t SeedOf(const std::string& file) {
-    if (const char* given = std::getenv("GLIX_HOSTILE_SEED"); given && *given) return std::atoll(given);
+    if (const char* given = std::getenv("GLIX_HOSTILE_SEED"); given && *given) {
+        int64_t seed = 0;
+        const char* end = given + std::strlen(given);
+        const auto [at, error] = std::from_chars(given, end, seed);
+        if (error == std::errc() && at == end) return seed;
+        ADD_FAILURE() << "GLIX_HOSTILE_SEED is no whole number of 64 bits: " << given;
+    }
     return static_cast<int64_t>(std::hash<std::string>{}(file) % 1'000'000'007);
 }
 

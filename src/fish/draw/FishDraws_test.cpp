@@ -74,6 +74,19 @@ TEST_F(FishDrawsTest, ZuravPicksShowThePrizesInRankOrderAndTheRestRevealsWhatExi
         EXPECT_EQ(order[0].scriptInfo, 20);
         EXPECT_EQ(order[1].scriptInfo, 10);
     }
+    // a rank or a value that is null, a word or a list is no prize either (no 0 stands in for it)
+    for (const char* v : {"null", "\"n/a\"", "[3]"}) {
+        SCOPED_TRACE(v);
+        for (const bool inValue : {false, true}) {
+            const std::string scores = inValue ? "[1, 3, 2]" : std::string("[1, ") + v + ", 2]";
+            const std::string values = inValue ? std::string("[10, ") + v + ", 20]" : "[10, 30, 20]";
+            const auto order = ZuravChoosePlayer::RevealOrder(
+                Json::parse(R"({"bg": {"bgScore": )" + scores + R"(, "scriptInfo": )" + values + "}}"), 1);
+            ASSERT_EQ(order.size(), 2u);
+            EXPECT_EQ(order[0].scriptInfo, 20);
+            EXPECT_EQ(order[1].scriptInfo, 10);
+        }
+    }
 
     platform::SceneObject* game = platform::SceneObject::Create("Zurav");
     auto* choose = game->AddComponent<ZuravChoosePlayer>();

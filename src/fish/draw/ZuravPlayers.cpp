@@ -77,13 +77,15 @@ std::vector<ZuravChoosePlayer::ZuravData> ZuravChoosePlayer::RevealOrder(const p
     for (size_t i = 0; i < n; ++i) {
         const platform::Json& s = (*scores)[i];
         const platform::Json& v = (*infos)[i];
-        // a score beyond 32 bits is no prize: skipped (logged)
-        const std::optional<int32_t> score = s.is_number() ? AnswerValue::Of<int32_t>(s) : std::optional<int32_t>(0);
-        if (!score) {
-            Debug::LogError("Zurav: a \"bgScore\" beyond 32 bits is skipped");
+        // a score or a value that is missing, not a number or does not fit is no prize: skipped (logged)
+        const std::optional<int32_t> score = AnswerValue::Of<int32_t>(s);
+        const std::optional<double> value = AnswerValue::Of<double>(v);
+        const std::optional<int32_t> index = AnswerValue::Of<int32_t>(platform::Json(static_cast<uint64_t>(i)));
+        if (!score || !value || !index) {
+            Debug::LogError("Zurav: a prize whose \"bgScore\" or \"scriptInfo\" entry is no number of its range is skipped");
             continue;
         }
-        ZuravData d{static_cast<int32_t>(i), *score, v.is_number() ? v.get<double>() : 0};
+        ZuravData d{*index, *score, *value};
         // Each entry goes to a uniformly random place of the list so far, ends included.
         std::uniform_int_distribution<size_t> at(0, out.size());
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at(random)), d);
