@@ -11,6 +11,7 @@
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ namespace platform {
 Component::Component() : sceneObject_(detail::ConstructingOwner()) {}
 
 Component::~Component() {
+    detail::NoteShownChange();
     // The ordinary way out (Destroy) has already taken it off the frame loop's lists and stopped its
     // routines; this covers objects freed without it, and a component freed before its Start.
     if (updateSlot_ >= 0 || lateUpdateSlot_ >= 0 || fixedUpdateSlot_ >= 0 || startSlot_ >= 0 ||
@@ -48,6 +50,7 @@ void Component::setName(std::string name) {
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    detail::NoteShownChange();
     detail::Lifecycle::Refresh(this);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/core/Transform.h"
 
 namespace platform::detail {
@@ -233,6 +234,7 @@ void Lifecycle::DestroyNow(Object* obj) {
 }
 
 void Lifecycle::DestroyComponent(Component* c) {
+    detail::NoteShownChange();
     if (c->destroyed_) return;
     SceneObject* o = c->sceneObject_;
     if (o && c == o->transform_) {
@@ -266,6 +268,7 @@ void Lifecycle::PrefetchForDestroy(const SceneObject* o, int stage) {
 }
 
 void Lifecycle::DestroySceneObject(SceneObject* root) {
+    detail::NoteShownChange();
     if (root->dying_) return;
     EngineState* st = State();
 

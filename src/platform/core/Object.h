@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ShownChanges.h"
+
 namespace platform {
 
 class Object;
@@ -39,7 +41,10 @@ class Object {
 
     // ---- identity ----
     virtual const std::string& name() const { return name_; }
-    virtual void setName(std::string name) { name_ = std::move(name); }
+    virtual void setName(std::string name) {
+        name_ = std::move(name);
+        detail::NoteShownChange();
+    }
     int32_t GetInstanceID() const { return id_; }
     // True from the moment Destroy() is asked for until the object is gone.
     bool destroyRequested() const { return destroyRequested_; }

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/core/Transform.h"
 
 namespace platform {
@@ -34,12 +35,14 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 }
 
 SceneObject::~SceneObject() {
+    detail::NoteShownChange();
     // Children first, then the components, while this object is still whole.
     children_.clear();
     while (!components_.empty()) components_.pop_back();
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    detail::NoteShownChange();
     std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
     SceneObject* o = owned.get();
     if (parent) {
@@ -71,6 +74,7 @@ void SceneObject::DestroyObject() {
 // ---- components ----
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    detail::NoteShownChange();
     Component* c = component.get();
     c->sceneObject_ = this;
     components_.push_back(std::move(component));
@@ -79,6 +83,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement) {
+    detail::NoteShownChange();
     auto* t = static_cast<Transform*>(replacement.get());
     t->sceneObject_ = this;
     t->localPosition_ = transform_->localPosition_;
@@ -97,6 +102,7 @@ Component* SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement)
 void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    detail::NoteShownChange();
     RecomputeActivity();
 }
 

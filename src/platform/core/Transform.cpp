@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    detail::NoteShownChange();
     SceneObject* self = sceneObject();
     SceneObject* target = newParent ? newParent->sceneObject() : nullptr;
     if (target == self->parent_) return;
@@ -111,6 +113,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    detail::NoteShownChange();
     if (SceneObject* p = self->parent_)
         for (int i = 0; i < p->componentCount(); ++i) p->componentAt(i)->OnTransformChildrenChanged();
 }
@@ -147,16 +150,19 @@ Transform* Transform::Find(std::string_view path) const {
 // ---- local pose ----
 
 void Transform::setLocalPosition(const Vector3& v) {
+    detail::NoteShownChange();
     localPosition_ = v;
     OnPoseChanged();
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
+    detail::NoteShownChange();
     localRotation_ = q.normalized();
     OnPoseChanged();
 }
 
 void Transform::setLocalScale(const Vector3& v) {
+    detail::NoteShownChange();
     localScale_ = v;
     OnPoseChanged();
 }
@@ -183,6 +189,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& v) {
+    detail::NoteShownChange();
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(v) : v;
     OnPoseChanged();
@@ -195,6 +202,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quaternion& q) {
+    detail::NoteShownChange();
     Transform* p = parent();
     localRotation_ = (p ? p->rotation().inverse() * q : q).normalized();
     OnPoseChanged();

@@ -29,6 +29,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/render/NameTile.h"
 #include "platform/services/ScreenCapture.h"
@@ -1037,17 +1038,34 @@ struct RenderCommand {
     RenderUprightBlock upright;        // Upright: a block without a fill amount, made ready
 };
 
-// What the walk records for a frame. Kept from frame to frame so that its lists keep their memory.
+// What the walk records for a frame, kept from frame to frame: a frame that follows no change to what
+// it shows (ShownChanges) draws the kept list again without walking the canvases.
 struct RenderDrawList {
     std::vector<RenderCommand> commands;
     std::vector<RenderArt> art;
     std::vector<RenderPlacedGlyph> glyphs;
     std::vector<std::vector<uint32_t>> bands;  // the commands touching each band of rows, in order
 
+    // What the list was built from: the count of changes when its walk began, the frame's size, the
+    // canvases' turns and the glyph cache's emptyings (its placed glyphs point into that cache).
+    bool kept = false;
+    uint64_t changes = 0;
+    int width = 0, height = 0;
+    std::vector<const Canvas*> turns;
+    uint64_t glyphsEmptied = 0;
+    // Art (skeletons, particle systems, sprites in a canvas) is read from fields that count no change:
+    // a list that holds art is walked again every frame.
+    bool holdsArt = false;
+
     void Clear() {
         commands.clear();
         art.clear();
         glyphs.clear();
+        holdsArt = false;
+    }
+    bool StillShows(int w, int h, const std::vector<const Canvas*>& now) const {
+        return kept && changes == detail::ShownChanges() && width == w && height == h && turns == now &&
+               glyphsEmptied == GlyphRaster::emptied();
     }
 };
 
@@ -1224,6 +1242,7 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
             // Skeletons and particles keep no pixels here: their rectangle shows where they play.
             // as faint as their canvas groups make them; nothing under a group at alpha 0
             if (RenderArt art = RenderArtOf(*object); art.any) {
+                pass.list->holdsArt = true;
                 art.tint.a *= groupsAlpha;
                 if (art.tint.a > 0.0f) {
                     RenderCommand c;
@@ -1374,6 +1393,38 @@ void RenderWorldLines(Picture& target, const RenderBox& screen, const std::funct
     }
 }
 
+// Walks the canvases in their turns and records what they draw into `list`, with the commands of each
+// band of rows; the list is kept for the frames after unless it holds art.
+void RenderBuildDrawList(RenderDrawList& list, Picture& target, const std::vector<const Canvas*>& turns,
+                         const std::vector<const SceneObject*>& ownTurns) {
+    const int w = target.width(), h = target.height();
+    // counted before the walk: a change the walk itself makes (a rectangle placed on first reading)
+    // leaves the list out of date
+    const uint64_t changes = detail::ShownChanges();
+    list.Clear();
+    for (const Canvas* canvas : turns) {
+        RenderPass pass{target, {}, {0, 0, w, h}, &ownTurns, &list};
+        const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
+        if (root->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = root->worldCamera();
+        const SceneObject* top = canvas->sceneObject();
+        RenderObject(pass, top, pass.screen, top->parent() ? CanvasGroup::EffectAt(top->parent()).alpha : 1.0f);
+    }
+    const int bandCount = (h + kRenderBandRows - 1) / kRenderBandRows;
+    if (static_cast<int>(list.bands.size()) < bandCount) list.bands.resize(static_cast<size_t>(bandCount));
+    for (int b = 0; b < bandCount; ++b) list.bands[static_cast<size_t>(b)].clear();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const RenderCommand& c = list.commands[i];
+        for (int b = c.y0 / kRenderBandRows; b < bandCount && b * kRenderBandRows < c.y1; ++b)
+            list.bands[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
+    }
+    list.kept = !list.holdsArt;
+    list.changes = changes;
+    list.width = w;
+    list.height = h;
+    list.turns = turns;
+    list.glyphsEmptied = GlyphRaster::emptied();
+}
+
 }  // namespace
 
 void CanvasRenderer::DrawFrame(Picture& target) {
@@ -1422,25 +1473,13 @@ void CanvasRenderer::DrawFrame(Picture& target) {
         return a->enableOrder() < b->enableOrder();
     });
     RenderDrawList& list = RenderDrawListCurrent();
-    list.Clear();
-    for (const Canvas* canvas : turns) {
-        RenderPass pass{target, {}, {0, 0, w, h}, &ownTurns, &list};
-        const Canvas* root = canvas->rootCanvas() ? canvas->rootCanvas() : canvas;
-        if (root->renderMode() != RenderMode::ScreenSpaceOverlay) pass.view.camera = root->worldCamera();
-        const SceneObject* top = canvas->sceneObject();
-        RenderObject(pass, top, pass.screen, top->parent() ? CanvasGroup::EffectAt(top->parent()).alpha : 1.0f);
+    if (!list.StillShows(w, h, turns)) {
+        RenderBuildDrawList(list, target, turns, ownTurns);
     }
     // Drawn a band of rows at a time, each band's commands in the order recorded: every pixel sees the
     // same draws in the same order as a walk that drew at once, while the band's rows stay in the
     // processor's cache through all the draws over them.
     const int bandCount = (h + kRenderBandRows - 1) / kRenderBandRows;
-    if (static_cast<int>(list.bands.size()) < bandCount) list.bands.resize(static_cast<size_t>(bandCount));
-    for (int b = 0; b < bandCount; ++b) list.bands[static_cast<size_t>(b)].clear();
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        const RenderCommand& c = list.commands[i];
-        for (int b = c.y0 / kRenderBandRows; b < bandCount && b * kRenderBandRows < c.y1; ++b)
-            list.bands[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
-    }
     for (int b = 0; b < bandCount; ++b) {
         const RenderBox band{0, b * kRenderBandRows, w, std::min(h, (b + 1) * kRenderBandRows)};
         if (!filled) target.FillRows(band.y0, band.y1, kBackground);

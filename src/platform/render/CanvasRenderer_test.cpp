@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/testing/EngineFixture.h"
@@ -563,6 +565,81 @@ TEST_F(CanvasRendererTest, ALineChartStrokesItsPointsFromItsPivot) {
     // fewer than two points draw nothing
     chart->SetPoints({{0, 0}});
     EXPECT_EQ(Draw().GetPixel(120, 50), kDrawBg);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame drawn again after no change draws the list it kept; after each kind of change to the tree the
+// next frame (drawn without a step between) shows the change exactly as a frame walked afresh does.
+TEST_F(CanvasRendererTest, AChangeToTheTreeShowsInTheNextFrameAsAFreshWalkDrawsIt) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    struct Parts {
+        platform::RectTransform* holder;
+        platform::Image* a;
+        platform::Image* b;
+        platform::Text* t;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(const Parts&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"an object added",
+         [](const Parts& p) {
+             MakeImage(p.holder, "New", {60, -30}, {20, 20});
+         }},
+        {"an object removed", [](const Parts& p) { platform::Object::DestroyImmediate(p.a->sceneObject()); }},
+        {"an object hidden", [](const Parts& p) { p.a->sceneObject()->SetActive(false); }},
+        {"a graphic disabled", [](const Parts& p) { p.b->setEnabled(false); }},
+        {"siblings reordered", [](const Parts& p) { p.b->transform()->SetAsFirstSibling(); }},
+        {"an object moved",
+         [](const Parts& p) {
+             p.a->rectTransform()->setAnchoredPosition({-70, 20});
+         }},
+        {"an object resized",
+         [](const Parts& p) {
+             p.a->rectTransform()->setSizeDelta({30, 70});
+         }},
+        {"an object turned",
+         [](const Parts& p) {
+             p.a->transform()->setLocalEulerAngles({0, 0, 30});
+         }},
+        {"a parent scaled",
+         [](const Parts& p) {
+             p.holder->setLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"a colour changed", [](const Parts& p) { p.a->setColor(Color::blue()); }},
+        {"a group faded",
+         [](const Parts& p) { p.b->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.25f); }},
+        {"a text changed", [](const Parts& p) { p.t->setText("Other words"); }},
+        {"a text moved under another object", [](const Parts& p) { p.t->transform()->SetParent(p.a->transform()); }},
+        {"the screen resized", [](const Parts&) { platform::Screen::SetDevice(160, 90, 160); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        platform::Screen::SetDevice(200, 100, 160);
+        Parts p{platform::testing::MakeStretched(root(), "Holder"), nullptr, nullptr, nullptr};
+        p.a = MakeImage(p.holder, "A", {-40, 0}, {60, 50});
+        p.a->setColor(Color::red());
+        p.b = MakeImage(p.holder, "B", {-10, 10}, {60, 50});
+        p.b->setColor(Color(0.0f, 1.0f, 0.0f, 0.7f));
+        p.t = MakeText(p.holder, "T", "Words", 20);
+        p.t->setColor(Color::white());
+        Draw();
+        platform::CanvasRenderer::DrawFrame(frame);  // drawn from the kept list
+        const std::vector<Color32> before = frame.pixels();
+
+        c.apply(p);
+        platform::CanvasRenderer::DrawFrame(frame);
+        const std::vector<Color32> shown = frame.pixels();
+        platform::detail::NoteShownChange();  // the next frame walks the tree afresh
+        platform::CanvasRenderer::DrawFrame(frame);
+        EXPECT_NE(shown, before);
+        EXPECT_EQ(shown, frame.pixels());
+        platform::Object::DestroyImmediate(p.holder->sceneObject());
+    }
 }
 
 }  // namespace

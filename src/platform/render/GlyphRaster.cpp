@@ -32,6 +32,7 @@ struct GlyphRasterState {
     int faceSize[kGlyphFaceCount] = {};
     std::unordered_map<uint64_t, GlyphBitmap> glyphs;  // nodes: a glyph stays where it is as others come
     int holds = 0;
+    uint64_t emptied = 0;  // times the cache was emptied
 
     ~GlyphRasterState() {
         for (FT_Face f : faces)
@@ -89,7 +90,10 @@ const GlyphBitmap* GlyphRaster::Glyph(char32_t ch, int pixelSize, bool bold) {
     FT_Face face = s.FaceAt(pixelSize, bold);
     if (!face) return nullptr;
     // bounded (many sizes of many characters), unless glyphs returned before are held
-    if (s.glyphs.size() > kCacheBound && s.holds == 0) s.glyphs.clear();
+    if (s.glyphs.size() > kCacheBound && s.holds == 0) {
+        s.glyphs.clear();
+        ++s.emptied;
+    }
     GlyphBitmap out;
     FT_UInt index = FT_Get_Char_Index(face, ch);
     if (index == 0 && ch != U' ') {
@@ -146,6 +150,12 @@ GlyphRaster::Hold::~Hold() {
     auto& s = GlyphRasterShared();
     std::lock_guard lock(s.mutex);
     --s.holds;
+}
+
+uint64_t GlyphRaster::emptied() {
+    auto& s = GlyphRasterShared();
+    std::lock_guard lock(s.mutex);
+    return s.emptied;
 }
 
 size_t GlyphRaster::cachedCount() {

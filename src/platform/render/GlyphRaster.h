@@ -51,6 +51,8 @@ class GlyphRaster {
     };
     // The glyphs kept now.
     static size_t cachedCount();
+    // How many times the cache was emptied: glyphs returned before an emptying are gone.
+    static uint64_t emptied();
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/text/Color.h"
 #include "platform/ui/Rect.h"
 
@@ -32,23 +33,44 @@ class Camera : public Component {
 
     // ---- projection ----
     bool orthographic() const { return orthographic_; }
-    void setOrthographic(bool value) { orthographic_ = value; }
+    void setOrthographic(bool value) {
+        orthographic_ = value;
+        detail::NoteShownChange();
+    }
     float orthographicSize() const { return orthographicSize_; }
-    void setOrthographicSize(float value) { orthographicSize_ = value; }
+    void setOrthographicSize(float value) {
+        orthographicSize_ = value;
+        detail::NoteShownChange();
+    }
     float fieldOfView() const { return fieldOfView_; }
-    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void setFieldOfView(float degrees) {
+        fieldOfView_ = degrees;
+        detail::NoteShownChange();
+    }
     float nearClipPlane() const { return nearClipPlane_; }
-    void setNearClipPlane(float value) { nearClipPlane_ = value; }
+    void setNearClipPlane(float value) {
+        nearClipPlane_ = value;
+        detail::NoteShownChange();
+    }
     float farClipPlane() const { return farClipPlane_; }
-    void setFarClipPlane(float value) { farClipPlane_ = value; }
+    void setFarClipPlane(float value) {
+        farClipPlane_ = value;
+        detail::NoteShownChange();
+    }
     // Cameras with a greater depth draw later (on top).
     float depth() const { return depth_; }
-    void setDepth(float value) { depth_ = value; }
+    void setDepth(float value) {
+        depth_ = value;
+        detail::NoteShownChange();
+    }
 
     // ---- where it draws ----
     // The part of the screen it draws to, as fractions (0, 0, 1, 1 for the whole screen).
     Rect rect() const { return rect_; }
-    void setRect(Rect r) { rect_ = r; }
+    void setRect(Rect r) {
+        rect_ = r;
+        detail::NoteShownChange();
+    }
     // The same in pixels.
     Rect pixelRect() const;
     int pixelWidth() const;

@@ -6,6 +6,7 @@
 
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -31,21 +32,25 @@ CanvasScaler* ScalerOn(const Canvas* c) {
 // ---- settings ----
 
 void Canvas::setRenderMode(RenderMode mode) {
+    detail::NoteShownChange();
     renderMode_ = mode;
     FitToScreen();
 }
 
 void Canvas::setWorldCamera(Camera* camera) {
+    detail::NoteShownChange();
     worldCamera_ = camera;
     FitToScreen();
 }
 
 void Canvas::setPlaneDistance(float distance) {
+    detail::NoteShownChange();
     planeDistance_ = distance;
     FitToScreen();
 }
 
 void Canvas::setScaleFactor(float value) {
+    detail::NoteShownChange();
     if (value <= 0) return;
     scaleFactor_ = value;
     FitToScreen();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -39,9 +40,15 @@ class Canvas : public UIBehaviour {
 
     // ---- order ----
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) {
+        sortingOrder_ = order;
+        detail::NoteShownChange();
+    }
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool value) { overrideSorting_ = value; }
+    void setOverrideSorting(bool value) {
+        overrideSorting_ = value;
+        detail::NoteShownChange();
+    }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void setSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     // The sorting order that its elements draw with: its own when it is a root or overrides sorting,

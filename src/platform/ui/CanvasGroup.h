@@ -3,6 +3,7 @@
 // hierarchy until one that ignores its parents' groups.
 #pragma once
 
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace platform {
@@ -12,13 +13,19 @@ class CanvasGroup : public UIBehaviour {
     CanvasGroup() = default;
 
     float alpha() const { return alpha_; }
-    void setAlpha(float value) { alpha_ = value < 0 ? 0 : (value > 1 ? 1 : value); }
+    void setAlpha(float value) {
+        alpha_ = value < 0 ? 0 : (value > 1 ? 1 : value);
+        detail::NoteShownChange();
+    }
     bool interactable() const { return interactable_; }
     void setInteractable(bool value) { interactable_ = value; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void setBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void setIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void setIgnoreParentGroups(bool value) {
+        ignoreParentGroups_ = value;
+        detail::NoteShownChange();
+    }
 
     // What the enabled groups on `object` and above it allow: their alpha multiplied, and whether every one
     // is interactable and blocks raycasts.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -35,6 +36,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+    detail::NoteShownChange();
     (void)duration;
     (void)ignoreTimeScale;
     if (useRGB) {
@@ -46,6 +48,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    detail::NoteShownChange();
     (void)duration;
     (void)ignoreTimeScale;
     fadeAlpha_ = alpha;
@@ -67,6 +70,7 @@ bool Graphic::isShown() const {
 }
 
 void Graphic::SetLayoutDirty() {
+    detail::NoteShownChange();
     if (!IsActive()) return;
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }

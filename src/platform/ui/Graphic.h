@@ -9,6 +9,7 @@
 // group above it stops raycasts.
 #pragma once
 
+#include "platform/core/ShownChanges.h"
 #include "platform/math/Vector4.h"
 #include "platform/text/Color.h"
 #include "platform/ui/UIBehaviour.h"
@@ -28,7 +29,10 @@ class Graphic : public UIBehaviour {
   public:
     // ---- colour ----
     Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    void setColor(Color c) {
+        color_ = c;
+        detail::NoteShownChange();
+    }
 
     // ---- pointer events ----
     bool raycastTarget() const { return raycastTarget_; }
@@ -80,7 +84,10 @@ class Graphic : public UIBehaviour {
 class MaskableGraphic : public Graphic {
   public:
     bool maskable() const { return maskable_; }
-    void setMaskable(bool value) { maskable_ = value; }
+    void setMaskable(bool value) {
+        maskable_ = value;
+        detail::NoteShownChange();
+    }
     // Whether a mask above it leaves none of it visible.
     bool IsClippedAway() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -33,6 +34,7 @@ void Image::setType(Type value) {
 }
 
 void Image::setFillAmount(float value) {
+    detail::NoteShownChange();
     fillAmount_ = Mathf::Clamp01(value);
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Sprite.h"
@@ -36,22 +37,43 @@ class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRayca
     Type type() const { return type_; }
     void setType(Type value);
     bool preserveAspect() const { return preserveAspect_; }
-    void setPreserveAspect(bool value) { preserveAspect_ = value; }
+    void setPreserveAspect(bool value) {
+        preserveAspect_ = value;
+        detail::NoteShownChange();
+    }
     bool fillCenter() const { return fillCenter_; }
-    void setFillCenter(bool value) { fillCenter_ = value; }
+    void setFillCenter(bool value) {
+        fillCenter_ = value;
+        detail::NoteShownChange();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod value) { fillMethod_ = value; }
+    void setFillMethod(FillMethod value) {
+        fillMethod_ = value;
+        detail::NoteShownChange();
+    }
     // 0..1; values outside are clamped.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float value);
     bool fillClockwise() const { return fillClockwise_; }
-    void setFillClockwise(bool value) { fillClockwise_ = value; }
+    void setFillClockwise(bool value) {
+        fillClockwise_ = value;
+        detail::NoteShownChange();
+    }
     int fillOrigin() const { return fillOrigin_; }
-    void setFillOrigin(int value) { fillOrigin_ = value; }
+    void setFillOrigin(int value) {
+        fillOrigin_ = value;
+        detail::NoteShownChange();
+    }
     float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-    void setPixelsPerUnitMultiplier(float value) { pixelsPerUnitMultiplier_ = value > 0.01f ? value : 0.01f; }
+    void setPixelsPerUnitMultiplier(float value) {
+        pixelsPerUnitMultiplier_ = value > 0.01f ? value : 0.01f;
+        detail::NoteShownChange();
+    }
     bool useSpriteMesh() const { return useSpriteMesh_; }
-    void setUseSpriteMesh(bool value) { useSpriteMesh_ = value; }
+    void setUseSpriteMesh(bool value) {
+        useSpriteMesh_ = value;
+        detail::NoteShownChange();
+    }
 
     // ---- pointer test ----
     float alphaHitTestMinimumThreshold() const { return alphaHitTestMinimumThreshold_; }
@@ -100,7 +122,10 @@ class RawImage : public MaskableGraphic {
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture);
     Rect uvRect() const { return uvRect_; }
-    void setUvRect(Rect r) { uvRect_ = r; }
+    void setUvRect(Rect r) {
+        uvRect_ = r;
+        detail::NoteShownChange();
+    }
     void SetNativeSize() override;
 
     std::string TypeName() const override { return "RawImage"; }

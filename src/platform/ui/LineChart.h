@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -21,7 +22,10 @@ class LineChart : public Graphic {
         SetLayoutDirty();
     }
     float thickness() const { return thickness_; }
-    void setThickness(float v) { thickness_ = v; }
+    void setThickness(float v) {
+        thickness_ = v;
+        detail::NoteShownChange();
+    }
     // The points' bounds (min, max); both zero without points.
     std::pair<Vector2, Vector2> Bounds() const;
 

@@ -3,6 +3,7 @@
 // to its rectangle without needing a graphic.
 #pragma once
 
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -13,7 +14,10 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter {
     Mask() = default;
 
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void setShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
+    void setShowMaskGraphic(bool value) {
+        showMaskGraphic_ = value;
+        detail::NoteShownChange();
+    }
     // The graphic on its object, which gives the clipping shape.
     Graphic* graphic() const { return GetComponent<Graphic>(); }
     // Enabled with a graphic to clip to.
@@ -32,7 +36,10 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 
     // Insets of the clipping rectangle: left, bottom, right, top.
     Vector4 padding() const { return padding_; }
-    void setPadding(Vector4 value) { padding_ = value; }
+    void setPadding(Vector4 value) {
+        padding_ = value;
+        detail::NoteShownChange();
+    }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
     std::string TypeName() const override { return "RectMask2D"; }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -81,6 +82,7 @@ Vector2 RectTransform::AnchorReference() const {
 void RectTransform::Sync() const {
     if (synced_) return;
     synced_ = true;
+    detail::NoteShownChange();
     Vector3 local = localPosition();
     Vector2 ref = AnchorReference();
     layout_.anchoredPosition = {local.x - ref.x, local.y - ref.y};
@@ -102,6 +104,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Apply(const Layout& next) {
+    detail::NoteShownChange();
     Sync();
     for (int i = 0; i < childCount(); ++i)
         if (auto* c = Of(GetChild(i)->sceneObject())) c->Sync();
@@ -133,6 +136,7 @@ void RectTransform::Place() {
     Vector2 size = ComputeSize();
     if (size == size_) return;
     size_ = size;
+    detail::NoteShownChange();
     for (int i = 0; i < childCount(); ++i)
         if (auto* c = Of(GetChild(i)->sceneObject())) c->Refit();
     NotifyResized();
@@ -154,6 +158,7 @@ void RectTransform::NotifyResized() {
 }
 
 void RectTransform::OnPoseChanged() {
+    detail::NoteShownChange();
     if (placing_) return;
     if (!synced_) {
         Sync();
@@ -165,6 +170,7 @@ void RectTransform::OnPoseChanged() {
 }
 
 void RectTransform::OnTransformParentChanged() {
+    detail::NoteShownChange();
     // A move that kept the world pose has set the local position, and the anchored position with it; one
     // that kept the local pose keeps the anchored position. Either way the element is placed again
     // under its new parent, whose rectangle its size follows.

@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/ShownChanges.h"
 #include "platform/math/Vector4.h"
 #include "platform/ui/Texture.h"
 
@@ -33,10 +34,16 @@ class Sprite : public Object {
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     // The pivot as a fraction of the size, (0.5, 0.5) by default.
     Vector2 pivot() const { return pivot_; }
-    void setPivot(Vector2 pivot) { pivot_ = pivot; }
+    void setPivot(Vector2 pivot) {
+        pivot_ = pivot;
+        detail::NoteShownChange();
+    }
     // Nine-slice borders in pixels: left, bottom, right, top.
     Vector4 border() const { return border_; }
-    void setBorder(Vector4 border) { border_ = border; }
+    void setBorder(Vector4 border) {
+        border_ = border;
+        detail::NoteShownChange();
+    }
     bool hasBorder() const { return border_.sqrMagnitude() > 0; }
 
     // ---- source ----

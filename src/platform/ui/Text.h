@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ShownChanges.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
@@ -39,19 +40,37 @@ class Text : public MaskableGraphic, public ILayoutElement {
     bool supportRichText() const { return supportRichText_; }
     void setSupportRichText(bool value);
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor value) { alignment_ = value; }
+    void setAlignment(TextAnchor value) {
+        alignment_ = value;
+        detail::NoteShownChange();
+    }
     bool alignByGeometry() const { return alignByGeometry_; }
-    void setAlignByGeometry(bool value) { alignByGeometry_ = value; }
+    void setAlignByGeometry(bool value) {
+        alignByGeometry_ = value;
+        detail::NoteShownChange();
+    }
     HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
     void setHorizontalOverflow(HorizontalWrapMode mode);
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
-    void setVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+    void setVerticalOverflow(VerticalWrapMode mode) {
+        verticalOverflow_ = mode;
+        detail::NoteShownChange();
+    }
     bool resizeTextForBestFit() const { return resizeTextForBestFit_; }
-    void setResizeTextForBestFit(bool value) { resizeTextForBestFit_ = value; }
+    void setResizeTextForBestFit(bool value) {
+        resizeTextForBestFit_ = value;
+        detail::NoteShownChange();
+    }
     int resizeTextMinSize() const { return resizeTextMinSize_; }
-    void setResizeTextMinSize(int value) { resizeTextMinSize_ = value; }
+    void setResizeTextMinSize(int value) {
+        resizeTextMinSize_ = value;
+        detail::NoteShownChange();
+    }
     int resizeTextMaxSize() const { return resizeTextMaxSize_; }
-    void setResizeTextMaxSize(int value) { resizeTextMaxSize_ = value; }
+    void setResizeTextMaxSize(int value) {
+        resizeTextMaxSize_ = value;
+        detail::NoteShownChange();
+    }
 
     // ---- measuring ----
     // Width in pixels of a single line of text (UTF-8, tags included as given) at this text's size.

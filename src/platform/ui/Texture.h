@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/core/ShownChanges.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ class Texture : public Object {
     void setSize(int width, int height) {
         width_ = width > 0 ? width : 0;
         height_ = height > 0 ? height : 0;
+        detail::NoteShownChange();
     }
 
   private:
