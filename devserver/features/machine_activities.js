@@ -41,6 +41,7 @@
 //                                ("201.005" while it is not full)
 //
 // Control paths (tests):
+//   POST /__control/tier/continuePrice {"value"}: a continuation's price in diamonds (50 until the reset)
 //   POST /__control/team/hint {"gameId", "room", "number", "objNo"}: another seat's collect on its group topic
 //   GET  /__control/activities?uid=U   {"tier", "team", "diamonds", "collects"}
 
@@ -60,7 +61,8 @@ const GROUP_SEATS = 5;
 const TIER_BONUSES = [5, 10, 20];
 const OBJECT_SCORE = 100;
 const CONTINUE_LIMIT = 2;
-const CONTINUE_PRICE = 50;
+const CONTINUE_PRICE = 50; // diamonds, unless a test sets another (below)
+let continuePrice = CONTINUE_PRICE;
 const JP_BASE = 30;
 const JP_STEP = 10;
 const TEAM_READY = 2;  // objects of the group that make the first reward ready
@@ -82,6 +84,7 @@ function remember(state) {
     diamonds.clear();
     teamSpins.clear();
     collects.length = 0;
+    continuePrice = CONTINUE_PRICE;
   });
 }
 
@@ -209,7 +212,7 @@ registerPath('/api/tier/info', (ctx) => {
       nextBonus: next ? bonusReward(next) : null,
       bonusList: TIER_BONUSES.map((t) => ({ tier: t, reward: bonusReward(t) })),
       rank: ranks.find((r) => r.uid === ctx.token.uid).rank,
-      continue: { status: true, limit: CONTINUE_LIMIT, use: tier.continues, type: 'diamond', value: CONTINUE_PRICE },
+      continue: { status: true, limit: CONTINUE_LIMIT, use: tier.continues, type: 'diamond', value: continuePrice },
       finish: false,
     },
   };
@@ -246,8 +249,8 @@ registerPath('/api/tier/continue', (ctx) => {
   const tier = tierOf(ctx.token.uid);
   if (tier.continues >= CONTINUE_LIMIT) return { code: '203.002', message: 'no continuation left' };
   const d = profileOf(ctx.state, ctx.token.uid).data;
-  if ((d.diamond || 0) < CONTINUE_PRICE) return { code: '203.003', message: 'not enough diamonds' };
-  d.diamond -= CONTINUE_PRICE;
+  if ((d.diamond || 0) < continuePrice) return { code: '203.003', message: 'not enough diamonds' };
+  d.diamond -= continuePrice;
   tier.continues += 1;
   return { members: { playerInfo: balances(ctx.state, ctx.token.uid) } };
 });
@@ -394,6 +397,14 @@ slots.registerMachine(TEAM_GAME, {
 });
 
 // ---- control paths ----
+
+registerControl('POST', '/__control/tier/continuePrice', (body, { state }) => {
+  remember(state);
+  const value = integerOf(body && body.value);
+  if (value === undefined || value < 0) return { status: 400, value: { ok: false, error: 'value must be a whole count' } };
+  continuePrice = value;
+  return { value: { ok: true } };
+});
 
 registerControl('POST', '/__control/team/hint', (body, { state }) => {
   remember(state);

@@ -16,13 +16,20 @@
 //        and {"jpClass": "gameJp", "gameId": "9001", "room", "sampleJp", "sampleJpDefault"} of the sample
 //        title in every room (four jackpots, the first beyond 32 bits, each list 100 above the last)
 //
+// A free game (armed by the control path below): the main spin wins FREE_TIMES free games (feature 1 on its
+// entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free game ("clientGameType" "fg", no bet) counts
+// them down, and the second triggers the bonus inside the free game (its "lastRoll" then carries the free
+// games' "fgTotalTimes" and "fgRemainder" left).
+//
 // By default a player's second main spin at each title triggers the bonus. While a bonus is open (its
-// spins not all answered), the game entry's "lastRoll" carries it: "randType" "bg", "bgRemainder",
+// spins not all answered; in the main game once one is), the game entry's "lastRoll" carries it: "randType" "bg", "bgRemainder",
 // "bgTotalTimes", "fgTotalTimes", "fgRemainder", "reel" ("script" [{"sp": the stage}], "symbol" the
 // window, row-major) and "symbolRecord" ("mg" and "bg" "current": "roll" and "prize").
 //
 // Control paths (tests):
 //   POST /__control/holdspin/bonus {"uid"}: the player's next main spin of either title triggers the bonus
+//   POST /__control/holdspin/free {"uid" ("*": the next player who spins either title)}: the player's next
+//        main spin wins the free game (each call one more)
 //   POST /__control/holdspin/open {"uid", "gameId", "bet", "fgTotalTimes", "fgRemainder"}: a bonus of the
 //        title is left open after its first bonus spin (inside a free game when "fgTotalTimes" is given),
 //        as a lost connection leaves it; the next game entry answers it in "lastRoll"
@@ -52,11 +59,15 @@ function sampleJpRise(state) {
   return 100 * n;
 }
 const LANDING_CELL = 4; // the money item that lands on the first bonus spin
+const FREE_TIMES = 3; // free games won by an armed main spin
+const FREE_BONUS_AT = 2; // the free game that triggers the bonus inside the free game
 
 const triggers = new Set(); // uids whose next main spin triggers the bonus
 const mainSpins = new Map(); // "uid/gameId" -> main spins played
 const bonuses = new Map(); // uid -> the running bonus
 const bonusSpins = new Map(); // uid -> bonus spins answered
+const freeArmed = new Map(); // uid (or "*") -> how many of his next main spins win the free game
+const frees = new Map(); // uid -> the running free game {gameId, total, left, played}
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -67,11 +78,73 @@ function remember(state) {
     mainSpins.clear();
     bonuses.clear();
     bonusSpins.clear();
+    freeArmed.clear();
+    frees.clear();
   });
 }
 
 function isBonusSpin(ctx) {
   return ctx.body && ctx.body.clientGameType === 'bg';
+}
+
+// A reel's per-column strip data on the machine's free-game strips (the bonus's and the free game's spins).
+function freeStripReel() {
+  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
+  for (let c = 0; c < COLUMNS; c += 1) {
+    reel.start_pos.push(Math.floor(Math.random() * FREE_STRIP_LENGTH));
+    reel.stop_pos.push(Math.floor(Math.random() * FREE_STRIP_LENGTH));
+    reel.index.push(c);
+    reel.mode.push(0);
+    reel.reel_length.push(FREE_STRIP_LENGTH);
+    reel.symbol_top.push(1);
+    reel.symbol_bot.push(1);
+  }
+  return reel;
+}
+
+function isFreeSpin(ctx) {
+  return ctx.body && ctx.body.clientGameType === 'fg';
+}
+
+// A spin without an item on its window (an item needs the stage only the bonus's spins carry).
+function plainSpin(bet, options) {
+  let spin = playSample(bet, options);
+  for (let tries = 1; tries < 100 && spin.reel.symbol.includes(ITEM); tries += 1) spin = playSample(bet, options);
+  return spin;
+}
+
+// The free-game counts of a spin: "randType" 1 while free games are left.
+function withFreeCounts(spin, free) {
+  return Object.assign(spin, { randType: free.left > 0 ? 1 : 0, fgRemainder: free.left, fgTotalTimes: free.total });
+}
+
+// The main spin that wins the free game: feature 1 on its entry.
+function winFree(uid, gameId, bet) {
+  const spin = plainSpin(bet);
+  spin.reel.script[0].prize.feature = [{ id: 1, times: FREE_TIMES, win: 0, pos: [], rank: [], game_no: 0 }];
+  const free = { gameId, total: FREE_TIMES, left: FREE_TIMES, played: 0 };
+  frees.set(uid, free);
+  return withFreeCounts(spin, free);
+}
+
+// One free game: the count down, and on the FREE_BONUS_AT-th the bonus triggered inside the free game.
+function freeSpin(uid, gameId, bet) {
+  const free = frees.get(uid);
+  if (!free || free.gameId !== gameId || free.left < 1) return { code: '400', message: 'no free game is running' };
+  free.left -= 1;
+  free.played += 1;
+  if (free.left < 1) frees.delete(uid);
+  if (free.played === FREE_BONUS_AT) {
+    const spin = trigger(uid, gameId, bet);
+    Object.assign(spin.reel, freeStripReel());
+    bonuses.get(uid).fg = { total: free.total, left: free.left };
+    return withFreeCounts(spin, free);
+  }
+  // a free game's reels turn on the free-game strips; it pays no line, so the main game comes back without
+  // a notice of the last spin's win
+  const spin = plainSpin(bet, { lines: 0 });
+  Object.assign(spin.reel, freeStripReel());
+  return withFreeCounts(spin, free);
 }
 
 function stageOf(bonus) {
@@ -160,17 +233,7 @@ function bonusSpin(uid, bet) {
   bonusSpins.set(uid, (bonusSpins.get(uid) || 0) + 1);
   const base = new Array(ROWS * COLUMNS).fill(0).map(() => 1 + Math.floor(Math.random() * 10));
   const window = windowOf(bonus.roll, base);
-  const reel = { start_pos: [], stop_pos: [], index: [], mode: [], reel_length: [], symbol_top: [], symbol_bot: [] };
-  for (let c = 0; c < COLUMNS; c += 1) {
-    const stop = Math.floor(Math.random() * FREE_STRIP_LENGTH);
-    reel.start_pos.push(Math.floor(Math.random() * FREE_STRIP_LENGTH));
-    reel.stop_pos.push(stop);
-    reel.index.push(c);
-    reel.mode.push(0);
-    reel.reel_length.push(FREE_STRIP_LENGTH);
-    reel.symbol_top.push(1);
-    reel.symbol_bot.push(1);
-  }
+  const reel = freeStripReel();
   reel.symbol = window;
   bonus.window = window.slice();
   if (bonus.added > 0) bonus.total += bonus.added;
@@ -202,7 +265,9 @@ function bonusSpin(uid, bet) {
 // The open bonus as the game entry's "lastRoll" gives it.
 function lastRollOf(uid, gameId) {
   const bonus = bonuses.get(uid);
-  if (!bonus || bonus.gameId !== gameId || bonus.step < 1) return undefined;
+  // a bonus of the main game from its first answered spin on; one inside a free game from its trigger on
+  // (the free game it interrupted is open too)
+  if (!bonus || bonus.gameId !== gameId || (bonus.step < 1 && !bonus.fg)) return undefined;
   const stage = stageOf(bonus);
   const cells = { roll: stage.roll, prize: stage.prize };
   return {
@@ -220,22 +285,27 @@ for (const gameId of GAMES) {
   registerTitleGame(gameId, {
     bets: sampleMachine().bets,
     lastRoll: (uid) => lastRollOf(uid, gameId),
+    freeGames: true,
     play: (ctx, bet) => {
       remember(ctx.state);
       const uid = ctx.token.uid;
       if (isBonusSpin(ctx)) return bonusSpin(uid, bet);
+      if (isFreeSpin(ctx)) return freeSpin(uid, gameId, bet);
       const key = `${uid}/${gameId}`;
       const played = (mainSpins.get(key) || 0) + 1;
       mainSpins.set(key, played);
+      for (const armed of [uid, '*'])
+        if (freeArmed.get(armed) > 0) {
+          freeArmed.set(armed, freeArmed.get(armed) - 1);
+          return winFree(uid, gameId, bet);
+        }
       if (triggers.has(uid) || played === 2) {
         triggers.delete(uid);
         return trigger(uid, gameId, bet);
       }
       // A plain spin lands no item: an item on the window would need its money value or jackpot in a
       // stage, which only the bonus's spins carry (the strips hold one item each, so a few draws do).
-      let spin = playSample(bet);
-      for (let tries = 1; tries < 100 && spin.reel.symbol.includes(ITEM); tries += 1) spin = playSample(bet);
-      return spin;
+      return plainSpin(bet);
     },
   });
 }
@@ -293,8 +363,17 @@ registerControl('POST', '/__control/holdspin/open', (body, { state }) => {
     if (!Number.isInteger(total) || !Number.isInteger(left) || total < left || left < 0)
       return { status: 400, value: { ok: false, error: 'fgTotalTimes and fgRemainder must be whole counts' } };
     bonus.fg = { total, left };
+    // the free games left go on after the bonus
+    if (left > 0) frees.set(body.uid, { gameId, total, left, played: total - left });
   }
   return { value: { ok: true, bonus } };
+});
+
+registerControl('POST', '/__control/holdspin/free', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  freeArmed.set(body.uid, (freeArmed.get(body.uid) || 0) + 1);
+  return { value: { ok: true } };
 });
 
 registerControl('GET', '/__control/holdspin', (body, { state, url }) => {

@@ -11,7 +11,9 @@
 #include "hall/SimpleChatProxy.h"
 #include "hall/TierPanels.h"
 #include "net/http/RpcExchange.h"
+#include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
@@ -77,15 +79,23 @@ void AssignBonusStates(std::vector<BonusList>& bonuses, int32_t objCount) {
 // ---- TierSystemProxy: requests ----
 
 void TierSystemProxy::Send(const char* path, const char* verb, const Json& body, const Json& query, Step step) {
-    auto exchange = RpcExchange::Send(_RpcRequester.get(), path, verb, body, query);
-    if (exchange->end == RpcExchange::End::Refused) {
-        Debug::LogError(std::string("[TierSystemProxy] ") + path + " could not be sent");
-        return;
-    }
-    StartCoroutine(Await(std::move(exchange), step));
+    StartCoroutine(SendWhenFree(path, verb, body, query, step));
 }
 
-platform::Routine TierSystemProxy::Await(std::shared_ptr<RpcExchange> exchange, Step step) {
+// A request asked for while the requester carries another (it sends one at a time: a panel's refresh after
+// a collect, then a tap on the continuation) waits for it, up to kTierBusyWaitSeconds, instead of being
+// dropped.
+platform::Routine TierSystemProxy::SendWhenFree(std::string path, std::string verb, Json body, Json query, Step step) {
+    float waited = 0;
+    while (_RpcRequester && _RpcRequester->WouldDropRequest() && waited < kTierBusyWaitSeconds) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    auto exchange = RpcExchange::Send(_RpcRequester.get(), path.c_str(), verb.c_str(), body, query);
+    if (exchange->end == RpcExchange::End::Refused) {
+        Debug::LogError("[TierSystemProxy] " + path + " could not be sent");
+        co_return;
+    }
     co_await exchange->Ended();
     // errors are the request layer's; no field changes and no panel opens
     if (exchange->end == RpcExchange::End::Answer) (this->*step)(exchange->answer);

@@ -92,7 +92,8 @@ class TierSystemProxy : public MonoSingleton<TierSystemProxy> {
   private:
     using Step = void (TierSystemProxy::*)(const platform::Json&);
     void Send(const char* path, const char* verb, const platform::Json& body, const platform::Json& query, Step step);
-    platform::Routine Await(std::shared_ptr<RpcExchange> exchange, Step step);
+    platform::Routine SendWhenFree(std::string path, std::string verb, platform::Json body, platform::Json query, Step step);
+    static constexpr float kTierBusyWaitSeconds = 10.0f;
     std::vector<std::shared_ptr<RpcExchange>> _inFlight;
 };
 

@@ -512,8 +512,9 @@ void BuildIslandTemplate(SceneObject& root) {
     platform::Text* score = HallLabel(root, "Score", "", {0, 125}, {280, 30});
     island->_OnIslandScore.AddPersistentListener(score,
                                                  [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
+    // the island's seats are its own rows, filled by its seat events, not objects spawned from a pool: the
+    // island has no seat layout to hand back (handing the rows to the pool hid them on the next list)
     SceneObject* seats = HallRect(root, "Seats", {300, 280}, {0, -40});
-    island->IslandSeatLayout = seats->transform();
     island->_OnSelectIslandPlayerDataEvent.resize(kHallSeats);
     for (int32_t j = 0; j < kHallSeats; ++j) {
         platform::Button* button = HallButton(*seats, "Seat" + std::to_string(j), "", {280, 48}, {0, 110.0f - 54 * j});

@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -30,11 +31,16 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/GameEntryProxy.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/score/FreeGameScorePlayer.h"
 #include "titles/hold_spin/ZiriroDoror.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 
 namespace scenes {
 
@@ -199,6 +205,62 @@ void HoldSpinFeaturesOf(SlotModule_SlotsResponse& r) {
     }
 }
 
+// The start of a free game's series. It waits for the scene's game entry: its last roll may resume a bonus
+// left inside this free game, and the series counts the main result's free games in only once that bonus
+// has ended (the reconnect leaves the games left on the main result's free-game entry). Until the series
+// has started, the end of a spin's chain (the resumed bonus's) does not reach it: it asks the entry player
+// again whether a bonus still runs. An entry that never answers starts the series after _EntryWaitSeconds.
+template <class Entry>
+class HoldSpinFreeGameStart : public platform::Component {
+  public:
+    platform::Ref<FreeGameController> _Series;
+    platform::Ref<SlotModule::FreeGameScorePlayer> _Score;
+    platform::Ref<Entry> _Entry;
+    float _EntryWaitSeconds = 15.0f;
+
+    // The series starts, once.
+    void Begin() {
+        if (started_ || !_Series) return;
+        started_ = true;
+        // the bonus counts its spins on its stage; the game's bonus counters a reconnect copied from the
+        // last roll would keep the series from ending
+        if (GameProxy::IsExist()) {
+            GameProxy::Instance()->BonusGameCurrentCount(0);
+            GameProxy::Instance()->BonusGameTotalCount(0);
+        }
+        if (_Score) _Score->OnStop.UnmutePersistentListeners();
+        _Series->Initialize();
+    }
+    // A resumed bonus runs: the series starts after the end of its chain.
+    void AfterBonus() { afterBonus_ = true; }
+    void EntryAnswered() { answered_ = true; }
+    void ChainEnded() {
+        if (started_ || !afterBonus_ || !_Entry) return;
+        afterBonus_ = false;
+        _Entry->StopFreeGameSpin();
+    }
+    bool Started() const { return started_; }
+
+  protected:
+    void Awake() override {
+        if (_Score) _Score->OnStop.MutePersistentListeners();
+    }
+    void Start() override { StartCoroutine(WaitForEntry()); }
+
+  private:
+    platform::Routine WaitForEntry() {
+        const double until = platform::Time::realtimeSinceStartup() + _EntryWaitSeconds;
+        co_await platform::WaitUntil{[this, until] { return answered_ || platform::Time::realtimeSinceStartup() > until; }};
+        if (answered_ || started_ || afterBonus_ || !_Entry) co_return;
+        Debug::LogWarning("HoldSpinFreeGameStart: the game entry did not answer; the free game starts");
+        _Entry->StopFreeGameSpin();
+    }
+
+    bool started_ = false;
+    bool afterBonus_ = false;
+    bool answered_ = false;
+};
+
 // The bonus machine's asset: the main machine's symbols and strips on one reel per window cell.
 std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main,
                                                                            const std::string& hintEffect) {
@@ -214,8 +276,45 @@ std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const S
     return p;
 }
 
+// The title's main scene ("<title>") or its free game ("<title>_FreeGame", `type` FreeGame): both hold the
+// bonus; in the free game the bonus's records are the free-game records and the main result keeps the
+// free games that opened the series.
+// The free game's series (the shared one of the title kit's free games) and its start: the game entry's
+// answer (after the reconnect has read its last roll) asks the entry player whether a bonus runs; none:
+// the series starts; a resumed one: the series starts after that bonus. A reconnect that finds the free
+// game without a bonus starts it too.
+template <class Entry>
+void HoldSpinFreeSeries(const SlotTitleScene& title, Entry& entry, const std::string& name) {
+    FreeGameController* series = titles::WildReelFreeSeries(title, name + "FreeGames", name, false);
+    if (!series) return;
+    platform::SceneObject* root = series->sceneObject();
+    root->SetActive(false);  // the score's spin ends are held back before the start wakes
+    auto* start = root->template AddComponent<HoldSpinFreeGameStart<Entry>>();
+    start->_Series = series;
+    start->_Score = root->template GetComponent<SlotModule::FreeGameScorePlayer>();
+    start->_Entry = &entry;
+    root->SetActive(true);
+    entry._OnFreeGameControllerStop.AddPersistentListener(start, &HoldSpinFreeGameStart<Entry>::Begin);
+    entry._OnFreeGameControllerSpinStop.AddPersistentListener(start, &HoldSpinFreeGameStart<Entry>::AfterBonus);
+    entry._OnGameEntry.AddPersistentListener(&entry, [](Entry& e, const Response&) { e.StopFreeGameSpin(); });
+    entry._OnNormalGameReconnectInit.AddPersistentListener(start, [](HoldSpinFreeGameStart<Entry>& s, const Response&) { s.Begin(); });
+    if (start->_Score)
+        start->_Score->OnStop.AddListener(start, [ref = platform::Ref<HoldSpinFreeGameStart<Entry>>(start)](const Response&) {
+            if (ref) ref->ChainEnded();
+        });
+    if (auto* gameEntry = platform::Object::FindObjectOfType<GameEntryProxy>(true)) {
+        platform::Ref<Entry> entryRef(&entry);
+        gameEntry->_OnGameEntry.AddPersistentListener(start, [entryRef](HoldSpinFreeGameStart<Entry>& s, const platform::Json&) {
+            s.EntryAnswered();
+            if (entryRef && GameProxy::IsExist()) entryRef->GameProxyFeatureGameInit(GameProxy::Instance()->SlotModule_Response());
+        });
+    } else {
+        Debug::LogError(name + "_FreeGame: no game entry; the free game starts after its wait");
+    }
+}
+
 template <class T>
-void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
+void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, SlotType type) {
     using Kit = HoldSpinKit<T>;
     using Machine = typename T::Machine;
     using Stage = typename T::Stage;
@@ -232,8 +331,10 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     SpinPlayer* mainSpin = nullptr;
     PayTableProducer* payTable = nullptr;
     SlotTitleSceneSetup setup;
+    const bool free = type == SlotType::FreeGame;
     setup.sceneName = std::string(sceneName);
-    setup.bundleName = std::string(sceneName);
+    setup.bundleName = std::string(T::kName);
+    setup.slotType = type;
     setup.joinSpinToPay = [&](SpinPlayer& s, PayTableProducer& p) {
         mainSpin = &s;
         payTable = &p;
@@ -295,7 +396,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     stage->_ReelExtraParameter->_SlotsMachineParameter = mainParameter;
     stage->_ReelExtraParameter->SpRank = {SlotModule_SymbolRank::ScatterA};
     stage->_IntoSlotType = SlotType::BonusGame;
-    stage->_ExitSlotType = SlotType::MainGame;
+    stage->_ExitSlotType = type;
     stage->_MinBonusItemNum = 6;
     stage->_JpMultiplier = {1, 5, 10, 50, 100, 500};
     stage->RandRangeMin = 0;
@@ -430,9 +531,11 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         times, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
     // the counters show at once
     flow->_SetCurrentTimes.AddPersistentListener(flow, [](Flow& f, int32_t) { f.IsTimeSetStopState(true); });
-    flow->_BonusGameInit.AddPersistentListener(bonus, [](Machine& m) {
-        if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response())
-            m.SlotModule_Initialize(*GameProxy::Instance()->SlotModule_Response());
+    flow->_BonusGameInit.AddPersistentListener(bonus, [free](Machine& m) {
+        if (!GameProxy::IsExist()) return;
+        auto* game = GameProxy::Instance();
+        if (const Response& r = free ? game->SlotModule_FreeGameResponse() : game->SlotModule_Response())
+            m.SlotModule_Initialize(*r);
     });
     flow->_OnBonusStart.AddPersistentListener(bonus, [](Machine& m, int32_t) { m.SlotModule_Spin(); });
 
@@ -465,8 +568,14 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
     bonusSpin->_StopSpinDuration = 0.05f;
     bonusSpin->_FinalDuration = 0.2f;
     // the bonus spins are the current records while the bonus runs, so the stage and the jackpots read them
-    bonus->_SlotModule_OnSpin.AddPersistentListener(title.game,
-                                                    [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
+    // (in the free game the free-game records: the main result keeps the series' games)
+    bonus->_SlotModule_OnSpin.AddPersistentListener(title.game, [free](GameProxy& g, const Response& r) {
+        if (free) {
+            g.SlotModule_FreeGameResponse(r);
+        } else {
+            g.SlotModule_Response(r);
+        }
+    });
     bonus->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response& r) {
         // an answer of the local engine or the client's random window carries no stage: the bonus keeps
         // the items it holds and counts its spins down itself
@@ -779,9 +888,24 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         f.BonusGameExit();
         f.IsBonusGamePlaying(false);
     });
-    entry->_OnStop.AddPersistentListener(title.game, [](GameProxy& g, const Response& r) { g.SlotModule_Response(r); });
+    entry->_OnStop.AddPersistentListener(title.game, [free](GameProxy& g, const Response& r) {
+        if (free) {
+            g.SlotModule_FreeGameResponse(r);
+        } else {
+            g.SlotModule_Response(r);
+        }
+    });
     entry->_OnStop.AddPersistentListener(stage, [](Stage& s, const Response&) { s.ClearData(); });
-    entry->_OnStop.AddPersistentListener(payTable, &PayTableProducer::GenerateWindowPrizes);
+    // a bonus resumed on a record without a spin of its own (the free game's, rebuilt from the last roll)
+    // has no window to pay: its total goes straight to the prize check
+    platform::Ref<CheckPrizeDataPlayer> check(title.chainEnd);
+    entry->_OnStop.AddPersistentListener(payTable, [check](PayTableProducer& p, const Response& r) {
+        if (r && !r->GetCurSCRIPT_DATA_ST() && check) {
+            check->Check(r);
+            return;
+        }
+        p.GenerateWindowPrizes(r);
+    });
 
     // the line player's chip pool, now that the chain has built it
     if (linePay) {
@@ -789,6 +913,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
         linePay->_WinEffectPlaySec = 0.3f;
         linePay->_EffectRoot = hintRoot->transform();
         linePay->sceneObject()->SetActive(true);
+    }
+
+    if (free) {
+        HoldSpinFreeSeries(title, *entry, std::string(T::kName));
+    } else {
+        // a spin that won free games opens the free game once its chain has shown the spin
+        titles::WildReelToFree(title, std::string(T::kName) + "_FreeGame", 1.0f);
     }
 
     // ZORadav's listen sound: the reel's anticipation by the items landed before it
@@ -807,10 +938,16 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName) {
 }
 
 void BuildZORadav(platform::Scene& scene) {
-    BuildHoldSpinScene<ZORadavTitle>(scene, kZORadavScene);
+    BuildHoldSpinScene<ZORadavTitle>(scene, kZORadavScene, SlotType::MainGame);
 }
 void BuildZiriroDoror(platform::Scene& scene) {
-    BuildHoldSpinScene<ZiriroDororTitle>(scene, kZiriroDororScene);
+    BuildHoldSpinScene<ZiriroDororTitle>(scene, kZiriroDororScene, SlotType::MainGame);
+}
+void BuildZORadavFree(platform::Scene& scene) {
+    BuildHoldSpinScene<ZORadavTitle>(scene, kZORadavFreeScene, SlotType::FreeGame);
+}
+void BuildZiriroDororFree(platform::Scene& scene) {
+    BuildHoldSpinScene<ZiriroDororTitle>(scene, kZiriroDororFreeScene, SlotType::FreeGame);
 }
 
 }  // namespace
@@ -819,6 +956,8 @@ void RegisterHoldSpinScenes() {
     RegisterSlotTitleSceneSupport();
     platform::SceneRegistry::Register(std::string(kZORadavScene), BuildZORadav);
     platform::SceneRegistry::Register(std::string(kZiriroDororScene), BuildZiriroDoror);
+    platform::SceneRegistry::Register(std::string(kZORadavFreeScene), BuildZORadavFree);
+    platform::SceneRegistry::Register(std::string(kZiriroDororFreeScene), BuildZiriroDororFree);
 }
 
 }  // namespace scenes

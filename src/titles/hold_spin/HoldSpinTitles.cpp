@@ -241,8 +241,9 @@ void ZORadav_BonusGameTimeAddSelectPlayer::Play() {
 }
 
 platform::Routine ZORadav_BonusGameTimeAddSelectPlayer::PickRoutine() {
-    _OnStart.Invoke();
+    // cleared before the start: a pick chosen at once by the start's listeners ends the reveal at once
     _IsSelectEnd = false;
+    _OnStart.Invoke();
     co_await hold_spin::WaitBounded([this] { return _IsSelectEnd; }, _WaitLimit,
                                     "ZORadav_BonusGameTimeAddSelectPlayer: the pick's reveal");
     co_await platform::WaitForSeconds{_SelectShowTime};

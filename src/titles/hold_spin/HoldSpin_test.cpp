@@ -438,6 +438,14 @@ TEST_F(HoldSpinSceneTest, ThePickShowsTheGrantedSpinsOnTheChosenItemAndTheOtherN
     EXPECT_FALSE(stopped);
     Advance(0.6);
     EXPECT_TRUE(stopped);
+
+    // a pick chosen at once by the start's listeners (the scene's own choice) ends after the show time,
+    // not at the reveal's wait limit
+    stopped = false;
+    pick->_OnStart.AddListener([pick] { pick->IsIsSelectEndState(true); });
+    pick->Play();
+    Advance(1.1);
+    EXPECT_TRUE(stopped);
 }
 
 }  // namespace
