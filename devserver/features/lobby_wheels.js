@@ -33,7 +33,11 @@
 //                                   "needDiamond", "bundle"; "352.001" when no bag runs in the room
 //   POST /api/moneyBag/collect      {"room", "type"}: once per bag: "playerInfo" {"gold", "diamond", "ePoint",
 //                                   "gem"}; "352.001" without a bag, "352.002" when collected, "352.003"
-//                                   when the diamonds do not reach the cost
+//                                   when the diamonds do not reach the cost. Each collect pushes
+//                                   "moneyBagRemain" {"room", "count" (bags left)} to the room topic, and
+//                                   "moneyBagNoRemain" 3 s later when the pool is empty; a seated player's
+//                                   machine group hears "playerMoneyBag" {"status" "getMoneyBag",
+//                                   "slotMacId", "playerInfo" {"uid", "amount"}} on its topic
 //   GET  /api/flash/entrance        "data" [{"id", "remaining", "status"}]
 //   POST /api/flash/info            "data" [{"id", "body", "type", "status", "redirectType", "redirect",
 //                                   "remaining", "barFlag", "ownBar", "finishBar", "reward"}]
@@ -63,6 +67,7 @@ const { profileOf } = require('./profile');
 const { registerPlayType } = require('./slot_machine');
 const { registerEntryType } = require('./mini_games');
 const { gameEndPointOf } = require('./game_end_point');
+const machineHall = require('./machine_hall');
 
 const TIER_BETS = [10, 50, 100];
 const CHIP_SECONDS = 10800;
@@ -70,6 +75,7 @@ const CYCLE_COLLECTIONS = 5;
 const COLLECT_CHIPS = 2000;
 const BANNER_BONUS = { gold: 5000 };
 const BANNER_COOL_DOWN = 3600;
+const NO_REMAIN_DELAY_MS = 3000; // from the emptied pool's count to its "moneyBagNoRemain"
 
 const players = new Map(); // uid -> the player's state of these features
 const bags = new Map(); // room -> {endAt, amount, gold, needDiamond, playerGold, playerAmount, collected: Set}
@@ -403,6 +409,12 @@ registerPath('/api/moneyBag/collect', (ctx) => {
   profile.data.gold += bag.playerGold;
   bag.collected.add(uid);
   bag.amount = Math.max(0, bag.amount - 1);
+  // the room hears the pool's count, and that it is empty a moment later; the seats of the player's
+  // machine group see who opened a bag
+  const topic = bag.topic || 'action/room';
+  pushChild(`${topic}/moneyBagRemain`, { type: 'moneyBagRemain', data: { room, count: bag.amount } });
+  if (bag.amount === 0) setTimeout(() => pushChild(`${topic}/moneyBagNoRemain`, { type: 'moneyBagNoRemain' }), NO_REMAIN_DELAY_MS);
+  machineHall.publishToSeatGroup(uid, 'playerMoneyBag', { status: 'getMoneyBag', playerInfo: { uid, amount: bag.playerAmount } });
   return { members: { playerInfo: { gold: profile.data.gold, diamond: profile.data.diamond, ePoint: profile.data.ePoint, gem: profile.data.gem } } };
 });
 
@@ -428,8 +440,9 @@ registerControl('POST', '/__control/moneyBag', (body, { state }) => {
     playerAmount: body.playerAmount === undefined ? 1 : Number(body.playerAmount),
     collected: new Set(),
   };
-  bags.set(room, bag);
   const topic = typeof body.topic === 'string' && body.topic !== '' ? body.topic : 'action/room';
+  bag.topic = topic;
+  bags.set(room, bag);
   pushChild(`${topic}/moneyBag`, { type: 'moneyBagStart', data: { room } });
   return { value: { ok: true } };
 });
