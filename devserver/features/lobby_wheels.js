@@ -48,7 +48,8 @@
 //   POST /api/publication/collect   the banner bonus: "playerInfo", "rewardInfo"; "398.001" in its cool-down
 //
 // Control paths (tests):
-//   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops; {"closed": true} closes it
+//   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops (uid "*": of the next
+//                              player who spins without stops of his own); {"closed": true} closes it
 //   POST /__control/littleMary {"uid", "id"} the next spin's cell; {"uid", "reset": true} a new day
 //   POST /__control/luckyCoin  {"uid", "times", "due": true} the cycle's collections so far, due now
 //   POST /__control/moneyBag   {"room", "countdown", "amount", "gold", "playerGold", "playerAmount",
@@ -81,6 +82,7 @@ const players = new Map(); // uid -> the player's state of these features
 const bags = new Map(); // room -> {endAt, amount, gold, needDiamond, playerGold, playerAmount, collected: Set}
 const startedAt = Date.now();
 let wheelClosed = false;
+let nextWheelAny = null; // the stops of the next spin of any player (uid "*")
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -90,6 +92,7 @@ function remember(state) {
     players.clear();
     bags.clear();
     wheelClosed = false;
+    nextWheelAny = null;
   });
 }
 
@@ -200,8 +203,9 @@ registerPlayType('luckyWheelSpin', (ctx) => {
   if (!TIER_BETS.includes(bet) || ctx.body.class1 !== 'virtual') return { code: '400', message: 'no such tier' };
   if (profile.data.diamond < bet) return { code: '006.002', message: 'not enough diamonds' };
   const tier = tierOf(bet);
-  let index = p.nextWheel;
-  p.nextWheel = null;
+  let index = p.nextWheel || nextWheelAny;
+  if (p.nextWheel) p.nextWheel = null;
+  else nextWheelAny = null;
   if (!index) index = p.wheelSpins.length === 1 ? [1, null, null] : [Math.floor(Math.random() * 16), null, null];
   if (tier[1][index[0]] && tier[1][index[0]].title === 'LUCKY' && index[1] === null) index = [index[0], 1 + Math.floor(Math.random() * 7), null];
   const cell = index[2] !== null ? tier[3][index[2]] : index[1] !== null ? tier[2][index[1]] : tier[1][index[0]];
@@ -567,7 +571,8 @@ registerPath('/api/publication/collect', (ctx) => {
 registerControl('POST', '/__control/luckyWheel', (body, { state }) => {
   remember(state);
   if (body.closed !== undefined) wheelClosed = body.closed === true;
-  if (typeof body.uid === 'string' && Array.isArray(body.index)) playerOf(state, body.uid).nextWheel = body.index;
+  if (body.uid === '*' && Array.isArray(body.index)) nextWheelAny = body.index;
+  else if (typeof body.uid === 'string' && Array.isArray(body.index)) playerOf(state, body.uid).nextWheel = body.index;
   return { value: { ok: true } };
 });
 
