@@ -183,7 +183,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
-    place(freeSpin, kGuideFreeSpinEntrance, {0, 36});
+    // the buttons' grid round its button is full: the prompt stands in the free band under the news
+    place(freeSpin, kGuideFreeSpinEntrance, {0, -314});
     // the event list: its entrance, then its first competition
     GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
     guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
