@@ -847,8 +847,8 @@ void BuildMachineConnectHint(SceneObject& canvas, SlotsMachine& machine, GlixPlu
     if (!HallRootComponent<PanelOrderManager>(canvas, "PanelOrderManager"))
         SceneObject::Create("PanelOrderManager")->AddComponent<PanelOrderManager>();
     SceneObject* services = SceneObject::Create(kGiftsLinksServices);
-    // along the machine's bottom edge, right of the spin button
-    ConnectFacebookHint* hint = BuildConnectHintPanel(canvas, *services, {370, -346});
+    // along the machine's bottom edge, between its left column and the spin buttons, under the win
+    ConnectFacebookHint* hint = BuildConnectHintPanel(canvas, *services, {-80, -346});
     // a spin refused for lack of credit is passed on to the platform, which reminds the player to connect
     machine._OnOutOfCoins.AddPersistentListener(&hub, [](GlixPlusModuleProxy& h, double) { h.OnOutOfCoins(); });
     hub._OnOutOfCoins.AddPersistentListener(hint, &ConnectFacebookHint::ShowNotEnoughChipHint);
