@@ -197,7 +197,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     // the first diamonds of a heart time: shown a moment, then done
     GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
     guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
-    place(heart, kGuideHeartEntrance, {0, 44});
+    // in the free band under the lobby tiles, left of the announcement: the grid round its button is full
+    place(heart, kGuideHeartEntrance, {-200, -270});
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
     binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
