@@ -33,7 +33,11 @@
 //                                   "needDiamond", "bundle"; "352.001" when no bag runs in the room
 //   POST /api/moneyBag/collect      {"room", "type"}: once per bag: "playerInfo" {"gold", "diamond", "ePoint",
 //                                   "gem"}; "352.001" without a bag, "352.002" when collected, "352.003"
-//                                   when the diamonds do not reach the cost
+//                                   when the diamonds do not reach the cost. Each collect pushes
+//                                   "moneyBagRemain" {"room", "count" (bags left)} to the room topic, and
+//                                   "moneyBagNoRemain" 3 s later when the pool is empty; a seated player's
+//                                   machine group hears "playerMoneyBag" {"status" "getMoneyBag",
+//                                   "slotMacId", "playerInfo" {"uid", "amount"}} on its topic
 //   GET  /api/flash/entrance        "data" [{"id", "remaining", "status"}]
 //   POST /api/flash/info            "data" [{"id", "body", "type", "status", "redirectType", "redirect",
 //                                   "remaining", "barFlag", "ownBar", "finishBar", "reward"}]
@@ -44,7 +48,8 @@
 //   POST /api/publication/collect   the banner bonus: "playerInfo", "rewardInfo"; "398.001" in its cool-down
 //
 // Control paths (tests):
-//   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops; {"closed": true} closes it
+//   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops (uid "*": of the next
+//                              player who spins without stops of his own); {"closed": true} closes it
 //   POST /__control/littleMary {"uid", "id"} the next spin's cell; {"uid", "reset": true} a new day
 //   POST /__control/luckyCoin  {"uid", "times", "due": true} the cycle's collections so far, due now
 //   POST /__control/moneyBag   {"room", "countdown", "amount", "gold", "playerGold", "playerAmount",
@@ -63,6 +68,7 @@ const { profileOf } = require('./profile');
 const { registerPlayType } = require('./slot_machine');
 const { registerEntryType } = require('./mini_games');
 const { gameEndPointOf } = require('./game_end_point');
+const machineHall = require('./machine_hall');
 
 const TIER_BETS = [10, 50, 100];
 const CHIP_SECONDS = 10800;
@@ -70,11 +76,13 @@ const CYCLE_COLLECTIONS = 5;
 const COLLECT_CHIPS = 2000;
 const BANNER_BONUS = { gold: 5000 };
 const BANNER_COOL_DOWN = 3600;
+const NO_REMAIN_DELAY_MS = 3000; // from the emptied pool's count to its "moneyBagNoRemain"
 
 const players = new Map(); // uid -> the player's state of these features
 const bags = new Map(); // room -> {endAt, amount, gold, needDiamond, playerGold, playerAmount, collected: Set}
 const startedAt = Date.now();
 let wheelClosed = false;
+let nextWheelAny = null; // the stops of the next spin of any player (uid "*")
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -84,6 +92,7 @@ function remember(state) {
     players.clear();
     bags.clear();
     wheelClosed = false;
+    nextWheelAny = null;
   });
 }
 
@@ -194,8 +203,9 @@ registerPlayType('luckyWheelSpin', (ctx) => {
   if (!TIER_BETS.includes(bet) || ctx.body.class1 !== 'virtual') return { code: '400', message: 'no such tier' };
   if (profile.data.diamond < bet) return { code: '006.002', message: 'not enough diamonds' };
   const tier = tierOf(bet);
-  let index = p.nextWheel;
-  p.nextWheel = null;
+  let index = p.nextWheel || nextWheelAny;
+  if (p.nextWheel) p.nextWheel = null;
+  else nextWheelAny = null;
   if (!index) index = p.wheelSpins.length === 1 ? [1, null, null] : [Math.floor(Math.random() * 16), null, null];
   if (tier[1][index[0]] && tier[1][index[0]].title === 'LUCKY' && index[1] === null) index = [index[0], 1 + Math.floor(Math.random() * 7), null];
   const cell = index[2] !== null ? tier[3][index[2]] : index[1] !== null ? tier[2][index[1]] : tier[1][index[0]];
@@ -403,6 +413,12 @@ registerPath('/api/moneyBag/collect', (ctx) => {
   profile.data.gold += bag.playerGold;
   bag.collected.add(uid);
   bag.amount = Math.max(0, bag.amount - 1);
+  // the room hears the pool's count, and that it is empty a moment later; the seats of the player's
+  // machine group see who opened a bag
+  const topic = bag.topic || 'action/room';
+  pushChild(`${topic}/moneyBagRemain`, { type: 'moneyBagRemain', data: { room, count: bag.amount } });
+  if (bag.amount === 0) setTimeout(() => pushChild(`${topic}/moneyBagNoRemain`, { type: 'moneyBagNoRemain' }), NO_REMAIN_DELAY_MS);
+  machineHall.publishToSeatGroup(uid, 'playerMoneyBag', { status: 'getMoneyBag', playerInfo: { uid, amount: bag.playerAmount } });
   return { members: { playerInfo: { gold: profile.data.gold, diamond: profile.data.diamond, ePoint: profile.data.ePoint, gem: profile.data.gem } } };
 });
 
@@ -428,8 +444,9 @@ registerControl('POST', '/__control/moneyBag', (body, { state }) => {
     playerAmount: body.playerAmount === undefined ? 1 : Number(body.playerAmount),
     collected: new Set(),
   };
-  bags.set(room, bag);
   const topic = typeof body.topic === 'string' && body.topic !== '' ? body.topic : 'action/room';
+  bag.topic = topic;
+  bags.set(room, bag);
   pushChild(`${topic}/moneyBag`, { type: 'moneyBagStart', data: { room } });
   return { value: { ok: true } };
 });
@@ -554,7 +571,8 @@ registerPath('/api/publication/collect', (ctx) => {
 registerControl('POST', '/__control/luckyWheel', (body, { state }) => {
   remember(state);
   if (body.closed !== undefined) wheelClosed = body.closed === true;
-  if (typeof body.uid === 'string' && Array.isArray(body.index)) playerOf(state, body.uid).nextWheel = body.index;
+  if (body.uid === '*' && Array.isArray(body.index)) nextWheelAny = body.index;
+  else if (typeof body.uid === 'string' && Array.isArray(body.index)) playerOf(state, body.uid).nextWheel = body.index;
   return { value: { ok: true } };
 });
 

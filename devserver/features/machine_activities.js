@@ -43,6 +43,11 @@
 // Control paths (tests):
 //   POST /__control/tier/continuePrice {"value"}: a continuation's price in diamonds (50 until the reset)
 //   POST /__control/team/hint {"gameId", "room", "number", "objNo"}: another seat's collect on its group topic
+//   POST /__control/mech/push {"action" "mechStart" | "mechBegin", "gameList", "type", "bundleType",
+//        "remaining", "afterSpins"}: the action pushed on the all-players topic ("action/all", child named
+//        after the action) once that many spins (1 when left out) of a listed game have been answered
+//   POST /__control/tier {"seconds"}: the next player asking for the tier is given a tier that ends after
+//        that many seconds; after its end "tierData" answers "status" false and "remaining" 0
 //   GET  /__control/activities?uid=U   {"tier", "team", "diamonds", "collects"}
 
 const { registerPath } = require('../api');
@@ -72,6 +77,8 @@ const teams = new Map(); // group id -> {counts: [5], used: Set(rewardId)}
 const diamonds = new Map(); // uid and seat key -> collected diamonds
 const teamSpins = new Map(); // uid -> spins at the team game
 const collects = []; // {uid, kind, gold}
+const mechPushes = []; // {action, gameList, type, bundleType, remaining, afterSpins, spins, sent}
+let nextTierSeconds; // the length of the next tier a player is answered (the control path's)
 const resetRegistered = new WeakSet();
 let stamp = 0;
 
@@ -85,6 +92,8 @@ function remember(state) {
     teamSpins.clear();
     collects.length = 0;
     continuePrice = CONTINUE_PRICE;
+    mechPushes.length = 0;
+    nextTierSeconds = undefined;
   });
 }
 
@@ -157,7 +166,29 @@ function tierOf(uid) {
 }
 
 function tierData(tier) {
-  return { status: true, finish: false, id: TIER_ID, bundleType: 'Spring', score: tier.score, multi: tier.multi, remaining: 3600, tierCount: tier.objCount };
+  // a tier given a length by the control path ends then, and is answered as not running after it
+  const remaining = tier.endAt === undefined ? 3600 : Math.max(0, tier.endAt - Math.floor(Date.now() / 1000));
+  return { status: remaining > 0, finish: false, id: TIER_ID, bundleType: 'Spring', score: tier.score, multi: tier.multi, remaining, tierCount: tier.objCount };
+}
+
+// ---- the activities' pushes ----
+
+// Pushes of "mechStart" and "mechBegin" on the all-players topic, each sent after its count of spins of a
+// game of its list (by any player).
+function countMechSpin(gameId) {
+  for (const push of mechPushes) {
+    if (push.sent || !push.gameList.includes(gameId)) continue;
+    push.spins += 1;
+    if (push.spins < push.afterSpins) continue;
+    push.sent = true;
+    const child = `action/all/${push.action}`;
+    if (services.database.read(child) === null) services.database.write(child, '{}');
+    services.database.write(child, JSON.stringify({
+      type: push.action,
+      data: { gameList: push.gameList, type: push.type, bundleType: push.bundleType, remaining: push.remaining },
+      time: Date.now(),
+    }));
+  }
 }
 
 function bonusReward(threshold) {
@@ -183,10 +214,15 @@ registerPath('/api/slotMac/tierInfo', (ctx) => {
   if (!seat || seat.gameId !== TIER_GAME) return { code: '201.003', message: 'the player does not sit at a tier machine' };
   const d = profileOf(ctx.state, ctx.token.uid).data;
   const key = seatKey(seat.gameId, seat.room, seat.number);
+  const tier = tierOf(ctx.token.uid);
+  if (tier.endAt === undefined && nextTierSeconds !== undefined) {
+    tier.endAt = Math.floor(Date.now() / 1000) + nextTierSeconds;
+    nextTierSeconds = undefined;
+  }
   return {
     members: {
       topicId: `slot/mac/chat/${key}`,
-      tierData: tierData(tierOf(ctx.token.uid)),
+      tierData: tierData(tier),
       openBet: openBet(seat.room),
       playerList: [{ slotMacId: key, player: { slotMacNumber: seat.number, uid: ctx.token.uid, nickname: d.nickname || '', avatar: d.avatar || '' } }],
     },
@@ -257,6 +293,7 @@ registerPath('/api/tier/continue', (ctx) => {
 
 slots.registerMachine(TIER_GAME, {
   decorate: (spinData, { uid }) => {
+    countMechSpin(TIER_GAME);
     const tier = tierOf(uid);
     const attach = spinData.reel.attach;
     const objects = tier.objCount % 2 === 0 ? 1 : 2;
@@ -375,6 +412,7 @@ registerPath('/api/team/collect', (ctx) => {
 
 slots.registerMachine(TEAM_GAME, {
   decorate: (spinData, { uid, seat }) => {
+    countMechSpin(TEAM_GAME);
     const position = seatPosition(seat.number);
     spinData.reel.attach[7] = TEAM_RANKS[position];
     const spins = (teamSpins.get(uid) || 0) + 1;
@@ -417,6 +455,35 @@ registerControl('POST', '/__control/team/hint', (body, { state }) => {
   const groupId = groupOf(seat);
   if (body.objNo !== undefined) teamOf(groupId).counts[seatPosition(number)] += 1;
   publishTeam(groupId, seatKey(TEAM_GAME, room, number), String(body.objNo === undefined ? objNoOf(seatPosition(number)) : body.objNo));
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/mech/push', (body, { state }) => {
+  remember(state);
+  const action = body && body.action;
+  const gameList = body && Array.isArray(body.gameList) ? body.gameList.map(String) : null;
+  if ((action !== 'mechStart' && action !== 'mechBegin') || !gameList || gameList.length === 0) {
+    return { status: 400, value: { ok: false, error: 'action mechStart or mechBegin and a gameList are asked for' } };
+  }
+  const afterSpins = integerOf(body.afterSpins);
+  mechPushes.push({
+    action,
+    gameList,
+    type: String(body.type || ''),
+    bundleType: String(body.bundleType || ''),
+    remaining: integerOf(body.remaining) || 0,
+    afterSpins: afterSpins === undefined || afterSpins < 1 ? 1 : afterSpins,
+    spins: 0,
+    sent: false,
+  });
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/tier', (body, { state }) => {
+  remember(state);
+  const seconds = integerOf(body && body.seconds);
+  if (seconds === undefined || seconds < 0) return { status: 400, value: { ok: false, error: 'seconds (0 or more) are asked for' } };
+  nextTierSeconds = seconds;
   return { value: { ok: true } };
 });
 

@@ -29,14 +29,16 @@
 // sample machine with a dart board per island: its "pokeInfo" answers the island's players and "pokeData" {"sessionId", "pokeCell"
 // [15 x {"score", "uid"}]} on the group's topic "slot/mac/group/<groupId>"; each of its spins carries
 // "pokeData" {"pokeStatus", "pokeScore", "pokeFinish", "pokeOnScreen", "playerTotalScore", "pokeAttach"}:
-// the dart hits the first free cell (every fourth spin misses on an owned one), and the hit that owns the
+// the dart hits the first free cell (every fourth spin misses on an owned one) and is told to the island's
+// seats as "playerPoke" on the group's topic, and the hit that owns the
 // last cell finishes the board: "playerWinGold" (the scores of the player's cells) is added to the gold
 // once and the board starts again. The scheme answers queued by POST /__control/game/sample_scheme
 // (sample_scheme.js) answer 9006's spins as they answer 9001's.
 //
 // Control paths (tests):
-//   POST /__control/slotMac/seat {"uid", "gameId", "room", "number", "nickname", "avatar"}: a stand-in player
-//        sits at the machine; POST /__control/slotMac/leave {"gameId", "room", "number"} frees it;
+//   POST /__control/slotMac/seat {"uid", "gameId", "room", "number", "nickname", "avatar", "darts"}: a stand-in
+//        player sits at the machine (in 9006 with "darts" true it throws a dart after each of the island's
+//        player's darts, on the next free cell); POST /__control/slotMac/leave {"gameId", "room", "number"} frees it;
 //        POST /__control/slotMac/win {"gameId", "room", "number"}: its player wins big
 //   POST /__control/slotMac/winRate {"uid", "locked"}: the win rate locked for that player or not
 //   POST /__control/slotMac/board {"gameId", "room", "group", "owner", "owned"}: the island's first `owned`
@@ -445,6 +447,9 @@ slots.registerMachine(DART_GAME, {
     const total = scoreOf(groupId, uid);
     const pokeAttach = new Array(BOARD_CELLS).fill(0);
     pokeAttach[index] = 4;
+    // the island's seats hear the dart, then the stand-in players of the island who throw with the player
+    publishPoke(seat, uid, index, hit, finish, board, groupId);
+    if (!finish) neighbourDarts(seat, board, groupId);
     const pokeData = {
       pokeStatus: hit,
       pokeScore: hit ? board.cells[index].score : 0,
@@ -468,6 +473,42 @@ slots.registerMachine(DART_GAME, {
   },
 });
 
+// A dart on the island's topic: "playerPoke" {"status" ("win" when it took its cell), "slotMacId", "finish",
+// "playerInfo" {"uid", "pokeIndex", "score"}, "playerScore" [{"uid", "totalScore", "gold"}] of every owner}.
+function publishPoke(seat, uid, index, hit, finish, board, groupId) {
+  const owners = [...new Set(board.cells.map((c) => c.uid).filter((u) => u))];
+  if (!owners.includes(uid)) owners.push(uid);
+  publishGroup(groupTopicOf(seat.gameId, seat.room, seat.number), 'playerPoke', {
+    status: hit ? 'win' : 'miss',
+    slotMacId: seatKey(seat.gameId, seat.room, seat.number),
+    finish,
+    playerInfo: { uid, pokeIndex: index, score: hit ? board.cells[index].score : 0 },
+    playerScore: owners.map((u) => ({ uid: u, totalScore: scoreOf(groupId, u), gold: 0 })),
+  });
+}
+
+// Each stand-in player of the island seated with "darts" takes the next free cell after the player's dart
+// (never the last one, which would finish the board for the player).
+function neighbourDarts(seat, board, groupId) {
+  const island = islandOf(seat.number);
+  for (let number = (island - 1) * ISLAND_SEATS + 1; number <= island * ISLAND_SEATS; number += 1) {
+    const other = others.get(seatKey(seat.gameId, seat.room, number));
+    if (!other || !other.darts) continue;
+    const free = board.cells.map((c, i) => (c.uid ? -1 : i)).filter((i) => i >= 0);
+    if (free.length < 2) return;
+    board.cells[free[0]].uid = other.uid;
+    publishPoke({ gameId: seat.gameId, room: seat.room, number }, other.uid, free[0], true, false, board, groupId);
+  }
+}
+
+// A message on the group topic of the machine where `uid` sits; false when the player sits nowhere.
+function publishToSeatGroup(uid, action, data) {
+  const seat = heldSeat(uid);
+  if (!seat) return false;
+  publishGroup(groupTopicOf(seat.gameId, seat.room, seat.number), action, { slotMacId: seatKey(seat.gameId, seat.room, seat.number), ...data });
+  return true;
+}
+
 // ---- control paths ----
 
 function controlSeat(body) {
@@ -482,7 +523,7 @@ registerControl('POST', '/__control/slotMac/seat', (body, { state }) => {
   remember(state);
   const seat = controlSeat(body || {});
   if (!seat || typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid, gameId, room and number are asked for' } };
-  const player = { uid: body.uid, nickname: String(body.nickname || body.uid), avatar: String(body.avatar || '') };
+  const player = { uid: body.uid, nickname: String(body.nickname || body.uid), avatar: String(body.avatar || ''), darts: body.darts === true };
   others.set(seatKey(seat.gameId, seat.room, seat.number), player);
   publish(seat.gameId, seat.room, seat.number, 'playing', player);
   return { value: { ok: true } };
@@ -536,3 +577,5 @@ registerControl('GET', '/__control/slotMac', (body, { state, url }) => {
   for (const [id, board] of boards) groups[id] = { cells: board.cells.map((c) => c.uid), settled: board.settled.slice() };
   return { value: { machines: machinesOf(state, gameId, room), greetings: counts, chats: chats.slice(), boards: groups } };
 });
+
+module.exports = { publishToSeatGroup };

@@ -71,18 +71,32 @@ function newProfile(uid) {
 function remember(state) {
   if (!resetRegistered.has(state)) {
     resetRegistered.add(state);
-    state.onReset(() => memory.clear());
+    state.onReset(() => {
+      memory.clear();
+      nextBalances = null;
+    });
   }
 }
+
+// Balances the next player's profile starts with (the control path's "uid" "*"), once.
+let nextBalances = null;
 
 function profileOf(state, uid) {
   remember(state);
   let profile = memory.get(uid);
   if (!profile) {
     profile = newProfile(uid);
+    if (nextBalances && !kRivalUid.test(uid)) {
+      Object.assign(profile.data, nextBalances);
+      nextBalances = null;
+    }
     memory.set(uid, profile);
   }
   return profile;
+}
+
+function setNextBalances(balances) {
+  nextBalances = balances;
 }
 
 registerPath('/api/me/profile', (ctx) => {
@@ -106,4 +120,4 @@ function uidByNickname(state, nickname) {
   return '';
 }
 
-module.exports = { profileOf, isKnownPlayer, uidByNickname };
+module.exports = { profileOf, isKnownPlayer, uidByNickname, setNextBalances };

@@ -66,6 +66,7 @@
 //        spins of that player are answered with the error `code` (its "data" as given, e.g.
 //        {"onlineStatus": "lobby"}) or with `spinData` in place of a played one; nothing is debited then
 //   POST /__control/game/balance {"uid", "gold", "chip", "diamond"}: sets the player's balances on the server only
+//        (uid "*": the balances the next player's profile is made with)
 //   POST /__control/game/answers {"uid", "answers": [{"lines", "lineWin", "entries", "allPlate": {"type", "win"}}]}:
 //        the player's next spins (uid "*": any player's, after his own) are played (debit and win as
 //        usual) on windows drawn to have exactly
@@ -85,7 +86,7 @@ const fs = require('fs');
 const path = require('path');
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
-const { profileOf } = require('./profile');
+const { profileOf, setNextBalances } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
 const { LOBBY_GAMES } = require('./lobby_games');
@@ -683,12 +684,14 @@ registerControl('POST', '/__control/game/answers', (body, { state }) => {
 registerControl('POST', '/__control/game/balance', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  const balance = profileOf(state, body.uid).data;
+  // uid "*": the balances of the next player whose profile is made (a play's guest)
+  const balance = body.uid === '*' ? {} : profileOf(state, body.uid).data;
   for (const key of ['gold', 'chip', 'diamond']) {
     if (body[key] === undefined) continue;
     if (typeof body[key] !== 'number' || !(body[key] >= 0)) return { status: 400, value: { ok: false, error: `${key} must be a number` } };
     balance[key] = body[key];
   }
+  if (body.uid === '*') setNextBalances(balance);
   return { value: { ok: true, gold: balance.gold, chip: balance.chip } };
 });
 

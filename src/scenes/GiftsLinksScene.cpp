@@ -9,6 +9,7 @@
 #include "boot/AccountBind.h"
 #include "content/GameSceneManager.h"
 #include "fish/net/FishMachineEntry.h"
+#include "foundation/core/PanelOrderManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
 #include "lobby/Announcement.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -31,6 +33,8 @@
 #include "services/push/FirebaseCloudMessageProxy.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "services/social_network/ConnectFacebookHint.h"
+#include "slot/core/GlixPlusModuleProxy.h"
+#include "slot/core/SlotsMachine.h"
 #include "social/gifts/GiftProxy.h"
 #include "social/gifts/GiftRequest.h"
 #include "social/gifts/GiftScreens.h"
@@ -658,13 +662,13 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
 
 // ---- the social-connect reminder ----
 
-void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
-    // A strip along the lobby's bottom edge, under the game list's last row, so that the reminder covers
-    // no button while it waits for the player.
+// The reminder's strip at `at` under `canvas`: its four views, its connect (the social log-in on a
+// worker under `services`), silence and close buttons, opened when the scene's panel queue gives it its turn.
+ConnectFacebookHint* BuildConnectHintPanel(SceneObject& canvas, SceneObject& services, platform::Vector2 at) {
     SceneObject* object = canvas.CreateChild(kConnectFacebookHint);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
     rect->setSizeDelta({420, 28});
-    rect->setAnchoredPosition({-410, -346});
+    rect->setAnchoredPosition(at);
     auto* hint = object->AddComponent<ConnectFacebookHint>();
     SceneObject* frame = object->CreateChild("Frame");
     platform::EnsureRectTransform(*frame)->setSizeDelta({420, 28});
@@ -728,6 +732,15 @@ void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
         h.OpenFaceBookHintIndex();
     });
     hint->_OnClosePanel.AddPersistentListener(frame, [](SceneObject& f) { f.SetActive(false); });
+    return hint;
+}
+
+void BuildConnectHint(SceneObject& canvas, SceneObject& services) {
+    // A strip along the lobby's bottom edge, under the game list's last row, so that the reminder covers
+    // no button while it waits for the player.
+    ConnectFacebookHint* hint = BuildConnectHintPanel(canvas, services, {-410, -346});
+    SceneObject* object = hint->sceneObject();
+    Ref<ConnectFacebookHint> hintRef(hint);
 
     // On arrival from the boot scene, once the announcement has taken its turn in the queue: the
     // boot-to-lobby reminder, else the large-balance one.
@@ -827,6 +840,18 @@ void BuildLobbyGiftsLinks(SceneObject& canvas) {
     BuildConnectHint(canvas, *services);
     BuildMessagePrompts(canvas);
     BuildLinkReward(canvas, *services);
+}
+
+void BuildMachineConnectHint(SceneObject& canvas, SlotsMachine& machine, GlixPlusModuleProxy& hub) {
+    // the machine's panel queue, unless the scene has one
+    if (!HallRootComponent<PanelOrderManager>(canvas, "PanelOrderManager"))
+        SceneObject::Create("PanelOrderManager")->AddComponent<PanelOrderManager>();
+    SceneObject* services = SceneObject::Create(kGiftsLinksServices);
+    // along the machine's bottom edge, between its left column and the spin buttons, under the win
+    ConnectFacebookHint* hint = BuildConnectHintPanel(canvas, *services, {-80, -346});
+    // a spin refused for lack of credit is passed on to the platform, which reminds the player to connect
+    machine._OnOutOfCoins.AddPersistentListener(&hub, [](GlixPlusModuleProxy& h, double) { h.OnOutOfCoins(); });
+    hub._OnOutOfCoins.AddPersistentListener(hint, &ConnectFacebookHint::ShowNotEnoughChipHint);
 }
 
 }  // namespace scenes

@@ -11,6 +11,9 @@
 
 #include "platform/core/SceneObject.h"
 
+class GlixPlusModuleProxy;
+class SlotsMachine;
+
 namespace scenes {
 
 inline constexpr const char* kGiftButton = "GiftButton";
@@ -25,5 +28,8 @@ inline constexpr const char* kGiftsLinksServices = "GiftsLinksServices";
 inline constexpr int kGiftShownRows = 6;  // the rows a gift list shows
 
 void BuildLobbyGiftsLinks(platform::SceneObject& canvas);
+// A slot machine's social-connect reminder on its `canvas`: a spin the machine refuses for lack of credit
+// goes to the event hub, whose out-of-coins event asks for the out-of-chips reminder.
+void BuildMachineConnectHint(platform::SceneObject& canvas, SlotsMachine& machine, GlixPlusModuleProxy& hub);
 
 }  // namespace scenes

@@ -183,7 +183,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
-    place(freeSpin, kGuideFreeSpinEntrance, {0, 36});
+    // the buttons' grid round its button is full: the prompt stands in the free band under the news
+    place(freeSpin, kGuideFreeSpinEntrance, {0, -314});
     // the event list: its entrance, then its first competition
     GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
     guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
@@ -196,7 +197,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     // the first diamonds of a heart time: shown a moment, then done
     GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
     guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
-    place(heart, kGuideHeartEntrance, {0, 44});
+    // in the free band under the lobby tiles, left of the announcement: the grid round its button is full
+    place(heart, kGuideHeartEntrance, {-200, -270});
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
     binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());

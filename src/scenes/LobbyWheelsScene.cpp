@@ -39,6 +39,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/LobbyStartHook.h"
+#include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -47,6 +48,33 @@
 #include "slot/present/BetLevelAPI.h"
 
 namespace scenes {
+
+void LobbyWheelsCountDown::Set(int64_t seconds) {
+    _left = seconds > 0 ? static_cast<double>(seconds) : 0;
+    _running = _left > 0;
+    Show();
+}
+
+void LobbyWheelsCountDown::Update() {
+    if (!_running) return;
+    _left -= platform::Time::deltaTime();
+    if (_left <= 0) {
+        _left = 0;
+        _running = false;
+        Show();
+        _OnZero.Invoke();
+        return;
+    }
+    Show();
+}
+
+void LobbyWheelsCountDown::Show() {
+    if (check) check->CheckTimeState(_left);
+    if (display)
+        display->Display(_left);
+    else if (text)
+        text->setText(LuckyCoinTimer::TimeText(static_cast<float>(_left)));
+}
 
 namespace {
 
@@ -127,48 +155,6 @@ void LobbyWheelsShow(const Ref<SceneObject>& o, bool on) {
 std::string LobbyWheelsAmount(double value) {
     return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", value);
 }
-
-// A count-down text of whole seconds that ticks by itself: the money bag's icon and the flash missions'
-// items are given their seconds left and show them going down. With a display the text is the display's,
-// and with a time check each tick tells it the seconds left.
-class LobbyWheelsCountDown : public platform::Component {
-  public:
-    Ref<platform::Text> text;
-    Ref<CountDownDisplay> display;
-    Ref<CountDwonTimeCheckControl> check;
-    Event<> _OnZero;
-
-    void Set(int64_t seconds) {
-        _left = seconds > 0 ? static_cast<double>(seconds) : 0;
-        _running = _left > 0;
-        Show();
-    }
-
-  protected:
-    void Update() override {
-        if (!_running) return;
-        _left -= platform::Time::deltaTime();
-        if (_left <= 0) {
-            _left = 0;
-            _running = false;
-            Show();
-            _OnZero.Invoke();
-            return;
-        }
-        Show();
-    }
-
-  private:
-    void Show() {
-        if (check) check->CheckTimeState(_left);
-        if (display)
-            display->Display(_left);
-        else if (text)
-            text->setText(LuckyCoinTimer::TimeText(static_cast<float>(_left)));
-    }
-    double _left = 0;
-    bool _running = false;
-};
 
 // ---- the pool's templates ----
 
@@ -566,6 +552,13 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
     clock->text = count;
     info->_OnCurrentSecond.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int64_t s) { c.Set(s); });
     clock->_OnZero.AddPersistentListener(info, &MoneyBagIconInfo::TimeOut);
+    // the bags left in the room's pool, as the room's pushes count them down
+    platform::Text* remain = LobbyWheelsText(*icon->sceneObject(), "Remain", {0, 44}, {160, 26});
+    remain->sceneObject()->SetActive(false);
+    proxy->_OnRemainEvent.AddPersistentListener(remain, [](platform::Text& t, int32_t count) {
+        t.setText(platform::Format(count == 1 ? "{0} bag left" : "{0} bags left", count));
+        t.sceneObject()->SetActive(true);
+    });
     icon->sceneObject()->SetActive(false);
     Ref<SceneObject> iconRef = icon->sceneObject();
     proxy->_OnIcon.AddListener([iconRef, i = Ref<MoneyBagIconInfo>(info)](bool on) {
@@ -615,9 +608,9 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
     return proxy;
 }
 
-void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
-    MoneyBagProxy* proxy =
-        LobbyWheelsMoneyBagParts(canvas, nullptr, {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY});
+// The room's pushes of the scene's dispatcher reach the money bag: a start asks for the event, a count of
+// the pool shows on the icon, an emptied pool asks for the event again (which then ends it).
+void LobbyWheelsMoneyBagPushes(MoneyBagProxy* proxy, ActionAllDataBaseProxy* actions) {
     if (!actions) return;
     Ref<MoneyBagProxy> p = proxy;
     actions->_OnMoneyBagStartEvent.AddListener([p] {
@@ -629,6 +622,12 @@ void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
     actions->_OnMoneyBagNoRemainEvent.AddListener([p] {
         if (p) p->GetMoneyBagShowRequest();
     });
+}
+
+void LobbyWheelsMoneyBag(SceneObject& canvas, ActionAllDataBaseProxy* actions) {
+    LobbyWheelsMoneyBagPushes(
+        LobbyWheelsMoneyBagParts(canvas, nullptr, {kLobbyWheelsFirstX + 3 * kLobbyWheelsStep, kLobbyWheelsRowY}),
+        actions);
 }
 
 // ---- the flash missions ----
@@ -893,7 +892,8 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
 }
 
 void BuildMachineMoneyBag(SceneObject& canvas, BetLevelAPI& bets, platform::Vector2 at) {
-    LobbyWheelsMoneyBagParts(canvas, &bets, at);
+    LobbyWheelsMoneyBagPushes(LobbyWheelsMoneyBagParts(canvas, &bets, at),
+                              HallRootComponent<ActionAllDataBaseProxy>(canvas, kTitleActions));
 }
 
 void BuildLobbyWheels(SceneObject& canvas, SceneObject& lobbyServices) {

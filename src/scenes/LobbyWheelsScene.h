@@ -11,12 +11,42 @@
 //   LobbyCanvas/HeartTimeLobby                 opens the list of running heart times
 #pragma once
 
+#include <cstdint>
+
+#include "foundation/core/Event.h"
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 class BetLevelAPI;
+class CountDownDisplay;
+class CountDwonTimeCheckControl;
 
 namespace scenes {
+
+// A count-down text of whole seconds that ticks by itself: the money bag's icon, the flash missions'
+// items and a machine's tier strip are given their seconds left and show them going down; _OnZero is
+// raised when a count that ran reaches 0. With a display the text is the display's, and with a time check
+// each tick tells it the seconds left.
+class LobbyWheelsCountDown : public platform::Component {
+  public:
+    platform::Ref<platform::Text> text;
+    platform::Ref<CountDownDisplay> display;
+    platform::Ref<CountDwonTimeCheckControl> check;
+    Event<> _OnZero;
+
+    void Set(int64_t seconds);
+
+  protected:
+    void Update() override;
+
+  private:
+    void Show();
+    double _left = 0;
+    bool _running = false;
+};
 
 // Builds the services and their buttons and panels under `canvas`; the pushes of the lobby's dispatcher
 // (under `lobbyServices`) reach the money bag and the flash missions.

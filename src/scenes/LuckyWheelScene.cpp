@@ -7,8 +7,11 @@
 //   WheelCanvas/RewardDisplay/PrizeText        the prize of the last spin
 //   WheelCanvas/RankBoard/Row{0..4}            the latest big prizes
 //   WheelCanvas/BackButton                     back to the lobby
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ShortCuter.h"
 #include "events/rewards/minigames/LuckyWheelManager.h"
@@ -19,9 +22,12 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -104,6 +110,147 @@ class LuckyWheelPointerTicks : public platform::Component {
   private:
     int64_t _cell = 0;
     bool _seen = false;
+};
+
+// The core wheel's animation: "Spin" plays the turn, at whose end the core's result shows.
+constexpr float kLuckyWheelCoreSeconds = 1.5f;
+constexpr int kLuckyWheelCoreCells = 4;
+
+std::shared_ptr<platform::AnimatorController> LuckyWheelCoreAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(platform::Format(platform::CultureInfo::InvariantCulture(), R"({{
+        "name": "CoreWheel",
+        "parameters": [{{"name": "Spin", "type": "Trigger"}}, {{"name": "WheelTicketCost", "type": "Int"}},
+                       {{"name": "CoreWinInt", "type": "Int"}}],
+        "layers": [{{"defaultState": "Idle", "states": [
+            {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Spin", "conditions": [{{"parameter": "Spin"}}]}}]}},
+            {{"name": "Spin", "length": {0}, "events": [{{"time": {0}, "function": "FinishCoreWheelPlay"}}],
+             "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]
+    }})", kLuckyWheelCoreSeconds));
+    return controller;
+}
+
+// The wheel's animation parameters, which the spin's result sets (the rings' lucky cells, the rank
+// board's update, the reward's and the target frame's kinds).
+std::shared_ptr<platform::AnimatorController> LuckyWheelAnimator() {
+    static const std::shared_ptr<platform::AnimatorController> controller =
+        platform::AnimatorController::FromJsonText(R"({
+        "name": "LuckyWheel",
+        "parameters": [{"name": "OuterLucky", "type": "Int"}, {"name": "InnerLucky", "type": "Int"},
+                       {"name": "RankUpdate", "type": "Int"}, {"name": "Reward", "type": "Int"},
+                       {"name": "TargetFrame", "type": "Int"}, {"name": "Roll", "type": "Trigger"},
+                       {"name": "Responces", "type": "Trigger"}],
+        "layers": [{"defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true}]}]
+    })");
+    return controller;
+}
+
+// Turns its object about z while the core wheel's "Spin" plays: two whole turns, easing out onto the
+// server's core stop under the pointer.
+class LuckyWheelCoreTurn : public platform::Component {
+  public:
+    void Play(int32_t stop) {
+        _from = _angle;
+        const float cell = 360.0f / static_cast<float>(kLuckyWheelCoreCells);
+        const float target = -cell * static_cast<float>(stop < 0 ? 0 : stop);
+        float turn = std::fmod(target - _from, 360.0f);
+        if (turn <= 0) turn += 360.0f;
+        _turn = turn + 720.0f;
+        _t = 0;
+        _running = true;
+    }
+
+  protected:
+    void Update() override {
+        if (!_running) return;
+        _t = std::min(kLuckyWheelCoreSeconds, _t + platform::Time::deltaTime());
+        const float k = _t / kLuckyWheelCoreSeconds;
+        _angle = _from + _turn * (1.0f - (1.0f - k) * (1.0f - k));
+        transform()->setLocalEulerAngles({0, 0, _angle});
+        if (_t >= kLuckyWheelCoreSeconds) _running = false;
+    }
+
+  private:
+    float _angle = 0, _from = 0, _turn = 0, _t = 0;
+    bool _running = false;
+};
+
+// The frame round the won cell once the wheels have stopped: it blinks over the cell under the pointer,
+// gold for a prize of chips or gold (kind 1), violet for a real-world prize (kind 2), until the next spin.
+class LuckyWheelWinFrame : public platform::Component {
+  public:
+    Ref<SceneObject> lit;  // the frame's bars
+    std::vector<Ref<platform::Image>> bars;
+
+    void Play(platform::Vector2 at, platform::Vector2 size, int32_t kind) {
+        platform::RectTransform* rect = platform::EnsureRectTransform(*sceneObject());
+        rect->setAnchoredPosition(at);
+        rect->setSizeDelta(size);
+        const platform::Color colour =
+            kind == 2 ? platform::Color::FromBytes(190, 110, 255) : platform::Color::FromBytes(255, 210, 60);
+        for (const auto& bar : bars)
+            if (bar) bar->setColor(colour);
+        PlaceBars(size);
+        sceneObject()->SetActive(true);
+        transform()->SetAsLastSibling();
+        _t = 0;
+    }
+
+  protected:
+    void Update() override {
+        _t += platform::Time::deltaTime();
+        if (lit) lit->SetActive(std::fmod(_t, 0.5f) < 0.3f);
+    }
+
+  private:
+    void PlaceBars(platform::Vector2 size) {
+        constexpr float kBar = 4.0f;
+        const platform::Vector2 places[4][2] = {{{0, size.y / 2}, {size.x, kBar}},
+                                                {{0, -size.y / 2}, {size.x, kBar}},
+                                                {{-size.x / 2, 0}, {kBar, size.y}},
+                                                {{size.x / 2, 0}, {kBar, size.y}}};
+        for (size_t i = 0; i < bars.size() && i < 4; ++i) {
+            if (!bars[i]) continue;
+            platform::RectTransform* rect = platform::EnsureRectTransform(*bars[i]->sceneObject());
+            rect->setAnchoredPosition(places[i][0]);
+            rect->setSizeDelta(places[i][1]);
+        }
+    }
+    float _t = 0;
+};
+
+// The wheel's turn when the tier changes: half a turn about its upright axis over the change's first
+// steps (the old tier's face turns away, the new one's comes round), then it shines until the change ends.
+class LuckyWheelTierTurn : public platform::Component {
+  public:
+    float _seconds = 0.4f;
+    Ref<SceneObject> shine;
+
+    void Play() {
+        _from = _angle;
+        _t = 0;
+        _running = true;
+        if (shine) shine->SetActive(false);
+    }
+    void EndShine() {
+        if (shine) shine->SetActive(false);
+    }
+
+  protected:
+    void Update() override {
+        if (!_running) return;
+        _t = std::min(_seconds, _t + platform::Time::deltaTime());
+        _angle = _from + 180.0f * (_seconds > 0 ? _t / _seconds : 1.0f);
+        transform()->setLocalEulerAngles({0, _angle, 0});
+        if (_t < _seconds) return;
+        _running = false;
+        _angle = std::fmod(_angle, 360.0f);
+        if (shine) shine->SetActive(true);
+    }
+
+  private:
+    float _angle = 0, _from = 0, _t = 0;
+    bool _running = false;
 };
 
 void LuckyWheelTemplates() {
@@ -206,7 +353,57 @@ void BuildLuckyWheel(platform::Scene& scene) {
     pointer->_OnTick.AddPersistentListener(ticks, &AudioPlayInTurn::PlayAudioInTurn);
     outerRoll->_OnPlay.AddPersistentListener(ticks, &AudioPlayInTurn::Reset);
     SceneObject* coreObject = LuckyWheelNode(*wheel, "Core", {0, 0}, {100, 100});
+    coreObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 50, 120));
+    auto* coreAnimator = coreObject->AddComponent<platform::Animator>();
+    coreAnimator->setRuntimeAnimatorController(LuckyWheelCoreAnimator());
     auto* core = coreObject->AddComponent<CoreWheelRollController>();
+    core->_animator = coreAnimator;
+    auto* coreTurn = coreObject->AddComponent<LuckyWheelCoreTurn>();
+    // the core's prize: its days of premium, its diamonds or other goods, or its picture
+    platform::Text* coreText = LuckyWheelText(*wheel, "CoreText", {0, 0}, {96, 40});
+    coreText->setText("");
+    core->_OnPremium.AddPersistentListener(
+        coreText, [](platform::Text& t, int32_t days) { t.setText(platform::Format("{0} premium days", days)); });
+    core->_OnReward.AddPersistentListener(coreText, [](platform::Text& t, const CollectRewardDataRef& r) {
+        if (!r) return;
+        if (r->Ticket > 0) t.setText(platform::Format("+{0} diamonds", LuckyWheelAmount(r->Ticket)));
+        else if (r->Gem > 0) t.setText(platform::Format("+{0} gems", LuckyWheelAmount(r->Gem)));
+        else if (r->ePoint > 0) t.setText(platform::Format("+{0} points", LuckyWheelAmount(r->ePoint)));
+    });
+    core->_OnNoPrimium.AddPersistentListener(coreObject->GetComponent<platform::Image>(),
+                                             &platform::Image::setSprite);
+    {
+        Ref<CoreWheelRollController> c = core;
+        core->RegisterMessage("FinishCoreWheelPlay", [c] {
+            if (c) c->FinishCoreWheelPlay();
+        });
+    }
+    manager->_animator = wheel->AddComponent<platform::Animator>();
+    manager->_animator->setRuntimeAnimatorController(LuckyWheelAnimator());
+    manager->_wheelPanel = wheel->transform();
+    manager->_changeRankBoardDuration = 0.2f;
+    manager->_changeWheelPanelDuration = 0.2f;
+    manager->_wheelShiningDuration = 0.4f;
+    auto* tierTurn = wheel->AddComponent<LuckyWheelTierTurn>();
+    tierTurn->_seconds = manager->_changeRankBoardDuration + manager->_changeWheelPanelDuration;
+    SceneObject* shine = LuckyWheelNode(*wheel, "Shine", {0, 0}, {500, 500});
+    shine->AddComponent<platform::Image>()->setColor(platform::Color(1, 1, 1, 0.15f));
+    shine->GetComponent<platform::Image>()->setRaycastTarget(false);
+    shine->SetActive(false);
+    tierTurn->shine = shine;
+    manager->_OnChangeStart.AddPersistentListener(tierTurn, &LuckyWheelTierTurn::Play);
+    manager->_OnChangeEnd.AddPersistentListener(tierTurn, &LuckyWheelTierTurn::EndShine);
+    // the won cell's frame
+    SceneObject* frameObject = LuckyWheelNode(*wheel, "WinFrame", {0, 0}, {64, 44});
+    auto* frame = frameObject->AddComponent<LuckyWheelWinFrame>();
+    SceneObject* lit = LuckyWheelNode(*frameObject, "Lit", {0, 0}, {64, 44});
+    frame->lit = lit;
+    for (const char* side : {"Top", "Bottom", "Left", "Right"}) {
+        auto* bar = LuckyWheelNode(*lit, side, {0, 0}, {4, 4})->AddComponent<platform::Image>();
+        bar->setRaycastTarget(false);
+        frame->bars.emplace_back(bar);
+    }
+    frameObject->SetActive(false);
 
     // ---- tiers and the spin ----
     for (int i = 0; i < kLuckyWheelTiers; ++i) {
@@ -280,17 +477,23 @@ void BuildLuckyWheel(platform::Scene& scene) {
         m->ChangeWheelType(tier);
         if (!m->GetCurPrizeList()) m->ChangeWheelType(0);
     });
-    wager->_setPrizeIndex.AddListener([m, s, boardRef](int32_t tier) {
+    // a new tier turns the wheel round to its cells; the rank board of the tier comes during the turn
+    wager->_setPrizeIndex.AddListener([m, s](int32_t tier) {
         if (!m) return;
         m->ChangeWheelType(tier);
         m->SetPrizeItem();
         if (s) s->DiamondLevel(m->CurWheelIndex());
+        m->SetNextWheelItem(tier);
+    });
+    manager->_OnChangeRankBoardStart.AddListener([boardRef](int32_t) {
         if (boardRef) boardRef->SetCurRankBoard();
     });
     wager->_notEnoughTicket.AddListener([] {});
-    spinButton->onClick().AddListener([w = Ref<WagerManager>(wager), spinRef, rewardRef] {
+    Ref<SceneObject> frameRef = frameObject;
+    spinButton->onClick().AddListener([w = Ref<WagerManager>(wager), spinRef, rewardRef, frameRef] {
         if (!w) return;
         if (rewardRef) rewardRef->SetActive(false);
+        if (frameRef) frameRef->SetActive(false);
         w->RollButtonClick();
     });
     wager->_OnRoll.AddListener([s, spinRef] {
@@ -313,19 +516,40 @@ void BuildLuckyWheel(platform::Scene& scene) {
             spinRef->SetActive(true);
         }
     });
-    outerRoll->_OnStop.AddListener([m, innerRef] {
+    // the frame's kind comes with the answer; it blinks round the cell where the last wheel stopped
+    auto frameKind = std::make_shared<int32_t>(1);
+    spin->_winFramePlay.AddListener([frameKind](int32_t kind) { *frameKind = kind; });
+    auto framed = [f = Ref<LuckyWheelWinFrame>(frame), frameKind](platform::Vector2 at, platform::Vector2 size) {
+        if (f) f->Play(at, size, *frameKind);
+    };
+    outerRoll->_OnStop.AddListener([m, innerRef, framed] {
         if (!m) return;
         if (m->IndexArr()[1] != -1 && innerRef) {
             innerRef->Roll();
             return;
         }
+        framed({0, 205}, {72, 52});
         m->WinPrize();
     });
-    innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core)] {
+    innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core), framed] {
         if (!m) return;
-        if (m->IndexArr()[2] != -1 && c) c->Roll();
+        if (m->IndexArr()[2] != -1 && c) {
+            c->Roll();
+            return;
+        }
+        framed({0, 100}, {72, 52});
         m->WinPrize();
     });
+    // the core turns onto its stop; its prize shows when its animation ends
+    core->_OnSpin.AddListener([m, t = Ref<LuckyWheelCoreTurn>(coreTurn)] {
+        if (m && t) t->Play(m->IndexArr()[2]);
+    });
+    auto coreDone = [m, framed] {
+        framed({0, 0}, {108, 108});
+        if (m) m->WinPrize();
+    };
+    core->_OnPlayPremium.AddListener(coreDone);
+    core->_OnPlayNoPrimium.AddListener(coreDone);
     // the prize shows and the balances take the server's figures
     auto shown = [rewardRef, prizeRef = Ref<platform::Text>(prize), s, spinRef](const std::string& text) {
         if (prizeRef) prizeRef->setText(text);

@@ -35,6 +35,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -179,7 +180,13 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
                                          [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
     strip._OnMechInfoMulti.AddPersistentListener(
         multi, [](platform::Text& t, int32_t m) { t.setText(platform::Format("x{0}", m)); });
-    strip._OnRemaining.AddPersistentListener(time, [](platform::Text& t, double s) { t.setText(ActClock(s)); });
+    // the activity's time left counts down; at its end the activity ends (the hub reloads the machine)
+    auto* clock = time->sceneObject()->AddComponent<LobbyWheelsCountDown>();
+    clock->text = time;
+    strip._OnRemaining.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, double s) {
+        c.Set(AnswerValue::Whole(s).value_or(0));
+    });
+    clock->_OnZero.AddPersistentListener(&strip, &TierSlotMacController::TierEnd);
     strip._OnTotalScore.AddPersistentListener(score,
                                               [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
     strip._OnOpenBet.AddPersistentListener(bet, [](platform::Text& t, double b) { t.setText(ActNumber(b)); });

@@ -49,6 +49,7 @@
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
+#include "services/realtime/ActionAllDataBaseProxy.h"
 #include "services/realtime/FirebaseDatabaseProxy.h"
 #include "services/realtime/GameGroupDataBaseProxy.h"
 #include "services/realtime/SlotMachineDataBaseProxy.h"
@@ -118,18 +119,6 @@ void HallHide(SceneObject& o) {
 // The game table every hall part reads.
 std::shared_ptr<const GameNameParameter> HallGames() {
     return PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
-}
-
-// A component on a root object of the scene being built (its singletons are not announced until the
-// scene runs); null when there is none.
-template <class T>
-T* HallRootComponent(const SceneObject& any, std::string_view name) {
-    platform::Scene* scene = any.scene();
-    if (!scene) return nullptr;
-    for (SceneObject* root : scene->GetRootGameObjects())
-        if (root->name() == name)
-            if (T* found = root->GetComponent<T>()) return found;
-    return nullptr;
 }
 
 // ---- the information panel ----
@@ -451,6 +440,10 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         seat->_OnSelfItemEvent.AddPersistentListener(self, [](SceneObject& o, bool on) { o.SetActive(on); });
         for (const char* tip : {"bigWin", "megaWin", "freeGame"})
             HallMarker(*seatObject, std::string("WinTips_") + tip, {20, 20}, {48, 0});
+        // the seat's player opened the room's money bag
+        SceneObject* bag = HallMarker(*seatObject, "MoneyBag", {14, 20}, {30, 0});
+        bag->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 200, 90));
+        seat->_OnMoneyBagEvent.AddPersistentListener(bag, HallShow);
         // the seat's tutorial mask: the dart board's poke tutorial, opened on the own seat when it is due
         BuildNewbieMask(*seatObject, kHallSeatTutorialStep)->_IsStartImmediate = false;
         layout->_simpleChatPlayer.emplace_back(seat);
@@ -813,6 +806,10 @@ void BuildTitleMachineHall(const SlotTitleScene& title) {
     auto* group = groupObject->AddComponent<GameGroupDataBaseProxy>();
     auto* database = SceneObject::Create("FirebaseDatabaseProxy")->AddComponent<FirebaseDatabaseProxy>();
     database->_OnDatabaseInitEvent.AddPersistentListener(group, &GameGroupDataBaseProxy::Initialize);
+    // the pushed actions of all players, the player and the machine's room: the machine-group activity's
+    // start reaches the hub, the room's money bag its service (bound where the bag is built)
+    auto* actions = SceneObject::Create(kTitleActions)->AddComponent<ActionAllDataBaseProxy>();
+    database->_OnDatabaseInitEvent.AddPersistentListener(actions, &ActionAllDataBaseProxy::Initialize);
     if (title.starter)
         title.starter->_OnStart.AddPersistentListener(group, [](GameGroupDataBaseProxy&) {
             if (FirebaseDatabaseProxy::IsExist()) FirebaseDatabaseProxy::Instance()->Initialize();

@@ -8,10 +8,8 @@
 
 #include <string_view>
 
-namespace platform {
-class Scene;
-class SceneObject;
-}  // namespace platform
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace scenes {
 
@@ -23,6 +21,20 @@ inline constexpr std::string_view kSampleDartGame = "SampleDartGame";
 inline constexpr std::string_view kSampleDartGameId = "9006";
 inline constexpr const char* kMachineHallCanvas = "MachineHallCanvas";
 inline constexpr const char* kMachineHallButton = "MachineHallButton";  // under "LobbyCanvas"
+// The title's dispatcher of the pushed actions (all players, the player, the room), a root of its scene.
+inline constexpr const char* kTitleActions = "ActionAllDataBaseProxy";
+
+// The component of the root of that name in the scene of `any` (a scene being built announces no
+// singletons until it runs); none when the scene has no such root.
+template <class T>
+T* HallRootComponent(const platform::SceneObject& any, std::string_view name) {
+    platform::Scene* scene = any.scene();
+    if (!scene) return nullptr;
+    for (platform::SceneObject* root : scene->GetRootGameObjects())
+        if (root->name() == name)
+            if (T* found = root->GetComponent<T>()) return found;
+    return nullptr;
+}
 
 // The lobby's button to the machine hall of 9001.
 void BuildLobbyMachineHallButton(platform::SceneObject& lobbyCanvas);

@@ -6,6 +6,7 @@
 
 #include "fish/net/FishMachineEntry.h"
 #include "foundation/core/Debug.h"
+#include "foundation/dialogs/MessageCountDownManager.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
@@ -583,8 +584,21 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
 
 // ---- the friend page ----
 
-FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
+// The present-ask cool-down's name and length: a friend is asked for a present at most once a minute.
+constexpr const char* kFriendPresentAskCD = "FriendPresentAsk";
+constexpr int32_t kFriendPresentAskSeconds = 60;
+
+FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index, FriendListProxy* proxy) {
     SceneObject* row = ProfileRow(rows, index, {"Nickname", "Level", "Place", "Blocked"});
+    // the texts leave the row's right part to its buttons
+    const std::pair<const char*, std::pair<float, float>> columns[] = {
+        {"Nickname", {-470, 220}}, {"Level", {-300, 100}}, {"Place", {-130, 220}}, {"Blocked", {40, 100}}};
+    for (const auto& [name, place] : columns)
+        if (SceneObject* label = ChildOf(*row, name)) {
+            platform::RectTransform* rect = platform::EnsureRectTransform(*label);
+            rect->setAnchoredPosition({place.first, 0});
+            rect->setSizeDelta({place.second, 44});
+        }
     auto* element = row->AddComponent<FriendListElement>();
     element->_OnStateEvents.resize(3);
     element->_OnStateEvents[0].Status = eFriendShowType::onlien;
@@ -610,6 +624,17 @@ FriendListElement* BuildFriendRow(SceneObject& rows, int32_t index) {
     });
     element->_OnOtherGiftEvent.AddPersistentListener(
         element, [](FriendListElement&, const PresentStorePlayerData& player) { ProfileOpenPresentStore(player); });
+    // asking the friend for a present and inviting him to play together go through the page's list service
+    ProfileButtonAt(*row, "PresentButton", "Ask", {150, 0}, {100, 44}, [ref] {
+        if (ref) ref->ClickAskPresent();
+    });
+    ProfileButtonAt(*row, "InviteButton", "Invite", {245, 0}, {80, 44}, [ref] {
+        if (ref) ref->Invite();
+    });
+    if (proxy) {
+        element->_OnAskPresentEvent.AddPersistentListener(proxy, &FriendListProxy::rpcPresentAsk);
+        element->_OnInviteEvent.AddPersistentListener(proxy, &FriendListProxy::rpcInvitePlayer);
+    }
     if (OtherProfileInfoRequest::IsExist())
         element->_OnOpenPlayerInfoEvent.AddPersistentListener(OtherProfileInfoRequest::Instance(),
                                                               &OtherProfileInfoRequest::GetOtherUserData);
@@ -631,9 +656,21 @@ SceneObject* BuildFriendPage(SceneObject& community) {
     SceneObject* rowsObject = page->CreateChild("Rows");
     platform::EnsureRectTransform(*rowsObject);
     auto* list = rowsObject->AddComponent<FriendListContent>();
-    list->_rowBuilder = [](SceneObject& root, int32_t index) {
-        return index < kProfileShownRows ? BuildFriendRow(root, index) : nullptr;
+    list->_rowBuilder = [proxyAt = Ref<FriendListProxy>(proxy)](SceneObject& root, int32_t index) {
+        return index < kProfileShownRows ? BuildFriendRow(root, index, proxyAt.get()) : nullptr;
     };
+    // the present ask's cool-down: started by an ask that went through, read before each ask (an ask in
+    // the cool-down is not sent and says how long to wait)
+    auto* askCD = page->AddComponent<MessageCountDownManager>();
+    proxy->_OnPresentAskEvent.AddPersistentListener(
+        askCD, [](MessageCountDownManager& cd) { cd.SetCountDownTime(kFriendPresentAskCD, kFriendPresentAskSeconds); });
+    proxy->_OnCheckPresentAskEvent.AddPersistentListener(
+        askCD, [](MessageCountDownManager& cd) { cd.CheckCDTime(kFriendPresentAskCD); });
+    askCD->_OnCDTimeSet.AddPersistentListener(proxy, [](FriendListProxy& p, int32_t seconds) {
+        p.PresentAskCD(true);
+        p.PresentAskCDMsg(seconds);
+    });
+    askCD->_OnCDTimeStop.AddPersistentListener(proxy, [](FriendListProxy& p) { p.PresentAskCD(false); });
     Text* none = ProfileLabel(*page, "NoFollow", {0, 200});
     proxy->_OnUINoFollowEvent.AddPersistentListener(
         none, [](Text& t, bool empty) { t.setText(empty ? "You follow nobody yet" : ""); });

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ExitRoomScene.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/Scenes.h"
 #include "scenes/StateServices.h"
@@ -36,6 +37,43 @@ TEST_F(ScenesTest, TheErrorSceneLoadsWithItsServicesAndNoErrors) {
     EXPECT_TRUE(WindowManager::IsExist());
     EXPECT_TRUE(errors().empty()) << errors().front();
     Mgl::I18n::reInit();
+}
+
+// A count-down's end is what ends a machine's tier (and reloads the machine): it comes once, when a count
+// that ran reaches 0, and never for a count given 0 or less (a tier answered as over, which would reload
+// the machine again and again).
+TEST_F(ScenesTest, ACountDownEndsOnceWhenItsCountRunsOutAndNeverForACountOfZero) {
+    SceneObject* object = SceneObject::Create("Clock");
+    auto* text = object->AddComponent<Text>();
+    auto* clock = object->AddComponent<scenes::LobbyWheelsCountDown>();
+    clock->text = text;
+    int ends = 0;
+    clock->_OnZero.AddListener([&ends] { ++ends; });
+    struct Case {
+        int64_t seconds;
+        double waited;
+        int ends;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 3.0, 0, "0:00:00"},
+        {-5, 3.0, 0, "0:00:00"},
+        {2, 0.5, 0, "0:00:01"},
+        {2, 3.0, 1, "0:00:00"},
+        {3661, 0.0, 0, "1:01:01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ends = 0;
+        clock->Set(c.seconds);
+        Advance(c.waited);
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(text->text(), c.shown);
+    }
+    // once ended it stays ended
+    clock->Set(1);
+    Advance(3.0);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

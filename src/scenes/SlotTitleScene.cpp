@@ -27,6 +27,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/LobbyNotices.h"
 #include "scenes/LobbyTickers.h"
@@ -383,6 +384,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildTitleJackpotManager(title);
     // the group's chat and the screenshot
     BuildTitleGroupChat(title);
+    // the reminder to connect the social account when a spin is refused for lack of credit
+    BuildMachineConnectHint(*canvas, *machine, *hub);
     return title;
 }
 
