@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
@@ -837,6 +838,8 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     heart->_OnRealTimeEvent.AddPersistentListener(countDown, &HeartTimeCountDownUI::RealTimeInitialize);
 
     SceneObject* panelObject = LobbyWheelsPanel(canvas, "HeartTimeListPanel");
+    // a window over the machine: it comes to the front on a backdrop that hides the machine's buttons
+    LayOutLobbyWindow(*panelObject);
     auto* panel = panelObject->AddComponent<HeartTimeInGame>();
     SceneObject* listObject = LobbyWheelsNode(*panelObject, "GameList", {0, 40}, {920, 420});
     LobbyWheelsColumn(*listObject);
