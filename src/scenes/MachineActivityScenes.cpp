@@ -35,6 +35,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -207,6 +208,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
     SceneObject* holder = ActRect(canvas, "TierMainPanel", {900, 560}, {0, 0});
     auto* main = holder->AddComponent<TierMainPanelController>();
     SceneObject* panel = ActPanel(*holder, "Panel", {900, 560});
+    // a window over the machine, on a backdrop that hides the machine's buttons
+    LayOutLobbyWindow(*panel);
     platform::Ref<TierMainPanelController> ref = main;
     platform::Ref<SceneObject> panelRef = panel;
     main->_OnMainStart.AddPersistentListener(panel, ActShow);
@@ -413,6 +416,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     auto* panel = holder->AddComponent<TeamInfoMainPanel>();
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
     SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
+    LayOutLobbyWindow(*panelObject);
     // the collected objects in a row, the rewards one under another, each at its own size
     SceneObject* collects = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200});
     auto* collectLayout = collects->AddComponent<platform::HorizontalLayoutGroup>();
