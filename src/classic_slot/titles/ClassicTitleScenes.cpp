@@ -83,6 +83,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -684,6 +685,8 @@ void BuildClassicInformation(ClassicScene& s) {
     SceneObject* root = w::Panel(canvas, "GameInformControlPanel", {1000, 620}, true);
     // opaque: the reels do not show through the pages
     root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 24, 40));
+    // a window over the title: it comes to the front on a backdrop that hides the title's buttons
+    scenes::LayOutLobbyWindow(*root);
     scenes::BuildRpcRequester(*root);
     auto* panel = root->AddComponent<GameInformControlPanel>();
     panel->_OpenAnimator = root->AddComponent<platform::Animator>();
