@@ -47,12 +47,11 @@ platform::SceneObject* LobbyGuideObject(platform::SceneObject& canvas, const cha
     return found ? found->sceneObject() : nullptr;
 }
 
-// A prompt beside a lobby entrance: it moves under the entrance (at `at`) when the lobby starts.
-struct LobbyGuidePlacement {
-    platform::Ref<platform::SceneObject> prompt;
-    const char* entrance;
-    platform::Vector2 at;
-};
+// The prompts that point at an entrance stand in a strip of their own under the big entries, one line
+// each (beside their entrances they lay over the next row's buttons).
+constexpr float kLobbyGuideStripX = -410.0f;
+constexpr float kLobbyGuideStripTop = 36.0f;
+constexpr float kLobbyGuideStripPitch = 24.0f;
 
 // The lobby is ready once its start has run; only a signed-in player has a guide to follow. The
 // entrances the prompts point at are the lobby's by then.
@@ -61,7 +60,6 @@ class LobbyGuideStarter : public platform::Component {
     platform::Ref<GuideFingerProxy> _guide;
     platform::Ref<LobbyMiddleLayout> _list;
     platform::Ref<platform::SceneObject> _canvas;
-    std::vector<LobbyGuidePlacement> _placements;
 
   protected:
     void Start() override {
@@ -81,12 +79,6 @@ class LobbyGuideStarter : public platform::Component {
         guide._EventEntrance = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventEntrance));
         guide._EventLayOut = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventLayout));
         guide._EventPlace = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventPlace));
-        for (const LobbyGuidePlacement& placement : _placements) {
-            platform::SceneObject* entrance = LobbyGuideObject(canvas, placement.entrance);
-            if (!placement.prompt || !entrance) continue;
-            placement.prompt->transform()->SetParent(entrance->transform(), false);
-            platform::EnsureRectTransform(*placement.prompt)->setAnchoredPosition(placement.at);
-        }
         // the entrances' taps move their prompts on
         auto onTap = [&canvas](const char* path, std::function<void()> step) {
             platform::SceneObject* object = LobbyGuideObject(canvas, path);
@@ -161,13 +153,15 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
         platform::Text* text = LobbyGuideLabel(canvas, name, caption, {220, 22}, {0, 0});
         return LobbyGuidePrompt(*text->sceneObject());
     };
-    auto place = [starter](GuideFingerTrigger* trigger, const char* entrance, platform::Vector2 at) {
-        starter->_placements.push_back({platform::Ref<platform::SceneObject>(trigger->sceneObject()), entrance, at});
+    // the `line`th line of the prompts' strip (the prompt names its entrance in its words)
+    auto place = [](GuideFingerTrigger* trigger, int line) {
+        platform::EnsureRectTransform(*trigger->sceneObject())
+            ->setAnchoredPosition({kLobbyGuideStripX, kLobbyGuideStripTop - kLobbyGuideStripPitch * static_cast<float>(line)});
     };
     // lucky time: the lucky wheel, whose spins take the diamonds
     GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, "Spin the lucky wheel!");
     guide._OnLuckyTimePanel.AddPersistentListener(lucky, &GuideFingerTrigger::AnimatorEnable);
-    place(lucky, kGuideLuckyEntrance, {0, 44});
+    place(lucky, 0);
     // Zovavu Vozu's hours: the arrow the guide puts on its entrance, gone after its show
     GuideFingerTrigger* mary = prompt(kGuideMaryArrow, "Zovavu Vozu time!");
     guide._MaryArrow = platform::Ref<platform::SceneObject>(mary->sceneObject());
@@ -183,7 +177,7 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
-    place(freeSpin, kGuideFreeSpinEntrance, {0, 36});
+    place(freeSpin, 1);
     // the event list: its entrance, then its first competition
     GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
     guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
@@ -196,7 +190,7 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     // the first diamonds of a heart time: shown a moment, then done
     GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
     guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
-    place(heart, kGuideHeartEntrance, {0, 44});
+    place(heart, 2);
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
     binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
@@ -210,7 +204,7 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
         if (auto* text = t.GetComponent<platform::Text>()) text->setText(kAsks[status]);
         t.AnimatorFBAndTelConnect(status);
     });
-    place(binding, kGuideBindingEntrance, {0, -40});
+    place(binding, 3);
     std::vector<LobbyMiddleLayout*> lists = canvas.GetComponentsInChildren<LobbyMiddleLayout>(true);
     if (!lists.empty()) starter->_list = platform::Ref<LobbyMiddleLayout>(lists.front());
 }
