@@ -106,6 +106,8 @@ void LobbyWheelsColumn(SceneObject& list) {
 SceneObject* LobbyWheelsPanel(SceneObject& canvas, const std::string& name) {
     SceneObject* panel = LobbyWheelsNode(canvas, name, {0, 0}, {1000, 620});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(28, 32, 58));
+    // a window, in the lobby or over a machine: it comes to the front on a backdrop that hides what lies under it
+    LayOutLobbyWindow(*panel);
     Ref<SceneObject> self = panel;
     LobbyWheelsButton(*panel, "CloseButton", {400, -260}, "Close")->onClick().AddListener([self] {
         if (self) self->SetActive(false);
@@ -838,8 +840,6 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     heart->_OnRealTimeEvent.AddPersistentListener(countDown, &HeartTimeCountDownUI::RealTimeInitialize);
 
     SceneObject* panelObject = LobbyWheelsPanel(canvas, "HeartTimeListPanel");
-    // a window over the machine: it comes to the front on a backdrop that hides the machine's buttons
-    LayOutLobbyWindow(*panelObject);
     auto* panel = panelObject->AddComponent<HeartTimeInGame>();
     SceneObject* listObject = LobbyWheelsNode(*panelObject, "GameList", {0, 40}, {920, 420});
     LobbyWheelsColumn(*listObject);
