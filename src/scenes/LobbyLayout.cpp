@@ -149,11 +149,10 @@ constexpr float kLobbyWindowBackdropSide = 8000.0f;
 constexpr platform::Color kLobbyWindowBackdrop = platform::Color::FromBytes(214, 218, 228);
 constexpr const char* kLobbyWindowBackdropName = "WindowBackdrop";
 // The windows whose opening part has no picture of its own (the settings menu's frame) or one too small to
-// be taken for a window (the language list's border, sized to its entries), under the objects that stay,
-// and the game's win rank, which its answer shows (it is not hidden when built).
-// (The announcement is a note in a place of its own, no window.)
-constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder",
-                                             "GameWinRankLayout"};
+// be taken for a window (the language list's border, sized to its entries), under the objects that stay.
+// (The announcement is a note in a place of its own, no window; the game's win rank, built at its first
+// opening, lays itself out then.)
+constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder"};
 
 bool LobbyWindowLike(const platform::SceneObject& o) {
     if (o.activeSelf() || o.GetComponent<platform::Button>() || !o.GetComponent<platform::Image>()) return false;
