@@ -56,8 +56,8 @@ constexpr int32_t kSampleJackpotTiers = 6;
 constexpr double kSamplePachiStartMedals = 100;
 
 // The jackpot items' column: each item's counters and the step from one item to the next.
-constexpr platform::Vector2 kSampleJackpotItem{112.0f, 44.0f};
-constexpr float kSampleJackpotPitch = 48.0f;
+constexpr platform::Vector2 kSampleJackpotItem{104.0f, 40.0f};
+constexpr float kSampleJackpotPitch = 42.0f;
 
 // One jackpot item under "Canvas/InGameJackpot": "Jp<n>" with its rolling "Score" and the held
 // "CurrentScore" (hidden until a win is shown), each a counter shown as a whole number.
@@ -91,8 +91,9 @@ Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
 
 platform::SceneObject* BuildSampleJackpotRoot(const SlotTitleScene& title) {
     platform::SceneObject* root = title.canvas->CreateChild("InGameJackpot");
-    // a column right of the reels, between the machine's buttons (the marquee runs along the top)
-    platform::EnsureRectTransform(*root)->setAnchoredPosition({446.0f, 0.0f});
+    // a column left of the reels' lower half, under the free spins' button (the marquee runs along the top,
+    // the activity column stands right of the reels)
+    platform::EnsureRectTransform(*root)->setAnchoredPosition({-440.0f, -135.0f});
     return root;
 }
 
