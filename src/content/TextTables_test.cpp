@@ -67,8 +67,9 @@ std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) 
     // "=", "?" or ":" (so not a text compared with "==").
     static const std::regex kChosen(R"re((?:\?|:|[^=!<>]=)\s*"([^"]+)"(?!\s*\+))re");
     static const std::regex kKeyVariable(R"re(^key\s*=[^=])re");
-    // A caption taken from the table (FetchCaption, LobbyCaption, SettingsCaptionOn, SettingsSwitch): its keys
-    // are its texts in lower camel case (the objects' names and the English captions begin with a capital).
+    // A caption taken from the table (FetchCaption, LobbyCaption, SettingsCaptionOn, SettingsSwitch, CaptionOr):
+    // its keys are its texts in lower camel case (the objects' names and the English captions begin with a
+    // capital).
     static const std::regex kCaptionKey(R"re("([a-z][A-Za-z0-9]*)")re");
     // The key handed to the error scene: the first text of the call.
     static const std::regex kFirstText(R"re("([^"]+)")re");
@@ -98,7 +99,7 @@ std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) 
             if (s.find('?') == std::string::npos && s.rfind("key", 0) != 0) continue;
             for (std::sregex_iterator k(s.begin(), s.end(), kChosen), end; k != end; ++k) add((*k)[1]);
         }
-        for (const char* opening : {"FetchCaption(", "LobbyCaption(", "SettingsCaptionOn(", "SettingsSwitch<"})
+        for (const char* opening : {"FetchCaption(", "LobbyCaption(", "SettingsCaptionOn(", "SettingsSwitch<", "CaptionOr("})
             for (const std::string& s : TextTablesStatements(text, opening, true))
                 for (std::sregex_iterator m(s.begin(), s.end(), kCaptionKey), end; m != end; ++m) add((*m)[1]);
         for (const std::string& s : TextTablesStatements(text, "->ShowErrorAndGoToExitRoom(")) {

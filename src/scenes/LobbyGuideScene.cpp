@@ -1,6 +1,7 @@
 #include "scenes/LobbyGuideScene.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/state/PlayerProxy.h"
@@ -12,12 +13,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageScenes.h"
 
 namespace scenes {
 
 namespace {
 
-platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name, const char* caption,
+// A prompt's caption: the text of its key in the player's language (see CaptionOr).
+platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name, const std::string& caption,
                                 platform::Vector2 size, platform::Vector2 at) {
     platform::SceneObject* object = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
@@ -26,6 +29,10 @@ platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name,
     auto* text = object->AddComponent<platform::Text>();
     text->setText(caption);
     text->setFontSize(14);
+    // a longer language's words shrink to the prompt's line
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(9);
+    text->setResizeTextMaxSize(14);
     text->setColor(platform::Color::FromBytes(255, 230, 90));
     text->setAlignment(platform::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);  // a prompt points; it takes no taps
@@ -139,17 +146,18 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
 
     // beside the daily bonus's button, which gives the free money
     platform::Text* money =
-        LobbyGuideLabel(canvas, kGuideFreeMoneyPrompt, "Collect your free coins!", {240, 24}, {400.0f, 205.0f});
+        LobbyGuideLabel(canvas, kGuideFreeMoneyPrompt, CaptionOr("guideFreeMoney", "Collect your free coins!"),
+                        {240, 24}, {400.0f, 205.0f});
     guide._OnFreeMoneyPanel.AddPersistentListener(LobbyGuidePrompt(*money->sceneObject()),
                                                   &GuideFingerTrigger::AnimatorEnable);
     // put under the first game tile by the guide
-    platform::Text* arrow = LobbyGuideLabel(canvas, kGuideGameArrow, "Play here!", {120, 22}, {0, 0});
+    platform::Text* arrow = LobbyGuideLabel(canvas, kGuideGameArrow, CaptionOr("guideGameArrow", "Play here!"), {120, 22}, {0, 0});
     guide._GameArrow = platform::Ref<platform::SceneObject>(arrow->sceneObject());
 
     auto* starter = guide.sceneObject()->AddComponent<LobbyGuideStarter>();
     starter->_guide = platform::Ref<GuideFingerProxy>(&guide);
     starter->_canvas = platform::Ref<platform::SceneObject>(&canvas);
-    auto prompt = [&canvas](const char* name, const char* caption) {
+    auto prompt = [&canvas](const char* name, const std::string& caption) {
         platform::Text* text = LobbyGuideLabel(canvas, name, caption, {220, 22}, {0, 0});
         return LobbyGuidePrompt(*text->sceneObject());
     };
@@ -159,49 +167,50 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
             ->setAnchoredPosition({kLobbyGuideStripX, kLobbyGuideStripTop - kLobbyGuideStripPitch * static_cast<float>(line)});
     };
     // lucky time: the lucky wheel, whose spins take the diamonds
-    GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, "Spin the lucky wheel!");
+    GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, CaptionOr("guideLuckyTime", "Spin the lucky wheel!"));
     guide._OnLuckyTimePanel.AddPersistentListener(lucky, &GuideFingerTrigger::AnimatorEnable);
     place(lucky, 0);
     // Zovavu Vozu's hours: the arrow the guide puts on its entrance, gone after its show
-    GuideFingerTrigger* mary = prompt(kGuideMaryArrow, "Zovavu Vozu time!");
+    GuideFingerTrigger* mary = prompt(kGuideMaryArrow, CaptionOr("guideMaryTime", "Zovavu Vozu time!"));
     guide._MaryArrow = platform::Ref<platform::SceneObject>(mary->sceneObject());
     guide._OnMaryTimePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnable);
     guide._OnMaryTimeClosePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnableFalse);
     // the free-spin box: first its button, then its pages
     guide.sceneObject()->AddComponent<GuideFingerDropDown>();
-    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, "Your free spins are here!");
+    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, CaptionOr("guideFreeSpins", "Your free spins are here!"));
     guide._OnFreeSpinStep1Panel.AddPersistentListener(freeSpin, &GuideFingerTrigger::AnimatorEnable);
     guide._OnFreeSpinStep2Panel.AddPersistentListener(freeSpin, [](GuideFingerTrigger& t, int32_t value) {
-        if (auto* text = t.GetComponent<platform::Text>()) text->setText("Pick a game's free spins");
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText(CaptionOr("guidePickFreeSpins", "Pick a game's free spins"));
         t.AnimatorEnable(value);
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
     place(freeSpin, 1);
     // the event list: its entrance, then its first competition
-    GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
+    GuideFingerTrigger* event = prompt(kGuideEventArrow, CaptionOr("guideEvents", "See the events!"));
     guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
     guide._OnEventInfoStep1Panel.AddPersistentListener(event, &GuideFingerTrigger::AnimatorEnable);
-    GuideFingerTrigger* eventInfo = prompt(kGuideEventInfoArrow, "Join this competition!");
+    GuideFingerTrigger* eventInfo = prompt(kGuideEventInfoArrow, CaptionOr("guideEventInfo", "Join this competition!"));
     guide._EventInfoArrow = platform::Ref<platform::SceneObject>(eventInfo->sceneObject());
     guide._OnEventInfoStep2Panel.AddPersistentListener(eventInfo, &GuideFingerTrigger::AnimatorEnable);
     guide._OnEventInfoStep2Panel.AddPersistentListener(event,
                                                        [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
     // the first diamonds of a heart time: shown a moment, then done
-    GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
+    GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, CaptionOr("guideFirstDiamonds", "Your first diamonds!"));
     guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
     place(heart, 2);
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
     binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
     guide._OnFBAndTelConnent.AddPersistentListener(binding, [](GuideFingerTrigger& t, int32_t status) {
-        static const char* const kAsks[] = {"Verify your phone and connect Facebook", "Verify your phone",
-                                            "Connect Facebook"};
         if (status < 0 || status > 2) {
             t.AnimatorEnableFalse();
             return;
         }
-        if (auto* text = t.GetComponent<platform::Text>()) text->setText(kAsks[status]);
+        const std::string asks[] = {CaptionOr("guideBindBoth", "Verify your phone and connect Facebook"),
+                                    CaptionOr("guideBindPhone", "Verify your phone"),
+                                    CaptionOr("guideBindFacebook", "Connect Facebook")};
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText(asks[status]);
         t.AnimatorFBAndTelConnect(status);
     });
     place(binding, 3);
