@@ -1,9 +1,9 @@
 // The text tables that ship hold a text for every key that the client's code asks for, in every language:
 // the keys are walked in the sources (the lookups given a key as text, the toasts, alerts and purchase
 // errors given a key, the keys chosen in a statement that sets a variable named `key`, the members that
-// hold a message's key, the keys handed to the error scene and to a mini game's entry error) and in the
-// tables that the code keeps its keys in, so that a new lookup without a text fails here instead of
-// showing its key to a player.
+// hold a message's key, the captions' keys, the keys handed to the error scene and to a mini game's entry
+// error) and in the tables that the code keeps its keys in, so that a new lookup without a text fails here
+// instead of showing its key to a player.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -67,6 +67,10 @@ std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) 
     // "=", "?" or ":" (so not a text compared with "==").
     static const std::regex kChosen(R"re((?:\?|:|[^=!<>]=)\s*"([^"]+)"(?!\s*\+))re");
     static const std::regex kKeyVariable(R"re(^key\s*=[^=])re");
+    // A caption taken from the table (FetchCaption, LobbyCaption, SettingsCaptionOn, SettingsSwitch, CaptionOr):
+    // its keys are its texts in lower camel case (the objects' names and the English captions begin with a
+    // capital).
+    static const std::regex kCaptionKey(R"re("([a-z][A-Za-z0-9]*)")re");
     // The key handed to the error scene: the first text of the call.
     static const std::regex kFirstText(R"re("([^"]+)")re");
 
@@ -95,6 +99,9 @@ std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) 
             if (s.find('?') == std::string::npos && s.rfind("key", 0) != 0) continue;
             for (std::sregex_iterator k(s.begin(), s.end(), kChosen), end; k != end; ++k) add((*k)[1]);
         }
+        for (const char* opening : {"FetchCaption(", "LobbyCaption(", "SettingsCaptionOn(", "SettingsSwitch<", "CaptionOr("})
+            for (const std::string& s : TextTablesStatements(text, opening, true))
+                for (std::sregex_iterator m(s.begin(), s.end(), kCaptionKey), end; m != end; ++m) add((*m)[1]);
         for (const std::string& s : TextTablesStatements(text, "->ShowErrorAndGoToExitRoom(")) {
             std::smatch first;
             if (std::regex_search(s, first, kFirstText)) add(first[1]);

@@ -858,7 +858,8 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     auto* schedule = window->AddComponent<BingoQuestSchedulePanel>();
     Ref<BingoQuestSchedulePanel> sp(schedule);
     SceneObject* steps = window->CreateChild("Schedule");
-    platform::EnsureRectTransform(*steps)->setAnchoredPosition({-380, -200});
+    // its first step inside the screen's left edge
+    platform::EnsureRectTransform(*steps)->setAnchoredPosition({-320, -200});
     for (int j = 0; j < kEventWindowsBingoLines; ++j) {
         Ref<Text> step = EventText(*steps, platform::Format("Step{0}", j), {-240.0f + 120.0f * j, 0}, {116, 40});
         auto reward = std::make_shared<std::string>();

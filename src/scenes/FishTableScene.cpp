@@ -61,11 +61,13 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/FishBackgroundsScene.h"
 #include "scenes/FishWeaponsScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -215,6 +217,14 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
                                                      [](platform::SceneObject& o) { o.SetActive(false); });
             view->_OnSeatEmpty.AddPersistentListener(label, [](platform::Text& t) { t.setText(""); });
         }
+        // An empty seat says so; the caption leaves when a player sits there.
+        platform::Text* free = FishSceneLabel(*seat, "FreeSeat", 0);
+        free->setText("Free seat");
+        free->setColor(platform::Color::FromBytes(150, 180, 210));
+        free->sceneObject()->SetActive(true);
+        FetchCaption(*free->sceneObject(), "fishFreeSeat");
+        view->_OnSeatUsing.AddPersistentListener(free->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
+        view->_OnSeatEmpty.AddPersistentListener(free->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
         // The bet buttons stand on the own seat only.
         platform::Button* up =
             FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
@@ -666,6 +676,16 @@ void BuildFishTable(platform::Scene& scene) {
         rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1] + (i < 2 ? 100.0f : -100.0f)});
         // Boards are turned half round as they come; the anchor turns them upright again.
         rect->setLocalRotation(platform::Quaternion::Euler(0, 0, 180));
+        // Boards that count at once stand one above another, toward the table's middle (the anchor is
+        // turned: its lower side is the screen's upper).
+        rect->setSizeDelta({200, 56});
+        auto* stack = anchor->AddComponent<platform::VerticalLayoutGroup>();
+        stack->setSpacing(4);
+        stack->setChildControlWidth(false);
+        stack->setChildControlHeight(false);
+        stack->setChildForceExpandWidth(false);
+        stack->setChildForceExpandHeight(false);
+        stack->setChildAlignment(i < 2 ? platform::TextAnchor::UpperCenter : platform::TextAnchor::LowerCenter);
         boards->_playerScoreShow.emplace_back(anchor->transform());
     }
     auto* rewards = machine->AddComponent<RewardController>();

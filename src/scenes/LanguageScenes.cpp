@@ -15,6 +15,7 @@
 #include "content/AssetBundleSizeControl.h"
 #include "content/LoadRandText.h"
 #include "content/MultiLanguageFetcher.h"
+#include "content/MultilanguageManager.h"
 #include "content/ScenesAttachProxy.h"
 #include "content/SelectLanguagePanel.h"
 #include "content/SettingPanelUIControl.h"
@@ -212,6 +213,11 @@ void FetchCaption(SceneObject& object, const std::string& key) {
     fetcher->_OnFetch.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
         if (platform::Text* t = LanguageSceneCaption(o)) t->setText(text);
     });
+}
+
+std::string CaptionOr(const std::string& key, const std::string& fallback, const std::vector<std::string>& args) {
+    const std::string text = MultilanguageManager::__(key, !args.empty(), args);
+    return text.empty() || text == key ? fallback : text;
 }
 
 void BuildLobbyLanguageChoice(SceneObject& canvas, SceneObject& settingPage, FeatureMainUI_Setting& setting) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Bootstraper;
 class FeatureMainUI_Setting;
@@ -28,6 +29,9 @@ inline constexpr const char* kOldBundleManifest = "assetbundles";
 // A caption that the text table gives: the button's (or label's) text takes the text of `key` once the
 // table is there.
 void FetchCaption(platform::SceneObject& object, const std::string& key);
+// The text of `key` in the player's language with its named placeholders filled from `args` in order, or
+// `fallback` while the table has none for it (not loaded yet).
+std::string CaptionOr(const std::string& key, const std::string& fallback, const std::vector<std::string>& args = {});
 
 // The settings page's language button and notification switch, and the lobby's language panel.
 void BuildLobbyLanguageChoice(platform::SceneObject& canvas, platform::SceneObject& settingPage,

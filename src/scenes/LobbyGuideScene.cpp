@@ -1,6 +1,7 @@
 #include "scenes/LobbyGuideScene.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/state/PlayerProxy.h"
@@ -12,12 +13,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageScenes.h"
 
 namespace scenes {
 
 namespace {
 
-platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name, const char* caption,
+// A prompt's caption: the text of its key in the player's language (see CaptionOr).
+platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name, const std::string& caption,
                                 platform::Vector2 size, platform::Vector2 at) {
     platform::SceneObject* object = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
@@ -26,6 +29,10 @@ platform::Text* LobbyGuideLabel(platform::SceneObject& parent, const char* name,
     auto* text = object->AddComponent<platform::Text>();
     text->setText(caption);
     text->setFontSize(14);
+    // a longer language's words shrink to the prompt's line
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(9);
+    text->setResizeTextMaxSize(14);
     text->setColor(platform::Color::FromBytes(255, 230, 90));
     text->setAlignment(platform::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);  // a prompt points; it takes no taps
@@ -47,12 +54,11 @@ platform::SceneObject* LobbyGuideObject(platform::SceneObject& canvas, const cha
     return found ? found->sceneObject() : nullptr;
 }
 
-// A prompt beside a lobby entrance: it moves under the entrance (at `at`) when the lobby starts.
-struct LobbyGuidePlacement {
-    platform::Ref<platform::SceneObject> prompt;
-    const char* entrance;
-    platform::Vector2 at;
-};
+// The prompts that point at an entrance stand in a strip of their own under the big entries, one line
+// each (beside their entrances they lay over the next row's buttons).
+constexpr float kLobbyGuideStripX = -410.0f;
+constexpr float kLobbyGuideStripTop = 36.0f;
+constexpr float kLobbyGuideStripPitch = 24.0f;
 
 // The lobby is ready once its start has run; only a signed-in player has a guide to follow. The
 // entrances the prompts point at are the lobby's by then.
@@ -61,7 +67,6 @@ class LobbyGuideStarter : public platform::Component {
     platform::Ref<GuideFingerProxy> _guide;
     platform::Ref<LobbyMiddleLayout> _list;
     platform::Ref<platform::SceneObject> _canvas;
-    std::vector<LobbyGuidePlacement> _placements;
 
   protected:
     void Start() override {
@@ -81,12 +86,6 @@ class LobbyGuideStarter : public platform::Component {
         guide._EventEntrance = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventEntrance));
         guide._EventLayOut = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventLayout));
         guide._EventPlace = platform::Ref<platform::SceneObject>(LobbyGuideObject(canvas, kGuideEventPlace));
-        for (const LobbyGuidePlacement& placement : _placements) {
-            platform::SceneObject* entrance = LobbyGuideObject(canvas, placement.entrance);
-            if (!placement.prompt || !entrance) continue;
-            placement.prompt->transform()->SetParent(entrance->transform(), false);
-            platform::EnsureRectTransform(*placement.prompt)->setAnchoredPosition(placement.at);
-        }
         // the entrances' taps move their prompts on
         auto onTap = [&canvas](const char* path, std::function<void()> step) {
             platform::SceneObject* object = LobbyGuideObject(canvas, path);
@@ -147,72 +146,74 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
 
     // beside the daily bonus's button, which gives the free money
     platform::Text* money =
-        LobbyGuideLabel(canvas, kGuideFreeMoneyPrompt, "Collect your free coins!", {240, 24}, {400.0f, 205.0f});
+        LobbyGuideLabel(canvas, kGuideFreeMoneyPrompt, CaptionOr("guideFreeMoney", "Collect your free coins!"),
+                        {240, 24}, {400.0f, 205.0f});
     guide._OnFreeMoneyPanel.AddPersistentListener(LobbyGuidePrompt(*money->sceneObject()),
                                                   &GuideFingerTrigger::AnimatorEnable);
     // put under the first game tile by the guide
-    platform::Text* arrow = LobbyGuideLabel(canvas, kGuideGameArrow, "Play here!", {120, 22}, {0, 0});
+    platform::Text* arrow = LobbyGuideLabel(canvas, kGuideGameArrow, CaptionOr("guideGameArrow", "Play here!"), {120, 22}, {0, 0});
     guide._GameArrow = platform::Ref<platform::SceneObject>(arrow->sceneObject());
 
     auto* starter = guide.sceneObject()->AddComponent<LobbyGuideStarter>();
     starter->_guide = platform::Ref<GuideFingerProxy>(&guide);
     starter->_canvas = platform::Ref<platform::SceneObject>(&canvas);
-    auto prompt = [&canvas](const char* name, const char* caption) {
+    auto prompt = [&canvas](const char* name, const std::string& caption) {
         platform::Text* text = LobbyGuideLabel(canvas, name, caption, {220, 22}, {0, 0});
         return LobbyGuidePrompt(*text->sceneObject());
     };
-    auto place = [starter](GuideFingerTrigger* trigger, const char* entrance, platform::Vector2 at) {
-        starter->_placements.push_back({platform::Ref<platform::SceneObject>(trigger->sceneObject()), entrance, at});
+    // the `line`th line of the prompts' strip (the prompt names its entrance in its words)
+    auto place = [](GuideFingerTrigger* trigger, int line) {
+        platform::EnsureRectTransform(*trigger->sceneObject())
+            ->setAnchoredPosition({kLobbyGuideStripX, kLobbyGuideStripTop - kLobbyGuideStripPitch * static_cast<float>(line)});
     };
     // lucky time: the lucky wheel, whose spins take the diamonds
-    GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, "Spin the lucky wheel!");
+    GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, CaptionOr("guideLuckyTime", "Spin the lucky wheel!"));
     guide._OnLuckyTimePanel.AddPersistentListener(lucky, &GuideFingerTrigger::AnimatorEnable);
-    place(lucky, kGuideLuckyEntrance, {0, 44});
+    place(lucky, 0);
     // Zovavu Vozu's hours: the arrow the guide puts on its entrance, gone after its show
-    GuideFingerTrigger* mary = prompt(kGuideMaryArrow, "Zovavu Vozu time!");
+    GuideFingerTrigger* mary = prompt(kGuideMaryArrow, CaptionOr("guideMaryTime", "Zovavu Vozu time!"));
     guide._MaryArrow = platform::Ref<platform::SceneObject>(mary->sceneObject());
     guide._OnMaryTimePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnable);
     guide._OnMaryTimeClosePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnableFalse);
     // the free-spin box: first its button, then its pages
     guide.sceneObject()->AddComponent<GuideFingerDropDown>();
-    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, "Your free spins are here!");
+    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, CaptionOr("guideFreeSpins", "Your free spins are here!"));
     guide._OnFreeSpinStep1Panel.AddPersistentListener(freeSpin, &GuideFingerTrigger::AnimatorEnable);
     guide._OnFreeSpinStep2Panel.AddPersistentListener(freeSpin, [](GuideFingerTrigger& t, int32_t value) {
-        if (auto* text = t.GetComponent<platform::Text>()) text->setText("Pick a game's free spins");
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText(CaptionOr("guidePickFreeSpins", "Pick a game's free spins"));
         t.AnimatorEnable(value);
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
                                                       [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
-    // the buttons' grid round its button is full: the prompt stands in the free band under the news
-    place(freeSpin, kGuideFreeSpinEntrance, {0, -314});
+    place(freeSpin, 1);
     // the event list: its entrance, then its first competition
-    GuideFingerTrigger* event = prompt(kGuideEventArrow, "See the events!");
+    GuideFingerTrigger* event = prompt(kGuideEventArrow, CaptionOr("guideEvents", "See the events!"));
     guide._EventArrow = platform::Ref<platform::SceneObject>(event->sceneObject());
     guide._OnEventInfoStep1Panel.AddPersistentListener(event, &GuideFingerTrigger::AnimatorEnable);
-    GuideFingerTrigger* eventInfo = prompt(kGuideEventInfoArrow, "Join this competition!");
+    GuideFingerTrigger* eventInfo = prompt(kGuideEventInfoArrow, CaptionOr("guideEventInfo", "Join this competition!"));
     guide._EventInfoArrow = platform::Ref<platform::SceneObject>(eventInfo->sceneObject());
     guide._OnEventInfoStep2Panel.AddPersistentListener(eventInfo, &GuideFingerTrigger::AnimatorEnable);
     guide._OnEventInfoStep2Panel.AddPersistentListener(event,
                                                        [](GuideFingerTrigger& t, int32_t) { t.AnimatorEnableFalse(); });
     // the first diamonds of a heart time: shown a moment, then done
-    GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, "Your first diamonds!");
+    GuideFingerTrigger* heart = prompt(kGuideHeartTimePrompt, CaptionOr("guideFirstDiamonds", "Your first diamonds!"));
     guide._OnHeartTimeGetPromptPanel.AddPersistentListener(heart, &GuideFingerTrigger::AnimatorEnable);
-    // in the free band under the lobby tiles, left of the announcement: the grid round its button is full
-    place(heart, kGuideHeartEntrance, {-200, -270});
+    place(heart, 2);
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
     binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
     guide._OnFBAndTelConnent.AddPersistentListener(binding, [](GuideFingerTrigger& t, int32_t status) {
-        static const char* const kAsks[] = {"Verify your phone and connect Facebook", "Verify your phone",
-                                            "Connect Facebook"};
         if (status < 0 || status > 2) {
             t.AnimatorEnableFalse();
             return;
         }
-        if (auto* text = t.GetComponent<platform::Text>()) text->setText(kAsks[status]);
+        const std::string asks[] = {CaptionOr("guideBindBoth", "Verify your phone and connect Facebook"),
+                                    CaptionOr("guideBindPhone", "Verify your phone"),
+                                    CaptionOr("guideBindFacebook", "Connect Facebook")};
+        if (auto* text = t.GetComponent<platform::Text>()) text->setText(asks[status]);
         t.AnimatorFBAndTelConnect(status);
     });
-    place(binding, kGuideBindingEntrance, {0, -40});
+    place(binding, 3);
     std::vector<LobbyMiddleLayout*> lists = canvas.GetComponentsInChildren<LobbyMiddleLayout>(true);
     if (!lists.empty()) starter->_list = platform::Ref<LobbyMiddleLayout>(lists.front());
 }

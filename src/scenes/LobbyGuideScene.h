@@ -10,7 +10,7 @@ namespace scenes {
 
 inline constexpr const char* kGuideFreeMoneyPrompt = "GuideFreeMoneyPrompt";
 inline constexpr const char* kGuideGameArrow = "GuideGameArrow";
-// the later prompts, each moved beside the entrance it points at when the lobby starts
+// the later prompts; those that point at an entrance stand in a strip of their own under the big entries
 inline constexpr const char* kGuideLuckyTimePrompt = "GuideLuckyTimePrompt";
 inline constexpr const char* kGuideMaryArrow = "GuideMaryArrow";
 inline constexpr const char* kGuideFreeSpinPrompt = "GuideFreeSpinPrompt";
@@ -26,7 +26,6 @@ inline constexpr const char* kGuideEventEntrance = "CompetitionButton";
 inline constexpr const char* kGuideEventLayout = "CompetitionPanel";
 inline constexpr const char* kGuideEventPlace = "CompetitionPanel/Cards";
 inline constexpr const char* kGuideHeartEntrance = "HeartTimeLobby";
-inline constexpr const char* kGuideBindingEntrance = "SettingButton";
 inline constexpr const char* kEvaluationPanel = "EvaluationPanel";
 
 // The prompts on the lobby's canvas (the free money's, the first game's arrow), the rating panel that the

@@ -15,6 +15,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageScenes.h"
 
 namespace scenes {
 
@@ -52,7 +53,12 @@ std::vector<LobbyLayoutPlace> LobbyLayoutPlaces() {
     };
     // the top bar: the player and the balance, then the social, mail, settings and store buttons
     places.push_back(LobbyLayoutCell("ProfileButton", 0, 0));
-    places.push_back(LobbyLayoutCell("BalanceText", 0, 1, 2));
+    // the balance and the level share the two columns after the profile, the balance the larger part
+    const LobbyLayoutPlace both = LobbyLayoutCell("BalanceText", 0, 1, 2);
+    constexpr float kLevelWidth = 64.0f;
+    const float balanceWidth = both.size.x - kLevelWidth - 4.0f;
+    places.push_back({"BalanceText", {both.at.x - both.size.x / 2 + balanceWidth / 2, both.at.y}, {balanceWidth, both.size.y}});
+    places.push_back({"LevelText", {both.at.x + both.size.x / 2 - kLevelWidth / 2, both.at.y}, {kLevelWidth, both.size.y}});
     row(0, {"", "", "", "CommunityButton", "GiftButton", "ReferButton", "RedeemButton", "TutorialOffer", "MailButton",
             "SettingButton", "MallButton", "StoreButton"});
     // the halls, the rankings and the lobby's windows
@@ -143,11 +149,10 @@ constexpr float kLobbyWindowBackdropSide = 8000.0f;
 constexpr platform::Color kLobbyWindowBackdrop = platform::Color::FromBytes(214, 218, 228);
 constexpr const char* kLobbyWindowBackdropName = "WindowBackdrop";
 // The windows whose opening part has no picture of its own (the settings menu's frame) or one too small to
-// be taken for a window (the language list's border, sized to its entries), under the objects that stay,
-// and the game's win rank, which its answer shows (it is not hidden when built).
-// (The announcement is a note in a place of its own, no window.)
-constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder",
-                                             "GameWinRankLayout"};
+// be taken for a window (the language list's border, sized to its entries), under the objects that stay.
+// (The announcement is a note in a place of its own, no window; the game's win rank, built at its first
+// opening, lays itself out then.)
+constexpr const char* kLobbyWindowParts[] = {"FeatureMainUI/Frame", "SelectLanguagePanel/MainBorder"};
 
 bool LobbyWindowLike(const platform::SceneObject& o) {
     if (o.activeSelf() || o.GetComponent<platform::Button>() || !o.GetComponent<platform::Image>()) return false;
@@ -184,6 +189,57 @@ void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window
     picture->setRaycastTarget(false);
 }
 
+// The caption of the lobby's button `name` (its label) takes the text of `key` in the player's language.
+void LobbyCaption(platform::SceneObject& canvas, const char* name, const char* key) {
+    platform::Transform* button = canvas.transform()->Find(name);
+    platform::Transform* label = button ? button->Find("Label") : nullptr;
+    if (label && label->sceneObject()->GetComponent<platform::Text>()) FetchCaption(*label->sceneObject(), key);
+}
+
+// The lobby's own buttons' captions (the names of games and events stay as they are).
+void LobbyCaptions(platform::SceneObject& canvas) {
+    LobbyCaption(canvas, "ProfileButton", "lobbyProfile");
+    LobbyCaption(canvas, "CommunityButton", "lobbyFriends");
+    LobbyCaption(canvas, "GiftButton", "lobbyGifts");
+    LobbyCaption(canvas, "ReferButton", "lobbyInvite");
+    LobbyCaption(canvas, "RedeemButton", "lobbyRedeem");
+    LobbyCaption(canvas, "TutorialOffer", "lobbyTutorial");
+    LobbyCaption(canvas, "MailButton", "lobbyMail");
+    LobbyCaption(canvas, "SettingButton", "lobbySettings");
+    LobbyCaption(canvas, "MallButton", "lobbyMall");
+    LobbyCaption(canvas, "StoreButton", "lobbyStore");
+    LobbyCaption(canvas, "MachineHallButton", "lobbyMachineHall");
+    LobbyCaption(canvas, "HallButton", "lobbyHalls");
+    LobbyCaption(canvas, "LeaderBoardButton", "lobbyLeaderboard");
+    LobbyCaption(canvas, "RankButton", "lobbyRanks");
+    LobbyCaption(canvas, "CompetitionButton", "lobbyContests");
+    LobbyCaption(canvas, "AdButton", "lobbyFreeAd");
+    LobbyCaption(canvas, "ChampionshipButton", "lobbyChampion");
+    LobbyCaption(canvas, "AchievementButton", "lobbyAchieve");
+    LobbyCaption(canvas, "MailBoxButton", "lobbyOldMail");
+    LobbyCaption(canvas, "FreeSpinButton", "lobbyFreeSpin");
+    LobbyCaption(canvas, "LuckyWordsButton", "lobbyLuckyWords");
+    LobbyCaption(canvas, "FiveStarButton", "lobbyFiveStars");
+    LobbyCaption(canvas, "DailyBonusButton", "lobbyDailyBonus");
+    LobbyCaption(canvas, "LuckyWheelButton", "lobbyLuckyWheel");
+    LobbyCaption(canvas, "FlashMissionEntrance", "lobbyFlashMissions");
+    LobbyCaption(canvas, "BulletinBoardButton", "lobbyNews");
+    LobbyCaption(canvas, "HeartTimeLobby", "lobbyHeartTime");
+    LobbyCaption(canvas, "MissionPassIcon", "lobbySeasonPass");
+    LobbyCaption(canvas, "MainQuestIcon", "lobbyMainQuest");
+    LobbyCaption(canvas, "BingoWidget", "lobbyBingo");
+    LobbyCaption(canvas, "MonthlyEntrance", "lobbyMonthly");
+    LobbyCaption(canvas, "MonopolyButton", "lobbyBoard");
+    LobbyCaption(canvas, "QuestButton", "lobbyQuests");
+    LobbyCaption(canvas, "PropertyTab", "lobbyProperty");
+    LobbyCaption(canvas, "EventTab", "lobbyEvents");
+    LobbyCaption(canvas, "BindBoxStatus", "lobbyBlindBox");
+    LobbyCaption(canvas, "CoverButton", "lobbyCovers");
+    LobbyCaption(canvas, "ActivityButton", "lobbyActivities");
+    LobbyCaption(canvas, "GameButton", "lobbySampleMachine");
+    LobbyCaption(canvas, "FishTableButton", "lobbyFishTable");
+}
+
 }  // namespace
 
 void LayOutLobbyWindow(platform::SceneObject& window) {
@@ -216,6 +272,7 @@ void LayOutLobbyWindows(platform::SceneObject& canvas) {
 }
 
 void LayOutLobby(platform::SceneObject& canvas) {
+    LobbyCaptions(canvas);
     for (const LobbyLayoutPlace& place : LobbyLayoutPlaces()) {
         platform::Transform* found = canvas.transform()->Find(place.name);
         auto* rect = found ? platform::RectTransform::Of(found->sceneObject()) : nullptr;

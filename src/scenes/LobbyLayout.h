@@ -11,7 +11,7 @@ class SceneObject;
 namespace scenes {
 
 // Moves the objects named in the layout (children of the lobby's canvas, built before) to their places;
-// names the canvas lacks are passed over.
+// names the canvas lacks are passed over. The lobby's own buttons take their captions from the text table.
 void LayOutLobby(platform::SceneObject& canvas);
 // Makes each window of the lobby (a picture of its own, hidden until it opens, or one of the menus'
 // parts that open) come to the front of the canvas when it opens, on an opaque backdrop over the whole

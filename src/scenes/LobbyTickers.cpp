@@ -33,6 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "store/MoneyFlow.h"
@@ -366,6 +367,8 @@ void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject&
                     return;
                 }
                 pages->setName(kSimpleStore);
+                // its pages come to the front on their backdrop, as the lobby's windows laid out before
+                if (platform::Transform* canvas = pages->transform()->parent()) LayOutLobbyWindows(*canvas->sceneObject());
                 self->AssignObject(pages.get());
                 self->Initialize();
             });
@@ -453,6 +456,9 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
     platform::SceneObject* panel = canvas.CreateChild(kGameWinRankLayout);
     platform::EnsureRectTransform(*panel)->setSizeDelta({700, 520});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 60));
+    // built at its first opening, after the lobby's windows were laid out: it comes to the front on its
+    // backdrop as they do
+    LayOutLobbyWindow(*panel);
     auto* layout = panel->AddComponent<GameWinRankLayout>();
     proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(layout, &GameWinRankLayout::Initialize);
     // the proxy's answer shows the panel even while it is hidden

@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/MachineHallScene.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -133,6 +134,8 @@ void LobbyWheelsColumn(SceneObject& list) {
 SceneObject* LobbyWheelsPanel(SceneObject& canvas, const std::string& name) {
     SceneObject* panel = LobbyWheelsNode(canvas, name, {0, 0}, {1000, 620});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(28, 32, 58));
+    // a window, in the lobby or over a machine: it comes to the front on a backdrop that hides what lies under it
+    LayOutLobbyWindow(*panel);
     Ref<SceneObject> self = panel;
     LobbyWheelsButton(*panel, "CloseButton", {400, -260}, "Close")->onClick().AddListener([self] {
         if (self) self->SetActive(false);

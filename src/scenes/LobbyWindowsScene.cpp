@@ -1037,21 +1037,23 @@ MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special, R
     platform::EnsureRectTransform(*side)->setSizeDelta({740, 56});
     auto* item = side->AddComponent<MailItemPanel>();
     Ref<MailItemPanel> ref(item);
-    // a tap on the row's text opens its detail view
-    WindowButton(*side, "OpenButton", "", {-150, 0}, {420, 52}, [ref] {
-        if (ref) ref->ButtonClickOpenDetailPanel();
-    });
-    Text* title = WindowLabel(*side, "Title", {-200, 12}, {320, 28});
-    SceneObject* contentObject = side->CreateChild("Content");
-    platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-200, -14});
+    // a tap on the row's texts opens its detail view: they are the texts of the button that spans them, left
+    // of the row's collect and delete buttons
+    constexpr float kOpenX = -95.0f;
+    SceneObject* open = WindowButton(*side, "OpenButton", "", {kOpenX, 0}, {570, 52}, [ref] {
+                            if (ref) ref->ButtonClickOpenDetailPanel();
+                        })->sceneObject();
+    Text* title = WindowLabel(*open, "Title", {-200 - kOpenX, 12}, {320, 28});
+    SceneObject* contentObject = open->CreateChild("Content");
+    platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-200 - kOpenX, -14});
     Text* content = WindowLabel(*contentObject, "Text", {0, 0}, {320, 26});
-    Text* amounts = WindowLabel(*side, "Amounts", {70, 12}, {220, 28});
-    Text* time = WindowLabel(*side, "Time", {70, -14}, {220, 26});
-    Text* unread = WindowLabel(*side, "Unread", {-355, 0}, {40, 40});
+    Text* amounts = WindowLabel(*open, "Amounts", {70 - kOpenX, 12}, {220, 28});
+    Text* time = WindowLabel(*open, "Time", {70 - kOpenX, -14}, {220, 26});
+    Text* unread = WindowLabel(*open, "Unread", {-355 - kOpenX, 0}, {40, 40});
     if (special) {
         item->_TitleText = title;
-        SceneObject* banner = side->CreateChild("Banner");
-        platform::EnsureRectTransform(*banner)->setAnchoredPosition({-200, -14});
+        SceneObject* banner = open->CreateChild("Banner");
+        platform::EnsureRectTransform(*banner)->setAnchoredPosition({-200 - kOpenX, -14});
         Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {320, 26});
         item->_TitleBanner = banner;
         item->_ContentText = contentObject;

@@ -35,6 +35,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -214,6 +215,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
     SceneObject* holder = ActRect(canvas, "TierMainPanel", {900, 560}, {0, 0});
     auto* main = holder->AddComponent<TierMainPanelController>();
     SceneObject* panel = ActPanel(*holder, "Panel", {900, 560});
+    // a window over the machine, on a backdrop that hides the machine's buttons
+    LayOutLobbyWindow(*panel);
     platform::Ref<TierMainPanelController> ref = main;
     platform::Ref<SceneObject> panelRef = panel;
     main->_OnMainStart.AddPersistentListener(panel, ActShow);
@@ -420,6 +423,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     auto* panel = holder->AddComponent<TeamInfoMainPanel>();
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
     SceneObject* panelObject = ActPanel(*holder, "Panel", {900, 560});
+    LayOutLobbyWindow(*panelObject);
     // the collected objects in a row, the rewards one under another, each at its own size
     SceneObject* collects = ActRect(*panelObject, "CollectList", {800, 50}, {0, 200});
     auto* collectLayout = collects->AddComponent<platform::HorizontalLayoutGroup>();
@@ -475,9 +479,10 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     group->_PrefabObjectPool = effects->AddComponent<PrefabObjectPool>();
     for (const char* name : {kActivityTeamGetEffect, kActivityTeamMissEffect}) ActEffectTemplate(*effects, name);
     AddPoolTemplate(effects->transform(), kActivityTeamHint, [](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({50, 20});
+        platform::EnsureRectTransform(root)->setSizeDelta({34, 18});
         auto* item = root.AddComponent<TeamInfoCollectItem>();
-        platform::Text* text = ActLabel(root, "Text", {0, 0}, {50, 20});
+        platform::Text* text = ActLabel(root, "Text", {0, 0}, {34, 18});
+        text->setFontSize(14);
         item->_objNoEvent.AddPersistentListener(text,
                                                 [](platform::Text& t, const std::string& n) { t.setText("+" + n); });
     });
@@ -495,7 +500,17 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
         number->setText(std::to_string(i + 1));
         number->setColor(platform::Color::FromBytes(230, 230, 240));
         auto* seat = seatObject->AddComponent<TeamInfoSeat>();
-        seat->_EffectRoot = ActRect(*seatObject, "Hints", {50, 20}, {0, 0})->transform();
+        // the seat's hints one under another from its top, right of its number (two collected at once drew
+        // in one place)
+        SceneObject* hints = ActRect(*seatObject, "Hints", {34, 40}, {8, 0});
+        auto* stack = hints->AddComponent<platform::VerticalLayoutGroup>();
+        stack->setSpacing(2);
+        stack->setChildControlWidth(false);
+        stack->setChildControlHeight(false);
+        stack->setChildForceExpandWidth(false);
+        stack->setChildForceExpandHeight(false);
+        stack->setChildAlignment(platform::TextAnchor::UpperCenter);
+        seat->_EffectRoot = hints->transform();
         group->_TeamInfoSeats.emplace_back(seat);
         SceneObject* glow = ActRect(*seatObject, "Collected", {52, 6}, {0, -18});
         glow->AddComponent<platform::Image>()->setRaycastTarget(false);

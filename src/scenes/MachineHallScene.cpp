@@ -34,10 +34,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyArrivalScene.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -128,6 +130,8 @@ std::shared_ptr<const GameNameParameter> HallGames() {
 MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     SceneObject* panel = w::Panel(parent, "MachineInfoUI", {900, 560}, false);
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 20, 40));
+    // a window over the hall or the title, on a backdrop that hides what lies under it
+    LayOutLobbyWindow(*panel);
     auto* info = panel->AddComponent<MachineInfoUI>();
     info->_MachineList = list;
     info->_OpenPanel.AddPersistentListener(panel, HallShow);
@@ -302,6 +306,8 @@ void BuildMachineHall(platform::Scene& scene) {
     SceneObject* canvas = SceneObject::Create(kMachineHallCanvas);
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
+    // the screen is the list's view: its pages beside the one shown are clipped, neither drawn nor tapped
+    canvas->AddComponent<platform::RectMask2D>();
 
     // the game's logo and room
     SceneObject* header = HallRect(*canvas, "MachineHallUI", {600, 60}, {0, 320});
@@ -458,6 +464,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
 
     // the picker: its emojis go out through the seat service and it closes
     SceneObject* picker = HallRect(*row, "EmojiPanel", {400, 80}, {270, -20});
+    // a plate of its own: the emojis read on it over the machine's win below
+    picker->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 36, 60));
     picker->SetActive(false);
     auto* content = picker->AddComponent<SimpleChatEmojiContent>();
     content->_objectName = kHallEmojiItem;
@@ -532,6 +540,7 @@ void BuildIslandTemplate(SceneObject& root) {
 void BuildTitleIslandPanel(SceneObject& canvas) {
     SceneObject* panel = w::Panel(canvas, "SelectIslandPanel", {1000, 560}, false);
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 30, 30));
+    LayOutLobbyWindow(*panel);
     BuildRpcRequester(*panel);
     auto* islands = panel->AddComponent<SelectIslandPanel>();
     islands->_RpcRequester = panel->GetComponent<RpcRequester>();

@@ -21,6 +21,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/StateServices.h"
@@ -34,6 +35,11 @@ void ShowPlayerCredit(platform::Text& text) {
     if (!PlayerProxy::IsExist()) return;
     text.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}",
                                   PlayerProxy::Instance()->PlayerScoreCredit()));
+}
+
+void ShowPlayerLevel(platform::Text& text, int32_t level) {
+    const std::string shown = std::to_string(level);
+    text.setText(CaptionOr("playerLevel", "Lv " + shown, {shown}));
 }
 
 void GoToScene(const std::string& scene) {
@@ -113,6 +119,18 @@ platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* pla
     for (DoubleEvent* event : {&player->_OnChip, &player->_OnGold}) {
         event->AddPersistentListener(text, [](platform::Text& t, double) { ShowPlayerCredit(t); });
     }
+    return text;
+}
+
+platform::Text* BuildLevelText(platform::SceneObject& parent, PlayerProxy* player) {
+    platform::SceneObject* object = parent.CreateChild(kLevelText);
+    platform::EnsureRectTransform(*object)->setSizeDelta({120, 40});
+    auto* text = object->AddComponent<platform::Text>();
+    text->setColor(platform::Color{0.75f, 0.9f, 1.0f, 1.0f});  // light blue beside the gold balance
+    text->setFontSize(24);
+    if (!player) return text;
+    ShowPlayerLevel(*text, player->Level());
+    player->_OnLevel.AddPersistentListener(text, [](platform::Text& t, int32_t level) { ShowPlayerLevel(t, level); });
     return text;
 }
 

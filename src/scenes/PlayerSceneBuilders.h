@@ -1,6 +1,6 @@
 // What the scenes after start-up that show the player's balance and move between machines share: the
 // scene's starter asking for the player's profile (through a requester of the device state's own), a
-// balance text bound to the player's chip and gold events, and the machine entry whose entering events
+// balance text bound to the player's chip and gold events, a level text bound to the level's, and the machine entry whose entering events
 // move the player into the title's main scene.
 #pragma once
 
@@ -18,6 +18,7 @@ class PlayerProxy;
 namespace scenes {
 
 inline constexpr const char* kBalanceText = "BalanceText";
+inline constexpr const char* kLevelText = "LevelText";
 inline constexpr const char* kMachineEntry = "MachineEntry";
 inline constexpr const char* kGameStarter = "GameStarter";
 inline constexpr const char* kSceneWatch = "SceneWatch";
@@ -37,6 +38,8 @@ GameStarter* BuildPlayerSceneStart();
 PlayerProxy* ScenePlayer(platform::Scene& scene);
 // A text under `parent` that shows the player's credit (gold and chip) whenever either changes.
 platform::Text* BuildBalanceText(platform::SceneObject& parent, PlayerProxy* player);
+// A text under `parent` that shows the player's level ("Lv 12") whenever it changes.
+platform::Text* BuildLevelText(platform::SceneObject& parent, PlayerProxy* player);
 // The machine entry on its own requester, with the game table; its entering events (from this scene
 // and from inside a game) go to the named scene through the scene navigation, the boot scene's only
 // when `bootEntryChangesScene` (the boot scene goes on with the game entry instead).

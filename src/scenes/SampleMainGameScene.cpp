@@ -55,18 +55,28 @@ constexpr int32_t kSampleJackpotTiers = 6;
 // the medals of a player who enters the pachi sample without enough for a game
 constexpr double kSamplePachiStartMedals = 100;
 
+// The jackpot items' column: each item's counters and the step from one item to the next.
+constexpr platform::Vector2 kSampleJackpotItem{104.0f, 40.0f};
+constexpr float kSampleJackpotPitch = 42.0f;
+
 // One jackpot item under "Canvas/InGameJackpot": "Jp<n>" with its rolling "Score" and the held
 // "CurrentScore" (hidden until a win is shown), each a counter shown as a whole number.
 template <class Item>
 Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
     platform::SceneObject* itemObject = root.CreateChild("Jp" + std::to_string(number));
-    platform::EnsureRectTransform(*itemObject)->setAnchoredPosition({(number - 2.5f) * 180.0f, 0.0f});
+    platform::EnsureRectTransform(*itemObject)->setAnchoredPosition({0.0f, (2.5f - number) * kSampleJackpotPitch});
     auto* item = itemObject->AddComponent<Item>();
     item->_index = number;
     auto counter = [&](const char* name) {
         platform::SceneObject* o = itemObject->CreateChild(name);
-        platform::EnsureRectTransform(*o)->setSizeDelta({170, 44});
+        platform::EnsureRectTransform(*o)->setSizeDelta(kSampleJackpotItem);
         auto* text = o->AddComponent<platform::Text>();
+        // a ten-digit jackpot fits the column's width
+        text->setResizeTextForBestFit(true);
+        text->setResizeTextMinSize(10);
+        text->setResizeTextMaxSize(20);
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
+        text->setColor(platform::Color::FromBytes(255, 215, 90));  // gold on the dark screen, as the balance
         auto* c = o->AddComponent<DoubleCounter>();
         c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
             t.setText(std::to_string(AnswerValue::Whole(std::round(v)).value_or(0)));
@@ -81,7 +91,9 @@ Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
 
 platform::SceneObject* BuildSampleJackpotRoot(const SlotTitleScene& title) {
     platform::SceneObject* root = title.canvas->CreateChild("InGameJackpot");
-    platform::EnsureRectTransform(*root)->setAnchoredPosition({0.0f, 330.0f});
+    // a column left of the reels' lower half, under the free spins' button (the marquee runs along the top,
+    // the activity column stands right of the reels)
+    platform::EnsureRectTransform(*root)->setAnchoredPosition({-440.0f, -135.0f});
     return root;
 }
 

@@ -124,6 +124,7 @@ void BuildLobby(platform::Scene& scene) {
     platform::EnsureRectTransform(*canvas);
     platform::Text* balance = BuildBalanceText(*canvas, ScenePlayer(scene));
     platform::EnsureRectTransform(*balance->sceneObject())->setAnchoredPosition({0.0f, 300.0f});
+    BuildLevelText(*canvas, ScenePlayer(scene));
     // the sample title's machine 1 of room 0, left of the fish table button
     platform::SceneObject* game = canvas->CreateChild(kLobbyGameButton);
     platform::RectTransform* gameRect = platform::EnsureRectTransform(*game);

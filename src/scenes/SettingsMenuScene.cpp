@@ -60,9 +60,11 @@ platform::Text* SettingsCaption(SceneObject& row) {
     return row.GetComponentInChildren<platform::Text>(true);
 }
 
-void SettingsCaptionOn(Event<>& event, SceneObject& row, std::string caption) {
-    event.AddPersistentListener(&row, [caption](SceneObject& o) {
-        if (platform::Text* t = SettingsCaption(o)) t->setText(caption);
+// The row's caption becomes the text of `key` in the player's language (`caption` without a table) each
+// time `event` is raised.
+void SettingsCaptionOn(Event<>& event, SceneObject& row, std::string key, std::string caption) {
+    event.AddPersistentListener(&row, [key, caption](SceneObject& o) {
+        if (platform::Text* t = SettingsCaption(o)) t->setText(CaptionOr(key, caption));
     });
 }
 
@@ -214,14 +216,16 @@ SceneObject* BuildQAPage(SceneObject& holder) {
     return page;
 }
 
-// A switch row: its caption says the state; a tap turns it over.
+// A switch row: its caption says the state; a tap turns it over. `onKey` and `offKey` are the text
+// tables' keys of its caption in each state.
 template <class Row>
-Row* SettingsSwitch(SceneObject& page, const char* name, const char* caption, platform::Vector2 at, Event<> Row::*on,
-                    Event<> Row::*off, void (Row::*flip)(int32_t), int32_t (SharedInformationProxy::*state)() const) {
+Row* SettingsSwitch(SceneObject& page, const char* name, const char* caption, const char* onKey, const char* offKey,
+                    platform::Vector2 at, Event<> Row::*on, Event<> Row::*off, void (Row::*flip)(int32_t),
+                    int32_t (SharedInformationProxy::*state)() const) {
     platform::Button* button = w::Button(page, name, caption, at);
     auto* row = button->sceneObject()->AddComponent<Row>();
-    SettingsCaptionOn(row->*on, *button->sceneObject(), std::string(caption) + ": on");
-    SettingsCaptionOn(row->*off, *button->sceneObject(), std::string(caption) + ": off");
+    SettingsCaptionOn(row->*on, *button->sceneObject(), onKey, std::string(caption) + ": on");
+    SettingsCaptionOn(row->*off, *button->sceneObject(), offKey, std::string(caption) + ": off");
     Ref<Row> target(row);
     button->onClick().AddListener([target, flip, state] {
         if (!target || !SharedInformationProxy::IsExist()) return;
@@ -239,9 +243,9 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     // Facebook and LINE links.
     platform::Button* fbButton = w::Button(page, "Facebook", "Facebook", {-360, -40});
     auto* fb = fbButton->sceneObject()->AddComponent<FeatureMainUI_Setting_Facebook>();
-    SettingsCaptionOn(fb->FacebookDidntBind, *fbButton->sceneObject(), "Bind Facebook");
-    SettingsCaptionOn(fb->FacebookBind, *fbButton->sceneObject(), "Facebook bound");
-    SettingsCaptionOn(fb->FacebookOriginBind, *fbButton->sceneObject(), "Facebook account");
+    SettingsCaptionOn(fb->FacebookDidntBind, *fbButton->sceneObject(), "bindFacebook", "Bind Facebook");
+    SettingsCaptionOn(fb->FacebookBind, *fbButton->sceneObject(), "facebookBound", "Facebook bound");
+    SettingsCaptionOn(fb->FacebookOriginBind, *fbButton->sceneObject(), "facebookAccount", "Facebook account");
     fbButton->onClick().AddListener([binder] {
         if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected())
             binder->BindFaceBook();
@@ -249,8 +253,8 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     bind->_OnBindFB.AddPersistentListener(fb, &FeatureMainUI_Setting_Facebook::CheckFacebookState);
     platform::Button* lineButton = w::Button(page, "Line", "LINE", {0, -40});
     auto* line = lineButton->sceneObject()->AddComponent<FeatureMainUI_Setting_Line>();
-    SettingsCaptionOn(line->LineDidntBind, *lineButton->sceneObject(), "Bind LINE");
-    SettingsCaptionOn(line->LineBind, *lineButton->sceneObject(), "LINE bound");
+    SettingsCaptionOn(line->LineDidntBind, *lineButton->sceneObject(), "bindLine", "Bind LINE");
+    SettingsCaptionOn(line->LineBind, *lineButton->sceneObject(), "lineBound", "LINE bound");
     lineButton->onClick().AddListener([binder] {
         if (binder && PlayerProxy::IsExist() && !PlayerProxy::Instance()->GetIsLineConnected()) binder->BindLine();
     });
@@ -285,6 +289,7 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     manager->_OnClosePanel.AddPersistentListener(phonePanel, w::HideObject);
     phonePanel->SetActive(false);
     platform::Button* bindRow = w::Button(page, "PhoneBind", "Bind phone", {360, -40});
+    FetchCaption(*bindRow->sceneObject(), "bindPhone");
     auto* phoneRow = bindRow->sceneObject()->AddComponent<FeatureMainUI_Setting_PhoneBind>();
     Ref<FeatureMainUI_Setting_PhoneBind> phoneRowRef(phoneRow);
     bindRow->onClick().AddListener([phoneRowRef] {
@@ -297,6 +302,7 @@ void BuildAccountRows(SceneObject& holder, SceneObject& page, FeatureMainUI_Sett
     // Changing the bound phone.
     SceneObject* changePanel = w::Panel(holder, "ChangePhonePanel", {800, 600}, false);
     platform::Button* changeRow = w::Button(page, "ChangePhone", "Change phone", {360, -40});
+    FetchCaption(*changeRow->sceneObject(), "changePhone");
     auto* change = changeRow->sceneObject()->AddComponent<FeatureMainUI_Setting_ChangePhone>();
     change->_CountryNumber = w::Label(*changePanel, "CountryNumber", "+886", {-300, 160}, {160, 60});
     change->_ChangePhoneNumerText = w::Input(*changePanel, "PhoneInput", {80, 160});
@@ -452,19 +458,19 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
         language, [](platform::Text& t, const std::string& key) { t.setText(key); });
 
     auto* music = SettingsSwitch<FeatureMainUI_Setting_Music>(
-        *page, "Music", "Music", {-360, 180}, &FeatureMainUI_Setting_Music::AudioMusicOn,
+        *page, "Music", "Music", "musicOn", "musicOff", {-360, 180}, &FeatureMainUI_Setting_Music::AudioMusicOn,
         &FeatureMainUI_Setting_Music::AudioMusicOff, &FeatureMainUI_Setting_Music::SwitchAudioButton,
         &SharedInformationProxy::IsMusic);
     auto* sound = SettingsSwitch<FeatureMainUI_Setting_Sound>(
-        *page, "Sound", "Sound", {0, 180}, &FeatureMainUI_Setting_Sound::AudioMusicOn,
+        *page, "Sound", "Sound", "soundOn", "soundOff", {0, 180}, &FeatureMainUI_Setting_Sound::AudioMusicOn,
         &FeatureMainUI_Setting_Sound::AudioMusicOff, &FeatureMainUI_Setting_Sound::SwitchAudioButton,
         &SharedInformationProxy::IsSound);
     auto* shock = SettingsSwitch<FeatureMainUI_Setting_Shock>(
-        *page, "Shock", "Vibration", {360, 180}, &FeatureMainUI_Setting_Shock::ShockOn,
+        *page, "Shock", "Vibration", "vibrationOn", "vibrationOff", {360, 180}, &FeatureMainUI_Setting_Shock::ShockOn,
         &FeatureMainUI_Setting_Shock::ShockOff, &FeatureMainUI_Setting_Shock::SwitcButton,
         &SharedInformationProxy::IsShock);
     auto* chat = SettingsSwitch<FeatureMainUI_Setting_ChatPreview>(
-        *page, "ChatPreview", "Chat preview", {-360, 80}, &FeatureMainUI_Setting_ChatPreview::ShockOn,
+        *page, "ChatPreview", "Chat preview", "chatPreviewOn", "chatPreviewOff", {-360, 80}, &FeatureMainUI_Setting_ChatPreview::ShockOn,
         &FeatureMainUI_Setting_ChatPreview::ShockOff, &FeatureMainUI_Setting_ChatPreview::SwitcButton,
         &SharedInformationProxy::IsShowChatPreview);
     setting->_OpenPanel.AddPersistentListener(music, &FeatureMainUI_Setting_Music::CheckAudioButtonState);

@@ -234,11 +234,11 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     // the pinned news first, then the newest
     const std::string rows = "LobbyCanvas/MailPanel/Rows/";
     ASSERT_TRUE(StepUntil([&] { return Shown(rows + "Mail1/Mail01/CollectButton"); }));
-    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail0/Mail01/Title")->text(), "News");
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail0/Mail01/OpenButton/Title")->text(), "News");
     EXPECT_TRUE(Shown(rows + "Mail0/Mail01/ViewButton"));
     EXPECT_TRUE(Shown(rows + "Mail2/Mail01/OpenBoxButton"));  // the treasure box's collect
     EXPECT_FALSE(Shown(rows + "Mail2/Mail01/CollectButton"));
-    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/Amounts")->text(), "Gold 1000, Diamonds 2");
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(), "Gold 1000, Diamonds 2");
 
     const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
@@ -336,7 +336,7 @@ TEST_F(LobbyWindowsTest, TheMailGateOpensTheMailTabThePresentsAndTheBingoCard) {
         return t ? t->text() : std::string("(none)");
     };
     ASSERT_TRUE(StepUntil([&] { return Shown(window + "Rows/Mail3/Mail01/GoButton"); }));
-    EXPECT_EQ(text("Rows/Mail3/Mail01/Title"), "Bingo week");
+    EXPECT_EQ(text("Rows/Mail3/Mail01/OpenButton/Title"), "Bingo week");
     // the free-spin strip: the box's entries in the server's order, a view each
     ASSERT_TRUE(StepUntil([&] { return Shown(window + "FreeSpin/Entry1"); }));
     EXPECT_EQ(text("FreeSpin/Entry0/Type"), "One game, min bet");

@@ -83,6 +83,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -684,6 +685,8 @@ void BuildClassicInformation(ClassicScene& s) {
     SceneObject* root = w::Panel(canvas, "GameInformControlPanel", {1000, 620}, true);
     // opaque: the reels do not show through the pages
     root->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 24, 40));
+    // a window over the title: it comes to the front on a backdrop that hides the title's buttons
+    scenes::LayOutLobbyWindow(*root);
     scenes::BuildRpcRequester(*root);
     auto* panel = root->AddComponent<GameInformControlPanel>();
     panel->_OpenAnimator = root->AddComponent<platform::Animator>();
@@ -1290,6 +1293,9 @@ platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vecto
     SceneObject* o = ClassicRect(canvas, name, {360, 40}, at);
     auto* t = o->AddComponent<platform::Text>();
     t->setFontSize(24);
+    // light and centred on the dark screen
+    t->setColor(platform::Color::FromBytes(235, 235, 245));
+    t->setAlignment(platform::TextAnchor::MiddleCenter);
     t->setText(text);
     return t;
 }
@@ -1463,6 +1469,12 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
             WheelPayTable::WheelPrize(mary->SymbolIdentities(), mary->IndexAndPosition(), grid.GridIndex, 1);
         auto* label = ClassicRect(*cell, "Label", {56, 44}, {0, 0})->AddComponent<platform::Text>();
         label->setFontSize(16);
+        // light and in the cell's middle, so the prize reads on the cell's blue
+        label->setColor(platform::Color::white());
+        label->setAlignment(platform::TextAnchor::MiddleCenter);
+        label->setResizeTextForBestFit(true);
+        label->setResizeTextMinSize(10);
+        label->setResizeTextMaxSize(16);
         label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize ? platform::Format("x{0}", prize.MaryPrize.Value)
                        : prize.MaryPrize.Type == ReflectionType::Wild   ? std::string("WILD")
                                                                         : std::string("LUCKY"));

@@ -316,6 +316,10 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
 // ---- VarezErodi ----
 
 constexpr int32_t kVarezErodiSourceReel = 4;  // the window's middle cell
+// the kit's pitch of its cells (a column, a row): the frame holds whole cells at it
+constexpr float kVarezErodiColumnPitch = 150.0f;
+constexpr float kVarezErodiRowPitch = 140.0f;
+constexpr float kVarezErodiFrameBorder = 10.0f;
 
 void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
     SlotsMachine* machine = title.machine;
@@ -324,7 +328,9 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
     // the window's cells at their full size: the kit showed the machine smaller for its count of reels,
     // which the cells' grid does not have
     if (auto* frame = platform::RectTransform::Of(machine->sceneObject())) {
-        frame->setSizeDelta({kDoorComboCell * static_cast<float>(columns) + 20.0f, kDoorComboCell * static_cast<float>(rows) + 20.0f});
+        // (at a smaller pitch the frame's mask cut the outer columns' cells)
+        frame->setSizeDelta({kVarezErodiColumnPitch * static_cast<float>(columns) + 2 * kVarezErodiFrameBorder,
+                             kVarezErodiRowPitch * static_cast<float>(rows) + 2 * kVarezErodiFrameBorder});
         frame->setLocalScale({1.0f, 1.0f, 1.0f});
     }
     for (auto& reel : machine->SlotModule_Reels) {
@@ -333,7 +339,7 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
         const float column = static_cast<float>(k / rows) - (static_cast<float>(columns) - 1.0f) / 2.0f;
         const float row = (static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(k % rows);
         if (auto* rect = platform::RectTransform::Of(reel->sceneObject()))
-            rect->setAnchoredPosition({column * kDoorComboCell, row * kDoorComboCell});
+            rect->setAnchoredPosition({column * kVarezErodiColumnPitch, row * kVarezErodiRowPitch});
     }
 }
 
