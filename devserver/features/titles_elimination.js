@@ -20,6 +20,11 @@
 // A player's second spin wins ZODEVAZ_FREE_TIMES free games: its last entry carries the feature (id 1,
 // on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
 // each free spin counts them down ("randType" 0 with none left).
+// A main spin armed by POST /__control/zodevaz/steps {"uid" ("*": the next player who spins ZODevaz)}
+// plays the step features and the cleared-board award: four entries that pay no line, the first three
+// with "sp" "type" 1 (change), 2 (random) and 3 (eliminate), "active_pos" flagging a few cells and the
+// change flag 32 on those cells' scheme; the last on a board whose cells all score (scheme flag 1), with
+// the "all_plate" award of kind 13, ZODEVAZ_PLATE_TIMES bets, which is the spin's win.
 
 const {
   bundleReels,
@@ -42,10 +47,16 @@ const ZODEVAZ_FREE_MULTI = 5;
 const ZODEVAZ_FREE_SPIN = 1; // the spin (counted from 0) that wins the free games
 const ZODEVAZ_FREE_TIMES = 2;
 const ZODEVAZ_FREE_FEATURE = 1;
+const SCHEME_CHANGE = 32;
+const ZODEVAZ_STEP_TYPES = [1, 2, 3];
+const ZODEVAZ_STEP_CELLS = [1, 7, 13]; // row-major cells of the 3 x 5 board a step feature flags
+const ZODEVAZ_PLATE_KIND = 13;
+const ZODEVAZ_PLATE_TIMES = 10;
 
 const spins = new Map(); // uid -> spins played
 const lastRolls = new Map(); // uid -> "lastRoll" of the last spin
 const freeLeft = new Map(); // uid -> ZODevaz free games left
+const stepsArmed = new Map(); // uid (or "*") -> how many of his next main spins play the step features
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -55,6 +66,7 @@ function remember(state) {
     spins.clear();
     lastRolls.clear();
     freeLeft.clear();
+    stepsArmed.clear();
     revizUreSpins.clear();
     revizUreRolls.clear();
   });
@@ -177,11 +189,53 @@ function playZODevaz(uid, bet, free = false) {
   return spinData;
 }
 
+// The step-feature spin: its entries' windows are the drawn board's, the last one scoring on every cell.
+function playZODevazSteps(uid, bet) {
+  const { lines, columns } = sampleMachine();
+  const betPerLine = bet / Math.max(1, lines.length);
+  const spinData = playSample(bet, {});
+  const window = spinData.reel.symbol;
+  const entries = ZODEVAZ_STEP_TYPES.map((type, id) => {
+    const e = entryOf(id, window, [], 1, lines.length, betPerLine, columns);
+    e.sp.type = type;
+    for (const p of ZODEVAZ_STEP_CELLS) {
+      e.sp.active_pos[p] = 1;
+      e.scheme[p] |= SCHEME_CHANGE;
+    }
+    return e;
+  });
+  const plate = entryOf(entries.length, window, [], 1, lines.length, betPerLine, columns);
+  const win = bet * ZODEVAZ_PLATE_TIMES;
+  plate.scheme = plate.scheme.map((s) => s | SCHEME_SCORE);
+  plate.prize.all_plate = { win, pos: window.map((_, p) => p), rank: window.slice(), type: ZODEVAZ_PLATE_KIND };
+  entries.push(plate);
+  for (const e of entries) delete e._columns;
+  spinData.reel.script = entries;
+  spinData.totalWin = win;
+  spinData.allTotalWin = win;
+  lastRolls.set(uid, {
+    randType: 'mg',
+    reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },
+    symbolRecord: {
+      mg: { script: [{ sp: { row_index: 0 } }] },
+      fg: { finalMulti: 1, script: [{ multi: 1, prize: { all_plate: { win, rank: [], type: ZODEVAZ_PLATE_KIND }, line: [] } }] },
+    },
+  });
+  return spinData;
+}
+
 registerTitleGame(ZODEVAZ_GAME, {
   bets: sampleMachine().bets,
   play: (ctx, bet) => {
     remember(ctx.state);
-    return playZODevaz(ctx.token.uid, bet, Boolean(ctx.body && ctx.body.clientGameType === 'fg'));
+    const uid = ctx.token.uid;
+    const free = Boolean(ctx.body && ctx.body.clientGameType === 'fg');
+    for (const armed of free ? [] : [uid, '*'])
+      if (stepsArmed.get(armed) > 0) {
+        stepsArmed.set(armed, stepsArmed.get(armed) - 1);
+        return playZODevazSteps(uid, bet);
+      }
+    return playZODevaz(uid, bet, free);
   },
   lastRoll: (uid) => lastRolls.get(uid),
   // the free game's spins ("clientGameType" "fg") take no bet
@@ -203,6 +257,7 @@ registerTitleGame(ZODEVAZ_GAME, {
 // The game entry's "lastRoll": {"randType": "mg", "symbolRecord": {"mg": {"script": [{"sp"}, ...]}}}.
 
 const path = require('path');
+const { registerControl } = require('../control');
 
 const REVIZURE_GAME = '9502';
 const REVIZURE_SIZE = 5;
@@ -330,6 +385,13 @@ registerTitleGame(REVIZURE_GAME, {
     return playRevizUre(ctx.token.uid, bet);
   },
   lastRoll: (uid) => revizUreRolls.get(uid),
+});
+
+registerControl('POST', '/__control/zodevaz/steps', (body, { state }) => {
+  remember(state);
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  stepsArmed.set(body.uid, (stepsArmed.get(body.uid) || 0) + 1);
+  return { value: { ok: true } };
 });
 
 module.exports = { wildCell, fallen, playZODevaz, revizUreWins, revizUreFallen, playRevizUre };

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DevServer.h"
 #include "LobbyClientTest.h"
+#include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
@@ -23,6 +28,7 @@
 #include "titles/elimination/RevizUre/RevizUreScene.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
+#include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
 #include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
 
@@ -50,6 +56,21 @@ class EliminationTitlesTest : public glix::integration::LobbyClientTest {
         bool same = ranks && ranks->size() == views.size();
         for (size_t i = 0; same && i < views.size(); ++i) same = views[i] && views[i]->Rank() == (*ranks)[i].Rank;
         return same;
+    }
+    // Plays scripts/plays/`name` from its line `from` to its end; an error the client logs on the way
+    // that the play does not expect fails it.
+    void PlayFrom(const std::string& name, const std::string& from) {
+        std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/" + name);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << name;
+        ScriptPlayer play;
+        std::string error;
+        ASSERT_TRUE(play.Load(text.substr(at), error)) << error;
+        play.WatchErrors();
+        ASSERT_TRUE(
+            StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
+        EXPECT_FALSE(play.failed()) << play.failure();
     }
     // The history items that show a paid line.
     int ShownHistory() const {
@@ -234,6 +255,66 @@ TEST_F(EliminationTitlesTest, RevizUresSecondSpinCollectsItsScatterAndPaysTheAll
         return PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip() ==
                after["gold"].get<double>() + after["chip"].get<double>();
     }, std::chrono::seconds(10)));
+}
+
+// The stand-in's step-feature spin (scripts/plays/zodevaz-steps.play): a change, a random and an
+// eliminate step on the row-major cells 1, 7 and 13 (reel-major 3, 7 and 11 on the 3 x 5 board), then a
+// board whose cells all score, which pays the cleared-board award of ten bets. Every flagged cell finds
+// its symbol's row and turns wild (no "[ZODevaz] Eliminate" error), the eliminated cells vanish while the
+// others stay, the award is paid once and recorded as perfect, and the server booked it.
+TEST_F(EliminationTitlesTest, ZODevazsStepFeaturesAndItsClearedBoardAwardComeFromTheStandIn) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    glix::integration::Control("POST", "/__control/zodevaz/steps", Json{{"uid", uid_}});
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
+    auto* processor = engine_->FindComponent<ZODevazGameProcessor>("ZODevazGameProcessor");
+    auto* process = engine_->FindComponent<ZODevazProcessPlayer>("ZODevazSteps/ZODevazProcessPlayer");
+    auto* perfect =
+        engine_->FindComponent<ZODevazPerfectEliminatePlayer>("ZODevazSteps/ZODevazPerfectEliminatePlayer");
+    auto* same = engine_->FindComponent<ZODevazSameMachine>("Canvas/ZODevazSameMachine");
+    ASSERT_TRUE(processor && process && perfect && same);
+    using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
+    std::vector<std::string> features;
+    processor->_OnChange.AddListener([&](const Response&) { features.push_back("change"); });
+    processor->_OnRandom.AddListener([&](const Response&) { features.push_back("random"); });
+    processor->_OnEliminate.AddListener([&](const Response&) { features.push_back("eliminate"); });
+    const std::vector<int32_t> flagged{3, 7, 11};
+    int changed = 0, turnedWild = 0;
+    process->_OnChange.AddListener([&](const Response& r) {
+        ++changed;
+        for (int32_t cell : flagged)
+            if (r->WindowSymbolAndAttachementRanks.at(static_cast<size_t>(cell)).Rank ==
+                SlotModule::SlotModule_SymbolRank::WildAll)
+                ++turnedWild;
+    });
+    std::vector<int32_t> staying;
+    same->_OnProcessStop.AddListener([&](const Response&) { staying = same->_surviveIndexList; });
+    std::vector<double> awards;
+    bool recorded = false;
+    auto* history =
+        engine_->FindComponent<ZODevazHistoryPlayer>(std::string("Canvas/") + zodevaz::kZODevazHistoryColumn);
+    ASSERT_NE(history, nullptr);
+    perfect->_OnScore.AddListener([&](double v) {
+        awards.push_back(v);
+        // the column records the award as perfect before it is paid
+        for (const auto& item : history->_HistoryItems) recorded = recorded || (item && item->_Perfect);
+    });
+    const Json before = ServerBalance();
+
+    ASSERT_NO_FATAL_FAILURE(PlayFrom("zodevaz-steps.play", "note Canvas/BalanceText"));
+    ASSERT_EQ(ActiveScene(), "Lobby");
+    EXPECT_EQ(features, (std::vector<std::string>{"change", "random", "eliminate"}));
+    EXPECT_EQ(changed, 3);
+    EXPECT_EQ(turnedWild, 9);
+    ASSERT_FALSE(staying.empty());
+    for (int32_t cell : flagged) EXPECT_EQ(std::count(staying.begin(), staying.end(), cell), 0) << cell;
+    EXPECT_EQ(staying.size(), 15u - flagged.size());
+    const Json after = ServerBalance();
+    const double credit = [](const Json& b) { return b["gold"].get<double>() + b["chip"].get<double>(); }(before);
+    const double now = after["gold"].get<double>() + after["chip"].get<double>();
+    ASSERT_EQ(awards.size(), 1u);
+    EXPECT_TRUE(recorded);
+    // ten bets won, one bet spent
+    EXPECT_DOUBLE_EQ(now - credit, awards[0] * 0.9);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "slot/core/SlotModule_SymbolIdentity.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
@@ -75,6 +76,24 @@ void AddZODevazEffect(platform::Transform* pool, const char* name, std::shared_p
         if (!falling) return;
         elimination::AddEliminationSymbolView<ZODevazSameSymbol>(root, {140.0f, 130.0f}, animator);
     });
+}
+
+// The step feature's row for every symbol of the machine: its cell plays the cell effect and turns wild
+// at once, so the pay and the fall of the step see the changed symbol. Filled once the machine's symbol
+// table is loaded (it is not while the scene is built).
+void FillZODevazEliminateData(ZODevazProcessPlayer& p) {
+    if (!p._EliminateData.empty() || !SlotsMachine::IsExist()) return;
+    for (const auto& identity : SlotsMachine::Instance()->SlotModule_SymbolIdentities()) {
+        const bool known = std::any_of(p._EliminateData.begin(), p._EliminateData.end(),
+                                       [&identity](const auto& row) { return row.currentRank == identity._Rank; });
+        if (known) continue;
+        ZODevazProcessPlayer::ZODevazEliminateEffectData row;
+        row.currentRank = identity._Rank;
+        row.targetRank = SlotModule::SlotModule_SymbolRank::WildAll;
+        row.effectName = kZODevazCellEffect;
+        row.ImmediatelyChanage = true;
+        p._EliminateData.push_back(row);
+    }
 }
 
 // The state machine of the board, the multiplier's banner and ring light and the history column: their
@@ -295,6 +314,7 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     auto pay = [](PayTableProducer& p, const Response& r) { p.GenerateWindowPrizes(r); };
     auto feature = [](ZODevazProcessPlayer& p, const Response& r) {
         if (r && ZODevazSceneHasScheme(*r, SlotModule::Scheme::Symbol_Change)) {
+            FillZODevazEliminateData(p);
             p.Play(r);
             return;
         }
