@@ -382,7 +382,7 @@ void TierSlotMacController::PlayGetObj(const SlotModule::SlotModule_SlotsRespons
             row->SuccessGetEffectName, symbols[static_cast<size_t>(cell)]->transform(), root);
         if (!effect) continue;
         if (auto* label = effect->GetComponentInChildren<platform::Text>(true))
-            label->setText(std::to_string(static_cast<int64_t>(_tierGameMechInfo.mechScore.ObjScore)));
+            label->setText(std::to_string(AnswerValue::Whole(_tierGameMechInfo.mechScore.ObjScore).value_or(0)));
         effect->SetActive(true);
         effects.emplace_back(effect);
     }
