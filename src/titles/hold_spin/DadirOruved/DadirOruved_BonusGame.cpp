@@ -238,7 +238,7 @@ void DadirOruved_BonusGameItem::PlaySelect(int64_t score) {
 platform::Routine DadirOruved_BonusGameItem::CountUp(int64_t score) {
     // the two steps' shares in whole units; a share past 64 bits (a score near their end) counts none
     const auto share = [score](float percent) {
-        return static_cast<double>(AnswerValue::Whole(percent * static_cast<double>(score)).value_or(0));
+        return static_cast<double>(AnswerValue::Whole(percent * static_cast<float>(score)).value_or(0));
     };
     const double second = share(SlowScorePercent);
     _BeforeSelectStart.Invoke();
