@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "boot/AppleLoginProxy.h"
 #include "boot/CheckCountryCode.h"
 #include "boot/LegacySystemProxy.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -112,9 +114,12 @@ void CheckVertivication::ApplyTokenFields(const Json& answer) {
     if (token != answer.end() && token->is_string()) system->_GlixToken(token->get<std::string>());
     auto refresh = answer.find("refreshToken");
     if (refresh != answer.end() && refresh->is_string()) system->_RefreshToken(refresh->get<std::string>());
+    // an expiry that no float holds (1e300) keeps the one held
     auto expires = answer.find("expiresIn");
     if (expires != answer.end() && expires->is_number()) {
-        system->ExpireTime(static_cast<float>(expires->get<double>() + platform::Time::realtimeSinceStartup()));
+        if (const std::optional<float> at =
+                AnswerValue::Float(expires->get<double>() + platform::Time::realtimeSinceStartup()))
+            system->ExpireTime(*at);
     }
 }
 

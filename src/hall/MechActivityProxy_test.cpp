@@ -320,6 +320,32 @@ TEST_F(MechActivityTest, SpinsAndPlayerChangesReachTheRunningActivityOnly) {
     EXPECT_EQ(log, std::vector<std::string>{R"(tier {"type":"tier"})"});
 }
 
+TEST_F(MechActivityTest, TheTierStripsCountDownTakesTheSecondsLeftWholeAndNeverCast) {
+    auto* tier = Service<TierSystemProxy>("TierSystemProxy");
+    auto* strip = Service<TierSlotMacController>("TierSlotMacController");
+    const struct {
+        double remaining;
+        int32_t held;
+    } cases[] = {
+        {90.7, 90},
+        {-5, 0},
+        {3e9, INT32_MAX},  // past 32 bits: the largest
+        {2147483648.0, INT32_MAX},
+        {1e300, INT32_MAX},  // beyond 64 bits: the count held (the last one) stays
+        {-1e300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        tier->_slotMacTierInfo.tierData.Remaining = c.remaining;
+        strip->ShowSlotTierUI();
+        EXPECT_EQ(strip->RemainingTime(), c.held);
+    }
+    strip->RemainingTime(12);
+    tier->_slotMacTierInfo.tierData.Remaining = 1e300;
+    strip->ShowSlotTierUI();
+    EXPECT_EQ(strip->RemainingTime(), 12);
+}
+
 TEST_F(MechActivityTest, ABetCountsForTheActivityFromItsOpeningBetOn) {
     auto* tier = Service<TierSystemProxy>("TierSystemProxy");
     auto* view = Service<TeamInfoSlotGameGroupUI>("TeamInfoSlotGameGroupUI");

@@ -1,6 +1,8 @@
 #include "hall/TierSystemProxy.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -340,7 +342,10 @@ void TierSlotMacController::ShowSlotTierUI() {
     _OnFinish.Invoke(tier.Finish);
     _OnOpenBet.Invoke(static_cast<double>(_slotMacTierInfo.OpenBet));
     _OnMulti.Invoke(tier.Multi);
-    _remainingTime = static_cast<int32_t>(std::max(0.0, tier.Remaining));
+    // the count-down's seconds in 32 bits: more stand at the largest, and a number beyond 64 bits (1e300)
+    // keeps the count held
+    if (const std::optional<int64_t> left = AnswerValue::Whole(std::max(0.0, tier.Remaining)))
+        _remainingTime = static_cast<int32_t>(std::min<int64_t>(*left, INT32_MAX));
     _OnRemaining.Invoke(tier.Remaining);
     _OnCurrentTierCount.Invoke(tier.TierCount);
     _OnPlayerList.Invoke(_slotMacTierInfo.PlayerLists);
@@ -392,7 +397,7 @@ void TierSlotMacController::PlayGetObj(const SlotModule::SlotModule_SlotsRespons
             row->SuccessGetEffectName, symbols[static_cast<size_t>(cell)]->transform(), root);
         if (!effect) continue;
         if (auto* label = effect->GetComponentInChildren<platform::Text>(true))
-            label->setText(std::to_string(static_cast<int64_t>(_tierGameMechInfo.mechScore.ObjScore)));
+            label->setText(std::to_string(AnswerValue::Whole(_tierGameMechInfo.mechScore.ObjScore).value_or(0)));
         effect->SetActive(true);
         effects.emplace_back(effect);
     }

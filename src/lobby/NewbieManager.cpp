@@ -29,11 +29,9 @@ constexpr const char* kNewbieTriggerCodes[] = {"5-1-1", "5-1-2", "5-2-1", "5-2-2
 platform::Vector2 NewbieVector(const Json& row, const char* key, platform::Vector2 fallback) {
     auto found = row.find(key);
     if (found == row.end() || !found->is_object()) return fallback;
-    return {
-        AnswerValue::Read<double>(*found, "x").has_value() ? static_cast<float>(*AnswerValue::Read<double>(*found, "x"))
-                                                           : fallback.x,
-        AnswerValue::Read<double>(*found, "y").has_value() ? static_cast<float>(*AnswerValue::Read<double>(*found, "y"))
-                                                           : fallback.y};
+    // a coordinate that is no number a float holds keeps the fallback's
+    return {AnswerValue::Read<float>(*found, "x").value_or(fallback.x),
+            AnswerValue::Read<float>(*found, "y").value_or(fallback.y)};
 }
 
 NewbieAreaData NewbieAreaOf(const Json& row) {

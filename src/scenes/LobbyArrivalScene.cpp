@@ -49,10 +49,9 @@ namespace scenes {
 
 namespace {
 
-// A membership's seconds left as whole days, a part day counted; in 64 bits, as seconds near the end of 32
-// bits would overflow with the part day added.
+// A membership's seconds left as whole days, a part day counted.
 std::string LobbyArrivalPremiumDays(int32_t seconds) {
-    return std::to_string((static_cast<int64_t>(seconds) + 86399) / 86400);
+    return std::to_string(PremiumStatus::DaysLeft(seconds));
 }
 
 namespace w = panel_widgets;

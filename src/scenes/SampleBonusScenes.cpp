@@ -1,11 +1,13 @@
 #include "scenes/SampleBonusScenes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/SceneStarter.h"
 #include "content/ShortCuter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
@@ -601,7 +603,8 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     auto showWin = [shown, scoreFly](platform::Text& t, double win) {
         *shown += win;
         t.setText("WIN " + SampleBonusMoney(*shown));
-        scoreFly->Play(static_cast<float>(win));
+        // a win that no float holds (1e300) flies no number
+        if (const std::optional<float> flown = AnswerValue::Float(win)) scoreFly->Play(*flown);
     };
     pay->_gettingOuterPrize.AddPersistentListener(total, showWin);
     pay->_gettingInnerPrize.AddPersistentListener(total, [showWin, link](platform::Text& t, double win) {

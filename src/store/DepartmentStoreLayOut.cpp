@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
 #include "fish/net/FishMachineProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
@@ -45,7 +47,9 @@ void DepartmentStoreLayOut::SetPlayerAsset() {
         _OnSetPlayerGoldAssetEvent.Invoke(FishMachineProxy::Instance()->CurrentScore());
     else
         _OnSetPlayerGoldAssetEvent.Invoke(player ? player->Gold() : 0);
-    _OnSetPlayerTicketAssetEvent.Invoke(player ? static_cast<float>(player->Ticket()) : 0.0f);
+    // diamonds that no float holds (1e300) leave the header's number as it is
+    if (const std::optional<float> ticket = AnswerValue::Float(player ? player->Ticket() : 0.0))
+        _OnSetPlayerTicketAssetEvent.Invoke(*ticket);
     _OnSetPlayerEPointAssetEvent.Invoke(player ? player->EPoint() : 0);
     _OnSetPlayerGemAssetEvent.Invoke(player ? player->Gem() : 0);
     _OnSetPlayerPremiumStatusEvent.Invoke(_singleMallConstruction->playerAssetInfo.isPremium);
@@ -255,9 +259,10 @@ platform::Routine DepartmentStoreAllProduct::PageReport(int32_t page) {
 // ---- the VIP panel ----
 
 float DepartmentStorePlayerVIPStatus::BarRatio(const PlayerVIPStatus& status) {
-    const double span = static_cast<double>(status.threshold - status.preThreshold);
+    // the spans in fractions: a difference of two 64-bit points may pass 64 bits
+    const double span = static_cast<double>(status.threshold) - static_cast<double>(status.preThreshold);
     if (span == 0) return 1.0f;
-    return static_cast<float>(static_cast<double>(status.vipPoint - status.preThreshold) / span);
+    return static_cast<float>((static_cast<double>(status.vipPoint) - static_cast<double>(status.preThreshold)) / span);
 }
 
 void DepartmentStorePlayerVIPStatus::OpenPlayerVIPStatus(const PlayerVIPStatus& status) {

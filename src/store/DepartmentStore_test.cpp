@@ -384,7 +384,9 @@ TEST_F(DepartmentStoreTest, TheVipPanelReportsTheNextLevelAndABarThatNeverDivide
     };
     for (const Case& c : std::vector<Case>{{99, 150, 100, 200, 100, true, 0.5f},
                                            {100, 5000, 5000, 5000, 101, false, 1.0f},
-                                           {3, 6000000000, 5000000000, 7000000000, 4, true, 0.5f}}) {
+                                           {3, 6000000000, 5000000000, 7000000000, 4, true, 0.5f},
+                                           // points at the ends of 64 bits: their spans pass them
+                                           {3, 0, INT64_MIN, INT64_MAX, 4, true, 0.5f}}) {
         SCOPED_TRACE(c.vip);
         PlayerVIPStatus status;
         status.vip = c.vip;

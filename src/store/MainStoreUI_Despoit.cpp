@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -186,7 +188,9 @@ void MainStoreUI_Despoit::ReloadProductList() {
 void MainStoreUI_Despoit::UpdateAssets() {
     if (!PlayerProxy::IsExist()) return;
     _PlayerGold.Invoke(PlayerProxy::Instance()->Gold());
-    _PlayerTicket.Invoke(static_cast<float>(PlayerProxy::Instance()->Ticket()));
+    // diamonds that no float holds (1e300) leave the number shown as it is
+    if (const std::optional<float> ticket = AnswerValue::Float(PlayerProxy::Instance()->Ticket()))
+        _PlayerTicket.Invoke(*ticket);
 }
 
 void MainStoreUI_Despoit::ReturnRows() {

@@ -3,6 +3,8 @@
 // PremiumExpireCheck let a panel ask for the state when it opens.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 
@@ -14,6 +16,9 @@ class PremiumStatus : public platform::Component {
     void PremiumStatusChange(bool isOn);
     // Raises the seconds left now.
     void SetPrimiumTime();
+    // Seconds of membership left as whole days, a part day counted, for the badges' and panels' texts; in
+    // 64 bits, as seconds near the end of 32 bits would overflow with the part day added.
+    static int64_t DaysLeft(int32_t seconds) { return (static_cast<int64_t>(seconds) + 86399) / 86400; }
 };
 
 class PremiumCheck : public platform::Component {

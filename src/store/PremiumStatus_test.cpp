@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -83,6 +88,28 @@ TEST_F(PremiumStatusTest, TheOnDemandChecksReadTheFlagAndTheTimeLeft) {
     check->PremiumStatusCheck();
     expire->CheckPremiumExpire();
     EXPECT_EQ(seen, (std::vector<std::string>{"premium", "600", "not", "expired"}));
+}
+
+TEST_F(PremiumStatusTest, TheDaysLeftOfAnExpiryAHostileAnswerSendsCountInSixtyFourBits) {
+    // an expiry far past 32 bits of seconds (a hostile answer's) reaches the texts at the count-down's
+    // largest value, whose part day must not overflow
+    std::vector<int64_t> days;
+    auto* expire = platform::SceneObject::Create("Expire")->AddComponent<PremiumExpireCheck>();
+    expire->_OnPremiumExpireTime.AddListener([&](int32_t s) { days.push_back(PremiumStatus::DaysLeft(s)); });
+    const struct {
+        int64_t left;
+        int64_t days;
+    } cases[] = {{1, 1}, {86400, 1}, {86401, 2}, {int64_t{1} << 40, 24856}, {int64_t{1} << 55, 24856}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        days.clear();
+        Expire(c.left);
+        expire->CheckPremiumExpire();
+        EXPECT_EQ(days, std::vector<int64_t>{c.days});
+    }
+    for (const auto& [seconds, whole] : std::vector<std::pair<int32_t, int64_t>>{
+             {0, 0}, {2147483647, 24856}, {2147472000, 24855}, {2147472001, 24856}})
+        EXPECT_EQ(PremiumStatus::DaysLeft(seconds), whole) << seconds;
 }
 
 }  // namespace

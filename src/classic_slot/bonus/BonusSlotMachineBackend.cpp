@@ -105,10 +105,9 @@ bool BonusSlotMachineBackend::TakeSelectAnswer(const platform::Json& answer) {
             for (const auto& item : answer["achievement"]) {
                 NotificationInfo info;
                 info.class1 = 3;
-                if (item.is_object() && item.contains("class1"))
-                    info.achiClass1 = json_detail::ToInt32(json_detail::ScalarOf(item["class1"]));
-                if (item.is_object() && item.contains("ref"))
-                    info.refVal = json_detail::ToInt32(json_detail::ScalarOf(item["ref"]));
+                // a kind or reference beyond 32 bits, or no number, leaves the notice's own
+                AnswerValue::Keep(item, "class1", info.achiClass1);
+                AnswerValue::Keep(item, "ref", info.refVal);
                 info.gameid = gameId;
                 _NotificationInfos.push_back(std::move(info));
             }
@@ -116,16 +115,14 @@ bool BonusSlotMachineBackend::TakeSelectAnswer(const platform::Json& answer) {
     if (GameProxy::IsExist()) GameProxy::Instance()->Response().ServerTotalScore = total;
     if (answer.contains("luckyTime") && answer["luckyTime"].is_object()) {
         const platform::Json& lucky = answer["luckyTime"];
-        auto number = [&lucky](const char* key) {
-            return lucky.contains(key) ? json_detail::ToDouble(json_detail::ScalarOf(lucky[key])) : 0.0;
-        };
-        _LuckyTimeTotalWin.Invoke(static_cast<float>(total));
-        _LuckyTimeGoal.Invoke(static_cast<float>(number("goal")));
+        // the shown numbers are floats: one the answer leaves out, or that no float holds (1e300), is not
+        // raised and the bar keeps what it shows
+        if (const std::optional<float> shown = AnswerValue::Float(total)) _LuckyTimeTotalWin.Invoke(*shown);
+        AnswerValue::Take<float>(lucky, "goal", [this](float goal) { _LuckyTimeGoal.Invoke(goal); });
         // a level beyond 32 bits is no level: none raised
-        const std::optional<int32_t> level =
-            lucky.contains("lvPoint") ? AnswerValue::Of<int32_t>(lucky["lvPoint"]) : std::nullopt;
+        const std::optional<int32_t> level = AnswerValue::Read<int32_t>(lucky, "lvPoint");
         if (level && *level > 0) _LuckyTimeLvPoint.Invoke(*level);
-        _LuckyTimeTicket.Invoke(static_cast<float>(number("ticket")));
+        AnswerValue::Take<float>(lucky, "ticket", [this](float ticket) { _LuckyTimeTicket.Invoke(ticket); });
     }
     return true;
 }

@@ -147,6 +147,23 @@ TEST_F(BonusBackendTest, AnAnswerFillsTheRowsTheServerTotalAndTheEventsOrIsRefus
          0,
          40,
          {"total", "goal", "ticket"}},
+        // the lucky-time bar's numbers are floats: one no float holds, or no number, is not raised (never an
+        // infinity, nor a throw out of the answer)
+        {R"({"bg":null,"totalWin":1e300,"luckyTime":{"goal":1e300,"lvPoint":2,"ticket":"n/a"}})",
+         true,
+         0,
+         0,
+         1e300,
+         {"level"}},
+        {R"({"bg":null,"totalWin":40,"luckyTime":{"goal":-1e39,"ticket":3.5e38}})", true, 0, 0, 40, {"total"}},
+        {R"({"bg":null,"totalWin":40,"luckyTime":{"goal":null,"ticket":"12"}})", true, 0, 0, 40, {"total", "ticket"}},
+        // an achievement's kind or reference beyond 32 bits leaves the notice's own, no throw
+        {std::string(R"({"bg":)") + rows + R"(,"achievement":[{"class1":3000000000,"ref":1e300}],"totalWin":250})",
+         true,
+         1,
+         1,
+         250,
+         {}},
         {R"({"bg":{"times":1,"bgWin":250,"data":[]},"totalWin":250})", false, 0, 0, 0, {}},
         {std::string(R"({"bg":)") + rows + "}", false, 0, 0, 0, {}},
         {R"({"bg":{"gameNo":0,"times":1,"bgWin":250,"data":[{"curLamp":"5"}]},"totalWin":250})", false, 0, 0, 0, {}},
@@ -172,9 +189,10 @@ TEST_F(BonusBackendTest, AnAnswerFillsTheRowsTheServerTotalAndTheEventsOrIsRefus
         EXPECT_EQ(events, c.events);
         if (c.notices == 1) {
             const NotificationInfo& n = backend->NotificationInfos().front();
+            const bool fits = c.answer.find("3000000000") == std::string::npos;
             EXPECT_EQ(n.class1, 3);
-            EXPECT_EQ(n.achiClass1, 1);
-            EXPECT_EQ(n.refVal, 7);
+            EXPECT_EQ(n.achiClass1, fits ? 1 : 0);
+            EXPECT_EQ(n.refVal, fits ? 7 : 0);
             EXPECT_EQ(n.gameid, "1004");
         }
     }

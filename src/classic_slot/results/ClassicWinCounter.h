@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
 
@@ -18,6 +19,6 @@ class ClassicWinCounter : public platform::Component {
     void Set(double value) {
         _Value = value;
         if (auto* text = GetComponent<platform::Text>())
-            text->setText(std::to_string(static_cast<int64_t>(std::llround(_Value))));
+            text->setText(std::to_string(AnswerValue::Whole(std::round(_Value)).value_or(0)));
     }
 };

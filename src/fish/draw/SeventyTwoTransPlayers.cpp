@@ -185,7 +185,7 @@ void SeventyTwoTransCritControl::SetRandMapIndex() {
 void SeventyTwoTransCritControl::PlayCritScore(int32_t index, double score) {
     if (index < 0 || static_cast<size_t>(index) >= _critScoreList.size()) return;
     if (platform::Text* t = _critScoreList[static_cast<size_t>(index)].get())
-        t->setText(std::to_string(static_cast<int64_t>(score)));
+        t->setText(std::to_string(AnswerValue::Whole(score).value_or(0)));
     if (_criAnimator) _criAnimator->SetTrigger("Crit");
     _OnCritEvent.Invoke();
 }

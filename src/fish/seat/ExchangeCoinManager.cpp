@@ -137,7 +137,8 @@ void ExchangeCoinManager::SetCoinInputType() {
 }
 
 double ExchangeCoinManager::StepOf(double settled) {
-    std::string digits = std::to_string(static_cast<int64_t>(std::floor(std::max(settled, 0.0))));
+    // a settled amount beyond 64 bits (or none) steps by 1
+    std::string digits = std::to_string(AnswerValue::Whole(std::max(settled, 0.0)).value_or(0));
     int32_t n = static_cast<int32_t>(digits.size()) - 2;
     return n < 1 ? 1 : std::pow(10.0, n);
 }

@@ -1,6 +1,7 @@
 #include "fish/seat/PlayersGroupControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "fish/draw/DrawResultProxy.h"
@@ -241,8 +242,9 @@ void PlayersGroupControl::ReceiveBulletExceed(const platform::Json& result) {
 void PlayersGroupControl::ReceiveSyncPlayerDelayRotate(const platform::Json& result) {
     int32_t seat = OtherSeatOf(result, "ReceiveSyncPlayerDelayRotate");
     PlayController* c = ControllerOf(seat);
-    if (!c || !result.contains("rotateAngle") || !result["rotateAngle"].is_number()) return;
-    c->OtherDelayRotate(result["rotateAngle"].get<float>());
+    // an angle that is no number a float holds (1e300) turns nothing
+    if (!c) return;
+    AnswerValue::Take<float>(result, "rotateAngle", [c](float angle) { c->OtherDelayRotate(angle); });
 }
 
 void PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch(const platform::Json& result) {
@@ -271,14 +273,28 @@ void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& resu
 
 namespace {
 
-// A relayed weapon point as a record for the seat's cannon.
-ShotResultResponse PlayersGroupWeaponPoint(const platform::Json& result, int32_t seat) {
+// A coordinate of a relayed point: -1 when the relay leaves it out; nothing when it is no number a float
+// holds (1e300, a word).
+std::optional<float> PlayersGroupCoordinate(const platform::Json& result, const char* key) {
+    if (!AnswerValue::Has(result, key)) return -1.0f;
+    return AnswerValue::Read<float>(result, key);
+}
+
+// A relayed weapon point as a record for the seat's cannon; nothing when a coordinate does not read, so
+// the cannon is not aimed at it.
+std::optional<ShotResultResponse> PlayersGroupWeaponPoint(const platform::Json& result, int32_t seat) {
+    const std::optional<float> x = PlayersGroupCoordinate(result, "targetPositionX");
+    const std::optional<float> y = PlayersGroupCoordinate(result, "targetPositionY");
+    const std::optional<float> z = PlayersGroupCoordinate(result, "targetPositionZ");
+    if (!x || !y || !z) {
+        Debug::LogError("a relayed weapon point whose coordinate no float holds is skipped");
+        return std::nullopt;
+    }
     ShotResultResponse r;
     r.clientSeatNumber = seat;
     r.SpecType = J::GetString(result, "weaponType");
     r.SpecIndex = J::GetString(result, "weaponIndex");
-    r._targetPosition = {J::Getfloat(result, "targetPositionX"), J::Getfloat(result, "targetPositionY"),
-                         J::Getfloat(result, "targetPositionZ")};
+    r._targetPosition = {*x, *y, *z};
     return r;
 }
 
@@ -287,15 +303,19 @@ ShotResultResponse PlayersGroupWeaponPoint(const platform::Json& result, int32_t
 void PlayersGroupControl::ReceiveSpecialWeaponPositionSet(const platform::Json& result) {
     int32_t seat = OtherSeatOf(result, "ReceiveSpecialWeaponPositionSet");
     FortShoot* fort = FortOf(seat);
-    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
-        cannon->SpecialCannonFireControl(PlayersGroupWeaponPoint(result, seat));
+    CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
+    if (!cannon) return;
+    if (std::optional<ShotResultResponse> point = PlayersGroupWeaponPoint(result, seat))
+        cannon->SpecialCannonFireControl(*point);
 }
 
 void PlayersGroupControl::ReceiveSpecialWeaponTargetSet(const platform::Json& result) {
     int32_t seat = OtherSeatOf(result, "ReceiveSpecialWeaponTargetSet");
     FortShoot* fort = FortOf(seat);
-    if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)
-        cannon->SpecialCannonTargetControl(PlayersGroupWeaponPoint(result, seat));
+    CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
+    if (!cannon) return;
+    if (std::optional<ShotResultResponse> point = PlayersGroupWeaponPoint(result, seat))
+        cannon->SpecialCannonTargetControl(*point);
 }
 
 void PlayersGroupControl::ReceiveLockTargetData(const platform::Json& result) {

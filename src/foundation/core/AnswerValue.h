@@ -25,8 +25,9 @@ class AnswerValue {
     // A member that carries a text: present and not null (an empty text counts).
     static bool HasText(const platform::Json& object, std::string_view key);
 
-    // The member converted to T (int32_t, int64_t, double, bool or std::string); nothing when it has no
-    // value or does not convert (a fraction that is not finite does not either).
+    // The member converted to T (int32_t, int64_t, float, double, bool or std::string); nothing when it has
+    // no value or does not convert (a fraction that is not finite does not either, nor one beyond a float's
+    // range for float).
     template <class T>
     static std::optional<T> Read(const platform::Json& object, std::string_view key);
 
@@ -41,6 +42,11 @@ class AnswerValue {
     // that counts or shows it in whole units; nothing when it is not finite or its whole part is beyond 64
     // bits (1e300, 2^63), so that no cast meets a value its type cannot hold.
     static std::optional<int64_t> Whole(double value);
+
+    // A number already read from an answer narrowed to a float, for a caller that shows it or hands it on as
+    // one; nothing when it is not finite or beyond a float's range (1e300 would become an infinity), so the
+    // caller keeps what it shows. Of<float> and Read<float> read a member by this rule.
+    static std::optional<float> Float(double value);
 
     // A list of numbers by Of, in order, where an element that is no number stands as `other`; nothing
     // when `list` is no list or one of its numbers does not fit T (the list is refused whole, as its
@@ -94,11 +100,13 @@ class AnswerValue {
 
 extern template std::optional<int32_t> AnswerValue::Read<int32_t>(const platform::Json&, std::string_view);
 extern template std::optional<int64_t> AnswerValue::Read<int64_t>(const platform::Json&, std::string_view);
+extern template std::optional<float> AnswerValue::Read<float>(const platform::Json&, std::string_view);
 extern template std::optional<double> AnswerValue::Read<double>(const platform::Json&, std::string_view);
 extern template std::optional<bool> AnswerValue::Read<bool>(const platform::Json&, std::string_view);
 extern template std::optional<std::string> AnswerValue::Read<std::string>(const platform::Json&, std::string_view);
 extern template std::optional<int32_t> AnswerValue::Of<int32_t>(const platform::Json&);
 extern template std::optional<int64_t> AnswerValue::Of<int64_t>(const platform::Json&);
+extern template std::optional<float> AnswerValue::Of<float>(const platform::Json&);
 extern template std::optional<double> AnswerValue::Of<double>(const platform::Json&);
 extern template std::optional<bool> AnswerValue::Of<bool>(const platform::Json&);
 extern template std::optional<std::string> AnswerValue::Of<std::string>(const platform::Json&);

@@ -129,24 +129,48 @@ TEST(AnswerValue, OfRefusesANumberItsTypeCannotHold) {
     }
 }
 
-TEST(AnswerValue, WholeCutsAFractionAndRefusesOneBeyondSixtyFourBits) {
+TEST(AnswerValue, WholeAndFloatRefuseAFractionBeyondTheirRange) {
     const std::optional<int64_t> none;
+    const std::optional<float> noFloat;
+    const float floatMax = std::numeric_limits<float>::max();
     const struct {
         double value;
         std::optional<int64_t> whole;
+        std::optional<float> narrowed;
     } cases[] = {
-        {12.9, 12},
-        {-12.9, -12},
-        {3000000000.5, 3'000'000'000},
-        {-9223372036854775808.0, INT64_MIN},  // -2^63 itself fits
-        {9223372036854775808.0, none},        // 2^63, one past the end
-        {1e300, none},
-        {-1e300, none},
-        {std::numeric_limits<double>::infinity(), none},
-        {std::nan(""), none},
+        {12.9, 12, 12.9f},
+        {-12.9, -12, -12.9f},
+        {3000000000.5, 3'000'000'000, 3000000000.5f},
+        {-9223372036854775808.0, INT64_MIN, -9223372036854775808.0f},  // -2^63 itself fits
+        {9223372036854775808.0, none, 9223372036854775808.0f},         // 2^63, one past the end of 64 bits
+        {16777217.0, 16777217, 16777216.0f},                           // rounded to a float's 24 bits, not refused
+        {static_cast<double>(floatMax), none, floatMax},               // the largest float itself
+        {-static_cast<double>(floatMax), none, -floatMax},
+        {3.5e38, none, noFloat},  // one step past it would become an infinity
+        {1e300, none, noFloat},
+        {-1e300, none, noFloat},
+        {std::numeric_limits<double>::infinity(), none, noFloat},
+        {std::nan(""), none, noFloat},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(AnswerValue::Whole(c.value), c.whole);
+        EXPECT_EQ(AnswerValue::Float(c.value), c.narrowed);
+    }
+}
+
+TEST(AnswerValue, ReadFloatRefusesAMemberNoFloatHolds) {
+    const std::optional<float> none;
+    // read from an answer by the same rule; a text that is a number counts, as for the other kinds
+    const Json answer = Json::parse(R"({"goal": 9, "ticket": "2.5", "huge": 1e300, "text": "1e39", "null": null,
+        "empty": "", "word": "n/a", "list": [1]})");
+    const struct {
+        const char* key;
+        std::optional<float> read;
+    } members[] = {{"goal", 9.0f},  {"ticket", 2.5f}, {"huge", none}, {"text", none},  {"null", none},
+                   {"empty", none}, {"word", none},   {"list", none}, {"absent", none}};
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.key);
+        EXPECT_EQ(AnswerValue::Read<float>(answer, m.key), m.read);
     }
 }

@@ -1,7 +1,9 @@
 #include "foundation/effects/DynamicEffect.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -37,7 +39,8 @@ void DynamicEffect::PlayMove() {
 void DynamicEffect::NextEventStart() {
     _OnDouble.Invoke(_Value);
     _OnDouble.RemoveAllListeners();
-    _OnFloat.Invoke(static_cast<float>(_Value));
+    // the float view is not raised for an amount no float holds (1e300)
+    if (const std::optional<float> shown = AnswerValue::Float(_Value)) _OnFloat.Invoke(*shown);
     _OnFloat.RemoveAllListeners();
 }
 
@@ -58,7 +61,7 @@ void DynamicEffect::Update() {
 void DynamicEffect::OnDespawn() {
     _OnDoubleDespawn.Invoke(_Value);
     _OnDoubleDespawn.RemoveAllListeners();
-    _OnFloatDespawn.Invoke(static_cast<float>(_Value));
+    if (const std::optional<float> shown = AnswerValue::Float(_Value)) _OnFloatDespawn.Invoke(*shown);
     _OnFloatDespawn.RemoveAllListeners();
     _Value = 0;
     startTime = 0;

@@ -1,7 +1,9 @@
 #include "foundation/effects/ScoreEffect.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -54,7 +56,8 @@ platform::Routine ScoreEffect::Glide() {
     }
     transform()->setLocalPosition(platform::Vector3{});
     _Coroutine = {};
-    _OnTarget.Invoke(static_cast<float>(_Score));
+    // the float view is not raised for a score no float holds (1e300)
+    if (const std::optional<float> shown = AnswerValue::Float(_Score)) _OnTarget.Invoke(*shown);
     _OnStop.Invoke();
     _OnStopEffect.Invoke(this);
 }

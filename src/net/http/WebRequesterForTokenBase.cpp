@@ -1,6 +1,7 @@
 #include "net/http/WebRequesterForTokenBase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "boot/BootParameter.h"
 #include "foundation/core/AnswerValue.h"
@@ -153,7 +154,9 @@ void WebRequesterForTokenBase::ReadAnswer(const platform::Json& answer) {
         if (!token.empty()) rpc_services::SetAccountToken(token);
     });
     AnswerValue::Take<double>(answer, "expiresIn", [](double expiresIn) {
-        rpc_services::SetExpireTime(static_cast<float>(platform::Time::realtimeSinceStartup() + expiresIn));
+        // an expiry that no float holds (1e300) keeps the one held
+        if (const std::optional<float> at = AnswerValue::Float(platform::Time::realtimeSinceStartup() + expiresIn))
+            rpc_services::SetExpireTime(*at);
     });
     AnswerValue::Take<std::string>(answer, "refreshToken", [](const std::string& token) {
         if (!token.empty()) rpc_services::SetRefreshToken(token);

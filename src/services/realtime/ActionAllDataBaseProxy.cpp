@@ -6,6 +6,7 @@
 #include "content/MultilanguageManager.h"
 #include "events/boards/monthly/MonthlyTaskProxy.h"
 #include "events/rewards/ActivityEventLockProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/UTC.h"
@@ -327,7 +328,7 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         if (action == "bigWin") notice.times = JV::Getdouble(*win, "multiple");
         // the marquee's line of the win; the nickname is the player's own text, shown as it is
         marquee.message = platform::Format(MultilanguageManager::GetMultiLanguageData("marqueeBigWin"), notice.nickname,
-                                           static_cast<int64_t>(notice.score), notice.gameId);
+                                           AnswerValue::Whole(notice.score).value_or(0), notice.gameId);
     } else if (action == "medalGet") {
         const Json* medal = ActionObject(&data, "medalInfo");
         if (!medal) return;

@@ -174,7 +174,7 @@ platform::Routine InGameJackpotPlayer::Grow() {
             const float m = MagnificationOf(item->Index());
             // a default of 0 gives no ratio: that jackpot does not grow
             if (d <= 0) continue;
-            if (static_cast<float>(item->JPScore() / d) < m) {
+            if (item->JPScore() / d < static_cast<double>(m)) {
                 item->JPScore(item->JPScore() + 1);
                 SetJackPot(item->Index(), item->JPScore());
             }

@@ -307,8 +307,10 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
             ApplyPlayerData(answer);
             const std::string receiver = JV::GetString(answer, "id");
             const std::string nickname = JV::GetString(answer, "nickname");
-            const double gold = JV::Getdouble(answer, "gold");
-            FacebookProxy::FBEvent("fb_send_gift", static_cast<float>(gold), {"af_gift_receiver_uid", receiver});
+            // the event's value is a float: gold that is no number or that no float holds logs no event
+            AnswerValue::Take<float>(answer, "gold", [&receiver](float gold) {
+                FacebookProxy::FBEvent("fb_send_gift", gold, {"af_gift_receiver_uid", receiver});
+            });
             GiftAlert(platform::Format(GiftText(_MultiKeySendSuccess.c_str()), nickname, receiver));
         } else if (key == "gift/dl") {
             const Json* data = GiftMember(answer, "data");

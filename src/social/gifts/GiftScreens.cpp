@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/UTC.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -106,7 +107,8 @@ int64_t GiftPlayerPanel::FeeOf(const std::string& amount, int32_t percent) {
     const std::optional<int64_t> value = GiftScreenAmount(amount);
     if (!value || percent <= 0) return 0;
     // amount × percent is exact in double up to 2^53; one division, rounded up (3 % of 20001 is 601)
-    return static_cast<int64_t>(std::ceil(static_cast<double>(*value) * percent / 100.0));
+    // (a fee past 64 bits, of a percent above 100, is none)
+    return AnswerValue::Whole(std::ceil(static_cast<double>(*value) * percent / 100.0)).value_or(0);
 }
 
 void GiftPlayerPanel::SetFee(const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -195,7 +196,7 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
         });
     // the end: the total shown, the bonus feature done, back to the main game
     controller->_OnFinalScore.AddPersistentListener(
-        total, [](platform::Text& t, double win) { t.setText(std::to_string(static_cast<int64_t>(win))); });
+        total, [](platform::Text& t, double win) { t.setText(std::to_string(AnswerValue::Whole(win).value_or(0))); });
     controller->_OnFinish.AddPersistentListener(controller, [](SlotModule::ZuzuvoZidovController& c) {
         if (auto r = PickWheelCurrentResponse(); r && PickWheelWinsCardBonus(*r)) r->FeatureGameResultIndex += 1;
         c.StartCoroutine(PickWheelBackToMainGame());

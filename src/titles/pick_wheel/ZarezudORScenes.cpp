@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/MultiLanguageFetcher.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -215,7 +216,7 @@ class ZarezudORWheelFlow : public platform::Component {
             main->CurrentScore += record->CurrentScore;
             if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
         }
-        if (total) total->setText(std::to_string(static_cast<int64_t>(record->CurrentScore)));
+        if (total) total->setText(std::to_string(AnswerValue::Whole(record->CurrentScore).value_or(0)));
         StartCoroutine(kit::After(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
     }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -77,7 +78,7 @@ void ScoreTimesSelectPlayer::ReconnectScoreExit(const platform::Json& lastRoll) 
     if (!script.empty()) {
         const platform::Json& last = script.back();
         multi = last.is_object() && last.contains("multi") && last["multi"].is_number()
-                    ? static_cast<int32_t>(last["multi"].get<double>())
+                    ? AnswerValue::Of<int32_t>(last["multi"]).value_or(-1)
                     : -1;
     }
     const auto record = ScoreTimesRecord();

@@ -2,14 +2,16 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
-#include "platform/testing/EngineFixture.h"
+#include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
+#include "platform/testing/EngineFixture.h"
 #include "platform/ui/Sprite.h"
+#include "slot/core/GameProxy.h"
 #include "titles/small/DezurVarurIzoru.h"
 #include "titles/small/ZazOzirUzerizev.h"
 
@@ -166,6 +168,46 @@ TEST_F(SmallPicksScene, ZazOzirUzerizevRefusesARestoredListWithACountBeyondThirt
     }
     platform::Object::DestroyImmediate(first->sceneObject());
     platform::Object::DestroyImmediate(second->sceneObject());
+}
+
+TEST_F(SmallPicksScene, ZazOzirUzerizevAddsTheExitOnlyOnTheExitRoundInWholeUnits) {
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    game->SlotModule_BonusGameResponse(bonus);
+    auto* root = platform::SceneObject::Create("Bonus1");
+    auto* items = root->CreateChild("Items");
+    for (int i = 0; i < 3; ++i)
+        items->CreateChild("Item" + std::to_string(i))->AddComponent<SlotModule::ZazOzirUzerizev_BonusGameItem>();
+    auto* player = root->AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePlayer>();
+    player->_BonusItemRoot = items->transform();
+    player->CollectItems();
+    ASSERT_EQ(player->_ZazOzirUzerizev_BonusGameItems.size(), 3u);
+    int resets = 0;
+    player->_ResetEvent.AddListener([&] { ++resets; });
+    // the rounds as the answer sends them: the exit is added (and waited for) on the exit round alone; a
+    // count no whole number of 64 bits holds is no exit round, and never a cast
+    const struct {
+        const char* rounds;
+        bool exit;
+    } cases[] = {{"5", true},           {"5.7", true},    {"4", false},      {"-5", false},
+                 {"4294967301", false}, {"1e300", false}, {"-1e300", false}, {"9223372036854775808", false},
+                 {"\"5\"", false},      {"null", false}};
+    player->_AddExitRound = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rounds);
+        bonus->BonusChooseData.sp = {{"rounds", Json::parse(c.rounds)}};
+        resets = 0;
+        player->AddExitEffectStop = true;
+        player->Reset();
+        Step();
+        EXPECT_EQ(player->AddExitEffectStop, !c.exit);  // the exit's effect started, its stop awaited
+        EXPECT_EQ(resets, c.exit ? 0 : 1);
+        player->AddExitEffectStop = true;
+        Step(2);
+        EXPECT_EQ(resets, 1);
+    }
+    platform::Object::DestroyImmediate(root);
+    platform::Object::DestroyImmediate(game->sceneObject());
 }
 
 TEST(SmallPicks, DoorsShowThePrizeLitAndTheRestDarkRepeatingTheLastWhenShort) {

@@ -6,6 +6,7 @@
 #include "events/boards/activities/GameActivityObjectPool.h"
 #include "events/boards/activities/GameActivityProxy.h"
 #include "foundation/assets/SpriteParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "platform/core/SceneObject.h"
@@ -84,8 +85,9 @@ float GameActivityPlayer::ReadNumber(const std::string& text, float empty) {
     if (text.empty()) return empty;
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return 0;
-    return static_cast<float>(v);
+    if (end == text.c_str() || *end != '\0') return 0;
+    // a number no float holds (1e300) is no number here either
+    return AnswerValue::Float(v).value_or(0.0f);
 }
 
 GameActivityPlayer::GameActivityPlayData* GameActivityPlayer::Find(const std::string& eventId) {

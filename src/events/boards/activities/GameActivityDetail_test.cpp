@@ -38,6 +38,9 @@ TEST_F(GameActivityDetailTest, TheSecondOpeningMovesTheBarsFromWhatWasShown) {
     player->UpdatePlayValueAfterPlay("none", 0);
     EXPECT_EQ(GameActivityPlayer::ReadNumber("12x", 0), 0);
     EXPECT_EQ(GameActivityPlayer::ReadNumber("", -1), -1);
+    EXPECT_EQ(GameActivityPlayer::ReadNumber("2.5", 0), 2.5f);
+    for (const char* beyond : {"1e300", "-1e300", "inf", "nan"})
+        EXPECT_EQ(GameActivityPlayer::ReadNumber(beyond, 0), 0) << beyond;
 }
 
 TEST_F(GameActivityDetailTest, RowsShowTheirCellsAndPlates) {

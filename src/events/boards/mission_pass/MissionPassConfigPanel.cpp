@@ -34,7 +34,9 @@ int32_t MissionPassConfigInt(int64_t v) {
 
 float MissionPassConfigItem::BarRatio(int64_t value, int64_t minValue, int64_t maxValue) {
     if (maxValue == minValue) return value >= maxValue ? 1.0f : 0.0f;
-    return static_cast<float>(static_cast<double>(value - minValue) / static_cast<double>(maxValue - minValue));
+    // the spans in fractions: a difference of two 64-bit thresholds may pass 64 bits
+    const double span = static_cast<double>(maxValue) - static_cast<double>(minValue);
+    return static_cast<float>((static_cast<double>(value) - static_cast<double>(minValue)) / span);
 }
 
 void MissionPassConfigItem::RaiseState(std::vector<RewardStatusStruct>& table, int32_t status) {

@@ -46,7 +46,10 @@ TEST_F(MissionPassPanelsTest, BarRatiosSpanEachLevelAndEqualBoundsNeverDivide) {
                                            {350, 300, 600, 0.16667f},
                                            {100, 100, 100, 1.0f},
                                            {50, 100, 100, 0.0f},
-                                           {6000000000LL, 0, 6000000000LL, 1.0f}}) {
+                                           {6000000000LL, 0, 6000000000LL, 1.0f},
+                                           // thresholds at the ends of 64 bits: their spans pass them
+                                           {INT64_MAX, INT64_MIN, INT64_MAX, 1.0f},
+                                           {0, INT64_MIN, INT64_MAX, 0.5f}}) {
         SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.from) + ".." + std::to_string(c.to));
         EXPECT_NEAR(MissionPassConfigItem::BarRatio(c.value, c.from, c.to), c.ratio, 1e-4);
     }

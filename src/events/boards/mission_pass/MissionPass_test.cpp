@@ -132,3 +132,24 @@ TEST_F(MissionPassTest, ClosingDropsTheAnswerInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionPassTest, ATasksRoomsBeyondThirtyTwoBitsAreSkippedNeverWrapped) {
+    // rooms as a hostile answer sends them, in a daily task and a rush task: only those a room number holds
+    // stay, in their order
+    const Json rooms = Json::parse(R"([1, 3000000000, -2147483649, 2147483647, 4294967298, 9223372036854775807,
+        18446744073709551615, 1e300, 2.5, "3", null, -2147483648, 2])");
+    const std::vector<int32_t> kept{1, 2147483647, -2147483647 - 1, 2};
+    Json answer = MissionPassAnswer(0);
+    answer["dailyConfig"] = Json::array({Json{{"title", "spin"}, {"room", rooms}}});
+    answer["playerMissionPass"]["rushTaskList"] = Json::array({Json{{"title", "win"}, {"room", rooms}}});
+    proxy->_rpcSetMissionPassInfo(answer);
+    const auto& info = proxy->missionPassInfoStruct();
+    ASSERT_EQ(info.dailyConfig.size(), 1u);
+    EXPECT_EQ(info.dailyConfig[0].rooms, kept);
+    ASSERT_EQ(info.playerMissionPass.rushTaskList.size(), 1u);
+    EXPECT_EQ(info.playerMissionPass.rushTaskList[0].rooms, kept);
+}
+
+}  // namespace

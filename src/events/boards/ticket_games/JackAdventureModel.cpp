@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
 #include "content/ShortCuter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -43,8 +45,10 @@ JackRank JackAdventureModelRank(const Json& row, const char* key) {
 std::vector<int32_t> JackAdventureModelInts(const Json& value) {
     std::vector<int32_t> out;
     if (!value.is_array()) return out;
+    // a number no 32-bit number holds is skipped, never cast
     for (const auto& v : value)
-        if (v.is_number()) out.push_back(static_cast<int32_t>(v.get<double>()));
+        if (const std::optional<int32_t> n = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt)
+            out.push_back(*n);
     return out;
 }
 

@@ -1,9 +1,11 @@
 #include "events/rewards/minigames/LuckyWheelManager.h"
 
 #include <charconv>
+#include <optional>
 
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/WheelRollController.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -285,7 +287,8 @@ platform::Routine LuckyWheelManager::WinPrizeRoutine() {
     }
     if (_awardType == "diamond") {
         _getPrizeDiamond.Invoke(_theAwardPrize);
-        _getPrizeDiamondFloat.Invoke(static_cast<float>(_theAwardPrize));
+        // the float view of the prize is not raised for one no float holds (1e300)
+        if (const std::optional<float> shown = AnswerValue::Float(_theAwardPrize)) _getPrizeDiamondFloat.Invoke(*shown);
     } else if (_awardType == "ePoint") {
         _getPrizeEPoint.Invoke(_theAwardPrize);
     } else if (_awardType == "gem") {

@@ -178,7 +178,8 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         if (wheel) wheel->SetRewardType(winType);
         // 3. the extra award
         const double awardAmount = RewardJson::Number<double>(game, "awardAmount");
-        const int64_t amount = static_cast<int64_t>(std::trunc(awardAmount));
+        // an award beyond 64 bits (1e300) is none
+        const int64_t amount = AnswerValue::Whole(awardAmount).value_or(0);
         const std::string awardId = S::Text(game, "awardId");
         CollectRewardDataRef reward;
         static const char* const kAwardTypes[] = {nullptr, "premium", "diamond", "ePoint", "gem", "prop", "texture"};

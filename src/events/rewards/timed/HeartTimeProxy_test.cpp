@@ -113,7 +113,8 @@ TEST(HeartTimeRewardTest, AHeartForEveryFortyFiveOfTheBetRoundedUp) {
     struct Case {
         double bet;
         int64_t hearts;
-    } cases[] = {{100, 3}, {45, 1}, {46, 2}, {1, 1}, {0, 0}, {-5, 0}, {90, 2}, {4.5e12, 100000000000}};
+    } cases[] = {{100, 3},   {45, 1},    {46, 2}, {1, 1}, {0, 0}, {-5, 0}, {90, 2}, {4.5e12, 100000000000},
+                 {1e300, 0}, {4.5e20, 0}};  // a count beyond 64 bits is none
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bet);
         EXPECT_EQ(HeartTimeReward::HeartCount(c.bet), c.hearts);

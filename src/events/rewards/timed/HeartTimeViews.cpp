@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
@@ -65,7 +66,8 @@ void HeartTimeCountDownUI::RealTimeInitialize(const HeartTimeMain& htMain) {
 
 int64_t HeartTimeReward::HeartCount(double bet) {
     if (!std::isfinite(bet) || bet <= 0) return 0;
-    return static_cast<int64_t>(std::ceil(bet / 45.0));
+    // a count beyond 64 bits (a hostile bet of 1e300) is none, never a cast
+    return AnswerValue::Whole(std::ceil(bet / 45.0)).value_or(0);
 }
 
 void HeartTimeReward::Initialize(bool show) {

@@ -37,8 +37,12 @@ void LobbyLuckyCoinRequest::Request() {
 
 void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {
     _maxChipTotalEvent.Invoke(RewardJson::Number<int64_t>(answer, "getChipTotal"));
-    const bool noSeconds = S::Text(answer, "getChipSec").empty();
-    _chipSecEvent.Invoke(noSeconds ? 0.0f : RewardJson::Number<float>(answer, "getChipSec"));
+    // no seconds: the next free chips are due at once; seconds that are no number or that no float holds
+    // (1e300) leave the count-down running
+    if (S::Text(answer, "getChipSec").empty())
+        _chipSecEvent.Invoke(0.0f);
+    else
+        AnswerValue::Take<float>(answer, "getChipSec", [this](float seconds) { _chipSecEvent.Invoke(seconds); });
     _chipTimesEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTimes"));
     const platform::Vector3 from = _CollectStartPos ? _CollectStartPos->transform()->position() : platform::Vector3{};
     _chipTotalEvent.Invoke(from, RewardJson::Number<double>(answer, "chipTotal"));

@@ -128,6 +128,32 @@ TEST_F(LuckyCoinTest, ACollectionFeedsTheCountDownAndThePointsRowFillsToThePick)
     EXPECT_EQ(points->CurrentPoint(), 9);  // a full row stays at one below its limit
 }
 
+TEST_F(LuckyCoinTest, TheCollectsSecondsReachTheCountDownOnlyAsAFloatHoldsThem) {
+    std::vector<float> seconds;
+    collect->_chipSecEvent.AddListener([&](float s) { seconds.push_back(s); });
+    const std::vector<float> none;
+    const struct {
+        const char* answer;
+        std::vector<float> seen;
+    } cases[] = {
+        {R"({"getChipSec": 3600})", {3600.0f}},
+        {R"({"getChipSec": "7200"})", {7200.0f}},  // a number's text
+        {R"({"getChipSec": ""})", {0.0f}},         // none: due at once
+        {R"({"getChipSec": null})", {0.0f}},       // likewise
+        {R"({})", {0.0f}},                         // likewise
+        {R"({"getChipSec": 1e300})", none},        // would be an infinite count-down
+        {R"({"getChipSec": -1e300})", none},       // likewise
+        {R"({"getChipSec": "n/a"})", none},        // no number: the count-down runs on
+        {R"({"getChipSec": [5]})", none},          // likewise
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        seconds.clear();
+        collect->SetCollect(LuckyCoinTestJson(c.answer));
+        EXPECT_EQ(seconds, c.seen);
+    }
+}
+
 TEST_F(LuckyCoinTest, TheCollectAndThePickPassOnOnlyAChipBalanceTheAnswerCarriesAndTheCycleCountWhole) {
     std::vector<double> collected;
     std::vector<std::optional<double>> picked;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -118,9 +119,11 @@ void BonusPayResultPlayer::Play() {
     if (GameProxy::IsExist()) {
         GameProxy* game = GameProxy::Instance();
         if (const auto& bonus = game->SlotModule_BonusGameResponse()) bonus->TotalScore = static_cast<double>(total);
+        // summed as fractions, then cut whole: a part beyond 64 bits (1e300), or a sum past them, is no amount
         if (const auto& main = game->SlotModule_Response())
-            amount += static_cast<int64_t>(std::trunc(main->TotalScore)) +
-                      static_cast<int64_t>(std::trunc(main->CurrentScore));
+            amount = AnswerValue::Whole(static_cast<double>(total) + std::trunc(main->TotalScore) +
+                                        std::trunc(main->CurrentScore))
+                         .value_or(0);
     }
     _OnWinPrize.Invoke(amount);
     _OnDoubleWinPrize.Invoke(static_cast<double>(amount));

@@ -1,7 +1,9 @@
 #include "slot/present/effects/DynamicEffectPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -115,8 +117,9 @@ platform::Routine DynamicEffectGroupPlayer::Group(EffectGroupType e, platform::R
         const double value = LoopValue(i, e.loopCount, endValue);
         if (asDouble) {
             _DoubleLoopPlay.Invoke(trans.get(), value);
-        } else {
-            _floatLoopPlay.Invoke(trans.get(), static_cast<float>(value));
+        } else if (const std::optional<float> shown = AnswerValue::Float(value)) {
+            // an amount no float holds (1e300) plays no float step
+            _floatLoopPlay.Invoke(trans.get(), *shown);
         }
         if (i >= e.loopCount) break;
         co_await platform::WaitForSeconds{e.loopToLoopDuration};

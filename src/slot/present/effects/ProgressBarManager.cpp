@@ -1,7 +1,9 @@
 #include "slot/present/effects/ProgressBarManager.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -19,8 +21,9 @@ platform::Routine ProgressBarPause(float seconds) {
 }  // namespace
 
 void ProgressBarTriple::Invoke(double value) {
-    Int.Invoke(static_cast<int64_t>(platform::RoundHalfEven(value)));
-    Single.Invoke(static_cast<float>(value));
+    // a value its form cannot hold (1e300 as a whole number or a float) is not raised in that form
+    if (const std::optional<int64_t> whole = AnswerValue::Whole(platform::RoundHalfEven(value))) Int.Invoke(*whole);
+    if (const std::optional<float> single = AnswerValue::Float(value)) Single.Invoke(*single);
     Double.Invoke(value);
 }
 
@@ -40,15 +43,19 @@ void ProgressBarManager::MaxValue(double v) {
 
 void ProgressBarManager::ProgressBarPercentProcessing(double v) {
     // a bar without a maximum draws empty
-    const double f = _maxValue != 0 ? v / _maxValue : 0.0;
-    _OnSetPercentSingle.Invoke(static_cast<float>(f * 100));
+    const double share = _maxValue != 0 ? v / _maxValue : 0.0;
+    // a share that no float holds (1e300 of a maximum of 1) keeps the bar as it is drawn
+    const std::optional<float> f = AnswerValue::Float(share);
+    const std::optional<float> percent = AnswerValue::Float(share * 100);
+    if (!f || !percent) return;
+    _OnSetPercentSingle.Invoke(*percent);
     if (!_progressBar) return;
     auto* image = _progressBar->sceneObject()->GetComponent<platform::Image>();
     if (!image) return;
-    image->setFillAmount(static_cast<float>(f));
+    image->setFillAmount(*f);
     if (!_headObj) return;
     platform::Vector3 at = _headObj->transform()->localPosition();
-    at.x = static_cast<float>(f) * _progressBar->rect().width;
+    at.x = *f * _progressBar->rect().width;
     _headObj->transform()->setLocalPosition(at);
 }
 
@@ -83,7 +90,8 @@ void ProgressBarManager::AverageSpeedPlay(int64_t value) {
 }
 
 platform::Routine ProgressBarManager::PlayStep() {
-    _OnSetPercentSingle.Invoke(static_cast<float>(_maxValue != 0 ? _currentValue / _maxValue : 0.0));
+    if (const std::optional<float> share = AnswerValue::Float(_maxValue != 0 ? _currentValue / _maxValue : 0.0))
+        _OnSetPercentSingle.Invoke(*share);
     _OnPlay.Invoke();
     co_await ProgressBarPause(_PlayWaitTime);
 }

@@ -167,3 +167,56 @@ TEST_F(ProgressBarTest, MultiSliderShowsTheHeadOfTheSegmentHoldingTheValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgressBarTriple, AValueIsRaisedOnlyInTheFormsThatHoldIt) {
+    ProgressBarTriple triple;
+    std::vector<int64_t> ints;
+    std::vector<float> floats;
+    std::vector<double> doubles;
+    triple.Int.AddListener([&](int64_t v) { ints.push_back(v); });
+    triple.Single.AddListener([&](float v) { floats.push_back(v); });
+    triple.Double.AddListener([&](double v) { doubles.push_back(v); });
+    const struct {
+        double value;
+        std::vector<int64_t> ints;
+        std::vector<float> floats;
+    } cases[] = {
+        {12.5, {12}, {12.5f}},  // halves to even
+        {3e9, {3'000'000'000}, {3e9f}},
+        {1e20, {}, {1e20f}},  // beyond 64 bits, but a float holds it
+        {1e300, {}, {}},      // neither: an infinity or a cast of it would be shown
+        {-1e300, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ints.clear();
+        floats.clear();
+        doubles.clear();
+        triple.Invoke(c.value);
+        EXPECT_EQ(ints, c.ints);
+        EXPECT_EQ(floats, c.floats);
+        EXPECT_EQ(doubles, std::vector<double>{c.value});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressBarTest, AShareNoFloatHoldsKeepsTheBarAsDrawn) {
+    Build();
+    std::vector<float> percents;
+    bar->_OnSetPercentSingle.AddListener([&](float p) { percents.push_back(p); });
+    bar->MaxValue(1);
+    bar->SetValueDirectly(0.5);
+    for (double v : {1e300, -1e300, 3.5e38}) {
+        SCOPED_TRACE(v);
+        bar->SetValueDirectly(v);
+        EXPECT_EQ(image->fillAmount(), 0.5f);
+    }
+    EXPECT_EQ(percents, std::vector<float>{50.0f});
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -27,7 +28,8 @@ void HighScoreEffect::Start() {
 float HighScoreEffect::WashDuration(double value, double bet, double factor) {
     const double pace = bet * factor;
     if (!(pace > 0)) return 0;
-    return static_cast<float>(value / pace);
+    // a duration no float holds (a win of 1e300) counts at once, as one without a pace does
+    return AnswerValue::Float(value / pace).value_or(0.0f);
 }
 
 void HighScoreEffect::InitialAnimatorTrigger() {

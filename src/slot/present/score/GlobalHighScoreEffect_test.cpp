@@ -21,6 +21,9 @@ TEST(GlobalHighScoreEffectTest, TheWashPaceGrowsPerHundredBetsAndARoomWithoutARo
     EXPECT_DOUBLE_EQ(player.RoomFactor(4), 1);  // no row
     EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(3000, 100, 2 * player.RoomFactor(4)), 15);
     EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(3000, 0, 1), 0);
+    // a duration no float holds counts at once, never an infinite count
+    EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(1e300, 1, 1), 0);
+    EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(-1e300, 1, 1), 0);
 }
 
 TEST(GlobalHighScoreEffectTest, AJackpotWinDoesNotSkipItselfWhileAutoSpinStopsAtJackpots) {

@@ -1,7 +1,11 @@
 #include "slot/present/score/HighScoreEffectManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -51,10 +55,14 @@ void HighScoreEffectItem::NextState() {
     if (_isInTheEndState) StartCoroutine(AutoSkipWait());
     const ScoreTimesStruct stage = _stages[static_cast<size_t>(_currentStage)];
     ++_currentStage;
-    if (_Animator) _Animator->SetFloat("ScoreTimes", static_cast<float>(stage.scoreTimesGate));
-    OnAddInfo.Invoke(stage.destinationScore, static_cast<float>(stage.duration));
+    // a stage's multiple or duration no float holds (a win of 1e300): the animator keeps its multiple, and
+    // the stage counts at once, as one without a rate does
+    if (const std::optional<float> times = AnswerValue::Float(stage.scoreTimesGate); times && _Animator)
+        _Animator->SetFloat("ScoreTimes", *times);
+    const float duration = AnswerValue::Float(stage.duration).value_or(0.0f);
+    OnAddInfo.Invoke(stage.destinationScore, duration);
     if (_Counter) {
-        _Counter->Duration(static_cast<float>(stage.duration));
+        _Counter->Duration(duration);
         _Counter->Play(stage.destinationScore);
     }
 }
@@ -100,9 +108,14 @@ const std::vector<ScoreTimesStruct>& HighScoreEffectManager::CheckGate(double to
 
 void HighScoreEffectManager::Play(double totalWin, bool) {
     const double bet = PlayerProxy::IsExist() ? PlayerProxy::Instance()->CurrentBet() : 0;
-    const int32_t multiple = bet > 0 ? static_cast<int32_t>(std::nearbyint(totalWin / bet)) : 0;
-    _PlayStartEffect.Invoke(multiple);
-    _SetBetMultiEffect.Invoke(multiple);
+    // the win's multiple of the bet in whole units: one past 32 bits stands at the largest, and one beyond 64
+    // bits (a win of 1e300) raises no multiple
+    const std::optional<int64_t> whole = bet > 0 ? AnswerValue::Whole(std::nearbyint(totalWin / bet)) : int64_t{0};
+    if (whole) {
+        const auto multiple = static_cast<int32_t>(std::clamp<int64_t>(*whole, INT32_MIN, INT32_MAX));
+        _PlayStartEffect.Invoke(multiple);
+        _SetBetMultiEffect.Invoke(multiple);
+    }
     _isBigWinState = true;
     if (_InfoGold) {
         InitialInfoGoldDuration = _InfoGold->Duration();

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/SceneObject.h"
+#include "platform/testing/EngineFixture.h"
+#include "slot/core/PayTable.h"
 
 namespace {
 
@@ -33,6 +40,41 @@ TEST(HighScoreEffectManagerTest, TheWinsMultipleIsCutIntoStagesAtTheGates) {
     const auto still = HighScoreEffectManager::Stages({{0, 0, 0}}, 5, 100, 500);
     ASSERT_EQ(still.size(), 1u);
     EXPECT_EQ(still[0].duration, 0);
+}
+
+class HighScorePlayTest : public platform::testing::EngineFixture {};
+
+TEST_F(HighScorePlayTest, TheWinsMultipleOfTheBetIsRaisedWholeAndNeverCastBeyondItsRange) {
+    LoadScene([](platform::Scene&) {
+        platform::SceneObject* services = platform::SceneObject::Create("Services");
+        services->AddComponent<PlayerProxy>();
+        services->AddComponent<PayTable>()->SlotModule_Bets({{{100, 1}}});
+    });
+    Step();
+    auto* manager = platform::SceneObject::Create("HighScore")->AddComponent<HighScoreEffectManager>();
+    std::vector<int32_t> multiples;
+    manager->_PlayStartEffect.AddListener([&](int32_t m) { multiples.push_back(m); });
+    const struct {
+        int32_t subBet;
+        double win;
+        std::optional<int32_t> multiple;
+    } cases[] = {
+        {0, 3500, 35},
+        {0, 3549.9, 35},
+        {1, 3e9, INT32_MAX},  // past 32 bits: the largest
+        {1, -3e9, INT32_MIN},
+        {1, 1e300, std::nullopt},  // beyond 64 bits: none
+        {1, -1e300, std::nullopt},
+        {5, 1e300, 0},  // no bet: no multiple
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        multiples.clear();
+        PlayerProxy::Instance()->_Setting.ChildBetLevel[0] = c.subBet;
+        PlayerProxy::Instance()->_PlayerMachineInfo.Room = 0;
+        manager->Play(c.win, false);
+        EXPECT_EQ(multiples, c.multiple ? std::vector<int32_t>{*c.multiple} : std::vector<int32_t>{});
+    }
 }
 
 }  // namespace

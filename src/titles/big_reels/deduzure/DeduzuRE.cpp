@@ -539,7 +539,7 @@ void DeduzuRE_PigBankSymbol::Awake() {
 }
 
 void DeduzuRE_PigBankSymbol::SetScore() {
-    if (text) text->setText(std::to_string(static_cast<int64_t>(_Score)));
+    if (text) text->setText(std::to_string(AnswerValue::Whole(_Score).value_or(0)));
 }
 
 std::vector<int64_t> DeduzuRE_PigBankGamePlayer::BankPrizes(int64_t win, const std::vector<int64_t>& winArray,
@@ -913,7 +913,8 @@ DeduzuRE_BonusScorePlayer::DeduzuRE_BonusScorePlayer() {
 int32_t DeduzuRE_BonusScorePlayer::AudioIndex(DeduzuRE_BonusType type, double score, double bet, int32_t pigKind) {
     if (type == DeduzuRE_BonusType::Jp) return pigKind - 1;
     if (type != DeduzuRE_BonusType::PigBank) return -1;
-    const auto m = bet > 0 ? static_cast<int64_t>(score / bet) : 0;
+    // a multiple beyond 64 bits (a score of 1e300) is the largest
+    const int64_t m = bet > 0 ? AnswerValue::Whole(score / bet).value_or(score > 0 ? INT64_MAX : 0) : 0;
     if (m >= 100) return 0;
     if (m >= 50) return 1;
     if (m >= 15) return 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -97,9 +98,11 @@ void RevedoZidid_JpRoot::Init() {
 
 void RevedoZidid_JpRoot::SetJp(double prize) {
     Init();
-    const int32_t index = static_cast<int32_t>(std::floor(prize));
+    // a prize kind beyond 64 bits (1e300) lights no badge
+    const std::optional<int64_t> index = AnswerValue::Whole(std::floor(prize));
+    if (!index) return;
     for (auto& [jp, badge] : Jp)
-        if (jp == index) {
+        if (jp == *index) {
             if (badge) badge->SetActive(true);
             return;
         }

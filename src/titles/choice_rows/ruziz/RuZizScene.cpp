@@ -418,7 +418,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     check->_OnCheckStop.AddPersistentListener(
         board, [total, payRef, armAutoPick, prompt](RuZiz_BonusGamePlayer& b, const Bonus& r) {
             if (!r) return;
-            total->setText(std::to_string(static_cast<int64_t>(r->TotalScore)));
+            total->setText(std::to_string(AnswerValue::Whole(r->TotalScore).value_or(0)));
             if (r->BonusChooseData.Exit > 0) {
                 b.NonSelectPlayer();
                 b.StartCoroutine(RuZizFinishBonus(&b, payRef, r));

@@ -109,7 +109,7 @@ platform::Routine RuZiz_BonusGameItem::NonSelectRoutine() {
 
 void RuZiz_BonusGameItem::ReconnectItem(int32_t id, double score) {
     if (id != 9 && id != 1 && id != 0)
-        if (platform::Text* text = ScoreText()) text->setText(std::to_string(static_cast<int64_t>(score)));
+        if (platform::Text* text = ScoreText()) text->setText(std::to_string(AnswerValue::Whole(score).value_or(0)));
     ShowFace(id);
     if (_Animator) _Animator->SetTrigger("Select");
 }
@@ -223,7 +223,7 @@ platform::Routine RuZiz_BonusGamePlayer::NonSelectRoutine(std::vector<int32_t> r
         } else {
             tint(item->_ScoreTextRoot);
             const int64_t score =
-                static_cast<int64_t>(std::trunc(bet * static_cast<double>(_BonusGameDataParameter.Magnification(id))));
+                AnswerValue::Whole(bet * static_cast<double>(_BonusGameDataParameter.Magnification(id))).value_or(0);
             if (platform::Text* text = item->ScoreText()) text->setText(std::to_string(score));
             RuZizBonusShow(item->_ScoreTextRoot, true);
             RuZizBonusShow(item->_ItemImageRoot, false);
@@ -294,7 +294,7 @@ void RuZiz_BonusGameInit::Init(const BonusResponse& Bresponse) {
     if (!Bresponse) return;
     _InitBet.Invoke(Bresponse->Bet);
     if (!(_totalWin > 0)) _totalWin = Bresponse->TotalScore;
-    _InitTotalWin.Invoke(static_cast<int64_t>(std::trunc(_totalWin)));
+    _InitTotalWin.Invoke(AnswerValue::Whole(_totalWin).value_or(0));
     _InitPlayCount.Invoke(_StartPlayCount);
     _InitTimer.Invoke();
     if (BGM_AudioClip && BonusGamePlayer && BonusGamePlayer->BonusGameDataParameter()._AudioBGM) {
@@ -312,7 +312,8 @@ void RuZiz_BonusGameTotalScoreCheck::CheckTotalScore(const BonusResponse& BGResp
 
 int64_t RuZiz_BonusPayResultPlayer::Prize(double mainTotal, double mainCurrent, const ChooseResult& choose) {
     const int64_t bonus = choose.TotalWin > 0 ? choose.TotalWin : choose.Win;
-    return static_cast<int64_t>(std::trunc(mainTotal)) + static_cast<int64_t>(std::trunc(mainCurrent)) + bonus;
+    // summed as fractions, then cut whole: a part beyond 64 bits (1e300), or a sum past them, is no prize
+    return AnswerValue::Whole(std::trunc(mainTotal) + std::trunc(mainCurrent) + static_cast<double>(bonus)).value_or(0);
 }
 
 void RuZiz_BonusPayResultPlayer::Play() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -172,7 +173,8 @@ void ZODevazPerfectEliminatePlayer::Play(std::shared_ptr<SlotModule::SlotModule_
 platform::Routine ZODevazPerfectEliminatePlayer::AwardRoutine(
     std::shared_ptr<SlotModule::SlotModule_SlotsResponse> response) {
     // the award is a 64-bit whole number of the prize, not a 32-bit cut of it
-    const auto award = static_cast<double>(static_cast<int64_t>(std::trunc(response->KindOfKindResult.Prize)));
+    // (a prize beyond 64 bits awards nothing)
+    const auto award = static_cast<double>(AnswerValue::Whole(response->KindOfKindResult.Prize).value_or(0));
     _OnStart.Invoke();
     _OnScore.Invoke(award);
     response->CurrentScore += award;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -235,13 +236,17 @@ void DadirOruved_BonusGameItem::PlaySelect(int64_t score) {
 }
 
 platform::Routine DadirOruved_BonusGameItem::CountUp(int64_t score) {
-    const auto second = static_cast<int64_t>(SlowScorePercent * static_cast<float>(score));
+    // the two steps' shares in whole units; a share past 64 bits (a score near their end) counts none
+    const auto share = [score](float percent) {
+        return static_cast<double>(AnswerValue::Whole(percent * static_cast<float>(score)).value_or(0));
+    };
+    const double second = share(SlowScorePercent);
     _BeforeSelectStart.Invoke();
     if (intCounter) intCounter->Duration(FastScoreDuration);
-    _OnSelect.Invoke(static_cast<double>(static_cast<int64_t>(FastScorePercent * static_cast<float>(score))));
+    _OnSelect.Invoke(share(FastScorePercent));
     co_await platform::WaitForSeconds{FastScoreDuration};
     if (intCounter) intCounter->Duration(SlowScoreDuration);
-    _OnSelect.Invoke(static_cast<double>(second));
+    _OnSelect.Invoke(second);
     co_await platform::WaitForSeconds{SlowScoreDuration};
     if (intCounter) intCounter->Duration(SlowSlowScoreDuration);
     _OnSelect.Invoke(static_cast<double>(score));

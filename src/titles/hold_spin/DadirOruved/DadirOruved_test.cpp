@@ -290,6 +290,20 @@ TEST_F(DadirOruvedTest, ThePickedItemCountsUpAndTheOthersShowTheirValues) {
     EXPECT_EQ(shown, (std::vector<std::pair<int, double>>{{1, 600}, {10, 100}, {12, 200}, {1, 900}, {1, 1000}}));
 }
 
+TEST_F(DadirOruvedTest, ACountUpsSharePastSixtyFourBitsCountsNoneNeverACast) {
+    BuildTitle();
+    auto* item = platform::SceneObject::Create("Item")->AddComponent<DadirOruved_BonusGameItem>();
+    item->FastScoreDuration = item->SlowScoreDuration = item->SlowSlowScoreDuration = 0.1f;
+    std::vector<double> shown;
+    item->_OnSelect.AddListener([&shown](double v) { shown.push_back(v); });
+    // a win at the end of 64 bits: its whole share (2^63 as a float) is one past them
+    item->FastScorePercent = 0.5f;
+    item->SlowScorePercent = 1.0f;
+    item->PlaySelect(INT64_MAX);
+    Advance(1.0);
+    EXPECT_EQ(shown, (std::vector<double>{4611686018427387904.0, 0, static_cast<double>(INT64_MAX)}));
+}
+
 TEST_F(DadirOruvedTest, AReconnectRebuildsTheBonusFromTheMainWindow) {
     BuildTitle();
     Result({});

@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/Rezarezid/Rezarezid_BonusGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -193,8 +194,11 @@ void Rezarezid_BonusItemInit::Play(const RezarezidBonus& response) {
     if (!response) return;
     _OnBet.Invoke(response->Bet);
     auto main = RezarezidMainResponse();
-    const int64_t sum = (main ? static_cast<int64_t>(main->CurrentScore) + static_cast<int64_t>(main->TotalScore) : 0) +
-                        static_cast<int64_t>(response->TotalScore);
+    // summed as fractions, then cut whole: a part beyond 64 bits (1e300) shows no total
+    const int64_t sum =
+        AnswerValue::Whole((main ? std::trunc(main->CurrentScore) + std::trunc(main->TotalScore) : 0.0) +
+                           std::trunc(response->TotalScore))
+            .value_or(0);
     _OnTotalWin.Invoke(static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 

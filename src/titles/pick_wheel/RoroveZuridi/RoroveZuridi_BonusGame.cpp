@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -171,16 +172,16 @@ void RoroveZuridi_BonusGamePlayer::AutoChooseRound() {
 
 void RoroveZuridi_BonusGamePayResultPlayer::WinAddToTotalWin(const Bonus& response) {
     if (!response) return;
-    int64_t total = 0;
+    // summed as fractions, then cut whole: a part beyond 64 bits (1e300), or a sum past them, is no prize
+    double total = 0;
     if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_BonusGameResponse()) {
         auto& bonus = *GameProxy::Instance()->SlotModule_BonusGameResponse();
         bonus.TotalScore += static_cast<double>(response->BonusChooseData.Win);
-        total = static_cast<int64_t>(std::floor(bonus.TotalScore));
+        total = std::floor(bonus.TotalScore);
     }
     if (GameProxy::IsExist())
-        if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
-            total += static_cast<int64_t>(std::floor(spin->CurrentScore));
-    _OnWinPrize.Invoke(total);
+        if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) total += std::floor(spin->CurrentScore);
+    _OnWinPrize.Invoke(AnswerValue::Whole(total).value_or(0));
     _OnDoubleWinPrize.Invoke(static_cast<double>(total));
     _OnStop.Invoke(response);
 }
