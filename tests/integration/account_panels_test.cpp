@@ -133,8 +133,8 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
     // the lobby's guide takes the link at once: an unverified phone with a Facebook link
     EXPECT_EQ(GuideFingerProxy::Instance()->_GuideFingerData._GetTelAndFBLinkData.InGetTelAndFBLinkStatus, 1);
     // and its binding prompt beside the settings asks for what is left: the phone
-    ASSERT_TRUE(WaitShown("LobbyCanvas/SettingButton/GuideBindingPrompt"));
-    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/SettingButton/GuideBindingPrompt")->text(),
+    ASSERT_TRUE(WaitShown("LobbyCanvas/GuideBindingPrompt"));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/GuideBindingPrompt")->text(),
               "Verify your phone");
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 50000);
     auto* bind = engine_->FindComponent<AccountBind>(kAccountPanelsMenu + "AccountBind");

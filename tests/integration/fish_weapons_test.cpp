@@ -150,9 +150,13 @@ TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPai
     EXPECT_DOUBLE_EQ(first.value("targetPositionZ", 0.0), 50.0);
     platform::Input::TouchMove(0, {at.x + 20, at.y});
     ASSERT_TRUE(StepUntil([&] { return !RelaysFromA("specWeaponMovingToTarget").empty(); }));
-    // Moves are relayed ten times a second at most.
+    // Moves are relayed ten times a second at most (a move every frame would be thirty in half a second):
+    // counted over half a second of the table's clock once they flow, since those sent while the first
+    // was on its way arrive late by however long the exchange took: five turns of the throttle, one at
+    // the window's edge and one for the exchange's jitter.
+    const size_t flowing = RelaysFromA("specWeaponMovingToTarget").size();
     StepFor(0.5);
-    EXPECT_LE(RelaysFromA("specWeaponMovingToTarget").size(), 6u);
+    EXPECT_LE(RelaysFromA("specWeaponMovingToTarget").size() - flowing, 7u);
 
     // A fires: one shot, its catch of what lies under the point, paid to A and heard by B.
     const double before = table_->PlayerCurrentScore(seatA_);

@@ -10,6 +10,7 @@
 #include "LobbyClientTest.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/UTC.h"
 #include "foundation/state/GameIdleProxy.h"
 #include "foundation/state/WaitRpcProxy.h"
 #include "foundation/widgets/ScreenProcessor.h"
@@ -56,7 +57,9 @@ TEST_F(IdleWatchTest, AnIdlePlayerIsAskedAfterTenMinutesAndSentAwayAfterFifteen)
     platform::WallClock::SetUnixTimeMilliseconds(platform::WallClock::UnixTimeMilliseconds());
     const int64_t last = GameIdleProxy::Instance()->IdelTime();
     ASSERT_GT(last, 0);
-    auto idle = [&] { return static_cast<int64_t>(platform::WallClock::UnixTimeMilliseconds() / 1000) - last; };
+    // in the watch's own clock (whole seconds, rounded), so that a last answer past a second's half
+    // does not read a second short
+    auto idle = [&] { return UTC::GetUtcTimeStamp(0) - last; };
     while (idle() < 590) {
         TenSeconds();
         ASSERT_TRUE(AlertText().empty()) << "after " << idle() << " s: " << AlertText();
