@@ -131,8 +131,9 @@ std::vector<ControlLine> ControlLines(const std::string& text) {
     return lines;
 }
 
-// The seed of the rewrites: GLIX_HOSTILE_SEED when it holds a whole number (to replay a failure), else a
-// number made from the script file's name, so that each run of a script rewrites the same way.
+// Which answers the stand-in rewrites follows from one seed: GLIX_HOSTILE_SEED when it is set to a 64-bit
+// whole number (to play a failing run again), otherwise a number taken from the play file's name, so that
+// every run of one play rewrites the same answers.
 int64_t SeedOf(const std::string& file) {
     if (const char* given = std::getenv("GLIX_HOSTILE_SEED"); given && *given) {
         int64_t seed = 0;
