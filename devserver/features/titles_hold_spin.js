@@ -16,10 +16,14 @@
 //        and {"jpClass": "gameJp", "gameId": "9001", "room", "sampleJp", "sampleJpDefault"} of the sample
 //        title in every room (four jackpots, the first beyond 32 bits, each list 100 above the last)
 //
-// A free game (armed by the control path below): the main spin wins FREE_TIMES free games (feature 1 on its
+// A free game (armed by the control path below): the main spin wins FREE_TIMES free games (or those armed) (feature 1 on its
 // entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free game ("clientGameType" "fg", no bet) counts
 // them down, and the second triggers the bonus inside the free game (its "lastRoll" then carries the free
-// games' "fgTotalTimes" and "fgRemainder" left).
+// games' "fgTotalTimes" and "fgRemainder" left). While free games are left and no bonus is open, the game
+// entry's "lastRoll" carries the free game: "randType" "fg", "fgRemainder", "fgTotalTimes", "bgRemainder" 0,
+// "bgTotalTimes" 0, "allTotalWin" 0, "bet" and "symbolRecord" ("mg" the winning main spin's "symbol",
+// "attach" and "script", "fg" the last free game's "symbol"); the free game outlives the seat, as the
+// server keeps an unfinished series when the player leaves the machine.
 //
 // By default a player's second main spin at each title triggers the bonus. While a bonus is open (its
 // spins not all answered; in the main game once one is), the game entry's "lastRoll" carries it: "randType" "bg", "bgRemainder",
@@ -28,12 +32,14 @@
 //
 // Control paths (tests):
 //   POST /__control/holdspin/bonus {"uid"}: the player's next main spin of either title triggers the bonus
-//   POST /__control/holdspin/free {"uid" ("*": the next player who spins either title)}: the player's next
-//        main spin wins the free game (each call one more)
+//   POST /__control/holdspin/free {"uid" ("*": the next player who spins either title), "times" (default
+//        3), "bonusAt" (the free game that triggers the bonus, default 2; 0: none)}: the player's next main
+//        spin wins that free game (each call arms one more)
 //   POST /__control/holdspin/open {"uid", "gameId", "bet", "fgTotalTimes", "fgRemainder"}: a bonus of the
 //        title is left open after its first bonus spin (inside a free game when "fgTotalTimes" is given),
 //        as a lost connection leaves it; the next game entry answers it in "lastRoll"
-//   GET  /__control/holdspin?uid=U  {"bonus": the running bonus or null, "bonusSpins": bonus spins answered}
+//   GET  /__control/holdspin?uid=U  {"bonus": the running bonus or null, "bonusSpins": bonus spins answered,
+//        "free": the running free game {"total", "left", "played", ...} or null}
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -66,8 +72,8 @@ const triggers = new Set(); // uids whose next main spin triggers the bonus
 const mainSpins = new Map(); // "uid/gameId" -> main spins played
 const bonuses = new Map(); // uid -> the running bonus
 const bonusSpins = new Map(); // uid -> bonus spins answered
-const freeArmed = new Map(); // uid (or "*") -> how many of his next main spins win the free game
-const frees = new Map(); // uid -> the running free game {gameId, total, left, played}
+const freeArmed = new Map(); // uid (or "*") -> the free games his next main spins win, [{times, bonusAt}]
+const frees = new Map(); // uid -> the running free game {gameId, total, left, played, bonusAt, bet, main, window}
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -119,31 +125,35 @@ function withFreeCounts(spin, free) {
 }
 
 // The main spin that wins the free game: feature 1 on its entry.
-function winFree(uid, gameId, bet) {
+function winFree(uid, gameId, bet, armed) {
   const spin = plainSpin(bet);
-  spin.reel.script[0].prize.feature = [{ id: 1, times: FREE_TIMES, win: 0, pos: [], rank: [], game_no: 0 }];
-  const free = { gameId, total: FREE_TIMES, left: FREE_TIMES, played: 0 };
+  spin.reel.script[0].prize.feature = [{ id: 1, times: armed.times, win: 0, pos: [], rank: [], game_no: 0 }];
+  const free = { gameId, total: armed.times, left: armed.times, played: 0, bonusAt: armed.bonusAt, bet };
+  free.main = { symbol: spin.reel.symbol.slice(), attach: (spin.reel.attach || []).slice(), script: spin.reel.script };
+  free.window = spin.reel.symbol.slice();
   frees.set(uid, free);
   return withFreeCounts(spin, free);
 }
 
-// One free game: the count down, and on the FREE_BONUS_AT-th the bonus triggered inside the free game.
+// One free game: the count down, and on the series' bonusAt-th the bonus triggered inside the free game.
 function freeSpin(uid, gameId, bet) {
   const free = frees.get(uid);
   if (!free || free.gameId !== gameId || free.left < 1) return { code: '400', message: 'no free game is running' };
   free.left -= 1;
   free.played += 1;
   if (free.left < 1) frees.delete(uid);
-  if (free.played === FREE_BONUS_AT) {
+  if (free.played === free.bonusAt) {
     const spin = trigger(uid, gameId, bet);
     Object.assign(spin.reel, freeStripReel());
     bonuses.get(uid).fg = { total: free.total, left: free.left };
+    free.window = spin.reel.symbol.slice();
     return withFreeCounts(spin, free);
   }
   // a free game's reels turn on the free-game strips; it pays no line, so the main game comes back without
   // a notice of the last spin's win
   const spin = plainSpin(bet, { lines: 0 });
   Object.assign(spin.reel, freeStripReel());
+  free.window = spin.reel.symbol.slice();
   return withFreeCounts(spin, free);
 }
 
@@ -265,6 +275,19 @@ function bonusSpin(uid, bet) {
 // The open bonus as the game entry's "lastRoll" gives it.
 function lastRollOf(uid, gameId) {
   const bonus = bonuses.get(uid);
+  const free = frees.get(uid);
+  if (!bonus && free && free.gameId === gameId && free.left > 0) {
+    return {
+      randType: 'fg',
+      fgRemainder: free.left,
+      fgTotalTimes: free.total,
+      bgRemainder: 0,
+      bgTotalTimes: 0,
+      allTotalWin: 0,
+      bet: free.bet,
+      symbolRecord: { mg: free.main, fg: { symbol: free.window.slice() } },
+    };
+  }
   // a bonus of the main game from its first answered spin on; one inside a free game from its trigger on
   // (the free game it interrupted is open too)
   if (!bonus || bonus.gameId !== gameId || (bonus.step < 1 && !bonus.fg)) return undefined;
@@ -294,11 +317,10 @@ for (const gameId of GAMES) {
       const key = `${uid}/${gameId}`;
       const played = (mainSpins.get(key) || 0) + 1;
       mainSpins.set(key, played);
-      for (const armed of [uid, '*'])
-        if (freeArmed.get(armed) > 0) {
-          freeArmed.set(armed, freeArmed.get(armed) - 1);
-          return winFree(uid, gameId, bet);
-        }
+      for (const armed of [uid, '*']) {
+        const queue = freeArmed.get(armed);
+        if (queue && queue.length > 0) return winFree(uid, gameId, bet, queue.shift());
+      }
       if (triggers.has(uid) || played === 2) {
         triggers.delete(uid);
         return trigger(uid, gameId, bet);
@@ -364,7 +386,7 @@ registerControl('POST', '/__control/holdspin/open', (body, { state }) => {
       return { status: 400, value: { ok: false, error: 'fgTotalTimes and fgRemainder must be whole counts' } };
     bonus.fg = { total, left };
     // the free games left go on after the bonus
-    if (left > 0) frees.set(body.uid, { gameId, total, left, played: total - left });
+    if (left > 0) frees.set(body.uid, { gameId, total, left, played: total - left, bonusAt: 0, bet, window: bonus.window.slice() });
   }
   return { value: { ok: true, bonus } };
 });
@@ -372,14 +394,20 @@ registerControl('POST', '/__control/holdspin/open', (body, { state }) => {
 registerControl('POST', '/__control/holdspin/free', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
-  freeArmed.set(body.uid, (freeArmed.get(body.uid) || 0) + 1);
+  const times = body.times === undefined ? FREE_TIMES : body.times;
+  const bonusAt = body.bonusAt === undefined ? FREE_BONUS_AT : body.bonusAt;
+  if (!Number.isInteger(times) || times < 1 || times > 100) return { status: 400, value: { ok: false, error: 'times must be a whole count from 1 to 100' } };
+  if (!Number.isInteger(bonusAt) || bonusAt < 0 || bonusAt > times) return { status: 400, value: { ok: false, error: 'bonusAt must be a free game of the series, or 0' } };
+  const queue = freeArmed.get(body.uid) || [];
+  queue.push({ times, bonusAt });
+  freeArmed.set(body.uid, queue);
   return { value: { ok: true } };
 });
 
 registerControl('GET', '/__control/holdspin', (body, { state, url }) => {
   remember(state);
   const uid = url.searchParams.get('uid') || '';
-  return { value: { bonus: bonuses.get(uid) || null, bonusSpins: bonusSpins.get(uid) || 0 } };
+  return { value: { bonus: bonuses.get(uid) || null, bonusSpins: bonusSpins.get(uid) || 0, free: frees.get(uid) || null } };
 });
 
 module.exports = {};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -12,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/audio/AudioSource.h"
@@ -311,6 +314,89 @@ void HoldSpinFreeSeries(const SlotTitleScene& title, Entry& entry, const std::st
     } else {
         Debug::LogError(name + "_FreeGame: no game entry; the free game starts after its wait");
     }
+}
+
+// The main scene entered with free games left (from the lobby tile; the boot's road goes straight into
+// the free game). Before the bonus entry player reads the last roll, the reconnect's scene choice rebuilds
+// and stores the game's state from it (the main result in the feature state, the free-game counts) and
+// names the free game's scene; the live state takes the rebuilt one. The entry player's reconnect then
+// finds a bonus left inside the free game (its bonus event) or the free game alone (its free-game event:
+// the main result is in the feature state now), and either enters the free game's scene, which resumes
+// the bonus and the series from the same last roll; the main scene resumes nothing. A bonus of the main
+// game (no free games left) resumes here, as does one for which the choice names no other scene.
+template <class Entry>
+class HoldSpinToFreeGame : public platform::Component {
+  public:
+    platform::Ref<ReconnectProxy> _Reconnect;
+    platform::Ref<Entry> _Entry;
+    platform::Ref<platform::SceneObject> _SpinButton;
+    std::string _FreeScene;
+
+    // The last roll, before the entry player reads it.
+    void LastRoll(const platform::Json& lastRoll) {
+        if (!_Reconnect || AnswerValue::Read<int32_t>(lastRoll, "fgRemainder").value_or(0) < 1) return;
+        // the choice answers at once: the scene's game table is loaded with the scene
+        choosing_ = true;
+        _Reconnect->GoToReconnectScene(lastRoll);
+        choosing_ = false;
+    }
+    // The choice's scene (this scene's own choice alone).
+    void SceneChosen(const std::string& scene) {
+        if (!choosing_ || scene != _FreeScene) return;
+        chosen_ = true;
+        // no spin of the main game meanwhile
+        if (_SpinButton) _SpinButton->SetActive(false);
+        if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
+    }
+    void BonusResumed(const Response& r) {
+        if (chosen_) {
+            Leave();
+        } else if (_Entry) {
+            _Entry->Play(r);
+        }
+    }
+    void FreeGameResumed(const Response&) {
+        if (chosen_) Leave();
+    }
+    // After the entry player has read the last roll: a chosen free game is entered even when its reconnect
+    // raised neither event (a last roll without the free games' total).
+    void LastRollRead(const platform::Json&) {
+        if (chosen_) Leave();
+    }
+
+  private:
+    void Leave() {
+        if (left_) return;
+        left_ = true;
+        // what this scene's reconnect wrote into the live state gives way to the rebuilt state, which it
+        // stores again as this scene ends
+        if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
+        platform::SceneManager::LoadScene(_FreeScene);
+    }
+
+    bool choosing_ = false;
+    bool chosen_ = false;
+    bool left_ = false;
+};
+
+// The main scene's reconnect: the scene choice before the entry player reads the last roll, then its
+// events (`entryReads` binds the entry player's readers of the last roll in between).
+template <class Entry, class Bind>
+void HoldSpinMainReconnect(const SlotTitleScene& title, Entry& entry, const std::string& freeScene, Bind entryReads) {
+    // the game table whose rows name the free-game scene, as the boot scene's road has it
+    if (!title.reconnect->_GameNameParameter)
+        title.reconnect->_GameNameParameter = PackagedParameter<GameNameParameter>("parameters/GameNameParameter.json");
+    auto* road = entry.sceneObject()->template AddComponent<HoldSpinToFreeGame<Entry>>();
+    road->_Reconnect = title.reconnect;
+    road->_Entry = &entry;
+    road->_SpinButton = title.spinButton;
+    road->_FreeScene = freeScene;
+    title.reconnect->_GoToScene.AddPersistentListener(road, &HoldSpinToFreeGame<Entry>::SceneChosen);
+    title.reconnect->_LastRollEvent.AddPersistentListener(road, &HoldSpinToFreeGame<Entry>::LastRoll);
+    entryReads();
+    title.reconnect->_SymbolInitialLastRollEvent.AddPersistentListener(road, &HoldSpinToFreeGame<Entry>::LastRollRead);
+    entry._OnBonusGameReconnectInit.AddPersistentListener(road, &HoldSpinToFreeGame<Entry>::BonusResumed);
+    entry._OnNormalGameReconnectInit.AddPersistentListener(road, &HoldSpinToFreeGame<Entry>::FreeGameResumed);
 }
 
 template <class T>
@@ -732,12 +818,20 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     });
     flow->_OnStop.AddPersistentListener(entry, [](Entry& e, const Response&) { e.BgIsStopState(true); });
     // a reconnect into an open bonus: the counters, the stage and the window, then the entry without its
-    // fade-in
-    if (title.reconnect) {
+    // fade-in (in the main scene after the scene choice, which leads into the free game when free games
+    // are left)
+    auto entryReads = [&title, entry] {
         title.reconnect->_LastRollEvent.AddPersistentListener(entry, &Entry::ReconnectInitialGameResponse);
         title.reconnect->_SymbolInitialLastRollEvent.AddPersistentListener(entry, &Entry::ReconeectInitialDictionary);
+    };
+    if (!title.reconnect) {
+        entry->_OnBonusGameReconnectInit.AddPersistentListener(entry, &Entry::Play);
+    } else if (free) {
+        entryReads();
+        entry->_OnBonusGameReconnectInit.AddPersistentListener(entry, &Entry::Play);
+    } else {
+        HoldSpinMainReconnect(title, *entry, std::string(T::kName) + "_FreeGame", entryReads);
     }
-    entry->_OnBonusGameReconnectInit.AddPersistentListener(entry, &Entry::Play);
 
     // ---- the pay-table page of the bet level ----
     auto payParameter = std::make_shared<typename Kit::PayTableParameter>();
