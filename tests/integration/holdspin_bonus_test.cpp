@@ -9,7 +9,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClassicTitleClientTest.h"
@@ -30,12 +32,14 @@
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/SlotReconnectScene.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FreeGameController.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
@@ -61,6 +65,45 @@ class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
     platform::Json ServerGame() const {
         return glix::integration::Control("GET", "/__control/game?uid=" + uid_, platform::Json());
     }
+    platform::Json ServerHoldSpin() const {
+        return glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, platform::Json());
+    }
+    // The free games the client has asked the server for so far.
+    size_t FreeRequests() const {
+        size_t n = 0;
+        for (const auto& sent : http_->Of("/api/game/play"))
+            if (sent.body.value("clientGameType", "") == "fg") ++n;
+        return n;
+    }
+
+    // What a title's scenes do with a free game resumed, by scene, each scene's parts hooked as it starts:
+    // the bonus starts and fade-ins, the free games answered, the reconnect's free-game event, and the
+    // free-game counts (total, left) as the series counts its games in.
+    struct FreeResume {
+        std::map<std::string, int> bonusStarts, fadeins, bonusEnds, freeAnswers, freeEvents;
+        std::vector<std::pair<int32_t, int32_t>> counted;
+    };
+    template <class T>
+    void WatchFreeResume(FreeResume& w);
+    // Leaves the free game's scene for the lobby through its exit, once its series has answered a game
+    // more than `answered`.
+    void LeaveTheFreeGameAfter(const FreeResume& w, const std::string& freeScene, int answered) {
+        ASSERT_TRUE(StepUntil([&] {
+            auto at = w.freeAnswers.find(freeScene);
+            return (at != w.freeAnswers.end() && at->second > answered) || ActiveScene() != freeScene;
+        }));
+        ASSERT_EQ(ActiveScene(), freeScene);
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleExitButton));
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(scenes::kSlotLeaveConfirmButton) != nullptr; }));
+        ASSERT_TRUE(Tap(scenes::kSlotLeaveConfirmButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+    }
+    // The main scene of the title is back after its free game, its spin button shown.
+    void BackInTheMainGame(std::string_view mainScene) {
+        ASSERT_TRUE(StepUntil([&] { return (ActiveScene() == mainScene && SpinButtonShown()) || ActiveScene() == "ExitRoom"; },
+                              std::chrono::seconds(180)));
+        ASSERT_EQ(ActiveScene(), mainScene);
+    }
 
     // Enters the title from its lobby tile and plays a bonus the server triggers, of `bonusSpins` spins.
     template <class T>
@@ -72,6 +115,28 @@ class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
     std::function<void()> hook_;
     bool hooked_ = false;
 };
+
+template <class T>
+void HoldSpinBonusTest::WatchFreeResume(FreeResume& w) {
+    auto hooked = std::make_shared<std::string>();
+    hook_ = [this, &w, hooked] {
+        const std::string scene = ActiveScene();
+        if (scene == *hooked || !T::Entry::IsExist() || !SlotsMachine::IsExist()) return;
+        *hooked = scene;
+        auto* entry = T::Entry::Instance();
+        entry->_OnBonusGameStart.AddListener([&w, scene](const auto&) { ++w.bonusStarts[scene]; });
+        entry->_OnBonusGameFadein.AddListener([&w, scene](const auto&) { ++w.fadeins[scene]; });
+        entry->_OnStop.AddListener([&w, scene](const auto&) { ++w.bonusEnds[scene]; });
+        entry->_OnNormalGameReconnectInit.AddListener([&w, scene](const auto&) { ++w.freeEvents[scene]; });
+        if (scene.size() > 9 && scene.compare(scene.size() - 9, 9, "_FreeGame") == 0)
+            SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([&w, scene](const auto&) { ++w.freeAnswers[scene]; });
+        if (auto* series = engine_->FindComponent<FreeGameController>("Canvas/" + std::string(T::kName) + "FreeGames"))
+            series->_OnAddTimes.AddListener([&w](float) {
+                auto* game = GameProxy::Instance();
+                w.counted.emplace_back(game->FreeGameTotalCount(), game->FreeGameCurrentCount());
+            });
+    };
+}
 
 template <class T>
 void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins,
@@ -298,47 +363,117 @@ TEST_F(HoldSpinBonusTest, ABonusOnTheLocalEngineSpinsItsCellsWithoutTheServerAnd
     EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
 }
 
-// A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll: it
-// resumes without its fade-in, plays its spins left and is paid once.
+// A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll when the
+// title is entered from its lobby tile: it resumes without its fade-in, plays its spins left and is paid
+// once. A bonus left inside a free game resumes in the free game's scene (the main scene goes on into it and
+// starts no bonus of its own), whose series then counts the games left in and plays them, back to the main
+// game.
 TEST_F(HoldSpinBonusTest, ABonusLeftOpenResumesOnReEntryWithoutItsFadeInAndIsPaidOnce) {
     struct Case {
         const char* name;
         Json open;
+        std::string_view scene;  // where the bonus resumes
+        int freeLeft;
     };
-    const Case cases[] = {{"a bonus", Json::object()}, {"inside a free game", Json{{"fgTotalTimes", 10}, {"fgRemainder", 4}}}};
+    const Case cases[] = {{"a bonus", Json::object(), scenes::kZORadavScene, 0},
+                          {"inside a free game", Json{{"fgTotalTimes", 10}, {"fgRemainder", 4}}, scenes::kZORadavFreeScene, 4}};
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string scene(c.scene);
         Json open = c.open;
         open["uid"] = uid_;
         open["gameId"] = "1031";
         open["bet"] = 100;
         ASSERT_TRUE(glix::integration::Control("POST", "/__control/holdspin/open", open)["ok"].get<bool>());
         const size_t before = BonusRequests().size();
+        const size_t freeBefore = FreeRequests();
         const double serverBefore = ServerCredit();
-        int fadeins = 0;
-        bool ended = false;
-        hook_ = [&] {
-            if (ActiveScene() != scenes::kZORadavScene || !ZORadav_BonusGameIntoPlayer::IsExist() || hooked_) return;
-            hooked_ = true;
-            ZORadav_BonusGameIntoPlayer::Instance()->_OnBonusGameFadein.AddListener([&](const auto&) { ++fadeins; });
-            ZORadav_BonusGameIntoPlayer::Instance()->_OnStop.AddListener([&](const auto&) { ended = true; });
-        };
-        hooked_ = false;
-        ASSERT_NO_FATAL_FAILURE(EnterByTile("1031", std::string(scenes::kZORadavScene)));
-        ASSERT_TRUE(StepUntil([&] { return ended || ActiveScene() == "ExitRoom"; }, std::chrono::seconds(90)));
-        hook_ = nullptr;
-        ASSERT_TRUE(ended);
-        EXPECT_EQ(fadeins, 0);
+        FreeResume w;
+        WatchFreeResume<ZORadavTitle>(w);
+        const std::string tile = TilePath("1031");
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == scene || ActiveScene() == "ExitRoom"; }));
+        ASSERT_EQ(ActiveScene(), scene);
+        ASSERT_TRUE(StepUntil([&] { return w.bonusEnds[scene] > 0 || ActiveScene() != scene; }, std::chrono::seconds(90)));
+        EXPECT_EQ(w.bonusEnds[scene], 1);
+        EXPECT_TRUE(w.fadeins.empty());
+        EXPECT_EQ(w.bonusStarts, (std::map<std::string, int>{{scene, 1}}));
         EXPECT_GT(BonusRequests().size(), before);
         // the server closed the bonus and paid it; the client books the same once
-        EXPECT_EQ(glix::integration::Control("GET", "/__control/holdspin?uid=" + uid_, Json())["bonus"], Json());
+        EXPECT_EQ(ServerHoldSpin()["bonus"], Json());
+        if (c.freeLeft > 0) {
+            // the series counts the six games played and the four left in, plays them and hands back
+            ASSERT_NO_FATAL_FAILURE(BackInTheMainGame(scenes::kZORadavScene));
+            EXPECT_EQ(w.counted, (std::vector<std::pair<int32_t, int32_t>>{{10, 4}}));
+            EXPECT_EQ(FreeRequests() - freeBefore, static_cast<size_t>(c.freeLeft));
+            EXPECT_EQ(ServerHoldSpin()["free"], Json());
+        }
+        hook_ = nullptr;
         EXPECT_GT(ServerCredit(), serverBefore);
         ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
-        const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
-        ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton) && engine_->Find(spinButton)->activeSelf(); }));
+        ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
         ASSERT_NO_FATAL_FAILURE(BackToLobby());
     }
+}
+
+// A free game left with no bonus open goes on where it was: after a restart (the boot goes back into the
+// free game) and from the lobby tile (the main scene's reconnect raises its free-game event and goes on
+// into the free game). Each time the series counts the games played and left in, and at the end the main
+// game comes back; no free game takes credit and each is asked for once.
+TEST_F(HoldSpinBonusTest, AFreeGameLeftWithoutABonusGoesOnWithItsGamesLeftAfterARestartAndFromTheLobbyTile) {
+    using T = ZiriroDororTitle;
+    const std::string mainScene(scenes::kZiriroDororScene);
+    const std::string freeScene(scenes::kZiriroDororFreeScene);
+    UseOwnDataFolder("holdspin-free");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(glix::integration::Control("POST", "/__control/holdspin/free",
+                                           Json{{"uid", uid_}, {"times", 5}, {"bonusAt", 0}})["ok"].get<bool>());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("1032", mainScene));
+    FreeResume first;
+    WatchFreeResume<T>(first);
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([&] { return first.freeAnswers[freeScene] >= 1 || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(first.counted, (std::vector<std::pair<int32_t, int32_t>>{{5, 5}}));
+    // the client stops as its first free game is answered
+    hook_ = nullptr;
+    const double serverAfterWin = ServerCredit();
+    StartOnTheFolder();
+    ASSERT_EQ(ServerHoldSpin()["free"].value("left", -1), 4);
+
+    FreeResume restarted;
+    WatchFreeResume<T>(restarted);
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == freeScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), freeScene);
+    // the player leaves for the lobby once a game more is answered
+    ASSERT_NO_FATAL_FAILURE(LeaveTheFreeGameAfter(restarted, freeScene, 0));
+    EXPECT_EQ(restarted.counted, (std::vector<std::pair<int32_t, int32_t>>{{5, 4}}));
+    const int left = ServerHoldSpin()["free"].value("left", -1);
+    ASSERT_GE(left, 1);
+
+    FreeResume byTile;
+    WatchFreeResume<T>(byTile);
+    const size_t freeBefore = FreeRequests();
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("1032")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("1032")));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == freeScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), freeScene);
+    EXPECT_EQ(byTile.freeEvents, (std::map<std::string, int>{{mainScene, 1}}));
+    ASSERT_NO_FATAL_FAILURE(BackInTheMainGame(mainScene));
+    hook_ = nullptr;
+    EXPECT_EQ(byTile.counted, (std::vector<std::pair<int32_t, int32_t>>{{5, left}}));
+    EXPECT_EQ(FreeRequests() - freeBefore, static_cast<size_t>(left));
+    EXPECT_TRUE(byTile.bonusStarts.empty());
+    EXPECT_EQ(ServerHoldSpin()["free"], Json());
+    EXPECT_EQ(ServerCredit(), serverAfterWin);
+    ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == ServerCredit(); }));
+    auto* game = GameProxy::Instance();
+    EXPECT_EQ(game->FreeGameTotalCount(), 0);
+    EXPECT_EQ(game->FreeGameCurrentCount(), 0);
+    ASSERT_NE(game->SlotModule_Response(), nullptr);
+    EXPECT_FALSE(game->SlotModule_Response()->IsInFeatureGamePlayerState);
 }
 
 }  // namespace
