@@ -344,8 +344,12 @@ class HoldSpinToFreeGame : public platform::Component {
     void SceneChosen(const std::string& scene) {
         if (!choosing_ || scene != _FreeScene) return;
         chosen_ = true;
-        // no spin of the main game meanwhile
-        if (_SpinButton) _SpinButton->SetActive(false);
+        // no spin of the main game meanwhile (the button stays away from the tap even where the game
+        // entry's answer shows it again before the scene changes)
+        if (_SpinButton) {
+            _SpinButton->SetActive(false);
+            if (auto* button = _SpinButton->GetComponent<platform::Button>()) button->setInteractable(false);
+        }
         if (GameProxy::IsExist()) GameProxy::Instance()->LoadData();
     }
     void BonusResumed(const Response& r) {
