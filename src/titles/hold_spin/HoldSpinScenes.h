@@ -9,7 +9,8 @@
 //
 // A spin that wins free games opens "<title>_FreeGame": the same machine and bonus, whose free spins play
 // by themselves; a bonus won there (or left there and resumed at the next entry) goes back to the free
-// game's series, which then plays the games left and returns to the main scene.
+// game's series, which then plays the games left and returns to the main scene. The main scene entered
+// (from the lobby tile) while free games are left goes on into the free game, which resumes there.
 #pragma once
 
 #include <string_view>
