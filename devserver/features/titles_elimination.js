@@ -19,8 +19,8 @@
 // takes no bet and its entries' "multi" (and wins) are the step's times that multiplier.
 // A player's second spin wins ZODEVAZ_FREE_TIMES free games: its last entry carries the feature (id 1,
 // on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
-// each free spin counts them down ("randType" 0 with none left). The series' first free spin wins (its
-// steps as a first spin's). While free games are left, the "lastRoll" of the winning spin and of each
+// each free spin counts them down ("randType" 0 with none left). Every free spin wins (its steps as a
+// first spin's). While free games are left, the "lastRoll" of the winning spin and of each
 // free spin holds the winning main spin under "symbolRecord"."mg" ("symbol", "attach", and "script"
 // with its entries, the feature among them), the free spin's window under "fg"."symbol", and the
 // counts: a client started again goes back into the free game and plays the games left.
@@ -135,8 +135,8 @@ function playZODevaz(uid, bet, free = false) {
   const betPerLine = bet / Math.max(1, lines.length);
   const n = spins.get(uid) || 0;
   if (!free) spins.set(uid, n + 1);
-  // a player's first spin, and the first free spin of a series, win
-  const first = free ? freeLeft.get(uid) === ZODEVAZ_FREE_TIMES : n === 0;
+  // a player's first spin and every free spin win
+  const first = free || n === 0;
   const spinData = playSample(bet, first ? { win: true } : {});
   const entries = [];
   let window = spinData.reel.symbol;
