@@ -15,7 +15,12 @@
 //        row], "scheme": [row-major flags], "entries"} stops the sample strips so that the scatter shows
 //        in the top row of exactly those reels; its entries (default 1) carry the row and the wins, the
 //        later ones a window of wilds (engine number 10) where the scheme has a flag; its win is the sum
-//        of the wins that are not 255. Any other object is taken as the "spinData" itself.
+//        of the wins that are not 255. Any other object is taken as the "spinData" itself. An answer with
+//        "freeTimes" n wins n free games: its last entry's "prize" carries the free-game feature (id 1,
+//        "times" n, on the scatter cells of the reels asked for) and the answer "randType" 1,
+//        "fgRemainder" and "fgTotalTimes" n.
+// A free-game spin counts the player's free games left down: "randType" 1 while some are left (0 after
+// the last), "fgRemainder" and "fgTotalTimes".
 //   DELETE /__control/titles/choice_rows/answers: drops every queued answer
 
 const { registerControl } = require('../control');
@@ -31,8 +36,12 @@ const MULTIPLES = [1, 2, 3, 5, 10, 20]; // the bet cells' numbers, as in the tit
 const BET_COUNT = 5;
 
 const queues = new Map(); // game id -> [spinData]
+const freeGames = new Map(); // "<game id>/<uid>" -> {left, total}: the free games a main spin won
+const FREE_FEATURE = 1;
 
-function prizeRowSp(window, bet) {
+// The row's sp of a drawn spin: a reel showing the scatter pays its cell of the game's row (the main row,
+// or the free row in a free game) when that is a bet cell.
+function prizeRowSp(window, bet, free = false) {
   const rows = 3;
   const columns = 5;
   const row = [MAIN_ROW, FREE_ROW];
@@ -41,7 +50,7 @@ function prizeRowSp(window, bet) {
   for (let c = 0; c < columns; c += 1) {
     let hit = false;
     for (let r = 0; r < rows; r += 1) if (window[r * columns + c] === SCATTER) hit = true;
-    const cell = MAIN_ROW[c];
+    const cell = (free ? FREE_ROW : MAIN_ROW)[c];
     score.push(hit && cell <= BET_COUNT ? bet * MULTIPLES[cell] : FILLER);
   }
   return { special_prize_row: special, scatter_score: score };
@@ -78,6 +87,7 @@ function scriptedPrizeRow(answer, bet) {
   const scheme = Array.isArray(answer.scheme) ? answer.scheme.slice() : window.map(() => 64);
   const entries = Math.max(1, answer.entries || 1);
   const win = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
+  const times = Number.isInteger(answer.freeTimes) && answer.freeTimes > 0 ? answer.freeTimes : 0;
   reel.symbol = window;
   reel.attach = window.map(() => 0);
   reel.script = [];
@@ -94,19 +104,58 @@ function scriptedPrizeRow(answer, bet) {
       prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } },
     });
   }
-  return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+  const spinData = { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
+  if (times > 0) {
+    // the free games on the top row's scatters of the reels asked for
+    const pos = Array.from(wanted).sort((a, b) => a - b);
+    reel.script[reel.script.length - 1].prize.feature = [
+      { id: FREE_FEATURE, times, win: 0, pos, rank: pos.map((p) => window[p]), game_no: 0 },
+    ];
+    Object.assign(spinData, { randType: 1, fgRemainder: times, fgTotalTimes: times });
+  }
+  return spinData;
 }
 
-function playPrizeRow(gameId, bet) {
+const resetRegistered = new WeakSet();
+function remember(state) {
+  if (!state || resetRegistered.has(state)) return;
+  resetRegistered.add(state);
+  state.onReset(() => freeGames.clear());
+}
+
+// The free-game counts of a spin: a main spin that won free games starts them, a free spin takes one.
+function countFreeGames(key, spinData, free) {
+  if (free) {
+    const held = freeGames.get(key) || { left: 0, total: 0 };
+    const left = Math.max(0, held.left - 1);
+    if (left > 0) freeGames.set(key, { left, total: held.total });
+    else freeGames.delete(key);
+    Object.assign(spinData, { randType: left > 0 ? 1 : 0, fgRemainder: left, fgTotalTimes: held.total });
+  } else if (spinData.fgRemainder > 0) {
+    freeGames.set(key, { left: spinData.fgRemainder, total: spinData.fgTotalTimes || spinData.fgRemainder });
+  } else {
+    freeGames.delete(key);
+  }
+  return spinData;
+}
+
+// A drawn free spin holds a second entry, the window after its wild features (the same: it marks no
+// cell for them), which pays nothing more.
+function playPrizeRow(gameId, bet, free) {
   const queue = queues.get(gameId);
   if (queue && queue.length > 0) {
     const next = queue.shift();
     return next.reel ? next : scriptedPrizeRow(next, bet);
   }
   const spinData = playSample(bet, {});
-  const sp = prizeRowSp(spinData.reel.symbol, bet);
+  const sp = prizeRowSp(spinData.reel.symbol, bet, free);
   const won = sp.scatter_score.reduce((sum, w) => sum + (w === FILLER ? 0 : w), 0);
-  for (const entry of spinData.reel.script) entry.sp = JSON.parse(JSON.stringify(sp));
+  const script = spinData.reel.script;
+  if (free && script.length === 1) {
+    const after = JSON.parse(JSON.stringify(script[0]));
+    script.push({ ...after, id: 1, prize: { line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } } });
+  }
+  for (const entry of script) entry.sp = JSON.parse(JSON.stringify(sp));
   spinData.totalWin += won;
   spinData.allTotalWin += won;
   return spinData;
@@ -115,7 +164,11 @@ function playPrizeRow(gameId, bet) {
 for (const id of PRIZE_ROW_GAMES) {
   registerTitleGame(id, {
     bets: sampleMachine().bets,
-    play: (ctx, bet) => playPrizeRow(id, bet),
+    play: (ctx, bet) => {
+      remember(ctx.state);
+      const free = Boolean(ctx.body && ctx.body.clientGameType === 'fg');
+      return countFreeGames(`${id}/${ctx.token.uid}`, playPrizeRow(id, bet, free), free);
+    },
     lastRoll: () => undefined,
     freeGames: true,
   });
@@ -137,6 +190,7 @@ registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {
 
 registerControl('DELETE', '/__control/titles/choice_rows/answers', () => {
   queues.clear();
+  freeGames.clear();
   return { value: { ok: true } };
 });
 

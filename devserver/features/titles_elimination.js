@@ -19,7 +19,11 @@
 // takes no bet and its entries' "multi" (and wins) are the step's times that multiplier.
 // A player's second spin wins ZODEVAZ_FREE_TIMES free games: its last entry carries the feature (id 1,
 // on the top row's first three cells) and the answer "randType" 1, "fgRemainder" and "fgTotalTimes";
-// each free spin counts them down ("randType" 0 with none left).
+// each free spin counts them down ("randType" 0 with none left). Every free spin wins (its steps as a
+// first spin's). While free games are left, the "lastRoll" of the winning spin and of each
+// free spin holds the winning main spin under "symbolRecord"."mg" ("symbol", "attach", and "script"
+// with its entries, the feature among them), the free spin's window under "fg"."symbol", and the
+// counts: a client started again goes back into the free game and plays the games left.
 // A main spin armed by POST /__control/zodevaz/steps {"uid" ("*": the next player who spins ZODevaz)}
 // plays the step features and the cleared-board award: four entries that pay no line, the first three
 // with "sp" "type" 1 (change), 2 (random) and 3 (eliminate), "active_pos" flagging a few cells and the
@@ -56,6 +60,7 @@ const ZODEVAZ_PLATE_TIMES = 10;
 const spins = new Map(); // uid -> spins played
 const lastRolls = new Map(); // uid -> "lastRoll" of the last spin
 const freeLeft = new Map(); // uid -> ZODevaz free games left
+const freeMain = new Map(); // uid -> the main spin that won the free games left: {symbol, attach, script}
 const stepsArmed = new Map(); // uid (or "*") -> how many of his next main spins play the step features
 const resetRegistered = new WeakSet();
 
@@ -66,6 +71,7 @@ function remember(state) {
     spins.clear();
     lastRolls.clear();
     freeLeft.clear();
+    freeMain.clear();
     stepsArmed.clear();
     revizUreSpins.clear();
     revizUreRolls.clear();
@@ -129,7 +135,8 @@ function playZODevaz(uid, bet, free = false) {
   const betPerLine = bet / Math.max(1, lines.length);
   const n = spins.get(uid) || 0;
   if (!free) spins.set(uid, n + 1);
-  const first = n === 0 && !free;
+  // a player's first spin and every free spin win
+  const first = free || n === 0;
   const spinData = playSample(bet, first ? { win: true } : {});
   const entries = [];
   let window = spinData.reel.symbol;
@@ -160,11 +167,14 @@ function playZODevaz(uid, bet, free = false) {
   spinData.reel.script = entries;
   spinData.totalWin = total;
   spinData.allTotalWin = total;
+  const reel = spinData.reel;
+  const shown = { symbol: reel.symbol.slice(), attach: (reel.attach || reel.symbol.map(() => 0)).slice() };
   if (!free && n === ZODEVAZ_FREE_SPIN) {
     const last = entries[entries.length - 1];
     const pos = [0, 1, 2];
     last.prize.feature = [{ id: ZODEVAZ_FREE_FEATURE, times: ZODEVAZ_FREE_TIMES, win: 0, pos, rank: pos.map((p) => last.symbol[p]), game_no: 0 }];
     freeLeft.set(uid, ZODEVAZ_FREE_TIMES);
+    freeMain.set(uid, { ...shown, script: JSON.parse(JSON.stringify(entries)) });
     spinData.randType = 1;
     spinData.fgRemainder = ZODEVAZ_FREE_TIMES;
     spinData.fgTotalTimes = ZODEVAZ_FREE_TIMES;
@@ -175,12 +185,16 @@ function playZODevaz(uid, bet, free = false) {
     spinData.fgRemainder = left;
     spinData.fgTotalTimes = ZODEVAZ_FREE_TIMES;
   }
+  // the main game of the last roll: the spin that won the free games while some are left, else this one
+  const main = freeLeft.get(uid) > 0 && freeMain.has(uid) ? freeMain.get(uid) : { ...shown, script: entries };
+  if (!(freeLeft.get(uid) > 0)) freeMain.delete(uid);
   lastRolls.set(uid, {
     randType: free ? 'fg' : 'mg',
     reel: { script: [{ multi: ZODEVAZ_FREE_MULTI }] },
     symbolRecord: {
-      mg: { script: [{ sp: { row_index: 0 } }] },
+      mg: JSON.parse(JSON.stringify(main)),
       fg: {
+        symbol: shown.symbol,
         finalMulti: entries.filter((e) => e.prize.line.length > 0).length + 1,
         script: entries.map((e) => ({ multi: e.multi, prize: { line: e.prize.line.map((l) => ({ win: l.win, rank: l.rank.slice() })) } })),
       },

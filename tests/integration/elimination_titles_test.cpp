@@ -23,6 +23,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FreeGameController.h"
 #include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
 #include "titles/elimination/RevizUre/RevizUreSameMachine.h"
 #include "titles/elimination/RevizUre/RevizUreScene.h"
@@ -31,6 +32,7 @@
 #include "titles/elimination/ZODevaz/ZODevazProcessPlayer.h"
 #include "titles/elimination/ZODevaz/ZODevazSameMachine.h"
 #include "titles/elimination/ZODevaz/ZODevazScene.h"
+#include "titles/small/ScoreTimesSelectPlayer.h"
 
 namespace {
 
@@ -71,6 +73,19 @@ class EliminationTitlesTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(
             StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(240)));
         EXPECT_FALSE(play.failed()) << play.failure();
+    }
+    static std::string PickPanel() { return std::string("Canvas/") + zodevaz::kZODevazScoreTimes; }
+    // Into ZODevaz by its tile and two spins: the second wins the free games, whose scene shows the
+    // multiplier pick.
+    void ToTheFreeGamesPick() {
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
+        ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevazFreeGame; }));
+        ASSERT_TRUE(StepUntil([&] {
+            platform::SceneObject* o = engine_->Find(PickPanel());
+            return o && o->activeSelf();
+        }));
     }
     // The history items that show a paid line.
     int ShownHistory() const {
@@ -137,16 +152,12 @@ TEST_F(EliminationTitlesTest, ZODevazsFirstSpinPlaysThreeStepsAndItsLastRollCome
 // others, the two free spins play by themselves, and the main game comes back with the server's balance.
 TEST_F(EliminationTitlesTest, ZODevazsSecondSpinOpensItsFreeGameWhoseMultiplierThePlayerPicks) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9501", zodevaz::kZODevaz));
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
-    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevazFreeGame; }));
-    const std::string panel = std::string("Canvas/") + zodevaz::kZODevazScoreTimes;
+    ASSERT_NO_FATAL_FAILURE(ToTheFreeGamesPick());
+    const std::string panel = PickPanel();
     auto shown = [&] {
         platform::SceneObject* o = engine_->Find(panel);
         return o && o->activeSelf();
     };
-    ASSERT_TRUE(StepUntil(shown));
     auto boxText = [&](int i) {
         auto* t = engine_->FindComponent<platform::Text>(panel + "/Box" + std::to_string(i) + "/Times");
         return t ? t->text() : std::string("none");
@@ -165,6 +176,48 @@ TEST_F(EliminationTitlesTest, ZODevazsSecondSpinOpensItsFreeGameWhoseMultiplierT
     EXPECT_EQ(won->text(), "x5");
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevaz; }, std::chrono::seconds(120)));
     EXPECT_EQ(freeSpins, 2);
+    const Json after = ServerBalance();
+    EXPECT_TRUE(StepUntil([&] {
+        return PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip() ==
+               after["gold"].get<double>() + after["chip"].get<double>();
+    }, std::chrono::seconds(10)));
+}
+
+// ZODevaz's free game left running (scripts/plays/zodevaz-free-games.play): the client stops once the
+// series' first free spin was answered. The next start goes from the boot straight into the free game,
+// where the pick is skipped and the multiplier shown again; the rebuilt counts hold the two games with
+// one played, so exactly one free spin is asked, and the main game comes back with the server's credit
+// (each free spin's win counted once).
+TEST_F(EliminationTitlesTest, ZODevazsFreeGameLeftRunningResumesAtTheNextStartWithTheGamesLeft) {
+    UseOwnDataFolder("zodevaz-free");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(ToTheFreeGamesPick());
+    ASSERT_TRUE(Tap(PickPanel() + "/Box2"));
+    auto lastSpin = [&] { return glix::integration::Control("GET", "/__control/game?uid=" + uid_)["lastSpin"]; };
+    ASSERT_TRUE(StepUntil([&] { return lastSpin().value("fgRemainder", -1) == 1; }, std::chrono::seconds(60)));
+
+    // the client stops and starts again on its folder
+    StartOnTheFolder();
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevazFreeGame || ActiveScene() == "Lobby"; }));
+    ASSERT_EQ(ActiveScene(), zodevaz::kZODevazFreeGame);
+    auto* pick = engine_->FindComponent<ScoreTimesSelectPlayer>("Canvas/ZODevazScoreTimesPlayer");
+    auto* series = engine_->FindComponent<FreeGameController>("Canvas/ZODevazFreeGames");
+    ASSERT_TRUE(pick && series);
+    int picks = 0;
+    pick->_OnPlay.AddListener([&picks] { ++picks; });
+    std::vector<std::pair<int32_t, int32_t>> counts;  // (total, left) as each free spin is asked
+    series->_OnSpin.AddListener([&counts](const auto&) {
+        counts.emplace_back(GameProxy::Instance()->FreeGameTotalCount(), GameProxy::Instance()->FreeGameCurrentCount());
+    });
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == zodevaz::kZODevaz; }, std::chrono::seconds(120)));
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(counts, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+    int freeSpins = 0;
+    for (const auto& sent : http_->Of("/api/game/play"))
+        if (sent.body.value("clientGameType", "") == "fg") ++freeSpins;
+    EXPECT_EQ(freeSpins, 1);
+    EXPECT_EQ(lastSpin().value("fgRemainder", -1), 0);
     const Json after = ServerBalance();
     EXPECT_TRUE(StepUntil([&] {
         return PlayerProxy::Instance()->Gold() + PlayerProxy::Instance()->Chip() ==

@@ -31,6 +31,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FreeGameController.h"
 #include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
@@ -106,6 +107,16 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
                                    Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
 
+    // From the lobby into the title by its tile.
+    void EnterByTile() {
+        const std::string tile = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
+                                 scenes::kLobbyGameEntranceRoot + "/" + GetParam().gameId;
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        ASSERT_TRUE(StepUntil([&] { return Active() == GetParam().name || Active() == "ExitRoom"; }));
+        ASSERT_EQ(Active(), GetParam().name) << RpcRequester::_SaveData.errorMsg;
+    }
+
     void Queue(const Json& answer) {
         glix::integration::Control("POST", "/__control/titles/choice_rows/answers",
                                    Json{{"gameId", GetParam().gameId}, {"answers", Json::array({answer})}});
@@ -152,12 +163,7 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
 TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGameKeepsItsIceWilds) {
     const PrizeRowTitle& title = GetParam();
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    const std::string tiles = std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
-                              scenes::kLobbyGameEntranceRoot + "/";
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(tiles + title.gameId) != nullptr; }));
-    ASSERT_TRUE(Tap(tiles + title.gameId));
-    ASSERT_TRUE(StepUntil([&] { return Active() == title.name || Active() == "ExitRoom"; }));
-    ASSERT_EQ(Active(), title.name) << RpcRequester::_SaveData.errorMsg;
+    ASSERT_NO_FATAL_FAILURE(EnterByTile());
     ASSERT_NE(Pay(), nullptr);
     CountSpins();
 
@@ -266,6 +272,59 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     EXPECT_EQ(none["chip"], 0);
     EXPECT_EQ(Credit(), 0);
 }
+
+// ZazIvurez's free game from its main game (scripts/plays/zazivurez-free-games.play): a spin whose
+// scatter lands under the row's free-game cell wins five free games and opens "ZazIvurez_FreeGame", whose
+// series plays them by itself. The first two land the scatter under the free row's fixed wild: ice
+// stands on the cells their schemes mark (row-major 6 and 8, then 8 and 12: reel-major 4, 10 and 8), the
+// second ice on cell 10 giving way to the standing one; the last pays reel 0's cell of 100. Back in the
+// main game, the credit is the server's: the main spin's bet spent and the free spin's 100 won, once.
+class PrizeRowFreeGameTest : public PrizeRowTitlesTest {};
+
+TEST_P(PrizeRowFreeGameTest, AMainSpinThatWinsFreeGamesPlaysThemWithTheirIceWildsAndComesBack) {
+    const PrizeRowTitle& title = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile());
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    const Json blank = Json::array({255, 255, 255, 255, 255});
+    auto marked = [](std::vector<int> cells) {
+        Json scheme = Json::array();
+        for (int p = 0; p < 15; ++p)
+            scheme.push_back(std::find(cells.begin(), cells.end(), p) != cells.end() ? 64 | 32 : 64);
+        return scheme;
+    };
+    Queue(Json{{"scatterReels", {3}}, {"scatterScore", blank}, {"freeTimes", 5}});
+    Queue(Json{{"scatterReels", {1}}, {"scatterScore", blank}, {"scheme", marked({6, 8})}, {"entries", 2}});
+    Queue(Json{{"scatterReels", {1}}, {"scatterScore", blank}, {"scheme", marked({8, 12})}, {"entries", 2}});
+    for (int i = 0; i < 2; ++i) Queue(Json{{"scatterReels", Json::array()}, {"scatterScore", blank}, {"entries", 2}});
+    Queue(Json{{"scatterReels", {0}}, {"scatterScore", {100, 255, 255, 255, 255}}, {"entries", 2}});
+    const Json before = ServerBalance();
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    const std::string free = std::string(title.name) + "_FreeGame";
+    ASSERT_TRUE(StepUntil([&] { return Active() == free; }));
+    const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
+    ASSERT_NE(Pay(), nullptr);
+    auto* series = engine_->FindComponent<FreeGameController>("Canvas/" + std::string(title.name) + "FreeGames");
+    ASSERT_NE(series, nullptr);
+    int freeSpins = 0;
+    series->_OnSpin.AddListener([&freeSpins](const auto&) { ++freeSpins; });
+    std::vector<std::vector<int32_t>> standing;  // the standing ice after each free spin's pay step
+    Pay()->OnStop.AddListener([&](const auto&) { standing.push_back(IceCells()); });
+    Pay()->OnPass.AddListener([&](const auto&) { standing.push_back(IceCells()); });
+    ASSERT_TRUE(StepUntil([&] { return Active() == title.name; }, std::chrono::seconds(240)));
+    EXPECT_EQ(freeSpins, 5);
+    ASSERT_EQ(standing.size(), 5u);
+    EXPECT_EQ(standing[0], (std::vector<int32_t>{4, 10}));
+    for (size_t i = 1; i < standing.size(); ++i) EXPECT_EQ(standing[i], (std::vector<int32_t>{4, 8, 10})) << i;
+    const Json after = ServerBalance();
+    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(),
+              before["gold"].get<double>() + before["chip"].get<double>() - bet + 100);
+    EXPECT_TRUE(StepUntil([&] { return Credit() == after["gold"].get<double>() + after["chip"].get<double>(); },
+                          std::chrono::seconds(10)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowFreeGameTest, ::testing::Values(PrizeRowTitle{"ZazIvurez", "9301", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowTitlesTest,
                          ::testing::Values(PrizeRowTitle{"RIraVedaz", "9302", false},

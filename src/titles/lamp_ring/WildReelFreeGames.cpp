@@ -21,6 +21,7 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
@@ -121,14 +122,25 @@ void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& free
 
 FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
                                        const std::string& mainScene, bool startAtSceneStart,
-                                       std::function<void()> onFinish) {
+                                       std::function<void()> onFinish, bool playerSpinsFirst) {
     if (!title.canvas || !title.machine || !title.chainEnd || !title.game) return nullptr;
     title.machine->_FreeSpin = true;
     if (title.backend) title.backend->InFreeGameCallAPI = true;
-    if (title.spinButton) title.spinButton->SetActive(false);
     platform::SceneObject* root = title.canvas->CreateChild(rootName);
     platform::EnsureRectTransform(*root);
     auto* series = root->AddComponent<FreeGameController>();
+    // the spin button is away while the series runs; with `playerSpinsFirst` it stays until the series
+    // starts, and a spin the player made before that is his own, not one of the series
+    auto started = std::make_shared<bool>(!playerSpinsFirst);
+    platform::Ref<platform::SceneObject> spinButton = title.spinButton;
+    auto start = [started, spinButton] {
+        *started = true;
+        if (spinButton) spinButton->SetActive(false);
+    };
+    if (playerSpinsFirst)
+        series->_OnInit.AddPersistentListener(series, [start](FreeGameController&, const WildReelFreeResponse&) { start(); });
+    else
+        start();
     series->_featureId = kWildReelFreeFeature;
     series->_addTimesDuration = kWildReelFreeAddSeconds;
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
@@ -139,10 +151,15 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
     series->_OnSpin.AddPersistentListener(title.machine,
                                           [](SlotsMachine& m, const WildReelFreeResponse&) { m.SlotModule_Spin(); });
     // a spin's end: its win on the series' total, the games it added, the next spin or the end
-    title.chainEnd->OnResponse.AddPersistentListener(score, &SlotModule::FreeGameScorePlayer::Play);
+    title.chainEnd->OnResponse.AddPersistentListener(
+        score, [started](SlotModule::FreeGameScorePlayer& s, const WildReelFreeResponse& r) {
+            if (*started) s.Play(r);
+        });
     if (title.spinButton)
         title.chainEnd->OnResponse.AddPersistentListener(
-            title.spinButton, [](platform::SceneObject& o, const WildReelFreeResponse&) { o.SetActive(false); });
+            title.spinButton, [started](platform::SceneObject& o, const WildReelFreeResponse&) {
+                if (*started) o.SetActive(false);
+            });
     score->OnStop.AddPersistentListener(series, &FreeGameController::Play);
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     series->_OnFinish.AddPersistentListener(

@@ -71,10 +71,11 @@ void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& free
 // away, each free spin asked of the game server (no bet) and paid on its own, the games a spin adds
 // counted in, the games left on "Canvas/FreeGameCount", and at the end `onFinish` or, unset, the
 // feature's end back to `mainScene`. It starts as the scene starts when `startAtSceneStart`, else when the
-// scene calls its Initialize(). Null when the scene lacks the kit's parts.
+// scene calls its Initialize(); with `playerSpinsFirst` the spin button stays until then, its spins the
+// player's own. Null when the scene lacks the kit's parts.
 FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
                                        const std::string& mainScene, bool startAtSceneStart = true,
-                                       std::function<void()> onFinish = {});
+                                       std::function<void()> onFinish = {}, bool playerSpinsFirst = false);
 // A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
 // takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
 // game table's BonusGameBundleInfo), which restores the bonus from the same last roll.

@@ -1,5 +1,6 @@
 #include "titles/choice_rows/prize_row/PrizeRowScenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
@@ -37,6 +39,7 @@
 #include "platform/anim/StateMachineBehaviour.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 
 namespace scenes {
@@ -47,6 +50,23 @@ using SlotModule::SlotType;
 
 constexpr int kPrizeRowCells = 6;  // one above each of the five reels and the row's last cell
 constexpr float kPrizeRowPitch = 150.0f;
+constexpr float kPrizeRowToFreeSeconds = 1.0f;  // the won award's scene effect shows before the free game
+
+// ZazIvurez's free game plays the series a main spin won: its games are counted in and played once the
+// scene is up. A free game entered with none won leaves the spin button to the player.
+class PrizeRowFreeStart : public platform::Component {
+  public:
+    platform::Ref<FreeGameController> series;
+
+  protected:
+    void Start() override {
+        const auto main = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
+        if (!series || !main) return;
+        const bool won = std::any_of(main->FeatureGameResult.begin(), main->FeatureGameResult.end(),
+                                     [](const auto& f) { return f.FeatureID == 1 && f.PlayTimes > 0; });
+        if (won) series->Initialize();
+    }
+};
 
 // Draws the row once the scene's parts are awake: the bet list, then the stored last result.
 class PrizeRowStarter : public platform::Component {
@@ -510,6 +530,17 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     ReconnectProxy* reconnect = parts.reconnect;
     reconnect->_LastRollEvent.AddPersistentListener(row, &Row::ServerInitializd);
     reconnect->_LastRollEvent.AddPersistentListener(pay, &Pay::ReconnectIceWildEffect);
+
+    // ZazIvurez: a main spin whose result wins free games opens the free game, which plays them by itself
+    // and comes back to the main game
+    if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
+        if (type == SlotType::MainGame) {
+            titles::WildReelToFree(parts, title + "_FreeGame", kPrizeRowToFreeSeconds);
+        } else if (FreeGameController* series =
+                       titles::WildReelFreeSeries(parts, title + "FreeGames", title, false, {}, true)) {
+            parts.canvas->AddComponent<PrizeRowFreeStart>()->series = series;
+        }
+    }
 }
 
 void BuildZazIvurez(platform::Scene& scene, SlotType type) {

@@ -369,7 +369,12 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     BuildZODevazScoreTimes(*title.canvas);
     auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
     FreeGameController* series = titles::WildReelFreeSeries(title, kZODevazFreeGames, kZODevaz, false);
-    if (series) pick->_OnStop.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
+    if (series) {
+        pick->_OnStop.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
+        // a free game left running (at least one of its games played) skips the pick and plays the games
+        // left: the rebuilt main result holds them
+        pick->_ReconnectScoreExit.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
+    }
     // a free game left running shows its multiplier again; one that starts lets the player pick it
     reconnect->_LastRollEvent.AddPersistentListener(
         pick, [](ScoreTimesSelectPlayer& p, const platform::Json& lastRoll) {
