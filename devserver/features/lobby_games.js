@@ -104,7 +104,22 @@ const GAMES = [
 // The halls of the lobby (lobby_arrival.js): a game without its own list opens in each.
 const EVERY_HALL = [0, 1, 2];
 
-function gameRow(game) {
+// A feature may answer a game's activity for one player (a team that ended for him is left out):
+// fn(uid, listed) -> the "mechInfo" of the game for that player, or null for none.
+const mechInfoHooks = new Map();
+function registerMechInfo(gameId, fn) {
+  mechInfoHooks.set(String(gameId), fn);
+}
+
+// The activity `game` carries for the player `uid`, or null.
+function mechInfoOf(game, uid) {
+  const hook = mechInfoHooks.get(game.id);
+  const listed = game.mechInfo || null;
+  return hook ? hook(uid, listed) : listed;
+}
+
+function gameRow(game, uid) {
+  const mechInfo = mechInfoOf(game, uid);
   return {
     id: game.id,
     type: game.type,
@@ -120,11 +135,13 @@ function gameRow(game) {
     isEligible: !!game.isEligible,
     bundle: game.bundle || '',
     topFlag: false,
-    ...(game.mechInfo ? { mechInfo: game.mechInfo } : {}),
+    ...(mechInfo ? { mechInfo } : {}),
   };
 }
 
 // Every row goes out; the room only matters to the client, which drops closed competitions.
-registerPath('/api/lobby/slot/v1', () => ({ members: { game: GAMES.map(gameRow) } }));
+registerPath('/api/lobby/slot/v1', (ctx) => ({
+  members: { game: GAMES.map((game) => gameRow(game, ctx.token && ctx.token.uid)) },
+}));
 
-module.exports = { LOBBY_GAMES: GAMES, EVERY_HALL };
+module.exports = { LOBBY_GAMES: GAMES, EVERY_HALL, registerMechInfo, mechInfoOf };

@@ -45,9 +45,14 @@
 //   POST /__control/team/hint {"gameId", "room", "number", "objNo"}: another seat's collect on its group topic
 //   POST /__control/mech/push {"action" "mechStart" | "mechBegin", "gameList", "type", "bundleType",
 //        "remaining", "afterSpins"}: the action pushed on the all-players topic ("action/all", child named
-//        after the action) once that many spins (1 when left out) of a listed game have been answered
+//        after the action) once that many spins (1 when left out) of a listed game have been answered; a
+//        "mechBegin" ends the dart board of the listed games after "remaining" seconds (machine_hall.js)
 //   POST /__control/tier {"seconds"}: the next player asking for the tier is given a tier that ends after
 //        that many seconds; after its end "tierData" answers "status" false and "remaining" 0
+//   POST /__control/team {"seconds"}: the next player asking for the team is given a team that ends after
+//        that many seconds ("teamData" "remaining" counts down); after its end the team is left out of what
+//        he is answered: no "teamData" (so no "status" false, which ends a team at each entry), no "mechInfo"
+//        of 9007 in the lobby list and the game entry, no team object or "mechInfo" in his spins
 //   GET  /__control/activities?uid=U   {"tier", "team", "diamonds", "collects"}
 
 const { registerPath } = require('../api');
@@ -55,6 +60,8 @@ const { registerControl } = require('../control');
 const services = require('../services');
 const { profileOf } = require('./profile');
 const slots = require('./slot_machine');
+const { registerMechInfo } = require('./lobby_games');
+const { endDartBoard } = require('./machine_hall');
 
 const TIER_GAME = '9004';
 const TEAM_GAME = '9007';
@@ -79,6 +86,8 @@ const teamSpins = new Map(); // uid -> spins at the team game
 const collects = []; // {uid, kind, gold}
 const mechPushes = []; // {action, gameList, type, bundleType, remaining, afterSpins, spins, sent}
 let nextTierSeconds; // the length of the next tier a player is answered (the control path's)
+let nextTeamSeconds; // the length of the next team a player is answered (the control path's)
+const teamEnds = new Map(); // uid -> Unix seconds at which his team ends
 const resetRegistered = new WeakSet();
 let stamp = 0;
 
@@ -94,6 +103,8 @@ function remember(state) {
     continuePrice = CONTINUE_PRICE;
     mechPushes.length = 0;
     nextTierSeconds = undefined;
+    nextTeamSeconds = undefined;
+    teamEnds.clear();
   });
 }
 
@@ -181,6 +192,8 @@ function countMechSpin(gameId) {
     push.spins += 1;
     if (push.spins < push.afterSpins) continue;
     push.sent = true;
+    // the next activity begins once the running dart board ends: it ends after the push's seconds
+    if (push.action === 'mechBegin') for (const game of push.gameList) endDartBoard(game, push.remaining);
     const child = `action/all/${push.action}`;
     if (services.database.read(child) === null) services.database.write(child, '{}');
     services.database.write(child, JSON.stringify({
@@ -331,6 +344,25 @@ function teamOf(groupId) {
   return team;
 }
 
+// Seconds left of the player's team: Infinity for a team without an end.
+function teamLeft(uid) {
+  const endAt = teamEnds.get(uid);
+  return endAt === undefined ? Infinity : Math.max(0, endAt - Math.floor(Date.now() / 1000));
+}
+
+function teamRunning(uid) {
+  return teamLeft(uid) > 0;
+}
+
+// The lobby list and the game entry: a team that ended for the player is left out, a team with an end
+// answers its time left.
+registerMechInfo(TEAM_GAME, (uid, listed) => {
+  if (!listed) return null;
+  const left = teamLeft(uid);
+  if (left <= 0) return null;
+  return Number.isFinite(left) ? { ...listed, remaining: left } : listed;
+});
+
 function seatPosition(number) {
   return (number - 1) % GROUP_SEATS;
 }
@@ -367,20 +399,23 @@ registerPath('/api/slotMac/teamInfo', (ctx) => {
   const first = (Math.ceil(seat.number / GROUP_SEATS) - 1) * GROUP_SEATS + 1;
   const playerList = [];
   for (let n = first; n < first + GROUP_SEATS; n += 1) playerList.push({ slotMacId: seatKey(seat.gameId, seat.room, n) });
-  return {
-    members: {
-      teamData: { type: 'team', bundleType: 'Spring', id: TEAM_ID, remaining: 3600 },
-      status: true,
-      playerList,
-      topicId: teamTopic(groupId),
-      openBet: openBet(seat.room),
-    },
-  };
+  const uid = ctx.token.uid;
+  if (!teamEnds.has(uid) && nextTeamSeconds !== undefined) {
+    teamEnds.set(uid, Math.floor(Date.now() / 1000) + nextTeamSeconds);
+    nextTeamSeconds = undefined;
+  }
+  const left = teamLeft(uid);
+  const members = { playerList, topicId: teamTopic(groupId), openBet: openBet(seat.room) };
+  if (left > 0) {
+    members.teamData = { type: 'team', bundleType: 'Spring', id: TEAM_ID, remaining: Number.isFinite(left) ? left : 3600 };
+    members.status = true;
+  }
+  return { members };
 });
 
 function teamSeat(ctx) {
   const seat = seatOf(ctx.token.uid);
-  if (!seat || seat.gameId !== TEAM_GAME || !ctx.body || ctx.body.teamId !== TEAM_ID) return null;
+  if (!seat || seat.gameId !== TEAM_GAME || !ctx.body || ctx.body.teamId !== TEAM_ID || !teamRunning(ctx.token.uid)) return null;
   return seat;
 }
 
@@ -413,6 +448,7 @@ registerPath('/api/team/collect', (ctx) => {
 slots.registerMachine(TEAM_GAME, {
   decorate: (spinData, { uid, seat }) => {
     countMechSpin(TEAM_GAME);
+    if (!teamRunning(uid)) return;
     const position = seatPosition(seat.number);
     spinData.reel.attach[7] = TEAM_RANKS[position];
     const spins = (teamSpins.get(uid) || 0) + 1;
@@ -479,13 +515,24 @@ registerControl('POST', '/__control/mech/push', (body, { state }) => {
   return { value: { ok: true } };
 });
 
-registerControl('POST', '/__control/tier', (body, { state }) => {
-  remember(state);
-  const seconds = integerOf(body && body.seconds);
-  if (seconds === undefined || seconds < 0) return { status: 400, value: { ok: false, error: 'seconds (0 or more) are asked for' } };
+// POST <path> {"seconds"}: the next player asking for that activity is given one that ends then.
+function registerLengthControl(path, set) {
+  registerControl('POST', path, (body, { state }) => {
+    remember(state);
+    const seconds = integerOf(body && body.seconds);
+    if (seconds === undefined || seconds < 0) return { status: 400, value: { ok: false, error: 'seconds (0 or more) are asked for' } };
+    set(seconds);
+    return { value: { ok: true } };
+  });
+}
+
+registerLengthControl('/__control/tier', (seconds) => {
   nextTierSeconds = seconds;
-  return { value: { ok: true } };
 });
+registerLengthControl('/__control/team', (seconds) => {
+  nextTeamSeconds = seconds;
+});
+
 
 registerControl('GET', '/__control/activities', (body, { state, url }) => {
   remember(state);
@@ -496,3 +543,5 @@ registerControl('GET', '/__control/activities', (body, { state, url }) => {
   for (const [key, value] of diamonds) if (!uid || key.startsWith(`${uid}|`)) meters[key.split('|')[1]] = value;
   return { value: { tier: tiers.get(uid) || null, team: groups, diamonds: meters, collects: collects.filter((c) => !uid || c.uid === uid) } };
 });
+
+module.exports = { countMechSpin };

@@ -70,6 +70,23 @@ const pokes = new Map(); // uid -> darts thrown
 const resetRegistered = new WeakSet();
 let stamp = 0;
 
+// A pushed "mechBegin" for the dart game announces the next activity: its dart board ends after the
+// push's seconds. After that a player asking for the board is told once that it ended ("status" false),
+// and later answered without it (no "pokeData", no "status"), so that the machine he reloads into has no
+// board; the game entry leaves its "mechInfo" out.
+const dartEnds = new Map(); // game id -> Unix seconds at which its dart board ends
+const toldDartEnd = new Set(); // uids told that the dart board ended
+
+function endDartBoard(gameId, seconds) {
+  dartEnds.set(String(gameId), Math.floor(Date.now() / 1000) + Math.max(0, seconds));
+}
+
+// Seconds left of the game's dart board: Infinity for a board without an end.
+function dartLeft(gameId) {
+  const endAt = dartEnds.get(String(gameId));
+  return endAt === undefined ? Infinity : Math.max(0, endAt - Math.floor(Date.now() / 1000));
+}
+
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
   resetRegistered.add(state);
@@ -80,6 +97,8 @@ function remember(state) {
     chats.length = 0;
     boards.clear();
     pokes.clear();
+    dartEnds.clear();
+    toldDartEnd.clear();
   });
 }
 
@@ -408,7 +427,9 @@ registerBoardSource((ctx, { gameId, room, number }) => {
   const groupId = groupIdOf(gameId, room, island);
   const board = boardOf(groupId);
   const bets = slots.sampleMachine().bets[room] || [];
-  return {
+  const left = dartLeft(gameId);
+  const uid = ctx.token && ctx.token.uid;
+  const answer = {
     topicId: `slot/mac/group/${groupId}`,
     playerList: islandSeats(ctx.state, gameId, room, island).map((s) => ({
       slotMacId: s.slotMacId,
@@ -419,15 +440,32 @@ registerBoardSource((ctx, { gameId, room, number }) => {
     })),
     pokeData: { sessionId: board.sessionId, pokeCell: board.cells.map((c) => ({ score: c.score, uid: c.uid || null })) },
     openBet: bets.length ? Math.min(...bets) : 0,
-    remaining: 3600,
+    remaining: Number.isFinite(left) ? left : 3600,
     status: true,
   };
+  if (left > 0) return answer;
+  delete answer.pokeData;
+  delete answer.openBet;
+  delete answer.remaining;
+  delete answer.status;
+  if (!toldDartEnd.has(uid)) {
+    toldDartEnd.add(uid);
+    answer.status = false;
+    answer.remaining = 0;
+  }
+  return answer;
 });
 
 slots.registerMachine(DART_GAME, {
-  mechInfo: { type: 'dart', remaining: 3600 },
+  mechInfo: () => {
+    const left = dartLeft(DART_GAME);
+    if (left <= 0) return null;
+    return { type: 'dart', remaining: Number.isFinite(left) ? left : 3600 };
+  },
   // the scheme answers queued for the player (sample_scheme.js) take its spins here too
   decorate: (spinData, { uid, bet, state }) => {
+    // the activities' pushes counted after this game's spins (machine_activities.js, loaded by now)
+    require('./machine_activities').countMechSpin(DART_GAME);
     schemeFeatures.remember(state);
     schemeFeatures.applyQueued(uid, spinData, bet);
   },
@@ -578,4 +616,4 @@ registerControl('GET', '/__control/slotMac', (body, { state, url }) => {
   return { value: { machines: machinesOf(state, gameId, room), greetings: counts, chats: chats.slice(), boards: groups } };
 });
 
-module.exports = { publishToSeatGroup };
+module.exports = { publishToSeatGroup, endDartBoard };

@@ -89,7 +89,7 @@ const { registerControl } = require('../control');
 const { profileOf, setNextBalances } = require('./profile');
 const { countSpin } = require('./activities_championships');
 const { spendFreeSpin } = require('./mail_freespin_social');
-const { LOBBY_GAMES } = require('./lobby_games');
+const { LOBBY_GAMES, mechInfoOf } = require('./lobby_games');
 const { gameEndPointOf, ownBaseOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
@@ -746,7 +746,8 @@ function registerGame(gameId, handler) {
 // (spinData, {uid, seat, state, bet}) may add the title's keys to each played spin (not to scripted ones);
 // `lastRoll` ({uid, seat, state}) gives the members of the game entry's "lastRoll" for that title.
 // `members` (ctx, spinData, {uid, seat, state, bet}) may add top-level members to each played spin's
-// answer; `mechInfo` is the machine-group activity its game entry answers.
+// answer; `mechInfo` is the machine-group activity its game entry answers (or a function of the uid that
+// gives it, or none).
 function registerMachine(gameId, options = {}) {
   const { decorate, lastRoll, members, mechInfo } = options;
   registerGame(gameId, {
@@ -800,8 +801,13 @@ function gameEntryAnswer(ctx) {
     doubleGameInfo: [],
     lastRoll,
   };
-  if (listed.mechInfo) members.mechInfo = listed.mechInfo;
-  else if (game && game.mechInfo) members.mechInfo = game.mechInfo;
+  const mechInfo = listed.id ? mechInfoOf(listed, uid) : null;
+  if (mechInfo) members.mechInfo = mechInfo;
+  else if (!listed.mechInfo && game && game.mechInfo) {
+    // a title's activity may change with the time (a function gives it now, or none)
+    const own = typeof game.mechInfo === 'function' ? game.mechInfo(uid) : game.mechInfo;
+    if (own) members.mechInfo = own;
+  }
   return { members };
 }
 

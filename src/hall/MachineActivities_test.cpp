@@ -83,6 +83,32 @@ TEST_F(MachineActivitiesUnitTest, TheTeamsTimeCountSeatAndOpenBetFollowTheirRule
     EXPECT_EQ(view->selfslotMacId, "b");
 }
 
+TEST_F(MachineActivitiesUnitTest, AGroupAskWhileTheOneItReplacesIsUnderWayWaitsForItAndItsAnswerIsRead) {
+    web_->Sendcontinuously = false;  // the transport of the view's requester: one request at a time
+    auto* team = Service<TeamInfoProxy>("TeamInfoProxy");
+    auto* view = Service<TeamInfoSlotGameGroupUI>("TeamInfoSlotGameGroupUI");
+    view->_RpcRequester = rpc_;
+    Step();  // the view asks at its creation
+    ASSERT_EQ(http_.count(), 1u);
+    view->ShowTeamInfoUI();  // the scene's start sets the team up: the view asks again
+    Step(3);
+    EXPECT_EQ(http_.count(), 1u);
+    auto answer = [&](int index, Json members) {
+        const int d = std::stoi(rpc_test::Query(http_.sent()[static_cast<size_t>(index)].url, "d"));
+        http_.Answer(200, rpc_test::Envelope("200", d, TeamInfoSlotGameGroupUI::kTeamInfoPath, std::move(members)),
+                     {}, index);
+        Step(2);
+    };
+    // the first answer is the stopped ask's: it is not read; the waiting ask goes out then
+    answer(0, {{"teamData", {{"type", "team"}, {"bundleType", "Spring"}, {"remaining", 60}}}, {"openBet", 700}});
+    EXPECT_NE(view->openBet(), 700);
+    ASSERT_EQ(http_.count(), 2u);
+    answer(1, {{"teamData", {{"type", "team"}, {"bundleType", "Spring"}, {"remaining", 100}}}, {"openBet", 500}});
+    EXPECT_EQ(view->openBet(), 500);
+    EXPECT_TRUE(team->TeamStatus());
+    EXPECT_EQ(team->TeamRemaining(), 97);
+}
+
 TEST_F(MachineActivitiesUnitTest, TierBonusStatesRankPositionAndTheContinuationsPriceCheck) {
     const struct {
         int32_t objCount;

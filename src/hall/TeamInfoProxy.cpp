@@ -13,6 +13,7 @@
 #include "hall/TeamInfoItems.h"
 #include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
@@ -209,6 +210,14 @@ platform::Routine TeamInfoSlotGameGroupUI::TeamInfoRoutine() {
     query["room"] = std::to_string(machine.Room);
     query["slotMacNumber"] = machine.Number;
     Overlay(true);
+    // A group request asked for while the requester still carries the one it replaces (the view asks at
+    // its creation, and again when the scene's start sets the team up) waits for it instead of being
+    // dropped: the stopped routine's answer is not read, so without this one no answer would be.
+    float waited = 0;
+    while (_RpcRequester && _RpcRequester->WouldDropRequest() && waited < kBusyWaitSeconds) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
     auto exchange = RpcExchange::Send(_RpcRequester.get(), kTeamInfoPath, "GET", platform::Json::object(), query);
     co_await exchange->Ended();
     if (exchange->end == RpcExchange::End::Answer) {

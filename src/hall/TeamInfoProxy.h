@@ -132,6 +132,7 @@ class TeamInfoBundlePool : public MonoSingleton<TeamInfoBundlePool> {
 class TeamInfoSlotGameGroupUI : public MonoSingleton<TeamInfoSlotGameGroupUI> {
   public:
     static constexpr const char* kTeamInfoPath = "/api/slotMac/teamInfo";
+    static constexpr float kBusyWaitSeconds = 10.0f;  // the longest a request waits for the requester
 
     // ---- fields ----
     platform::Ref<RpcRequester> _RpcRequester;

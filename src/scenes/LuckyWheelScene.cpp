@@ -6,6 +6,7 @@
 //   WheelCanvas/Wheel/Outer/Cell{i}, Inner/... the rings' cells
 //   WheelCanvas/RewardDisplay/PrizeText        the prize of the last spin
 //   WheelCanvas/RankBoard/Row{0..4}            the latest big prizes
+//   WheelCanvas/RankBoard/Slide                while the player's own new big prize slides in at the top
 //   WheelCanvas/BackButton                     back to the lobby
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
@@ -253,6 +255,44 @@ class LuckyWheelTierTurn : public platform::Component {
     bool _running = false;
 };
 
+// The rank board's slide of the player's own new big prize: the rows as the board showed them (its
+// snapshot rows, over the board) move one row down while the new record comes in at the top; then the
+// board's own rows take the new order and the snapshot leaves.
+class LuckyWheelRankSlide : public platform::Component {
+  public:
+    float _seconds = 0.6f;
+    float _rowStep = 80.0f;
+    Ref<RankBoardManager> board;
+    Ref<SceneObject> slide;                   // the snapshot's plate, over the board's rows
+    Ref<platform::RectTransform> content;  // the new record above row 0 and the snapshot rows
+
+    void Play() {
+        if (!board || !board->RankUpdate() || !slide || !content) return;
+        board->UpDateRank();
+        content->setAnchoredPosition({0, 0});
+        slide->SetActive(true);
+        slide->transform()->SetAsLastSibling();
+        _t = 0;
+        _running = true;
+    }
+
+  protected:
+    void Update() override {
+        if (!_running) return;
+        _t = std::min(_seconds, _t + platform::Time::deltaTime());
+        const float share = _seconds > 0 ? _t / _seconds : 1.0f;
+        if (content) content->setAnchoredPosition({0, -_rowStep * share});
+        if (_t < _seconds) return;
+        _running = false;
+        if (board) board->SetNewRankBoard();
+        if (slide) slide->SetActive(false);
+    }
+
+  private:
+    float _t = 0;
+    bool _running = false;
+};
+
 void LuckyWheelTemplates() {
     SceneObject* pool = SceneObject::Create("GameObjectPool");
     pool->AddComponent<GameObjectPool>();
@@ -380,6 +420,7 @@ void BuildLuckyWheel(platform::Scene& scene) {
     }
     manager->_animator = wheel->AddComponent<platform::Animator>();
     manager->_animator->setRuntimeAnimatorController(LuckyWheelAnimator());
+    board->_animator = manager->_animator;
     manager->_wheelPanel = wheel->transform();
     manager->_changeRankBoardDuration = 0.2f;
     manager->_changeWheelPanelDuration = 0.2f;
@@ -433,9 +474,8 @@ void BuildLuckyWheel(platform::Scene& scene) {
     // ---- the rank board ----
     SceneObject* boardObject = LuckyWheelNode(*canvas, "RankBoard", {380, 20}, {460, 440});
     boardObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 60));
-    for (int i = 0; i < RankBoardManager::kRows; ++i) {
-        SceneObject* row =
-            LuckyWheelNode(*boardObject, platform::Format("Row{0}", i), {0, 160.0f - 80.0f * i}, {440, 70});
+    auto rankRow = [](SceneObject& parent, const std::string& name, float y) {
+        SceneObject* row = LuckyWheelNode(parent, name, {0, y}, {440, 70});
         auto* item = row->AddComponent<RankItemManager>();
         SceneObject* picture = LuckyWheelNode(*row, "Avatar", {-185, 0}, {60, 60});
         auto* sticker = picture->AddComponent<PhotoSticker>();
@@ -444,12 +484,33 @@ void BuildLuckyWheel(platform::Scene& scene) {
         item->_name = LuckyWheelText(*row, "Name", {-40, 15}, {200, 30});
         item->_award = LuckyWheelText(*row, "Award", {120, 15}, {180, 30});
         item->_time = LuckyWheelText(*row, "Time", {40, -18}, {300, 26});
-        board->_normalItems.emplace_back(item);
         row->SetActive(false);
-    }
+        return item;
+    };
+    const float rowStep = 80.0f, firstRowY = 160.0f;
+    for (int i = 0; i < RankBoardManager::kRows; ++i)
+        board->_normalItems.emplace_back(
+            rankRow(*boardObject, platform::Format("Row{0}", i), firstRowY - rowStep * static_cast<float>(i)));
     platform::Text* noRank = LuckyWheelText(*boardObject, "NoRank", {0, 0});
     noRank->setText("No big prize yet");
     board->_noRankinBoardText = noRank->sceneObject();
+    // the slide of the player's own new big prize: a plate over the rows, clipped to the board, whose
+    // content holds the new record one row above row 0 and the snapshot of the rows
+    SceneObject* slide = LuckyWheelNode(*boardObject, "Slide", {0, 0}, {460, 440});
+    slide->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 60));
+    slide->AddComponent<platform::Mask>();
+    SceneObject* slideContent = LuckyWheelNode(*slide, "Content", {0, 0}, {460, 440});
+    board->_newItem = rankRow(*slideContent, "NewRecord", firstRowY + rowStep);
+    board->_newItem->sceneObject()->SetActive(true);
+    for (int i = 0; i < RankBoardManager::kRows; ++i)
+        board->_upDateItems.emplace_back(
+            rankRow(*slideContent, platform::Format("Row{0}", i), firstRowY - rowStep * static_cast<float>(i)));
+    slide->SetActive(false);
+    auto* rankSlide = boardObject->AddComponent<LuckyWheelRankSlide>();
+    rankSlide->_rowStep = rowStep;
+    rankSlide->board = board;
+    rankSlide->slide = slide;
+    rankSlide->content = platform::EnsureRectTransform(*slideContent);
 
     // ---- the bindings ----
     Ref<SceneObject> spinRef = spinButton->sceneObject(), rewardRef = reward;
@@ -507,6 +568,8 @@ void BuildLuckyWheel(platform::Scene& scene) {
     });
     spin->_OnWinIndexArr.AddPersistentListener(manager, &LuckyWheelManager::SetPrizeIndex);
     spin->_winCoreReward.AddPersistentListener(manager, &LuckyWheelManager::SetCoreWheelData);
+    // a board prize: the player's own record, which slides in at the top of the board once it shows
+    spin->_SetOnBoard.AddPersistentListener(board, &RankBoardManager::SetNewRecordData);
     manager->_OnCoreWheelDataSet.AddPersistentListener(core, &CoreWheelRollController::SetPrizeData);
     // the answer is in: the outer ring rolls, then the inner ring where the spin reached it, then the prize
     spin->_success.AddListener([outerRef, spinRef] {
@@ -551,9 +614,11 @@ void BuildLuckyWheel(platform::Scene& scene) {
     core->_OnPlayPremium.AddListener(coreDone);
     core->_OnPlayNoPrimium.AddListener(coreDone);
     // the prize shows and the balances take the server's figures
-    auto shown = [rewardRef, prizeRef = Ref<platform::Text>(prize), s, spinRef](const std::string& text) {
+    auto shown = [rewardRef, prizeRef = Ref<platform::Text>(prize), s, spinRef,
+                  slideRef = Ref<LuckyWheelRankSlide>(rankSlide)](const std::string& text) {
         if (prizeRef) prizeRef->setText(text);
         if (rewardRef) rewardRef->SetActive(true);
+        if (slideRef) slideRef->Play();
         if (s) s->UpdatePlayerProperty();
         if (spinRef) spinRef->SetActive(true);
     };

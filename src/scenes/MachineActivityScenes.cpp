@@ -464,7 +464,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     });
 }
 
-void BuildTeamGroupView(const SlotTitleScene& title) {
+void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     SceneObject& canvas = *title.canvas;
     SceneObject* view = ActRect(canvas, "TeamInfoSlotGameGroupUI", {300, 110}, {270, 290});
     view->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 70));
@@ -527,9 +527,19 @@ void BuildTeamGroupView(const SlotTitleScene& title) {
     low->AddComponent<platform::Text>()->setText("Bet too low");
     low->SetActive(false);
     group->_OpenBetObject = low;
-    platform::Text* time = ActLabel(*view, "Remaining", {-80, -30}, {140, 24});
-    group->_CountDownTimer.AddPersistentListener(
-        time, [](platform::Text& t, int64_t s) { t.setText(ActClock(static_cast<double>(s))); });
+    // whether a team runs on the machine, and its time left counting down; at its end the team ends (the
+    // hub reloads the machine)
+    platform::Text* status = ActLabel(*view, "Status", {-105, -30}, {80, 24});
+    // each activity record applied (the entry's, the stored one, the group answer's) says whether it runs
+    platform::Ref<TeamInfoProxy> teamRef = &team;
+    team._OnTeamRemainingEvent.AddPersistentListener(status, [teamRef](platform::Text& t, int64_t) {
+        t.setText(teamRef && teamRef->TeamStatus() ? "Team on" : "Team off");
+    });
+    platform::Text* time = ActLabel(*view, "Remaining", {-10, -30}, {90, 24});
+    auto* clock = time->sceneObject()->AddComponent<LobbyWheelsCountDown>();
+    clock->text = time;
+    group->_CountDownTimer.AddPersistentListener(clock, &LobbyWheelsCountDown::Set);
+    clock->_OnZero.AddPersistentListener(&team, &TeamInfoProxy::TeamInfoEnd);
     platform::Ref<TeamInfoSlotGameGroupUI> ref = group;
     ActButton(*view, "MainButton", "Team", {100, 36}, {90, -32}, [ref] {
         if (ref) ref->ShowTeamInfoMain();
@@ -564,7 +574,7 @@ void BuildSampleTeamGame(platform::Scene& scene) {
                                                      {"5", SlotModule_SymbolRank::Extra2}},
                                                     "TeamSpring"));
     BuildSampleAttach(title, attach, ActObjectRanks(pool->_TeamInfoBundleDatas));
-    BuildTeamGroupView(title);
+    BuildTeamGroupView(title, *team);
     BuildTeamMainPanel(*title.canvas);
 }
 

@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyLayout.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/MechActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
@@ -461,6 +462,13 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     chat->_OnSimpleChatPlayerStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::UpdateSimpleChatPlayer);
     chat->_OnSimpleWinStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerWinEvent);
     chat->_OnSimpleMoneyBagStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerMoneyBagEvent);
+    // the bags the player himself opened, over the seats
+    platform::Text* ownBag = HallLabel(*row, "SelfMoneyBag", "", {0, 114}, {120, 24});
+    ownBag->sceneObject()->SetActive(false);
+    layout->_OnSelfMoneyBagEvent.AddPersistentListener(ownBag, [](platform::Text& t, int64_t amount) {
+        t.setText(platform::Format("Bag +{0}", amount));
+        t.sceneObject()->SetActive(true);
+    });
 
     // the picker: its emojis go out through the seat service and it closes
     SceneObject* picker = HallRect(*row, "EmojiPanel", {400, 80}, {270, -20});
@@ -662,6 +670,13 @@ void BuildDartBoard(const SlotTitleScene& title) {
     platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
     control->_OnIslandScoreSet.AddPersistentListener(
         island, [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
+    // the board's time left counts down, under the seats; when it runs out the board is asked for again,
+    // and an answer that says it ended ends it (the hub reloads the machine)
+    platform::Text* time = HallLabel(*view, "Remaining", "", {110, -52}, {80, 22});
+    auto* clock = time->sceneObject()->AddComponent<LobbyWheelsCountDown>();
+    clock->text = time;
+    board->_RemainingEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
+    clock->_OnZero.AddPersistentListener(board, &DartBoardProxy::RefreshDartBoard);
     SceneObject* closed = HallMarker(*view, "BetTooLow", {20, 20}, {-170, 0});
     control->_OnBetLimitillegal.AddPersistentListener(closed, HallShow);
     control->_OnBetLimitLegal.AddPersistentListener(closed, HallHide);

@@ -4,6 +4,7 @@
 // flash mission pushed through the player's topic and collected once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include <string>
@@ -11,12 +12,14 @@
 
 #include "RpcRoadFixture.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
+#include "events/rewards/minigames/RankBoard.h"
 #include "events/rewards/timed/FlashMissionViews.h"
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/services/RealtimeDatabase.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -176,6 +179,32 @@ TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
     EXPECT_EQ(log["diamond"], 10);  // 20 diamonds less the tier's 10
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());
+}
+
+TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShownRowsMoveDownOne) {
+    Control("POST", "/__control/luckyWheel", {{"closed", false}});
+    // through the outer and inner lucky cells onto core cell 2, a board prize of 30000 times the bet of 10
+    Control("POST", "/__control/luckyWheel", {{"uid", uid_}, {"index", {4, 0, 2}}});
+    scenes::RegisterLuckyWheelScene();
+    ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
+    Step();
+    Tokens();
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton") && Shown("WheelCanvas/RankBoard/Row1"); }));
+    std::vector<std::string> before;
+    for (int i = 0; i < RankBoardManager::kRows && Shown(platform::Format("WheelCanvas/RankBoard/Row{0}", i)); ++i)
+        before.push_back(TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i)));
+    PlayerProxy::Instance()->Ticket(20);
+    Tap("WheelCanvas/SpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RankBoard/Slide"); }, std::chrono::seconds(30)));
+    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Slide/Content/NewRecord/Award"), "300000");
+    ASSERT_TRUE(StepUntil([&] { return !Shown("WheelCanvas/RankBoard/Slide"); }));
+    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Name"), PlayerProxy::Instance()->Name());
+    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Award"), "300000");
+    // the rows shown before, one row down; a full board lets its last one go
+    for (size_t i = 0; i < before.size() && i + 1 < static_cast<size_t>(RankBoardManager::kRows); ++i)
+        EXPECT_EQ(TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i + 1)), before[i]) << i;
+    EXPECT_TRUE(Shown(platform::Format("WheelCanvas/RankBoard/Row{0}",
+                                       std::min<size_t>(before.size(), RankBoardManager::kRows - 1))));
 }
 
 TEST_F(LobbyWheelsTest, ALuckyWheelSpinTheServerRefusesGivesTheSpinButtonBack) {

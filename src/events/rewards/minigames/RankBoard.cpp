@@ -6,6 +6,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "services/pictures/PhotoSticker.h"
@@ -89,14 +90,14 @@ void RankBoardManager::RankStatusControl() {
 }
 
 void RankBoardManager::SetNewRecordData(const std::string& awardContent, int64_t timeStamp) {
-    if (_rankUpdate != 1 || !_newItem) return;
+    if (!RankUpdate() || !_newItem) return;
     const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
     MyPicUrl(player ? player->Pic() : std::string());
     _newItem->SetRankInfo(_myPicUrl, player ? player->Name() : std::string(), awardContent, timeStamp);
 }
 
 void RankBoardManager::UpDateRank() {
-    if (_rankUpdate != 1) return;
+    if (!RankUpdate()) return;
     _count = 0;
     for (size_t i = 0; i < _normalItems.size(); ++i) {
         const bool visible = _normalItems[i] && _normalItems[i]->sceneObject()->activeSelf();
@@ -111,7 +112,7 @@ void RankBoardManager::UpDateRank() {
 }
 
 void RankBoardManager::SetNewRankBoard() {
-    if (_rankUpdate != 1 || !_newItem) return;
+    if (!RankUpdate() || !_newItem) return;
     if (_count < static_cast<int32_t>(_normalItems.size())) Show(_normalItems[_count], true);
     for (size_t i = 0; i < _normalItems.size(); ++i) {
         if (!_normalItems[i] || !_normalItems[i]->sceneObject()->activeSelf()) continue;
@@ -122,6 +123,10 @@ void RankBoardManager::SetNewRankBoard() {
             _normalItems[i]->SetRankInfo(before->_picUrl, before->Name(), before->Award(), before->_timestamp);
         }
     }
+}
+
+bool RankBoardManager::RankUpdate() const {
+    return _animator && _animator->GetInteger("RankUpdate") == 1;
 }
 
 void RankBoardManager::SetNormalRank(int32_t index, const std::string& picUrl, const std::string& playerName,

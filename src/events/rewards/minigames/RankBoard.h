@@ -18,6 +18,7 @@
 class RpcRequester;
 class PhotoSticker;
 namespace platform {
+class Animator;
 class Text;
 class Image;
 class SceneObject;
@@ -53,7 +54,7 @@ class RankBoardManager : public MonoSingleton<RankBoardManager> {
     std::vector<platform::Ref<RankItemManager>> _upDateItems;  // the rows shown while the list slides
     platform::Ref<RankItemManager> _newItem;                   // the player's own new record
     platform::Ref<platform::SceneObject> _noRankinBoardText;
-    int32_t _rankUpdate = 0;  // the wheel's "RankUpdate": 1 after an on-board prize
+    platform::Ref<platform::Animator> _animator;  // the wheel's: its "RankUpdate" is 1 after an on-board prize
     int32_t _count = 0;
     bool _StatusPremium = false;
     std::string _myPicUrl;
@@ -76,6 +77,8 @@ class RankBoardManager : public MonoSingleton<RankBoardManager> {
                        const std::string& award, int64_t timeStamp);
     void SetNoRankBoard(bool hasRand);
     void DisableNormalRank();
+    // The last prize of the wheel is a board prize: the player's own record slides in.
+    bool RankUpdate() const;
 
   private:
     static void Show(const platform::Ref<RankItemManager>& row, bool on);
