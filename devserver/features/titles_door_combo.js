@@ -49,6 +49,7 @@ const EXPAND = 16;
 const CHANGE = 32;
 const PAYS = { 3: 2, 4: 5, 5: 20 };
 const COMBO_MAX = 5;
+const BIG_WIN_BETS = 20; // the client's big-win multiple of the bet
 
 const players = new Map(); // `${uid}_${gameId}` -> {spins, won, wins: [each spin's total], combo: {betIndex: level}, lastRoll}
 const resetRegistered = new WeakSet();
@@ -230,15 +231,20 @@ function playRero(ctx, bet) {
     return countFree(finish(reel, [entry(m, 0, window, bet, { show_type: 0 }, 1, false)]), p);
   }
   p.spins += 1;
-  let spin;
-  if (p.spins === 2) spin = reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3, 0);
-  else if (p.spins === 3) spin = reroWilds(m, bet, 2);
-  else if (p.spins === 4) spin = reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4, -1);
-  else if (p.spins === 5) spin = reroWilds(m, bet, 1);
-  else {
+  const spinOf = (n) => {
+    if (n === 2) return reroBigDoor(m, bet, [1, 2, 2, 2, 1], 3, 0);
+    if (n === 3) return reroWilds(m, bet, 2);
+    if (n === 4) return reroBigDoor(m, bet, [2, 2, 2, 2, 1], 4, -1);
+    if (n === 5) return reroWilds(m, bet, 1);
     const { reel, window } = draw(m);
-    spin = finish(reel, [entry(m, 0, window, bet, { show_type: p.spins === 6 ? 5 : 0 })]);
-  }
+    return finish(reel, [entry(m, 0, window, bet, { show_type: n === 6 ? 5 : 0 })]);
+  };
+  // Under a big win: the client plays a win of BIG_WIN_BETS bets or more as a big win, during which its
+  // spin button is back but reads "STOP" and a tap does not spin, while the play taps for the next spin
+  // as soon as the button is back. The 3x4 door spin's open window and the nine-grid wilds pay from 5 to
+  // 20 bets by what their draw leaves on the uncovered cells: one that reaches it is drawn again.
+  let spin = spinOf(p.spins);
+  for (let tries = 1; spin.totalWin >= BIG_WIN_BETS * bet && tries < 100; tries += 1) spin = spinOf(p.spins);
   if (p.spins === RERO_FREE_SPIN) winFree(spin, p);
   p.won += spin.totalWin;
   p.wins.push(spin.totalWin);
