@@ -336,8 +336,28 @@ void operator delete(void* block, std::size_t) noexcept {
 void operator delete[](void* block, std::size_t) noexcept {
     ::operator delete(block);
 }
+// Aligned (the decoded values' blocks and their regions' chunks), counted the same way.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    void* block = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align);
+    if (!block) throw std::bad_alloc();
+    DataBenchHeap::Took(block);
+    return block;
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    ::operator delete(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    ::operator delete(block);
+}
 
 int main(int argc, char** argv) {
+    // The heap keeps what is freed rather than giving it back to the system at once. Otherwise whether a
+    // run of msgpack-cxx's unpack (or of ours) pays the system's page faults for its memory again depends
+    // on where the other side's blocks happen to lie (a block kept at the heap's top stops the trim):
+    // that alone doubled or halved the floor the ratios are taken against.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

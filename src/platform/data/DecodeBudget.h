@@ -33,13 +33,16 @@ class DecodeBudget {
     static size_t TextHeap(size_t size) { return size > kInlineText ? size + 1 + kHeapBlock : 0; }
 
     // Makes room for one more element in `items` (a std::vector or JsonObjectMap), growing it by half
-    // (a spare room of at most a third) and charging `elementCost` for each new place.
+    // (a spare room of at most a third) and charging `elementCost` for each new place. An old room of up
+    // to `keptRoom` bytes is not given back while the value is built (it lies in the answer's region until
+    // the answer is released), so its places are charged again.
     template <class Items>
-    void Grow(Items& items, size_t elementCost) {
+    void Grow(Items& items, size_t elementCost, size_t keptRoom = 0) {
         size_t capacity = items.capacity();
         if (items.size() < capacity) return;
         size_t grown = std::max<size_t>(4, capacity + capacity / 2);
-        Charge((grown - capacity) * elementCost + (capacity == 0 ? kHeapBlock : 0));
+        const bool kept = capacity > 0 && capacity * sizeof(typename Items::value_type) <= keptRoom;
+        Charge((grown - capacity + (kept ? capacity : 0)) * elementCost + (capacity == 0 ? kHeapBlock : 0));
         items.reserve(grown);
     }
 

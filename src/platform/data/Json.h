@@ -3,7 +3,8 @@
 // fractions are doubles.
 //
 // Its nodes and lists come from JsonAllocator, which keeps the small blocks a released value gave back
-// for the next values of the thread. Releasing a value frees its containers in place, depth first and without
+// for the next values of the thread; a large answer's come from chunks of its own, cut in the order the
+// decoder reads them (JsonRegion). Releasing a value frees its containers in place, depth first and without
 // recursion, so that freeing takes no memory beyond a few bytes per level of nesting: the JSON library's own release
 // would move every element of a container into a second list of the same size first, doubling a large answer's memory
 // at the moment it is freed and costing a move per element.

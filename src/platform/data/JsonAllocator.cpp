@@ -1,6 +1,7 @@
 #include "platform/data/JsonAllocator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -21,21 +22,109 @@ namespace {
 
 constexpr std::size_t kJsonBlockStep = 16;
 constexpr std::size_t kJsonBlockClasses = JsonAllocator<char>::kMaxKeptBlock / kJsonBlockStep;
+// Blocks made outside a region are aligned to 16 bytes; a region's are 8 bytes past that, so that the
+// address alone tells which a freed block is.
+constexpr std::align_val_t kJsonBlockAlign{16};
+constexpr std::uintptr_t kJsonRegionMark = 8;
 
-// The blocks a thread keeps, one list per size (in steps of 16 bytes). The lists hold the blocks'
-// addresses side by side rather than threaded through the blocks: taking a block reads the list, not the
-// block, whose memory a large answer released long before has left the caches (a chain through the
-// blocks would wait for memory at every allocation).
+// A region's chunk, aligned to its size, so that a block finds its chunk from its address. The head holds
+// the count; the blocks follow it, from kJsonChunkFirst on.
+constexpr std::size_t kJsonChunkBytes = JsonAllocator<char>::kRegionChunk;
+constexpr std::align_val_t kJsonChunkAlign{kJsonChunkBytes};
+constexpr std::size_t kJsonChunkFirst = 64 + kJsonRegionMark;
+// Added to the count while a region cuts blocks from the chunk: the blocks it cuts are counted once it
+// leaves the chunk, and the count cannot reach zero before.
+constexpr int64_t kJsonChunkOpen = int64_t{1} << 40;
+
+struct JsonChunk {
+    // The blocks cut from the chunk not freed yet (with kJsonChunkOpen while a region cuts from it).
+    std::atomic<int64_t> held;
+};
+
+JsonChunk* JsonChunkOf(void* block) {
+    return reinterpret_cast<JsonChunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kJsonChunkBytes - 1));
+}
+
+// The blocks a thread keeps, one list per size (in steps of 16 bytes), and its emptied chunks. The lists
+// hold the blocks' addresses side by side rather than threaded through the blocks: taking a block reads
+// the list, not the block, whose memory a large answer released long before has left the caches (a
+// chain through the blocks would wait for memory at every allocation).
 struct JsonBlockCache {
     std::vector<void*> lists[kJsonBlockClasses];
-    std::size_t keptBytes = 0;  // the blocks kept and the room of the lists
+    std::vector<void*> chunks;
+    std::size_t keptBytes = 0;  // the blocks and chunks kept and the room of the lists
 
     ~JsonBlockCache();
+
+    // Keeps `block` (of `size` bytes) in `list` while the thread's share allows it and its list has room.
+    bool Keep(std::vector<void*>& list, void* block, std::size_t size) noexcept {
+        // The lists' own room counts in what the thread keeps: it is charged as a list grows.
+        const std::size_t room =
+            list.size() < list.capacity() ? 0 : std::max<std::size_t>(64, list.capacity()) * sizeof(void*);
+        if (keptBytes + size + room > JsonAllocator<char>::kKeptBytes) return false;
+        if (room > 0) {
+            try {
+                list.reserve(list.capacity() + room / sizeof(void*));
+            } catch (...) {  // no memory for a longer list
+                return false;
+            }
+            keptBytes += room;
+        }
+        list.push_back(block);
+        keptBytes += size;
+        return true;
+    }
 };
 
 // Set once the thread's cache is gone (a value freed by a later thread-exit destructor goes to the heap).
 thread_local bool jsonBlockCacheGone = false;
 thread_local JsonBlockCache jsonBlockCache;
+
+// The region open on the thread, if any: where its next block is cut, in which chunk.
+struct JsonRegionState {
+    bool open = false;
+    char* next = nullptr;
+    char* end = nullptr;
+    JsonChunk* chunk = nullptr;
+    int64_t cut = 0;  // blocks cut from the chunk so far
+};
+thread_local JsonRegionState jsonRegion;
+
+void JsonChunkEmptied(JsonChunk* chunk) noexcept {
+    GLIX_JSON_BLOCK_POISON(chunk, kJsonChunkBytes);
+    if (!jsonBlockCacheGone && jsonBlockCache.Keep(jsonBlockCache.chunks, chunk, kJsonChunkBytes)) return;
+    GLIX_JSON_BLOCK_UNPOISON(chunk, kJsonChunkBytes);
+    ::operator delete(chunk, kJsonChunkAlign);
+}
+
+// The region leaves its chunk: the blocks it cut are counted, and a chunk all of whose blocks were freed
+// meanwhile goes back at once.
+void JsonRegionLeaveChunk(JsonRegionState& region) noexcept {
+    if (!region.chunk) return;
+    const int64_t change = region.cut - kJsonChunkOpen;
+    if (region.chunk->held.fetch_add(change, std::memory_order_acq_rel) + change == 0) JsonChunkEmptied(region.chunk);
+    region.chunk = nullptr;
+    region.next = region.end = nullptr;
+    region.cut = 0;
+}
+
+void JsonRegionTakeChunk(JsonRegionState& region) {
+    JsonRegionLeaveChunk(region);
+    void* memory = nullptr;
+    if (std::vector<void*>& kept = jsonBlockCache.chunks; !jsonBlockCacheGone && !kept.empty()) {
+        memory = kept.back();
+        kept.pop_back();
+        jsonBlockCache.keptBytes -= kJsonChunkBytes;
+        GLIX_JSON_BLOCK_UNPOISON(memory, kJsonChunkFirst);
+    } else {
+        memory = ::operator new(kJsonChunkBytes, kJsonChunkAlign);
+        GLIX_JSON_BLOCK_POISON(static_cast<char*>(memory) + kJsonChunkFirst, kJsonChunkBytes - kJsonChunkFirst);
+    }
+    region.chunk = new (memory) JsonChunk{};
+    region.chunk->held.store(kJsonChunkOpen, std::memory_order_relaxed);
+    region.next = static_cast<char*>(memory) + kJsonChunkFirst;
+    region.end = static_cast<char*>(memory) + kJsonChunkBytes;
+}
 
 JsonBlockCache::~JsonBlockCache() {
     jsonBlockCacheGone = true;
@@ -43,8 +132,12 @@ JsonBlockCache::~JsonBlockCache() {
         std::size_t size = (c + 1) * kJsonBlockStep;
         for (void* block : lists[c]) {
             GLIX_JSON_BLOCK_UNPOISON(block, size);
-            ::operator delete(block);
+            ::operator delete(block, kJsonBlockAlign);
         }
+    }
+    for (void* chunk : chunks) {
+        GLIX_JSON_BLOCK_UNPOISON(chunk, kJsonChunkBytes);
+        ::operator delete(chunk, kJsonChunkAlign);
     }
 }
 
@@ -53,6 +146,14 @@ JsonBlockCache::~JsonBlockCache() {
 void* JsonBlockAllocate(std::size_t bytes) {
     if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) return ::operator new(bytes);
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
+    if (JsonRegionState& region = jsonRegion; region.open) {
+        if (static_cast<std::size_t>(region.end - region.next) < size) JsonRegionTakeChunk(region);
+        void* block = region.next;
+        region.next += size;
+        ++region.cut;
+        GLIX_JSON_BLOCK_UNPOISON(block, size);
+        return block;
+    }
     if (!jsonBlockCacheGone) {
         JsonBlockCache& cache = jsonBlockCache;
         if (std::vector<void*>& list = cache.lists[c]; !list.empty()) {
@@ -67,36 +168,45 @@ void* JsonBlockAllocate(std::size_t bytes) {
         }
     }
     // Made at the size of its list, so that any block of the list serves any request of that size.
-    return ::operator new(size);
+    return ::operator new(size, kJsonBlockAlign);
 }
 
 void JsonBlockFree(void* block, std::size_t bytes) noexcept {
     if (!block) return;
-    if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock || jsonBlockCacheGone) {
+    if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) {
         ::operator delete(block);
         return;
     }
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
-    JsonBlockCache& cache = jsonBlockCache;
-    std::vector<void*>& list = cache.lists[c];
-    // The lists' own room counts in what the thread keeps: it is charged as a list grows.
-    const std::size_t room = list.size() < list.capacity() ? 0 : std::max<std::size_t>(64, list.capacity()) * sizeof(void*);
-    if (cache.keptBytes + size + room > JsonAllocator<char>::kKeptBytes) {
-        ::operator delete(block);
+    if (reinterpret_cast<std::uintptr_t>(block) & kJsonRegionMark) {
+        GLIX_JSON_BLOCK_POISON(block, size);
+        JsonChunk* chunk = JsonChunkOf(block);
+        if (chunk->held.fetch_sub(1, std::memory_order_acq_rel) == 1) JsonChunkEmptied(chunk);
         return;
     }
-    if (room > 0) {
-        try {
-            list.reserve(list.capacity() + room / sizeof(void*));
-        } catch (...) {  // no memory for a longer list: the block goes back to the heap
-            ::operator delete(block);
-            return;
-        }
-        cache.keptBytes += room;
+    if (jsonBlockCacheGone || !jsonBlockCache.Keep(jsonBlockCache.lists[c], block, size)) {
+        ::operator delete(block, kJsonBlockAlign);
+        return;
     }
-    list.push_back(block);
-    cache.keptBytes += size;
     GLIX_JSON_BLOCK_POISON(block, size);
 }
 
 }  // namespace platform::detail
+
+namespace platform {
+
+JsonRegion::JsonRegion(bool wanted) {
+    detail::JsonRegionState& region = detail::jsonRegion;
+    if (!wanted || region.open || detail::jsonBlockCacheGone) return;
+    region.open = true;
+    opened_ = true;
+}
+
+JsonRegion::~JsonRegion() {
+    if (!opened_) return;
+    detail::JsonRegionState& region = detail::jsonRegion;
+    detail::JsonRegionLeaveChunk(region);
+    region.open = false;
+}
+
+}  // namespace platform

@@ -4,8 +4,17 @@
 // request takes its blocks from the last answer's: the heap's general allocator searches and merges freed
 // blocks, which for tens of thousands of small nodes costs more than the decoding itself.
 //
+// While a JsonRegion is open on a thread (a decoder building a large answer), the thread's small blocks
+// are instead cut one after another from chunks of kRegionChunk bytes taken for that answer: taking a
+// block moves a pointer, the answer lies in memory in the order it was read, and releasing it walks that
+// memory in order. A chunk counts the blocks cut from it that are still held, and goes back (to the
+// thread's kept chunks, else to the heap) when the last of them is freed, by whichever thread frees it: a
+// part of the answer that outlives it (moved out of it) holds only the chunks it lies in. Values made
+// outside a region, copies and what a decoded value takes when changed later, come from the kept blocks.
+//
 // Any thread may free a block that another made (the block then serves the freeing thread). In the
-// sanitizer build a kept block is poisoned, so that a value used after it was freed is still caught.
+// sanitizer build a kept block, and a chunk's room not handed out, are poisoned, so that a value used
+// after it was freed is still caught.
 #pragma once
 
 #include <cstddef>
@@ -25,12 +34,15 @@ struct JsonAllocator {
 
     static constexpr std::size_t kMaxKeptBlock = 512;
     static constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+    static constexpr std::size_t kRegionChunk = std::size_t{64} << 10;
 
     JsonAllocator() noexcept = default;
     template <class U>
     JsonAllocator(const JsonAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
+        // A region's blocks are aligned to 8 bytes (the 16 beside them tells them from the kept ones).
+        static_assert(alignof(T) <= 8, "JsonAllocator hands out blocks aligned to 8 bytes");
         if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
         return static_cast<T*>(detail::JsonBlockAllocate(count * sizeof(T)));
     }
@@ -40,6 +52,22 @@ struct JsonAllocator {
     friend bool operator==(const JsonAllocator&, const JsonAllocator<U>&) noexcept {
         return true;
     }
+};
+
+// While one is open, the thread's new Json blocks come from chunks of the region's own (see above). A
+// region opened while another is open on the thread adds nothing: the blocks go on into the first.
+class JsonRegion {
+  public:
+    // Opens the region when `wanted`; else the object does nothing.
+    explicit JsonRegion(bool wanted = true);
+    ~JsonRegion();
+    JsonRegion(const JsonRegion&) = delete;
+    JsonRegion& operator=(const JsonRegion&) = delete;
+
+    bool open() const { return opened_; }
+
+  private:
+    bool opened_ = false;
 };
 
 }  // namespace platform

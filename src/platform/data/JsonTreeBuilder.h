@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,13 @@ namespace platform {
 
 class JsonTreeBuilder {
   public:
+    // An input of this many bytes or more is built in a region of its own (JsonRegion): a smaller one
+    // would hold most of a chunk unused for as long as it is kept.
+    static constexpr size_t kRegionInput = size_t{16} << 10;
+
     JsonTreeBuilder(const DecodeLimits& limits, size_t inputBytes, const char* format)
-        : limits_(limits), inputBytes_(inputBytes), budget_(limits, inputBytes, format) {
+        : limits_(limits), inputBytes_(inputBytes), budget_(limits, inputBytes, format),
+          region_(inputBytes >= kRegionInput) {
         budget_.Charge(sizeof(Json));
     }
 
@@ -57,7 +63,7 @@ class JsonTreeBuilder {
     // The key of the object's next member.
     void Key(std::string&& key) {
         Frame& frame = frames_.back();
-        if (frame.members->contains(key))
+        if (Holds(*frame.members, key))
             throw DecodeError(std::string("a ") + budget_.format() + " map holds a key twice");
         budget_.Charge(DecodeBudget::TextHeap(key.size()));
         frame.key = std::move(key);
@@ -73,6 +79,18 @@ class JsonTreeBuilder {
         Json::object_t* members;  // when an object
         std::string key;          // of the member to come
     };
+
+    // Whether `members` holds `key`. An object small enough to be scanned (most records of an answer) is
+    // scanned here, its keys told apart by their size and first byte before their bytes are compared.
+    static bool Holds(const Json::object_t& members, std::string_view key) {
+        if (members.size() > Json::object_t::kScanLimit) return members.contains(key);
+        for (const auto& member : members) {
+            const std::string& held = member.first;
+            if (held.size() == key.size() && (key.empty() || (held[0] == key[0] && held.compare(key) == 0)))
+                return true;
+        }
+        return false;
+    }
 
     // A member's place, with its share of the index once the object is large enough to have one.
     static size_t MemberCost(size_t members) {
@@ -92,16 +110,20 @@ class JsonTreeBuilder {
         }
         Frame& frame = frames_.back();
         if (frame.items) {
-            budget_.Grow(*frame.items, sizeof(Json));
+            budget_.Grow(*frame.items, sizeof(Json), KeptRoom());
             return frame.items->emplace_back(std::move(value));
         }
-        budget_.Grow(*frame.members, MemberCost(frame.members->size() + 1));
+        budget_.Grow(*frame.members, MemberCost(frame.members->size() + 1), KeptRoom());
         return frame.members->EmplaceNew(std::move(frame.key), std::move(value));
     }
+
+    // The largest old room of a container that stays taken while the value is built: the region's blocks.
+    size_t KeptRoom() const { return region_.open() ? JsonAllocator<char>::kMaxKeptBlock : 0; }
 
     const DecodeLimits& limits_;
     size_t inputBytes_;
     DecodeBudget budget_;
+    JsonRegion region_;
     std::vector<Frame> frames_;
 };
 

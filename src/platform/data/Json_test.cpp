@@ -5,8 +5,10 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/data/JsonText.h"
+#include "platform/data/JsonTreeBuilder.h"
 #include "platform/data/MsgPack.h"
 
 #if defined(__has_feature)
@@ -76,9 +78,10 @@ TEST(Json, DecodingAndReleasingAnAnswerStaysWithinItsAllowance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The value's allowance, and a few kilobytes for the decoder's own state while it runs.
+        // The value's allowance, and a few kilobytes for the decoder's own state while it runs, with the
+        // chunk of the answer's region (the input is large enough to be built in one).
         const int64_t allowance = static_cast<int64_t>(c.bytes.size() * ratioOnly.memoryPerInputByte);
-        constexpr int64_t kDecoderState = 4096;
+        constexpr int64_t kDecoderState = 4096 + JsonAllocator<char>::kRegionChunk;
         JsonTestHeap::Start();
         {
             Json value = DecodeMsgPackToJson(c.bytes, ratioOnly);
@@ -87,7 +90,8 @@ TEST(Json, DecodingAndReleasingAnAnswerStaysWithinItsAllowance) {
         JsonTestHeap::Stop();
         EXPECT_LE(JsonTestHeap::peak.load(), allowance + kDecoderState);
         EXPECT_GE(JsonTestHeap::peak.load(), allowance / 2);  // the value itself was counted
-        EXPECT_LE(JsonTestHeap::now.load(), 1024);            // all of it freed but a block kept for reuse
+        // all of it freed but a block, or the region's chunk, kept for reuse
+        EXPECT_LE(JsonTestHeap::now.load(), static_cast<int64_t>(1024 + JsonAllocator<char>::kRegionChunk));
     }
 #endif
 }
@@ -102,6 +106,11 @@ TEST(Json, AnAmplifyingAnswerIsRefusedByTheBoundOnItsDecodedSizeBeforeItIsBuilt)
     std::string emptyLists = "[";
     for (int i = 0; i < 100'000; ++i) emptyLists += "[],";
     emptyLists.back() = ']';
+    // Lists of twenty numbers, which grow as they are read: in the answer's region their old rooms stay
+    // taken until the answer is released, and count in its size.
+    std::string growingLists = "[";
+    for (int i = 0; i < 5'000; ++i) growingLists += "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1],";
+    growingLists.back() = ']';
     const std::string nils = JsonTestArrayOf(200'000, std::string(1, static_cast<char>(0xC0)));
     struct Case {
         const char* name;
@@ -112,6 +121,7 @@ TEST(Json, AnAmplifyingAnswerIsRefusedByTheBoundOnItsDecodedSizeBeforeItIsBuilt)
         {"MessagePack nils to values",
          [&](const DecodeLimits& l) { return DecodeMsgPack(nils, l).AsArray().size(); }},
         {"JSON empty lists", [&](const DecodeLimits& l) { return ParseJson(emptyLists, l).size(); }},
+        {"JSON growing lists", [&](const DecodeLimits& l) { return ParseJson(growingLists, l).size(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +172,107 @@ TEST(Json, ReleasedNodesServeTheNextValuesAndAThreadKeepsNoMoreThanItsShare) {
     JsonTestHeap::Stop();
     EXPECT_GT(JsonTestHeap::peak.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
     EXPECT_LE(JsonTestHeap::now.load(), static_cast<int64_t>(JsonAllocator<char>::kKeptBytes));
+#endif
+}
+
+// An answer of `records` records, built by code; its bytes are large enough to be decoded in a region of
+// their own.
+Json JsonTestRegionAnswer(int records) {
+    Json list = Json::array();
+    for (int i = 0; i < records; ++i)
+        list.push_back({{"id", i},
+                        {"name", "player" + std::to_string(i)},
+                        {"motto", std::string(40, static_cast<char>('a' + i % 26))},
+                        {"tags", {"a", "bb"}},
+                        {"seat", {{"room", i % 6}, {"number", i % 50}}}});
+    return Json{{"code", "200"}, {"data", {{"list", std::move(list)}}}};
+}
+
+TEST(Json, ADecodedAnswerOutlivedChangedAndFreedOnAnotherThreadStaysWhole) {
+    // Each case decodes an answer built in its region, does something with it (the answer, or what is
+    // left of it, then released), and checks what it kept against the same value built by code. A block
+    // given back too early lies in a freed chunk, poisoned: the sanitizer build reports its use.
+    const Json byCode = JsonTestRegionAnswer(2000);
+    const std::string bytes = EncodeMsgPack(byCode);
+    ASSERT_GE(bytes.size(), JsonTreeBuilder::kRegionInput);
+    ASSERT_EQ(DecodeMsgPackToJson(bytes), byCode);
+    struct Case {
+        const char* name;
+        std::function<Json(Json answer)> use;  // what the case keeps
+        std::function<Json()> expected;
+    };
+    const Case cases[] = {
+        {"a record moved out outlives the answer",
+         [](Json answer) { return std::move(answer["data"]["list"][1234]); },
+         [&] { return byCode["data"]["list"][1234]; }},
+        {"a copy outlives the answer", [](Json answer) { return Json(answer["data"]); },
+         [&] { return byCode["data"]; }},
+        {"a changed answer",
+         [](Json answer) {
+             Json& list = answer["data"]["list"];
+             list[0]["name"] = "renamed";
+             list[1]["tags"].push_back(std::string(30, 'c'));  // its list grows out of the region
+             list[2]["seat"].erase("room");
+             list[3]["extra"] = Json::array({1, 2, 3});
+             list.erase(list.begin() + 4);
+             list.push_back(list[5]);
+             return answer;
+         },
+         [&] {
+             Json answer = byCode;
+             Json& list = answer["data"]["list"];
+             list[0]["name"] = "renamed";
+             list[1]["tags"].push_back(std::string(30, 'c'));
+             list[2]["seat"].erase("room");
+             list[3]["extra"] = Json::array({1, 2, 3});
+             list.erase(list.begin() + 4);
+             list.push_back(list[5]);
+             return answer;
+         }},
+        {"released on another thread while this one decodes the next answers",
+         [&bytes](Json answer) {
+             Json kept = std::move(answer["data"]["list"][7]);
+             std::thread other([freed = std::move(answer)]() mutable { freed = nullptr; });
+             for (int i = 0; i < 3; ++i) EXPECT_EQ(DecodeMsgPackToJson(bytes)["data"]["list"].size(), 2000u);
+             other.join();
+             return kept;
+         },
+         [&] { return byCode["data"]["list"][7]; }},
+        {"decoded on another thread, released on this one",
+         [&bytes](Json answer) {
+             answer = nullptr;
+             Json decoded;
+             std::thread([&] { decoded = DecodeMsgPackToJson(bytes); }).join();
+             return std::move(decoded["data"]["list"][1999]);
+         },
+         [&] { return byCode["data"]["list"][1999]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json kept = c.use(DecodeMsgPackToJson(bytes));
+        EXPECT_EQ(kept, c.expected());
+    }
+}
+
+TEST(Json, AReleasedAnswersChunksServeTheNextAnswer) {
+#ifndef GLIX_JSON_TEST_COUNTS_HEAP
+    GTEST_SKIP() << "the heap is counted through the address sanitizer's allocator";
+#else
+    ASSERT_TRUE(JsonTestHeap::Install());
+    const std::string bytes = EncodeMsgPack(JsonTestRegionAnswer(2000));
+    // On a thread of its own, whose share of kept memory the other tests have not filled.
+    std::thread([&] {
+        { Json warm = DecodeMsgPackToJson(bytes); }  // leaves the thread its chunks
+        JsonTestHeap::Start();
+        for (int i = 0; i < 3; ++i) {
+            Json again = DecodeMsgPackToJson(bytes);
+            EXPECT_EQ(again["data"]["list"].size(), 2000u);
+        }
+        JsonTestHeap::Stop();
+    }).join();
+    // From the heap only what no chunk holds: the list's storage, the long texts and the decoder's state.
+    const int64_t outsideChunks = 2000 * (sizeof(Json) + 64) + 4096;
+    EXPECT_LE(JsonTestHeap::peak.load(), outsideChunks);
 #endif
 }
 
