@@ -32,6 +32,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/GiftsLinksScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
@@ -41,8 +42,8 @@
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/social_network/ConnectFacebookHint.h"
-#include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
+#include "social/rewards/ChestShowProxy.h"
 
 namespace scenes {
 
@@ -984,16 +985,19 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 }
 
 void LobbyRewardsTicketGame(SceneObject& canvas) {
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Jack", 4);
+    platform::Button* entry =
+        LobbyRewardsEntry(canvas, "TicketGameEntrance", CaptionOr("lobbyJackAdventure", "Jack"), 4);
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
     platform::Text* caption = entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     item->_GameNameEvent.AddPersistentListener(caption, [](platform::Text& t, const std::string& name) {
-        if (!name.empty()) t.setText(name == "JackAdventure" ? "Jack" : name);
+        if (!name.empty()) t.setText(name == "JackAdventure" ? CaptionOr("lobbyJackAdventure", "Jack") : name);
     });
-    item->_ComingSoonEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Soon"); });
-    item->_CloseEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Closed"); });
+    item->_ComingSoonEvent.AddPersistentListener(caption,
+                                                 [](platform::Text& t) { t.setText(CaptionOr("lobbySoon", "Soon")); });
+    item->_CloseEvent.AddPersistentListener(caption,
+                                            [](platform::Text& t) { t.setText(CaptionOr("lobbyClosed", "Closed")); });
     Ref<platform::Button> b = entry;
     item->_OnlineEvent.AddListener([b] {
         if (b) b->setInteractable(true);
