@@ -36,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -1349,7 +1350,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         if (en) en->CheckComingSoon(open);
     });
     Ref<Text> caption = entrance->sceneObject()->GetComponentInChildren<Text>();
-    entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? "Soon" : "Monthly"); });
+    entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? CaptionOr("lobbySoon", "Soon") : CaptionOr("lobbyMonthly", "Monthly")); });
     EventWindowsReady(*window);
     loading->SetActive(false);
 }

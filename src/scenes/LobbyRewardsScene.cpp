@@ -148,7 +148,8 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     status->_LuckyPickUIs.resize(5);
     Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     status->_OpenEvent.AddListener([caption, s = Ref<LuckyPickStatus>(status)] {
-        if (caption && s) caption->setText(platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount));
+        if (caption && s) caption->setText(CaptionOr("lobbyLuckyPickCount", platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount),
+                                                    {std::to_string(s->luckyPickInfoData().finishCount)}));
     });
     Ref<platform::Button> stripButton = strip;
     status->_LuckyPickBtnOn.AddListener([stripButton] {
@@ -961,7 +962,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
     list->_spawnItem = [v](SceneObject& parent) -> SpecialiseActivityItem* {
         // one icon fills the block's place; more stand beside it
         const int n = parent.childCount();
-        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), "Offer",
+        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), CaptionOr("lobbyOffer", "Offer"),
                                                  {static_cast<float>(n) * kLobbyRewardsStepX, 0}, kLobbyRewardsEntrySize);
         auto* item = b->sceneObject()->AddComponent<SpecialiseActivityItem>();
         item->_OnStateEvents.resize(1);
