@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityReelAttach.h"
 #include "hall/TeamInfoItems.h"
@@ -13,6 +14,8 @@
 #include "hall/TierSystemProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 
 namespace {
@@ -107,6 +110,35 @@ TEST_F(MachineActivitiesUnitTest, AGroupAskWhileTheOneItReplacesIsUnderWayWaitsF
     EXPECT_EQ(view->openBet(), 500);
     EXPECT_TRUE(team->TeamStatus());
     EXPECT_EQ(team->TeamRemaining(), 97);
+}
+
+TEST_F(MachineActivitiesUnitTest, ASeatsHintsEndAndNeverPileUpPastTheSeat) {
+    auto* view = Service<TeamInfoSlotGameGroupUI>("TeamInfoSlotGameGroupUI");
+    platform::SceneObject* pool = platform::SceneObject::Create("Pool");
+    view->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool->AddComponent<PrefabObjectPool>());
+    view->_SimpleGetTeamObject = "Hint";
+    scenes::AddPoolTemplate(pool->transform(), "Hint", [](platform::SceneObject& o) { o.AddComponent<TeamInfoCollectItem>(); });
+    auto* seat = platform::SceneObject::Create("Seat")->AddComponent<TeamInfoSeat>();
+    seat->_slotMacId = "a";
+    seat->_EffectRoot = platform::Ref<platform::Transform>(platform::SceneObject::Create("Hints", seat->transform())->transform());
+    view->_TeamInfoSeats.emplace_back(seat);
+    auto shown = [&] {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < seat->_EffectRoot->childCount(); ++i)
+            if (platform::SceneObject* o = seat->_EffectRoot->GetChild(i)->sceneObject(); o->activeSelf())
+                numbers.push_back(o->GetComponent<TeamInfoCollectItem>()->objNo());
+        return numbers;
+    };
+    // three other players' objects at once: the seat shows the two newest
+    for (const char* number : {"1", "2", "3"}) view->GetRealTimeTeamHint("a", number);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"2", "3"}));
+    // and each leaves after its time
+    Advance(TeamInfoSlotGameGroupUI::kTeamHintSeconds / 2);
+    view->GetRealTimeTeamHint("a", "4");
+    Advance(TeamInfoSlotGameGroupUI::kTeamHintSeconds / 2 + 0.1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"4"}));
+    Advance(TeamInfoSlotGameGroupUI::kTeamHintSeconds / 2);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(MachineActivitiesUnitTest, TierBonusStatesRankPositionAndTheContinuationsPriceCheck) {

@@ -1,6 +1,7 @@
 #include "hall/TeamInfoProxy.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -308,11 +309,18 @@ void TeamInfoSlotGameGroupUI::PlayTeamHint(const std::string& slotMacId, const s
     for (const auto& seat : _TeamInfoSeats) {
         if (!seat || seat->_slotMacId != slotMacId) continue;
         if (!_PrefabObjectPool || !seat->_EffectRoot) return;
+        // the oldest hints make room for the new one
+        std::vector<platform::SceneObject*> shown;
+        for (int i = 0; i < seat->_EffectRoot->childCount(); ++i)
+            if (platform::SceneObject* o = seat->_EffectRoot->GetChild(i)->sceneObject(); o->activeSelf())
+                shown.push_back(o);
+        for (size_t i = 0; i + kTeamHintsShown <= shown.size(); ++i) _PrefabObjectPool->DesGameObject(shown[i], 0);
         platform::SceneObject* hint =
             _PrefabObjectPool->GetGameObject(_SimpleGetTeamObject, seat->_EffectRoot.get(), seat->_EffectRoot.get());
         if (!hint) return;
         if (auto* item = hint->GetComponentInChildren<TeamInfoCollectItem>(true)) item->objNo(objNo);
         hint->SetActive(true);
+        _PrefabObjectPool->DesGameObject(hint, kTeamHintSeconds);
         return;
     }
 }

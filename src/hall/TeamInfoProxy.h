@@ -133,6 +133,10 @@ class TeamInfoSlotGameGroupUI : public MonoSingleton<TeamInfoSlotGameGroupUI> {
   public:
     static constexpr const char* kTeamInfoPath = "/api/slotMac/teamInfo";
     static constexpr float kBusyWaitSeconds = 10.0f;  // the longest a request waits for the requester
+    // A seat's hint shows this long, and a seat shows this many at once (a newer one sends the oldest
+    // back): a player reads it, and the hints never pile up past the seat.
+    static constexpr float kTeamHintSeconds = 3.0f;
+    static constexpr int kTeamHintsShown = 2;
 
     // ---- fields ----
     platform::Ref<RpcRequester> _RpcRequester;

@@ -199,7 +199,9 @@ MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
     platform::EnsureRectTransform(o)->setSizeDelta({96, 72});
     o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 90));
     auto* item = o.AddComponent<MonopolyMapItem>();
-    BoardText(o, "Type", {0, 22}, {90, 22}, caption);
+    // the kind at the top left, clear of the info button at the top right; the level at the right, the
+    // build button at the bottom
+    BoardText(o, "Type", {-10, 22}, {70, 22}, caption);
     Text* level = BoardText(o, "Level", {30, 0}, {30, 20});
     item->_levelEvent.AddPersistentListener(level, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
     item->_levelMaxEvent.AddPersistentListener(level,
@@ -216,7 +218,7 @@ void BoardHouseTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "House");
     item->_MonopolyReelItem = BoardReel(o);
     Ref<MonopolyMapItem> target(item);
-    platform::Button* up = BoardButton(o, "UpgradeButton", {0, 0}, {50, 22}, "Build", [target] {
+    platform::Button* up = BoardButton(o, "UpgradeButton", {-6, -23}, {50, 22}, "Build", [target] {
         if (target) target->ClickUpgrate();
     });
     up->sceneObject()->SetActive(false);

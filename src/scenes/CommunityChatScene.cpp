@@ -249,18 +249,21 @@ void BuildInteractionRow(SceneObject& root) {
     }
 }
 
+// An emoji's button, the cell of its picker's grid.
+constexpr platform::Vector2 kCommunityEmojiCell{100, 40};
+
 void BuildEmojiItem(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({110, 44});
+    platform::EnsureRectTransform(root)->setSizeDelta(kCommunityEmojiCell);
     auto* image = root.AddComponent<platform::Image>();
     auto* button = root.AddComponent<platform::Button>();
     button->setTargetGraphic(image);
     auto* item = root.AddComponent<EmojiSpriteElement>();
     // the picture shows as its name (the art has none); an unknown emoji shows nothing
-    Text* picture = CommunityLabel(root, "Picture", {0, 0}, {104, 40});
+    Text* picture = CommunityLabel(root, "Picture", {-4, 0}, {kCommunityEmojiCell.x - 14, kCommunityEmojiCell.y - 4});
     item->_OnEmojiSpriteEvent.AddPersistentListener(picture, [](Text& t, const std::shared_ptr<platform::Sprite>& s) {
         t.setText(s ? s->name() : "");
     });
-    SceneObject* limit = w::Label(root, "Limit", "*", {46, 14}, {20, 20})->sceneObject();
+    SceneObject* limit = w::Label(root, "Limit", "*", {kCommunityEmojiCell.x / 2 - 6, 8}, {12, 20})->sceneObject();
     item->_OnLimitEvent.AddPersistentListener(limit, &CommunityShow);
     Ref<EmojiSpriteElement> ref(item);
     button->onClick().AddListener([ref] {
@@ -283,18 +286,24 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     w::Label(*panel, "OftenTitle", "Often used", {-330, 170}, {200, 36});
     w::Label(*panel, "FreeTitle", "Free", {-330, 60}, {200, 36});
     w::Label(*panel, "OwnedTitle", "Owned", {-330, -50}, {200, 36});
-    auto area = [panel](const char* name, float y) {
+    // each group's emojis in rows of eight at their own size (squeezed into one row, their names ran
+    // over each other); the owned ones have two rows
+    auto area = [panel](const char* name, float y, int rows) {
         SceneObject* o = panel->CreateChild(name);
         platform::RectTransform* rect = platform::EnsureRectTransform(*o);
-        rect->setSizeDelta({860, 50});
+        rect->setSizeDelta({860, (kCommunityEmojiCell.y + 4) * static_cast<float>(rows)});
         rect->setAnchoredPosition({0, y});
-        o->AddComponent<platform::HorizontalLayoutGroup>()->setSpacing(4);
+        auto* grid = o->AddComponent<platform::GridLayoutGroup>();
+        grid->setCellSize(kCommunityEmojiCell);
+        grid->setSpacing({4, 4});
+        grid->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->setConstraintCount(8);
         return rect;
     };
-    content->_oftenRect = Ref<platform::RectTransform>(area("Often", 120));
-    content->_freeEmojiRect = Ref<platform::RectTransform>(area("Free", 10));
-    content->_rect = Ref<platform::RectTransform>(area("Owned", -100));
-    Text* tip = CommunityLabel(*panel, "Tip", {0, -160}, {600, 36});
+    content->_oftenRect = Ref<platform::RectTransform>(area("Often", 120, 1));
+    content->_freeEmojiRect = Ref<platform::RectTransform>(area("Free", 10, 1));
+    content->_rect = Ref<platform::RectTransform>(area("Owned", -118, 2));
+    Text* tip = CommunityLabel(*panel, "Tip", {0, -185}, {600, 30});
     content->_OnMessageTipEvent.AddPersistentListener(tip,
                                                       [](Text& t, bool none) { t.setText(none ? "No emojis owned" : ""); });
     Ref<EmojiMessageProxy> ref(proxy);
@@ -526,7 +535,9 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
     SceneObject* talk = page->CreateChild("Conversation");
     platform::EnsureRectTransform(*talk)->setAnchoredPosition({0, 0});
     Text* partner = CommunityLabel(*talk, "Partner", {160, 250}, {500, 44});
-    SceneObject* rows = CommunityList(*talk, "Rows", {160, 20}, {880, 400});
+    // the chat room's rows (1160 wide) drawn at three quarters, so that they fit right of the GM slots
+    SceneObject* rows = CommunityList(*talk, "Rows", {160, 20}, {1160, 530});
+    platform::RectTransform::Of(rows)->setLocalScale({0.75f, 0.75f, 1.0f});
     CommunityConversationRows(*rows, proxy, &ChatRoomMessage::GetGMMessageData);
     proxy->_OnListenTopic.AddPersistentListener(partner, [ref, rows](Text& t, const std::string& topic) {
         CommunityClearRows(rows);

@@ -36,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -184,19 +185,22 @@ void BuildPassRow(SceneObject& root, bool big) {
     platform::EnsureRectTransform(root)->setSizeDelta({big ? 1100.0f : 1100.0f, 40});
     root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 48, 80));
     auto* row = root.AddComponent<MissionPassConfigItem>();
-    Ref<Text> threshold = EventText(root, "Threshold", {-470, 0}, {140, 36});
-    Ref<Text> bar = EventText(root, "Bar", {-330, 0}, {120, 36});
-    Ref<Text> free = EventText(root, "Free", {-150, 0}, {220, 36});
-    Ref<Text> paid = EventText(root, "Paid", {170, 0}, {220, 36});
+    Ref<Text> threshold = EventText(root, "Threshold", {-480, 0}, {120, 36});
+    Ref<Text> bar = EventText(root, "Bar", {-370, 0}, {80, 36});
+    // left to right: the level's experience, its bar, the bought experience's mark (BuyExpEffectAt), the
+    // free reward and its button, the paid reward and its button, the free reward's state; each in a
+    // place of its own
+    Ref<Text> free = EventText(root, "Free", {-120, 0}, {180, 36});
+    Ref<Text> paid = EventText(root, "Paid", {180, 0}, {180, 36});
     Ref<MissionPassConfigItem> ref(row);
-    platform::Button* freeButton = EventButton(root, "FreeButton", "Free", {20, 0}, {100, 34}, [ref] {
+    platform::Button* freeButton = EventButton(root, "FreeButton", "Free", {30, 0}, {100, 34}, [ref] {
         if (ref) ref->ClickListType(0);
     });
-    platform::Button* paidButton = EventButton(root, "PaidButton", "Paid", {340, 0}, {100, 34}, [ref] {
+    platform::Button* paidButton = EventButton(root, "PaidButton", "Paid", {330, 0}, {100, 34}, [ref] {
         if (ref) ref->ClickListType(1);
     });
     Ref<platform::Button> freeRef(freeButton), paidRef(paidButton);
-    Ref<Text> freeState = EventText(root, "FreeState", {460, 0}, {130, 36});
+    Ref<Text> freeState = EventText(root, "FreeState", {455, 0}, {130, 36});
     row->_thresholdEvent.AddListener([threshold](int32_t v) { SetText(threshold, platform::Format("{0:N0} exp", v)); });
     row->_barRatioEvent.AddListener(
         [bar](float r) { SetText(bar, std::to_string(static_cast<int>(std::clamp(r, 0.0f, 1.0f) * 100.0f)) + "%"); });
@@ -228,7 +232,7 @@ void BuildPassRow(SceneObject& root, bool big) {
     freeButton->setInteractable(false);
     paidButton->setInteractable(false);
     SceneObject* effectAt = root.CreateChild("BuyExpEffectAt");
-    platform::EnsureRectTransform(*effectAt)->setAnchoredPosition({-250, 0});
+    platform::EnsureRectTransform(*effectAt)->setAnchoredPosition({-270, 0});
     row->_BuyExpEffectTrasform = effectAt->transform();
 }
 
@@ -292,7 +296,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     BuildPassRow(*last, true);
     platform::EnsureRectTransform(*last)->setAnchoredPosition({0, -200});
     config->_BigMissionPassConfigItem = last->GetComponent<MissionPassConfigItem>();
-    SceneObject* mark = EventText(*track, "BuyExpMark", {0, 0}, {120, 30}, "+exp")->sceneObject();
+    SceneObject* mark = EventText(*track, "BuyExpMark", {0, 0}, {96, 30}, "+exp")->sceneObject();
     mark->SetActive(false);
     config->_BuyExpEffectObject = mark;
     Ref<MissionPassConfigPanel> c(config);
@@ -372,7 +376,8 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     });
     Ref<MissionPassPlayerMissionPassPanel> pr(progress);
     Ref<MissionPassDailyConfigPanel> d(daily);
-    EventButton(*window, "BuyExpButton", "Buy exp", {440, 320}, {130, 50}, [pr] {
+    // left of the close button (at 440 the two met)
+    EventButton(*window, "BuyExpButton", "Buy exp", {415, 320}, {130, 50}, [pr] {
         if (pr) pr->OpenPayForExpPanel();
     });
     SceneObject* confirm = w::Panel(*window, "BuyExpConfirm", {520, 220}, false);
@@ -1215,10 +1220,16 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     });
 
     // the reward row
+    // centred on the window (from its middle to the right, the all-clear reward ran off the screen)
     SceneObject* rewards = window->CreateChild("Rewards");
-    platform::EnsureRectTransform(*rewards)->setAnchoredPosition({0, -120});
+    platform::RectTransform* rewardsRect = platform::EnsureRectTransform(*rewards);
+    rewardsRect->setSizeDelta({1200, 160});
+    rewardsRect->setAnchoredPosition({0, -120});
     auto* rewardsLayout = rewards->AddComponent<platform::HorizontalLayoutGroup>();
     rewardsLayout->setSpacing(12);
+    rewardsLayout->setChildAlignment(platform::TextAnchor::MiddleCenter);
+    rewardsLayout->setChildControlHeight(false);
+    rewardsLayout->setChildForceExpandHeight(false);
     rewardsLayout->setChildControlWidth(false);
     rewardsLayout->setChildForceExpandWidth(false);
     SceneObject* poolObject = window->CreateChild("RewardTemplates");
@@ -1339,7 +1350,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         if (en) en->CheckComingSoon(open);
     });
     Ref<Text> caption = entrance->sceneObject()->GetComponentInChildren<Text>();
-    entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? "Soon" : "Monthly"); });
+    entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? CaptionOr("lobbySoon", "Soon") : CaptionOr("lobbyMonthly", "Monthly")); });
     EventWindowsReady(*window);
     loading->SetActive(false);
 }

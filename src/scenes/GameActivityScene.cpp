@@ -74,8 +74,11 @@ std::string ActivityNumber(double v) {
     return std::to_string(AnswerValue::Whole(v).value_or(0));
 }
 
+// An activity's button: a square that fits the machine's column beside the money bag.
+constexpr platform::Vector2 kActivityButtonSize{104, 104};
+
 void BuildActivityButton(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({160, 160});
+    platform::EnsureRectTransform(root)->setSizeDelta(kActivityButtonSize);
     auto* picture = root.AddComponent<platform::Image>();
     picture->setColor(platform::Color::FromBytes(80, 160, 220));
     auto* button = root.AddComponent<platform::Button>();
@@ -86,9 +89,19 @@ void BuildActivityButton(SceneObject& root) {
     auto* item = root.AddComponent<GameActivityItem>();
     item->_animator = animator;
     item->_EnterButtonActive = button;
-    Text* score = ActivityLabel(root, "Score", {0, -50});
+    // the score at the bottom, the bar's "progress/goal" at the top, each on a line of the button's width
+    auto line = [&root](const char* name, float y) {
+        Text* t = ActivityLabel(root, name, {0, y});
+        platform::EnsureRectTransform(*t->sceneObject())->setSizeDelta({kActivityButtonSize.x - 6, 28});
+        t->setAlignment(platform::TextAnchor::MiddleCenter);
+        t->setResizeTextForBestFit(true);
+        t->setResizeTextMinSize(9);
+        t->setResizeTextMaxSize(14);
+        return t;
+    };
+    Text* score = line("Score", -34);
     item->_ScoreActive = score->sceneObject();
-    Text* bar = ActivityLabel(root, "Bar", {0, 50});
+    Text* bar = line("Bar", 34);
     item->_OnSprite.AddPersistentListener(picture, &platform::Image::setSprite);
     item->_OnBar.AddPersistentListener(bar->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
     item->_OnNoBar.AddPersistentListener(bar->sceneObject(), [](SceneObject& o) { o.SetActive(false); });
@@ -220,18 +233,20 @@ GameActivityRequest* BuildGameActivityColumn(SceneObject& canvas) {
 
     SceneObject* root = canvas.CreateChild(kGameActivityRoot);
     platform::RectTransform* layout = platform::EnsureRectTransform(*root);
-    layout->setSizeDelta({200, 700});
-    layout->setAnchoredPosition({540, 0});
+    // between the reels' right edge and the money bag, from under the machine's number and VIP level down
+    // to the auto button's row: room for three buttons (over the money bag the first covered its button)
+    layout->setSizeDelta({kActivityButtonSize.x + 6, 330});
+    layout->setAnchoredPosition({446, -75});
     auto* proxy = root->AddComponent<GameActivityProxy>();
     proxy->_MainLayout = layout;
     SceneObject* column = root->CreateChild(kGameActivityColumn);
     proxy->_rightContentRoot = platform::EnsureRectTransform(*column);
-    proxy->_rightContentRoot->setSizeDelta({200, 700});
-    // the buttons at their own size, one under another in the middle of the column (stretched over the
+    proxy->_rightContentRoot->setSizeDelta({kActivityButtonSize.x + 6, 330});
+    // the buttons at their own size, one under another from the column's top (stretched over the
     // column's whole height, one covered every button at the screen's right)
     auto* stack = column->AddComponent<platform::VerticalLayoutGroup>();
     stack->setSpacing(10);
-    stack->setChildAlignment(platform::TextAnchor::MiddleCenter);
+    stack->setChildAlignment(platform::TextAnchor::UpperCenter);
     stack->setChildControlWidth(false);
     stack->setChildControlHeight(false);
     stack->setChildForceExpandWidth(false);

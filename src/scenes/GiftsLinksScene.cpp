@@ -184,16 +184,16 @@ SceneObject* BuildGiftMessageRow(SceneObject& root, int32_t index, std::shared_p
     rect->setSizeDelta({1160, 52});
     rect->setAnchoredPosition({0, -60.0f * static_cast<float>(index)});
     auto* item = row->AddComponent<GiftMessageItem>();
-    // the other player's name opens his profile (the button lies under the name's text)
+    // the other player's name opens his profile: the name's text is the button's own
     Ref<GiftMessageItem> nameRef(item);
-    GiftsButton(*row, "NameButton", "", {-380, 0}, {180, 46}, [nameRef] {
+    platform::Button* nameButton = GiftsButton(*row, "NameButton", "", {-380, 0}, {180, 46}, [nameRef] {
         if (nameRef) nameRef->OpenOtherPlayerProfile();
     });
     item->_OnOpenProfileEvent.AddPersistentListener(item, [](GiftMessageItem&, const std::string& uid) {
         if (OtherProfileInfoRequest::IsExist()) OtherProfileInfoRequest::Instance()->GetOtherUserData(uid);
     });
     Text* kind = GiftsLabel(*row, "Kind", {-520, 0}, {100, 40});
-    Text* name = GiftsLabel(*row, "Nickname", {-380, 0}, {180, 40});
+    Text* name = GiftsLabel(*nameButton->sceneObject(), "Nickname", {0, 0}, {176, 40});
     Text* gold = GiftsLabel(*row, "Gold", {-220, 0}, {140, 40});
     Text* when = GiftsLabel(*row, "Time", {-70, 0}, {160, 40});
     Text* state = GiftsLabel(*row, "State", {80, 0}, {140, 40});

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -225,6 +226,8 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
         p.SetActive(true);
     });
     chat->_OnCloseChatRoomEvent.AddPersistentListener(panel, &w::HideObject);
+    // on a backdrop that hides the machine (around the window its buttons showed, under the window's taps)
+    LayOutLobbyWindow(*panel);
 
     SceneObject* rows = panel->CreateChild("Rows");
     platform::RectTransform* rowsRect = platform::EnsureRectTransform(*rows);

@@ -32,6 +32,7 @@
 #include "platform/video/VideoPlayer.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/PanelWidgets.h"
@@ -267,7 +268,8 @@ SceneObject* BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
     for (int32_t hall = 0; hall < LobbyHallPanel::kHallCount; ++hall) {
         const float x = -240.0f + 240.0f * static_cast<float>(hall);
         platform::Button* button =
-            LobbyArrivalButton(*panelObject, "Hall" + std::to_string(hall), "Hall " + std::to_string(hall + 1),
+            LobbyArrivalButton(*panelObject, "Hall" + std::to_string(hall),
+                               CaptionOr("lobbyHall", "Hall " + std::to_string(hall + 1), {std::to_string(hall + 1)}),
                                {200, 230}, {x, -10}, [ref, hall] {
                                    if (ref) ref->ChangeHallType(hall);
                                });

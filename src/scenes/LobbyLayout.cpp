@@ -238,6 +238,12 @@ void LobbyCaptions(platform::SceneObject& canvas) {
     LobbyCaption(canvas, "ActivityButton", "lobbyActivities");
     LobbyCaption(canvas, "GameButton", "lobbySampleMachine");
     LobbyCaption(canvas, "FishTableButton", "lobbyFishTable");
+    LobbyCaption(canvas, "TreasureMapButton", "lobbyMap");
+    LobbyCaption(canvas, "LuckyPickStatus", "lobbyLuckyPick");
+    LobbyCaption(canvas, "StampAlbumButton", "lobbyStamps");
+    LobbyCaption(canvas, "LotteryEntrance", "lobbyLotto");
+    LobbyCaption(canvas, "ReBirthButton", "lobbyRevive");
+    LobbyCaption(canvas, "AccumulatValueButton", "lobbyValue");
 }
 
 }  // namespace

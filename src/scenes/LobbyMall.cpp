@@ -288,7 +288,11 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
         promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
     promoPanel->SetActive(false);
 
+    // the note on a plate of its own, so that it reads over the cards it stands on
     platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {300, 60}, {0, -70});
+    auto* waitingPlate = waiting->AddComponent<platform::Image>();
+    waitingPlate->setColor(platform::Color::FromBytes(30, 30, 44));
+    waitingPlate->setRaycastTarget(false);
     mall_w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
     waiting->SetActive(false);
     proxy->_waitingPanel = platform::Ref<platform::SceneObject>(waiting);

@@ -1,5 +1,6 @@
 #include "scenes/LobbyNotices.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -235,7 +236,8 @@ void BuildNoticesBanner(SceneObject& o) {
 
 void BuildNoticesArea(SceneObject& canvas, SceneObject& services, ActionAllDataBaseProxy* actions,
                       MarqueeProxy* marquee) {
-    SceneObject* area = NoticesRect(canvas, kLobbyNoticeArea, {570, 150}, {130, 90});
+    // under the chat preview, at the screen's right (over the marquee's strip it covered the preview)
+    SceneObject* area = NoticesRect(canvas, kLobbyNoticeArea, {570, 15}, {130, 90});
     SceneObject* holder = NoticesScenePoolHolder(*area, "BannerTemplates");
     for (const char* action : {"bigWin", "gameJP", "premiumJP", "medalGet", "roomUnlock", "competition",
                                "competitionAttion", "activityEventLock"})
@@ -458,7 +460,12 @@ void BuildNoticesCover(SceneObject& canvas) {
 
 // ---- the event strip, the property buttons and the inventory boxes ----
 
+// The entrance's light in its upper right corner; its caption keeps clear of it.
 void NoticesEntranceLight(SceneObject& o, BoolEvent& event) {
+    if (platform::Transform* label = o.transform()->Find(kButtonLabel)) {
+        platform::RectTransform* rect = platform::RectTransform::Of(label->sceneObject());
+        rect->setOffsetMax({-28, rect->offsetMax().y});
+    }
     SceneObject* light = NoticesLabel(o, "Light", "!", {60, 45}, {24, 24})->sceneObject();
     light->SetActive(false);
     event.AddPersistentListener(light, NoticesShow);
@@ -472,7 +479,16 @@ SceneObject* NoticesEntrance(SceneObject& o, const std::string& caption) {
     return &o;
 }
 
+// The entrance's count-down on its lower part; its caption keeps the part above (filling the entrance, a
+// caption of two lines ran over the count-down).
 Text* NoticesCountDown(SceneObject& o) {
+    if (platform::Transform* label = o.transform()->Find(kButtonLabel)) {
+        platform::RectTransform* rect = platform::RectTransform::Of(label->sceneObject());
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 1});
+        rect->setOffsetMin({4, 34});
+        rect->setOffsetMax({std::min(rect->offsetMax().x, -4.0f), -4});  // clear of a light already there
+    }
     return NoticesLabel(o, "CountDown", "", {0, -44}, {140, 24}, 16);
 }
 

@@ -32,6 +32,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/GiftsLinksScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
@@ -41,8 +42,8 @@
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/social_network/ConnectFacebookHint.h"
-#include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
+#include "social/rewards/ChestShowProxy.h"
 
 namespace scenes {
 
@@ -147,7 +148,8 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     status->_LuckyPickUIs.resize(5);
     Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     status->_OpenEvent.AddListener([caption, s = Ref<LuckyPickStatus>(status)] {
-        if (caption && s) caption->setText(platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount));
+        if (caption && s) caption->setText(CaptionOr("lobbyLuckyPickCount", platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount),
+                                                    {std::to_string(s->luckyPickInfoData().finishCount)}));
     });
     Ref<platform::Button> stripButton = strip;
     status->_LuckyPickBtnOn.AddListener([stripButton] {
@@ -960,7 +962,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
     list->_spawnItem = [v](SceneObject& parent) -> SpecialiseActivityItem* {
         // one icon fills the block's place; more stand beside it
         const int n = parent.childCount();
-        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), "Offer",
+        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), CaptionOr("lobbyOffer", "Offer"),
                                                  {static_cast<float>(n) * kLobbyRewardsStepX, 0}, kLobbyRewardsEntrySize);
         auto* item = b->sceneObject()->AddComponent<SpecialiseActivityItem>();
         item->_OnStateEvents.resize(1);
@@ -984,16 +986,19 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 }
 
 void LobbyRewardsTicketGame(SceneObject& canvas) {
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TicketGameEntrance", "Jack", 4);
+    platform::Button* entry =
+        LobbyRewardsEntry(canvas, "TicketGameEntrance", CaptionOr("lobbyJackAdventure", "Jack"), 4);
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
     platform::Text* caption = entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     item->_GameNameEvent.AddPersistentListener(caption, [](platform::Text& t, const std::string& name) {
-        if (!name.empty()) t.setText(name == "JackAdventure" ? "Jack" : name);
+        if (!name.empty()) t.setText(name == "JackAdventure" ? CaptionOr("lobbyJackAdventure", "Jack") : name);
     });
-    item->_ComingSoonEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Soon"); });
-    item->_CloseEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("Closed"); });
+    item->_ComingSoonEvent.AddPersistentListener(caption,
+                                                 [](platform::Text& t) { t.setText(CaptionOr("lobbySoon", "Soon")); });
+    item->_CloseEvent.AddPersistentListener(caption,
+                                            [](platform::Text& t) { t.setText(CaptionOr("lobbyClosed", "Closed")); });
     Ref<platform::Button> b = entry;
     item->_OnlineEvent.AddListener([b] {
         if (b) b->setInteractable(true);

@@ -33,6 +33,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -408,10 +409,11 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     });
     item._OnLimitedObjectEvent.AddPersistentListener(&item, BuildGameLimitedOverlay);
 
-    platform::SceneObject* rank = LobbyTickerButtonDoing(tile, kLobbyTileRankButton, {34, 18}, {0, 0}, "Rank",
-                                                         [ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
-                                                             if (ref) ref->OpenGameRank();
-                                                         });
+    platform::SceneObject* rank =
+        LobbyTickerButtonDoing(tile, kLobbyTileRankButton, {34, 18}, {0, 0}, CaptionOr("lobbyTileRank", "Rank"),
+                               [ref = platform::Ref<LobbyGameEntranceItem>(&item)] {
+                                   if (ref) ref->OpenGameRank();
+                               });
     platform::RectTransform* rankRect = platform::EnsureRectTransform(*rank);
     rankRect->setAnchorMin({1, 0});
     rankRect->setAnchorMax({1, 0});
@@ -547,7 +549,7 @@ void BuildLobbyUnderControl(platform::SceneObject& canvas) {
         markRect->setSizeDelta({76, 20});
         markRect->setAnchoredPosition({-80.0f + 80.0f * static_cast<float>(i), 0});
         platform::Text* text = LobbyTickerText(*mark, 12);
-        text->setText("Hall " + std::to_string(i + 1));
+        text->setText(CaptionOr("lobbyHall", "Hall " + std::to_string(i + 1), {std::to_string(i + 1)}));
         marks.emplace_back(text);
     }
     for (int32_t i = 0; i < LobbyHallPanel::kHallCount; ++i)

@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/LobbyStartHook.h"
 #include "scenes/MachineHallScene.h"
@@ -286,7 +287,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     auto* points = node->AddComponent<LobbyLuckyCoinManager>();
     platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {kLobbyWheelsWidth - 6, 56});
     platform::Button* collect =
-        LobbyWheelsButton(*node, "CollectButton", {0, 0}, "Free chips", {kLobbyWheelsWidth, 64});
+        LobbyWheelsButton(*node, "CollectButton", {0, 0}, CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
     collect->sceneObject()->SetActive(false);
     Ref<SceneObject> collectRef = collect->sceneObject(), timeRef = time->sceneObject();
 
@@ -548,7 +549,7 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
             },
             true);
     }
-    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, "Money bag", {kLobbyWheelsWidth, 64});
+    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();

@@ -1456,7 +1456,8 @@ constexpr int kLobbyWindowsFreeSpinRows = 8;
 
 void BuildFreeSpinWindow(SceneObject& root) {
     WindowPanel(root, "Free spins");
-    WindowList(root, "Rows", {0, -40}, {1000, 460}, 6);
+    // under the page tabs (at y 200) and over the VIP note (at -280)
+    WindowList(root, "Rows", {0, -55}, {1000, 400}, 6);
 }
 
 void BuildFreeSpinItem(SceneObject& row, FreeSpinBoxProxy* box) {

@@ -321,6 +321,7 @@ void BuildRankList(SceneObject& canvas) {
             auto* button = root.AddComponent<platform::Button>();
             button->setTargetGraphic(root.AddComponent<platform::Image>());
             platform::Text* title = RankingsCell(root, "Label", 0, 190);
+            title->setAlignment(platform::TextAnchor::MiddleCenter);
             item->_OnTitle.AddPersistentListener(title, [](platform::Text& t, const std::string& s) { t.setText(s); });
             item->_OnIndex.AddPersistentListener(&root, [](SceneObject& o, int32_t index) {
                 o.setName("Tab" + std::to_string(index));

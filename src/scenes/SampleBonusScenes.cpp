@@ -456,7 +456,10 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelExitNumber), SlotModule_SymbolRank::Exit});
     outer->_ServerSymbolRank.push_back({std::to_string(kSampleWheelLuckyNumber), SlotModule_SymbolRank::Lucky});
 
-    SceneObject* wheel = SampleFeatureRect(*title.canvas, "Wheel", {680, 680}, {0, -20});
+    // drawn at 0.78 between the machine's top bar and its spin row (at its full size it covered the auto
+    // button and took its taps)
+    SceneObject* wheel = SampleFeatureRect(*title.canvas, "Wheel", {680, 680}, {0, 15});
+    platform::RectTransform::Of(wheel)->setLocalScale({0.78f, 0.78f, 1.0f});
     wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 70, 235));
     auto nameOf = [ranks](SlotModule_SymbolRank rank) -> std::string {
         if (rank == SlotModule_SymbolRank::Exit) return "EXIT";

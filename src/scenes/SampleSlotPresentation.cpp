@@ -42,6 +42,14 @@ namespace {
 using platform::Ref;
 using platform::SceneObject;
 
+// A big win's plate: opaque, so that its amount reads over the reels or a board under it, and no target
+// of taps (the board's buttons it stands over keep theirs).
+void SampleOpaquePlate(SceneObject& root, platform::Color colour) {
+    auto* plate = root.AddComponent<platform::Image>();
+    plate->setColor(colour);
+    plate->setRaycastTarget(false);
+}
+
 // A cell's win frame: half a second of showing, whose state begins and ends the effect; "Exit" cuts it
 // short.
 constexpr const char* kSampleWinFrameController = R"({
@@ -154,7 +162,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     auto bigWin = platform::AnimatorController::FromJsonText(kSampleBigWinController);
     AddPoolTemplate(objectPool->transform(), std::string(kSampleBigWinEffect), [bigWin](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
-        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 20, 160, 220));
+        SampleOpaquePlate(root, platform::Color::FromBytes(120, 20, 160));
         root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(bigWin);
         SceneObject* amount = SampleRect(root, "Amount", {560, 120}, {0, 0});
         DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
@@ -165,7 +173,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     // the staged big win: each stage's count, once done, starts the next; past the last the effect ends
     AddPoolTemplate(objectPool->transform(), std::string(kSampleStagedBigWinEffect), [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
-        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(160, 40, 40, 220));
+        SampleOpaquePlate(root, platform::Color::FromBytes(160, 40, 40));
         SceneObject* amount = SampleRect(root, "Amount", {560, 120}, {0, 0});
         DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
         auto* item = root.AddComponent<HighScoreEffectItem>();
@@ -181,7 +189,7 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     // the washed big win: its play runs the wash at once, and the count's end ends the effect
     AddPoolTemplate(objectPool->transform(), std::string(kSampleWashBigWinEffect), [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 200});
-        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 120, 60, 220));
+        SampleOpaquePlate(root, platform::Color::FromBytes(40, 120, 60));
         SceneObject* amount = SampleRect(root, "Amount", {560, 120}, {0, 0});
         DoubleCounter* counter = SampleCounter(*amount, kSampleBigWinSeconds);
         auto* effect = root.AddComponent<::HighScoreEffect>();

@@ -69,7 +69,7 @@ class GiftsLinksTest : public glix::integration::LobbyClientTest {
         }
         Type(send + "/Transfer/AmountInput", gold);
         TapWhenShown(send + "/Transfer/SendButton");
-        EXPECT_TRUE(WaitText(std::string(kGiftsPanel) + "/Messages/Rows/Row0/Nickname", nickname));
+        EXPECT_TRUE(WaitText(std::string(kGiftsPanel) + "/Messages/Rows/Row0/NameButton/Nickname", nickname));
         const Json gifts = ServerGifts(uid_)["gifts"];
         return gifts.empty() ? 0 : gifts.back()["id"].get<int64_t>();
     }

@@ -93,11 +93,14 @@ std::string StartSceneOf(const std::string& text) {
     return "Boot";
 }
 
-// The play with each wait's limit at most kWaitCap seconds.
+// The play with each wait's limit at most kWaitCap seconds, and without its "check layout" line: the
+// hostile answers' texts are no screen to read, and the layout check's rests would let a play that stops
+// at once under them run past its bound.
 std::string WithCappedWaits(const std::string& text) {
     std::istringstream in(text);
     std::string out;
     for (std::string line; std::getline(in, line);) {
+        if (line == "check layout") continue;
         if (line.rfind("wait ", 0) == 0) {
             const size_t space = line.find_last_of(' ');
             const std::string last = line.substr(space + 1);

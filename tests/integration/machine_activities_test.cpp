@@ -243,13 +243,14 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
             for (auto* item : hints->GetComponentsInChildren<TeamInfoCollectItem>()) n += item->objNo() == "1";
         return n;
     };
-    const int hintsBefore = ownHints();
+    // a hint leaves after its few seconds: none stands at the own seat before the next spin
+    ASSERT_TRUE(StepUntil([&] { return ownHints() == 0; }));
     Spin();
     ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectMiss").size() == 1u; }));
     EXPECT_EQ(CellOf(*Effects("TeamObjectMiss")[0]), 7);
-    EXPECT_EQ(ownHints(), hintsBefore);
+    EXPECT_EQ(ownHints(), 0);
     Spin();
-    ASSERT_TRUE(StepUntil([&] { return ownHints() == hintsBefore + 1; }));
+    ASSERT_TRUE(StepUntil([&] { return ownHints() == 1; }));
     ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectGet").empty(); }));
     Tap("Canvas/TeamInfoSlotGameGroupUI/MainButton");
     auto ready = [&]() -> TeamInfoRewardItem* {

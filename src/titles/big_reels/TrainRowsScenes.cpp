@@ -683,10 +683,14 @@ void BuildVerure(platform::Scene& scene) {
         thunder->_thunders.push_back(t);
     }
     platform::SceneObject* multi = TrainRowsNode(title, "VerureMultipliers");
+    // a cell's multiplier in its upper half, its won multiplier in its lower half (on one spot the two
+    // drew over each other)
     for (int32_t cell = 0; cell < 15; ++cell) {
-        thunder->_multiTextFormats.push_back(TrainRowsText(*multi, "Multi" + std::to_string(cell), "", TrainRowsCellAt(cell, 3)));
+        const platform::Vector2 at = TrainRowsCellAt(cell, 3);
+        thunder->_multiTextFormats.push_back(
+            TrainRowsText(*multi, "Multi" + std::to_string(cell), "", {at.x, at.y + 24}));
         thunder->_winMultiTextFormats.push_back(
-            TrainRowsText(*multi, "WinMulti" + std::to_string(cell), "", TrainRowsCellAt(cell, 3)));
+            TrainRowsText(*multi, "WinMulti" + std::to_string(cell), "", {at.x, at.y - 24}));
     }
     thunder->_effectName = "Verure_Multi";
     thunder->_effectRoot = TrainRowsNode(title, "VerureMultiEffects")->transform();

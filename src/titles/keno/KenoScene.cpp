@@ -360,6 +360,8 @@ void BuildKenoShowExtra(platform::Scene& scene) {
             if (auto* button = b->sceneObject()->GetComponent<platform::Button>())
                 event->AddPersistentListener(button, [](platform::Button& bt, bool on) { bt.setInteractable(on); });
     board->CheckButtonState();
+    // the win effects (the big win's plate) show over the board and its buttons, built after them
+    if (platform::Transform* effects = canvas.transform()->Find("EffectRoot")) effects->SetAsLastSibling();
 
     // the reconnect: the last draw of the machine entry on screen
     auto* reconnect = players->AddComponent<KenoShowReconnectProxy>();

@@ -598,7 +598,12 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     jackCollider->setIsTrigger(true);
     auto* jackPlayer = jack->AddComponent<VazozaDE_ColliderPlayer>();
     jackPlayer->_effectName = "DaduvoRerozIdarCoinWin";
-    platform::Text* jackValue = kit::Label(*mover, "JackValue", {200, 40}, {0, 100});
+    // the jack's count on a plate of its own, so that it reads over the road it stands on
+    SceneObject* jackPlate = kit::Rect(*mover, "JackValuePlate", {100, 32}, {0, 100});
+    auto* jackPlateLook = jackPlate->AddComponent<platform::Image>();
+    jackPlateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+    jackPlateLook->setRaycastTarget(false);
+    platform::Text* jackValue = kit::Label(*jackPlate, "JackValue", {96, 30}, {0, 0});
     jackValue->setRaycastTarget(false);
     jackPlayer->_OnFloat.AddPersistentListener(jackValue, [](platform::Text& t, float v) {
         const auto tenths = static_cast<int64_t>(v * 10.0f + 0.5f);

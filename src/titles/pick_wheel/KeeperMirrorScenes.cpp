@@ -625,8 +625,12 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
                                                          controller->NextRoundResult();
                                                      });
     }
-    SceneObject* queen =
-        kit::Picture(*title.canvas, "Queen", "RoroveZuridi_QueenFigure", {160, 220}, {-520, 150})->sceneObject();
+    // the queen right of the reels, above the chat button, taking no taps (over the left column she covered
+    // its buttons and took their taps)
+    platform::Image* queenLook =
+        kit::Picture(*title.canvas, "Queen", "RoroveZuridi_QueenFigure", {160, 220}, {540, 130});
+    queenLook->setRaycastTarget(false);
+    SceneObject* queen = queenLook->sceneObject();
     auto* queenAni = kit::Animate(*queen, kit::Controller("KeeperMirrorScenes", "RoroveZuridiQueen",
                                                           {{"Angry", "Queen", 0.5f, {{0.5f, "QueenEffectStop"}}},
                                                            {"Cry", "Princess", 0.5f, {{0.5f, "QueenEffectStop"}}},
@@ -686,8 +690,9 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
     auto* player = holder->AddComponent<RoroveZuridi::RoroveZuridi_BonusGame2Player>();
     player->_BonusItemRoot = row->transform();
     for (int32_t i = 0; i < kKeeperMirrorItems; ++i) {
-        SceneObject* o = kit::Picture(*row, "Item" + std::to_string(i), "RoroveZuridi_Chest", {160, 200},
-                                      {(static_cast<float>(i) - 2.5f) * 180.0f, 0})
+        // six chests between the emoji button at the left and the chat button at the right
+        SceneObject* o = kit::Picture(*row, "Item" + std::to_string(i), "RoroveZuridi_Chest", {150, 190},
+                                      {(static_cast<float>(i) - 2.5f) * 168.0f, 0})
                              ->sceneObject();
         auto* button = o->AddComponent<platform::Button>();
         auto* item = o->AddComponent<RoroveZuridi::RoroveZuridi_BonusGame2Item>();

@@ -148,11 +148,15 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
     DizoLayoutParts(title);
 
     // the character: its looks and thunder report their ends to the wild step
+    // the logo and the character right of the reels, above the chat and photo buttons (the logo covered
+    // the balance, the character the left column's buttons and their taps); neither takes taps
     platform::SceneObject* figure = title.canvas->CreateChild("Dizo");
-    kit::Picture(*title.canvas, "DizoLogo", "Dizo_Logo", {300, 80}, {0, 330});
+    kit::Picture(*title.canvas, "DizoLogo", "Dizo_Logo", {200, 60}, {530, 290})->setRaycastTarget(false);
     platform::EnsureRectTransform(*figure)->setSizeDelta({160, 220});
-    platform::EnsureRectTransform(*figure)->setAnchoredPosition({-540, 0});
-    figure->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Dizo_Figure", 160, 220));
+    platform::EnsureRectTransform(*figure)->setAnchoredPosition({550, 40});
+    auto* figurePicture = figure->AddComponent<platform::Image>();
+    figurePicture->setSprite(platform::Sprite::Create("Dizo_Figure", 160, 220));
+    figurePicture->setRaycastTarget(false);
     kit::Animate(*figure, kit::Controller("Dizo", "DizoFigure",
                                           {{"LookA", "LookA", 0.4f, {{0.4f, "LookAEnd"}}},
                                            {"LookB", "LookB", 0.4f, {{0.4f, "LookBEnd"}}},

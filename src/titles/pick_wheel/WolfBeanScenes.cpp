@@ -26,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -472,11 +473,13 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
                                                 {{"Score", "Score", 0.3f, events}, {"End", "End", 0.1f}})));
         if (i == 3) relay(*item, "FireFinish", &DezUdur_BonusAPlayer::FireFinish);
     }
-    SceneObject* collect = kit::Rect(*title.canvas, "Collect", {200, 60}, {450, -20});
+    // the picks' count above the baskets' row (on it, it ran over the last basket)
+    SceneObject* collect = kit::Rect(*title.canvas, "Collect", {200, 60}, {450, 70});
     player->_collectAnimator =
         kit::Animate(*collect, kit::Controller("WolfBeanScenes", "DezUdurCollect", {}, {"Collect"}));
     platform::Text* collectText = collect->AddComponent<platform::Text>();
     collectText->setText("0/3");
+    collectText->setAlignment(platform::TextAnchor::MiddleCenter);
     holder->SetActive(true);
 
     // a turn: shown, then paid; another turn or the end
@@ -722,6 +725,8 @@ void BuildVadavirav(platform::Scene& scene) {
 
     SceneObject* doors = kit::Rect(*title.canvas, "BonusSelect", {1000, 420}, {0, 0});
     doors->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 40, 20, 230));
+    // the choice opens on a backdrop that hides the machine (its left column's buttons met the doors)
+    LayOutLobbyWindow(*doors);
     doors->SetActive(false);
     auto* select = doors->AddComponent<VadaviravBonusSelectPlayer>();
     SceneObject* jackRoot = kit::Rect(*doors, "Jack", {140, 200}, {0, -120});

@@ -202,13 +202,17 @@ void VudoziVezovu_ReelBonusController::SpinStopBonus(SlotModule_SymbolRank symbo
     if (_reelSymbolObject) _reelSymbolObject->SetActive(true);
 }
 
+// The dark count stands in the lit one's place: one of the two shows (drawn together they ran over each
+// other).
 void VudoziVezovu_ReelBonusController::Dark() {
     if (_symbolTimesDarkText) _symbolTimesDarkText->sceneObject()->SetActive(true);
+    if (_symbolTimesText && _symbolTimesDarkText) _symbolTimesText->sceneObject()->SetActive(false);
     if (auto* image = GetComponent<platform::Image>()) image->setSprite(_darkImage);
 }
 
 void VudoziVezovu_ReelBonusController::White() {
     if (_symbolTimesDarkText) _symbolTimesDarkText->sceneObject()->SetActive(false);
+    if (_symbolTimesText) _symbolTimesText->sceneObject()->SetActive(true);
     if (auto* image = GetComponent<platform::Image>()) image->setSprite(_normalImage);
 }
 

@@ -330,7 +330,8 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     }
 
     // the displays: picks left, the multiplier, the bet and the total win
-    platform::SceneObject* layout = RuZizRect(*title.canvas, "Layout", {1000, 80}, {0, 260});
+    // under the balance and the diamond meter (at 260 their lines met)
+    platform::SceneObject* layout = RuZizRect(*title.canvas, "Layout", {1000, 80}, {0, 225});
     board->_BonusGameLayoutInfo._PlayCount = RuZizRect(*layout, "PlayCount", {200, 60}, {-380, 0});
     platform::Text* picks = RuZizText(*board->_BonusGameLayoutInfo._PlayCount, "Text", {200, 60}, {0, 0}, "0");
     board->_BonusGameLayoutInfo._MultiplyNum = RuZizRect(*layout, "MultiplyNum", {200, 60}, {-130, 0});

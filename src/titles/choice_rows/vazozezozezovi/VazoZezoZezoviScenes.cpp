@@ -60,8 +60,11 @@ struct VazoZezoZezoviSceneTraits : VazoZezoZezoviChoiceSceneTypes {
         title.spin->_OutReelStartSpin.AddPersistentListener(
             back, [](SlotModule::VazoZezoZezovi_ReelStartSipnTrunSymbol& b, const int32_t& r) { b.BackSymbolInit(r); });
         // the mascot walks from one of its walks to another at each walk's end
-        platform::SceneObject* mascot = kit::Rect(*title.canvas, "VazoZezoZezoviMascot", {140, 180}, {560, -200});
-        mascot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("VazoZezoZezovi_Mascot", 140, 180));
+        // right of the reels above the chat and photo buttons (over them it took their taps); it takes none
+        platform::SceneObject* mascot = kit::Rect(*title.canvas, "VazoZezoZezoviMascot", {140, 180}, {560, 60});
+        auto* mascotPicture = mascot->AddComponent<platform::Image>();
+        mascotPicture->setSprite(platform::Sprite::Create("VazoZezoZezovi_Mascot", 140, 180));
+        mascotPicture->setRaycastTarget(false);
         std::vector<kit::Clip> walks;
         const std::vector<std::string> names = {"WalkA", "WalkB", "WalkC"};
         for (const auto& n : names) walks.push_back({n, n, 2.0f, {{2.0f, "WalkEnd" + n}}});

@@ -64,8 +64,13 @@ void BuildScarabBonus(platform::Scene& scene) {
     auto state = std::make_shared<ScarabSceneBoard>();
     // shown while the board takes a pick
     platform::SceneObject* prompt = title.canvas->CreateChild(kScarabPickPrompt);
-    platform::EnsureRectTransform(*prompt)->setAnchoredPosition({0, 260});
-    prompt->AddComponent<platform::Text>()->setText("PICK");
+    // between the balance above and the board's top row (at 260 it ran over the balance)
+    platform::RectTransform* promptRect = platform::EnsureRectTransform(*prompt);
+    promptRect->setSizeDelta({200, 30});
+    promptRect->setAnchoredPosition({0, 242});
+    auto* promptText = prompt->AddComponent<platform::Text>();
+    promptText->setText("PICK");
+    promptText->setAlignment(platform::TextAnchor::MiddleCenter);
     prompt->SetActive(false);
     platform::Ref<platform::SceneObject> promptRef = prompt;
     platform::SceneObject* items = title.canvas->CreateChild(kScarabItems);
