@@ -1,10 +1,10 @@
-// BlockPool: the memory of scene objects and components. Items of one size class are cut from blocks of
-// 64 KiB aligned to their size, so an item finds its block from its address, and a freed item goes on its
-// block's own free list: freeing touches only the item and its block's header, never the neighbours in
-// the heap (which the system allocator merges with, a trip to memory each when a large scene, made long
-// before, is unloaded). A block whose items are all freed goes back to the heap, except one kept for each
-// size class, so that memory follows the scenes loaded. Objects of one scene, made one after another,
-// stand side by side in few blocks.
+// BlockPool: the memory of scene objects, components and the anchors of their handles. Items of one size
+// class are cut from blocks of 64 KiB aligned to their size, so an item finds its block from its address,
+// and a freed item goes on its block's own free list: freeing touches only the item and its block's
+// header, never the neighbours in the heap (which the system allocator merges with, a trip to memory each
+// when a large scene, made long before, is unloaded). A block whose items are all freed goes back to the
+// heap, except one kept for each size class, so that memory follows the scenes loaded. Objects of one
+// scene, made one after another, stand side by side in few blocks.
 //
 // Items larger than kLargestItem come from the heap as they are. The pool belongs to the main thread, as
 // the objects it holds do.
@@ -29,9 +29,9 @@ class BlockPool {
     static size_t BlocksHeld();
 };
 
-// The base of the classes whose objects the pool holds (scene objects and components). Under the address
-// sanitizer they come from the heap instead, so that its watch over freed memory still catches a pointer
-// kept past its object's end.
+// The base of the classes whose objects the pool holds (scene objects, components, anchors). Under the
+// address sanitizer they come from the heap instead, so that its watch over freed memory still catches a
+// pointer kept past its object's end.
 struct PooledObject {
     static void* operator new(size_t bytes);
     static void operator delete(void* item, size_t bytes);

@@ -290,11 +290,16 @@ __attribute__((target("avx2"))) inline __m256i RenderBlendEight(__m256i d, __m25
     return _mm256_packus_epi16(lo, hi);
 }
 
+// The loops over pixels (here, RenderUpright's, the glyphs') are a few instructions each: their functions
+// start on a cache line, so that where the code before them ends does not move a loop across two lines,
+// which made a frame a fifth slower in some builds.
+//
 // The blend of RenderPaintRun eight pixels at a time (the same sums), for runs of eight or more. The last
 // eight, ending at `end`, are blended from the pixels as they were before the run and stored after it:
 // the pixels they share with the eight before come out the same, and no load waits on a store it
 // overlaps.
-__attribute__((target("avx2"))) void RenderBlendRunAvx2(Color32* p, Color32* const end, const RenderPaint paint) {
+__attribute__((target("avx2"), aligned(64))) void RenderBlendRunAvx2(Color32* p, Color32* const end,
+                                                                     const RenderPaint paint) {
     const Color32 s = paint.solid;
     const auto w = static_cast<int>(paint.weight);
     const auto k = [w](uint8_t c) { return static_cast<int16_t>(c * w + 128); };
@@ -441,7 +446,8 @@ struct RenderUprightBlock {
 };
 
 // Draws an upright block inside the clip: whole runs of each row at once.
-void RenderUpright(Picture& target, const RenderUprightBlock& block, const RenderBox& clip) {
+__attribute__((aligned(64))) void RenderUpright(Picture& target, const RenderUprightBlock& block,
+                                                const RenderBox& clip) {
     const RenderBox r = block.r;
     const RenderPaint fill = block.fill, edge = block.edge;
     const RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
@@ -906,8 +912,8 @@ std::pair<int64_t, int64_t> RenderGlyphRows(const RenderPlacedGlyph& p) {
 
 // Draws placed glyphs, only inside `clip`. What the loops read is copied to locals first (pixels are
 // bytes, which may alias anything the compiler cannot see is local).
-void RenderPlacedGlyphs(Picture& target, const RenderPlacedGlyph* begin, const RenderPlacedGlyph* end,
-                        const RenderBox& clip) {
+__attribute__((aligned(64))) void RenderPlacedGlyphs(Picture& target, const RenderPlacedGlyph* begin,
+                                                     const RenderPlacedGlyph* end, const RenderBox& clip) {
     Color32* const pixels = target.data();
     const ptrdiff_t width = target.width();
     const RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});
