@@ -42,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Message.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -54,7 +55,7 @@ class Scheduler;
 class Lifecycle;
 }  // namespace detail
 
-class Component : public Object {
+class Component : public Object, public detail::PooledObject {
   public:
     ~Component() override;
 

@@ -21,7 +21,7 @@ int32_t NextInstanceId() {
 }  // namespace
 
 Object::Object(std::string name)
-    : anchor_(new detail::Anchor{this, 1}), name_(std::move(name)), id_(NextInstanceId()) {}
+    : anchor_(new detail::Anchor{{}, this, 1}), name_(std::move(name)), id_(NextInstanceId()) {}
 
 Object::~Object() {
     ReleaseAnchor();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/ShownChanges.h"
 
 namespace platform {
@@ -25,8 +26,9 @@ namespace detail {
 class Lifecycle;
 
 // Shared between an object and the handles to it; the object clears `target` when it is destroyed.
-// Counted without atomics: objects and handles belong to the main thread.
-struct Anchor {
+// Counted without atomics: objects and handles belong to the main thread (and so does the pool that
+// holds anchors).
+struct Anchor : PooledObject {
     Object* target = nullptr;
     uint32_t refs = 0;
 };

@@ -174,7 +174,9 @@ void SceneManager::Unload(Scene* scene) {
         detail::Lifecycle::CompactionHold hold;
         for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
             std::vector<Ref<SceneObject>> roots;
-            for (SceneObject* r : scene->GetRootGameObjects()) roots.emplace_back(r);
+            roots.reserve(static_cast<size_t>(scene->rootCount()));
+            for (size_t i = scene->deadRoots_; i < scene->roots_.size(); ++i)
+                roots.emplace_back(scene->roots_[i].get());
             SceneManagerDestroyRoots(roots);
         }
         scene->ClearRoots();

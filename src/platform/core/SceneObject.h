@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,7 +19,7 @@ namespace platform {
 class Scene;
 class Prefab;
 
-class SceneObject : public Object {
+class SceneObject : public Object, public detail::PooledObject {
   public:
     ~SceneObject() override;
 

@@ -281,41 +281,62 @@ bool RenderHasAvx2() {
     return has;
 }
 
-// The blend of RenderPaintRun eight pixels at a time (the same sums), the rest four at a time.
-__attribute__((target("avx2"))) void RenderBlendRunAvx2(Color32* p, Color32* const end, const RenderPaint paint) {
+// Eight pixels blended: each channel times `keep`, plus `add` (the colour's channel times its weight, plus
+// 128 to round), over 256.
+__attribute__((target("avx2"))) inline __m256i RenderBlendEight(__m256i d, __m256i keep, __m256i add) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), add), 8);
+    __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), add), 8);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// The loops over pixels (here, RenderUpright's, the glyphs') are a few instructions each: their functions
+// start on a cache line, so that where the code before them ends does not move a loop across two lines,
+// which made a frame a fifth slower in some builds.
+//
+// The blend of RenderPaintRun eight pixels at a time (the same sums), for runs of eight or more. The last
+// eight, ending at `end`, are blended from the pixels as they were before the run and stored after it:
+// the pixels they share with the eight before come out the same, and no load waits on a store it
+// overlaps.
+__attribute__((target("avx2"), aligned(64))) void RenderBlendRunAvx2(Color32* p, Color32* const end,
+                                                                     const RenderPaint paint) {
     const Color32 s = paint.solid;
     const auto w = static_cast<int>(paint.weight);
     const auto k = [w](uint8_t c) { return static_cast<int16_t>(c * w + 128); };
     const __m256i keep = _mm256_set1_epi16(static_cast<int16_t>(256 - w));
     const __m256i add = _mm256_setr_epi16(k(s.r), k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a), k(s.r),
                                           k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a));
-    const __m256i zero = _mm256_setzero_si256();
+    const __m256i last = RenderBlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - 8)), keep, add);
     for (; p + 8 <= end; p += 8) {
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        __m256i lo =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), add), 8);
-        __m256i hi =
-            _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), add), 8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_packus_epi16(lo, hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), RenderBlendEight(d, keep, add));
     }
-    if (p + 4 <= end) {
-        const __m128i keep4 = _mm256_castsi256_si128(keep), add4 = _mm256_castsi256_si128(add);
-        const __m128i zero4 = _mm_setzero_si128();
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero4), keep4), add4), 8);
-        __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero4), keep4), add4), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
-        p += 4;
-    }
-    for (; p < end; ++p) RenderMix(*p, paint.packed, paint.weight);
+    if (p < end) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), last);
 }
 
 #endif
 
+// Stores an opaque colour over the pixels [p, end), the most of a frame's pixels: four at a time, the
+// last four ending at `end` (over pixels the four before them may have stored already), so that no run
+// ends in single stores.
+inline void RenderStoreRun(Color32* p, Color32* const end, const Color32 colour) {
+#if defined(__SSE2__)
+    if (end - p >= 4) {
+        uint32_t packed;
+        std::memcpy(&packed, &colour, 4);
+        const __m128i four = _mm_set1_epi32(static_cast<int32_t>(packed));
+        for (; p + 4 <= end; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        if (p < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
+        return;
+    }
+#endif
+    std::fill(p, end, colour);
+}
+
 inline void RenderPaintRun(Color32* p, Color32* const end, const RenderPaint paint) {
     if (p >= end || paint.weight == 0) return;
     if (paint.weight >= 256) {
-        std::fill(p, end, paint.solid);
+        RenderStoreRun(p, end, paint.solid);
         return;
     }
 #if defined(GLIX_RENDER_AVX2)
@@ -366,13 +387,16 @@ int RenderCoverSpan(Color32* out, const uint8_t* cover, int n, const RenderPaint
     const __m128i full = _mm_set1_epi16(256), half = _mm_set1_epi16(128), round = _mm_set1_epi16(127);
     // x / 255 for 16-bit x is (x * 32897) >> 23, exactly
     const __m128i by255 = _mm_set1_epi16(static_cast<int16_t>(32897));
+    // the pixels written, counted in the lanes of their weights (one a lane for every four pixels: a
+    // glyph's row is far from the 16 bits' limit)
+    __m128i count = zero;
     for (; i + 4 <= n; i += 4) {
         int32_t four;
         std::memcpy(&four, cover + i, 4);
         if (four == 0) continue;
         __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
         __m128i a = _mm_srli_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c, weight), round), by255), 7);
-        written += __builtin_popcount(_mm_movemask_epi8(_mm_cmpgt_epi16(a, zero)) & 0xFF) / 2;
+        count = _mm_sub_epi16(count, _mm_cmpgt_epi16(a, zero));
         __m128i pairs = _mm_unpacklo_epi16(a, a);
         __m128i wLo = _mm_unpacklo_epi32(pairs, pairs), wHi = _mm_unpackhi_epi32(pairs, pairs);
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
@@ -387,6 +411,10 @@ int RenderCoverSpan(Color32* out, const uint8_t* cover, int n, const RenderPaint
             8);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
     }
+    // the four lanes of the weights (the upper four stay 0) summed
+    count = _mm_add_epi16(count, _mm_srli_si128(count, 4));
+    count = _mm_add_epi16(count, _mm_srli_si128(count, 2));
+    written += _mm_extract_epi16(count, 0);
 #endif
     for (; i < n; ++i) {
         const uint32_t a = (cover[i] * paint.weight + 127) / 255;
@@ -418,7 +446,8 @@ struct RenderUprightBlock {
 };
 
 // Draws an upright block inside the clip: whole runs of each row at once.
-void RenderUpright(Picture& target, const RenderUprightBlock& block, const RenderBox& clip) {
+__attribute__((aligned(64))) void RenderUpright(Picture& target, const RenderUprightBlock& block,
+                                                const RenderBox& clip) {
     const RenderBox r = block.r;
     const RenderPaint fill = block.fill, edge = block.edge;
     const RenderBox b = r.Intersect(clip).Intersect({0, 0, target.width(), target.height()});
@@ -435,12 +464,12 @@ void RenderUpright(Picture& target, const RenderUprightBlock& block, const Rende
         const Color32 inside = fill.solid, outline = edge.solid;
         for (int y = b.y0; y < b.y1; ++y, row += width) {
             if (y == r.y0 || y == r.y1 - 1) {
-                std::fill(row + b.x0, row + b.x1, outline);
+                RenderStoreRun(row + b.x0, row + b.x1, outline);
                 continue;
             }
             if (left) row[b.x0] = outline;
             if (right) row[b.x1 - 1] = outline;
-            std::fill(row + x0, row + x1, inside);
+            RenderStoreRun(row + x0, row + x1, inside);
         }
         return;
     }
@@ -883,8 +912,8 @@ std::pair<int64_t, int64_t> RenderGlyphRows(const RenderPlacedGlyph& p) {
 
 // Draws placed glyphs, only inside `clip`. What the loops read is copied to locals first (pixels are
 // bytes, which may alias anything the compiler cannot see is local).
-void RenderPlacedGlyphs(Picture& target, const RenderPlacedGlyph* begin, const RenderPlacedGlyph* end,
-                        const RenderBox& clip) {
+__attribute__((aligned(64))) void RenderPlacedGlyphs(Picture& target, const RenderPlacedGlyph* begin,
+                                                     const RenderPlacedGlyph* end, const RenderBox& clip) {
     Color32* const pixels = target.data();
     const ptrdiff_t width = target.width();
     const RenderBox limit = clip.Intersect({0, 0, target.width(), target.height()});

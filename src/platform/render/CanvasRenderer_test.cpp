@@ -140,6 +140,28 @@ TEST_F(CanvasRendererTest, AFrameCountsThePixelsItWritesAndBlendsATranslucentRun
     EXPECT_EQ(f.GetPixel(170, 50), kDrawBg);
 }
 
+// Rows come in runs of every length, drawn four or eight pixels at a time with the last four or eight
+// ending at the run's end: every pixel inside an upright block takes its paint once, opaque or
+// translucent, and nothing past the block's outline is touched.
+TEST_F(CanvasRendererTest, EveryPixelOfARunOfAnyLengthTakesItsPaintOnce) {
+    const Color colours[] = {Color(0.2f, 0.8f, 0.4f, 1.0f), Color(1.0f, 1.0f, 1.0f, 0.6f)};
+    for (const Color& colour : colours)
+        for (int width = 3; width <= 27; ++width) {
+            SCOPED_TRACE(testing::Message() << "alpha " << colour.a << ", width " << width);
+            // from x 60 to 60 + width on the screen
+            platform::Image* block = MakeImage(root(), "Run", {-40 + width / 2.0f, 0}, {static_cast<float>(width), 10});
+            block->setColor(colour);
+            Picture& f = Draw();
+            EXPECT_EQ(f.GetPixel(59, 50), kDrawBg);
+            EXPECT_EQ(f.GetPixel(60 + width, 50), kDrawBg);
+            const Color32 outline = f.GetPixel(60, 50), inside = f.GetPixel(61, 50);
+            EXPECT_NE(outline, inside);
+            EXPECT_EQ(f.GetPixel(59 + width, 50), outline);
+            for (int x = 62; x < 59 + width; ++x) ASSERT_EQ(f.GetPixel(x, 50), inside) << x;
+            platform::Object::DestroyImmediate(block->sceneObject());
+        }
+}
+
 TEST_F(CanvasRendererTest, CanvasesDrawBySortingOrderAndANestedOneThatOverridesTakesItsOwnTurn) {
     platform::Canvas* top = MakeCanvas("Top", 5);
     MakeImage(top->transform(), "TopBlock", {0, 0}, {40, 40})->setColor(Color::blue());
@@ -261,6 +283,21 @@ TEST_F(CanvasRendererTest, BadInputDrawsABlockOrNothing) {
     int logged = 0;
     for (const auto& w : warnings()) logged += w.find("CanvasRenderer") != std::string::npos;
     EXPECT_EQ(logged, 3);  // each fault once, however many frames draw it
+}
+
+// Glyphs count the pixels they write four at a time: every pixel a glyph gives a weight changes from the
+// background (white over its dark channels), so the count is the pixels the text changed.
+TEST_F(CanvasRendererTest, ATextCountsEachPixelItsGlyphsWrite) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    platform::Text* text = MakeText(root(), "Digits", "1 4 7 0", 30);
+    text->rectTransform()->setSizeDelta({180, 80});
+    text->setColor(Color::white());
+    Picture& f = Draw();
+    int64_t changed = 0;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x) changed += f.GetPixel(x, y) != kDrawBg;
+    EXPECT_GT(changed, 100);
+    EXPECT_EQ(platform::CanvasRenderer::pixelsWritten(), changed);
 }
 
 TEST_F(CanvasRendererTest, TextsInkInsideTheirRectAlignedAsAsked) {

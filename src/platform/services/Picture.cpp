@@ -214,11 +214,15 @@ bool Picture::SetPixels(int x, int y, int blockWidth, int blockHeight, std::span
     return true;
 }
 
-void Picture::Fill(Color32 color) {
+// Aligned to a cache line, so that its loop never straddles two: the drawing benchmark measures its
+// frames against this fill, which would otherwise be faster or slower by a tenth from build to build as
+// the code before it grows.
+__attribute__((aligned(64))) void Picture::Fill(Color32 color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
-void Picture::FillRows(int y0, int y1, Color32 color) {
+// Aligned to a cache line as Fill is: a band of the frame is laid with it before its drawing.
+__attribute__((aligned(64))) void Picture::FillRows(int y0, int y1, Color32 color) {
     y0 = std::max(y0, 0);
     y1 = std::min(y1, height());
     if (y0 >= y1) return;
