@@ -69,6 +69,7 @@ const RUZIZ_BONUS = 2;
 const RUZIZ_ITEMS = 12;
 const RUZIZ_START_PICKS = 3;
 const RUZIZ_PICKS = [3, 9, 1, 5, 4]; // the ids the picks of a game reveal, in order
+const RUZIZ_BIG_WIN_BETS = 20; // the client's big-win multiple of the bet
 const RUZIZ_BOARD = [2, 3, 4, 5, 6, 7, 8, 9, 1, 0, 6, 2]; // the board's ids; the picked ones leave it
 
 function ruzizPlayer(uid) {
@@ -139,7 +140,16 @@ registerGame(RUZIZ, {
     const p = ruzizPlayer(ctx.token.uid);
     const n = p.spins;
     p.spins += 1;
-    if (n === 0) ruzizWildColumns(spinData);
+    if (n === 0) {
+      // The client plays a win of RUZIZ_BIG_WIN_BETS bets or more as a big win, during which its spin button
+      // is back but reads "STOP" and a tap does not spin; the wild columns pay up to it by what the draw
+      // leaves on the other cells, so one that reaches it is drawn again.
+      ruzizWildColumns(spinData);
+      for (let tries = 1; spinData.totalWin >= RUZIZ_BIG_WIN_BETS * bet && tries < 100; tries += 1) {
+        Object.assign(spinData, playSample(bet, { line: 0 }));
+        ruzizWildColumns(spinData);
+      }
+    }
     if (n === 1) {
       const first = spinData.reel.script[0];
       first.prize.feature = [{ id: RUZIZ_BONUS, times: 1, win: 0, pos: [], rank: [], game_no: 1 }];
