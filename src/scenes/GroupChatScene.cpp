@@ -8,6 +8,7 @@
 #include "fish/seat/PlayersGroupControl.h"
 #include "foundation/core/CountDownTimerManager.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Scene.h"
@@ -126,10 +127,7 @@ void AddCannedTemplates(SceneObject& canvas) {
         AddPoolTemplate(at, std::string("canned") + CannedMsgContent::kBasicGroup + key, BuildCannedShowTemplate);
     AddPoolTemplate(at, "cannedText_L", BuildCannedTextTemplate);
     AddPoolTemplate(at, "cannedText_R", BuildCannedTextTemplate);
-    AddPoolTemplate(at, PhotoSticker::kMaskTemplate, [](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({64, 64});
-        root.AddComponent<platform::Image>()->setRaycastTarget(false);
-    });
+    AddPhotoStickerMaskTemplate(at);
 }
 
 // The scene's own database object (one per scene: a second would be a duplicate of the singleton and take
@@ -371,6 +369,19 @@ PhotoSticker* AddPhotoSticker(SceneObject& parent, const std::string& name, floa
     auto* sticker = object->AddComponent<PhotoSticker>();
     sticker->_image = image;
     return sticker;
+}
+
+void AddPhotoStickerMaskTemplate(platform::Transform* at) {
+    AddPoolTemplate(at, PhotoSticker::kMaskTemplate, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({64, 64});
+        root.AddComponent<platform::Image>()->setRaycastTarget(false);
+    });
+}
+
+void BuildPhotoStickerMaskPool() {
+    SceneObject* holder = SceneObject::Create("PhotoStickerMasks");
+    AddPhotoStickerMaskTemplate(holder->transform());
+    holder->AddComponent<GameObjectSubPool>()->setSubPools({Ref<SceneObject>(holder)});
 }
 
 void BindPhotoSticker(StringEvent& addresses, PhotoSticker* sticker) {

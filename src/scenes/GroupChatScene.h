@@ -11,7 +11,8 @@
 
 namespace platform {
 class SceneObject;
-}
+class Transform;
+}  // namespace platform
 class PlayersGroupControl;
 class Player2DView;
 class PhotoSticker;
@@ -32,6 +33,11 @@ void BuildSeatCannedPlayer(platform::SceneObject& seat, Player2DView& view, bool
 // An image child that shows the picture at an address (a PhotoSticker on an image of `size`).
 PhotoSticker* AddPhotoSticker(platform::SceneObject& parent, const std::string& name, float x, float y, float width,
                               float height);
+// The waiting mask a PhotoSticker takes from the scene pool while its picture downloads, placed under `at`.
+void AddPhotoStickerMaskTemplate(platform::Transform* at);
+// A holder of that mask that the scene pool registers as a sub pool, for a scene whose pool is made
+// elsewhere (the lobby's rank-list, profile, friend and mail rows show downloaded pictures).
+void BuildPhotoStickerMaskPool();
 // Every address `addresses` raises is shown by `sticker`.
 void BindPhotoSticker(StringEvent& addresses, PhotoSticker* sticker);
 

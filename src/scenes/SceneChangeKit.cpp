@@ -33,6 +33,7 @@
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
 #include "scenes/GiftsLinksScene.h"
+#include "scenes/GroupChatScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyGameList.h"
@@ -140,6 +141,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyFishEntry(*canvas);
     BuildLobbyMachineHallButton(*canvas);
     BuildLobbyGameList(*canvas);
+    // the waiting mask of the rank-list, profile, friend and mail rows' downloaded pictures
+    BuildPhotoStickerMaskPool();
     BuildLobbyStore(*canvas, *router, SceneMoneyFlow(scene));
     BuildLobbyMall(*canvas, *router);
     BuildLobbyNews(*canvas);
