@@ -23,9 +23,12 @@
 #include "net/http/WebAddressPathParameter.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -79,10 +82,22 @@ platform::Button* SettingsRowButton(SceneObject& object, platform::Vector2 size,
 
 // ---- the FAQ page's templates ----
 
+// `object` lays its children out top down at its full width, each as tall as it asks, inside `padding`.
+platform::VerticalLayoutGroup* FaqColumn(SceneObject& object, platform::RectOffset padding) {
+    auto* column = object.AddComponent<platform::VerticalLayoutGroup>();
+    column->setPadding(padding);
+    column->setChildControlWidth(true);
+    column->setChildControlHeight(true);
+    column->setChildForceExpandWidth(true);
+    column->setChildForceExpandHeight(false);
+    return column;
+}
+
 void BuildFaqCategory(SceneObject& object) {
     auto* row = object.AddComponent<FeatureMainUI_Setting_FAQ_Button>();
     row->DetailSample = kSettingsDetailSample;
     platform::Button* button = SettingsRowButton(object, {900, 64}, "");
+    object.AddComponent<platform::LayoutElement>()->setPreferredHeight(64);
     Ref<FeatureMainUI_Setting_FAQ_Button> target(row);
     button->onClick().AddListener([target] {
         if (target) target->SelectThis();
@@ -101,16 +116,23 @@ void BuildFaqQuestion(SceneObject& object) {
     row->ContentLinkSample = kSettingsLinkSample;
     row->ContentVideoSample = kSettingsVideoSample;
     row->ContentGoButtonSample = kSettingsGoSample;
-    platform::Button* button = SettingsRowButton(object, {860, 56}, "");
+    // The row stacks the question's button over its answer area, each as tall as it needs: the answer
+    // grows with its blocks and lies below the question rather than over it.
+    platform::EnsureRectTransform(object)->setSizeDelta({860, 56});
+    FaqColumn(object, {0, 0, 0, 0});
+    SceneObject* title = object.CreateChild("Question");
+    platform::Button* button = SettingsRowButton(*title, {860, 56}, "");
+    title->AddComponent<platform::LayoutElement>()->setPreferredHeight(56);
     Ref<FeatureMainUI_Setting_FAQ_Detail> target(row);
     button->onClick().AddListener([target] {
         if (target) target->SelectThis();
     });
     SceneObject* area = object.CreateChild("Answer");
-    platform::EnsureRectTransform(*area)->setSizeDelta({840, 200});
-    area->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(4);
+    platform::EnsureRectTransform(*area)->setSizeDelta({840, 0});
+    FaqColumn(*area, {20, 0, 4, 4})->setSpacing(4);
     row->ListLayout = area;
-    SceneObject* dot = w::Panel(object, "RedDot", {16, 16}, false);
+    SceneObject* dot = w::Panel(*title, "RedDot", {16, 16}, false);
+    platform::EnsureRectTransform(*dot)->SetLayout({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {16, 16});
     row->_OnRedLightEvent.AddPersistentListener(dot, [](SceneObject& o, bool on) { o.SetActive(on); });
     row->_nameEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& name) {
         if (auto* q = o.GetComponent<FeatureMainUI_Setting_FAQ_Detail>()) o.setName(q->_DetailId);
@@ -122,6 +144,16 @@ void BuildFaqBlock(SceneObject& object, int type) {
     auto* block = object.AddComponent<FeatureMainUI_Setting_FAQ_Content>();
     platform::Button* button = SettingsRowButton(object, {820, 48}, "");
     platform::Image* picture = object.GetComponent<platform::Image>();
+    // A block is as tall as its text wrapped to its width (a line's height at the least), so that a long
+    // answer reads whole instead of shrinking or spilling over the next block.
+    FaqColumn(object, {12, 12, 8, 8});
+    if (platform::Text* label = SettingsCaption(object)) {
+        label->setResizeTextForBestFit(false);
+        label->setFontSize(24);
+        label->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
+        label->setAlignment(platform::TextAnchor::MiddleLeft);
+        label->sceneObject()->AddComponent<platform::LayoutElement>()->setMinHeight(32);
+    }
     block->_ContentTextEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
         if (platform::Text* t = SettingsCaption(o)) t->setText(text);
     });
@@ -163,9 +195,24 @@ SceneObject* BuildFaqPage(SceneObject& holder, SceneObject& settingPage) {
     auto* faq = page->AddComponent<FeatureMainUI_Setting_FAQ>();
     faq->_RpcRequester = page->GetComponent<RpcRequester>();
     faq->ButtonSample = kSettingsCategorySample;
-    SceneObject* list = page->CreateChild("ListLayout");
-    platform::EnsureRectTransform(*list)->setSizeDelta({900, 600});
-    list->AddComponent<platform::VerticalLayoutGroup>()->setSpacing(6);
+    // The list scrolls up and down in a masked view between the page's close button above and the menu's
+    // tabs below; rows outside the view are neither drawn nor tapped. The list hangs from the view's top
+    // and is as tall as its rows.
+    SceneObject* view = page->CreateChild("Scroll");
+    platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
+    viewRect->setSizeDelta({900, 540});
+    view->AddComponent<platform::RectMask2D>();
+    SceneObject* list = view->CreateChild("ListLayout");
+    platform::RectTransform* listRect = platform::EnsureRectTransform(*list);
+    listRect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    FaqColumn(*list, {0, 0, 0, 0})->setSpacing(6);
+    list->AddComponent<platform::ContentSizeFitter>()->setVerticalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->setContent(listRect);
+    scroll->setViewport(viewRect);
+    scroll->setHorizontal(false);
+    scroll->setMovementType(platform::ScrollRect::MovementType::Elastic);
     faq->ListLayout = list;
     SceneObject* loading = w::Panel(*page, "LoadingWaitPanel", {200, 200}, false);
     faq->LoadingWaitPanel = loading;
