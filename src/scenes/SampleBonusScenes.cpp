@@ -57,6 +57,9 @@ constexpr const char* kSampleBonusButton = "PickButton";
 constexpr const char* kSampleBonusCoin = "BonusCoin";
 constexpr const char* kSampleBonusScore = "BonusScore";
 constexpr const char* kSampleBonusBurst = "BonusBurst";
+// the pick game's end: the items left show their wins this long
+constexpr const char* kItemsLeftShown = "ItemsLeftShown";
+constexpr float kItemsLeftShowSeconds = 1.5f;
 constexpr const char* kSampleWheelLight = "WheelLight";
 constexpr const char* kSampleWheelPrize = "WheelPrize";
 constexpr const char* kSampleWheelExit = "WheelExit";
@@ -247,7 +250,7 @@ void BuildSampleBonusGame(platform::Scene& scene) {
     current->_DelayTime = 0.4f;
     auto* next = root->CreateChild("BonusNextPlayer")->AddComponent<SlotModule::BonusNextPlayer>();
     auto* wait = root->CreateChild("BonusWaitPlayer")->AddComponent<SlotModule::BonusWaitPlayer>();
-    wait->_MaxWaitSeconds = 1.5f;  // the items left show this long
+    wait->_MaxWaitSeconds = 5.0f;  // the bound; the scene's timer below ends the wait
     auto* pay = root->CreateChild("BonusPayResultPlayer")->AddComponent<SlotModule::BonusPayResultPlayer>();
     auto* score = root->CreateChild("BonusGameScorePlayer")->AddComponent<SlotModule::BonusGameScorePlayer>();
     auto* scoreFly = root->CreateChild("ScoreEffectPlayer")->AddComponent<ScoreEffectPlayer>();
@@ -344,7 +347,14 @@ void BuildSampleBonusGame(platform::Scene& scene) {
                 setButtons(true);
             }
         });
-    // the end: the items left show their wins, then the total is credited and flies to the balance
+    // the end: the items left show their wins for a moment (the scene's timer ends the wait), then the
+    // total is credited and flies to the balance
+    platform::Ref<SlotModule::BonusWaitPlayer> waitRef = wait;
+    wait->RegisterMessage(kItemsLeftShown, [waitRef] {
+        if (waitRef) waitRef->EndWait();
+    });
+    wait->_OnStart.AddPersistentListener(
+        wait, [](SlotModule::BonusWaitPlayer& w, const Bonus&) { w.Invoke(kItemsLeftShown, kItemsLeftShowSeconds); });
     wait->_OnStart.AddPersistentListener(
         select, [revealed, setButtons](SlotModule::BonusGameSelectController& s, const Bonus& bonus) {
             setButtons(false);
