@@ -363,7 +363,9 @@ void ReconnectProxy::GameLastSpin(const Json& Rpcresult) {
                 auto numbers = ReconnectNumbers(part ? ReconnectMember(*part, symbols) : nullptr);
                 if (numbers) ranks = SlotModule_TransFormToSymbolRank(*numbers, type);
                 if (ranks && _ShowAttach) {
-                    if (auto attached = ReconnectNumbers(part ? ReconnectMember(*part, attach) : nullptr))
+                    // an empty attachment list is a window without attachments, not a short one
+                    if (auto attached = ReconnectNumbers(part ? ReconnectMember(*part, attach) : nullptr);
+                        attached && !attached->empty())
                         if (auto withAttach = JpToSymbolRank(*attached, *ranks, type)) ranks = std::move(withAttach);
                 }
                 return ranks;

@@ -278,6 +278,15 @@ TEST_F(ReconnectProxyTest, TheLastWindowComesReelByReelAndAShortOneIsLeftOut) {
     ASSERT_EQ(windows[0].size(), 15u);
     EXPECT_EQ(windows[0][1].Rank, static_cast<SlotModule::SlotModule_SymbolRank>(1 << (rows[5] - 1)));
     EXPECT_TRUE(windows[1].empty());
+
+    // a window whose attachment list is empty has no attachments: it is whole, and nothing is logged
+    proxy->_ShowAttach = true;
+    const size_t logged = errors().size();
+    lastRoll["symbolRecord"]["mg"] = {{"symbol", rows}, {"attach", Json::array()}};
+    proxy->GameLastSpin(lastRoll);
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[2].size(), 15u);
+    EXPECT_EQ(errors().size(), logged);
 }
 
 TEST_F(ReconnectProxyTest, ATitleHandsItsLastRollToItsNextSceneOnce) {
