@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -313,7 +314,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     payTable->SetActive(false);
     // the title's pay button opens the pages, filled at the current room; their close button hides them
     platform::Ref<platform::SceneObject> payRef(payTable);
-    PigGoldButton(*payTable, "CloseButton", "Close", {140, 50}, {0, -220})->onClick().AddListener([payRef] {
+    // the close button stands above the spin button at the screen's foot
+    PigGoldButton(*payTable, "CloseButton", "Close", {140, 50}, {0, -185})->onClick().AddListener([payRef] {
         if (payRef) payRef->SetActive(false);
     });
     PigGoldButton(*title.canvas, "DeduzuRE_PayTableButton", "PAYS", {110, 50}, {520, 30})
@@ -422,7 +424,9 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     PigGoldButton(*panel, "CloseButton", "Close", {140, 50}, {0, -160})->onClick().AddListener([panelShown] {
         if (panelShown) panelShown->SetActive(false);
     });
-    PigGoldButton(*jpObject, "DetailButton", "JP", {70, 50}, {-120, 0})
+    // right of the four jackpots, above the pig bank: the title's jackpot area (logo, diamond meter) holds
+    // the space left of them
+    PigGoldButton(*jpObject, "DetailButton", "JP", {70, 50}, {570, 0})
         ->onClick()
         .AddListener([panelShown, showRoom, jpRef = platform::Ref<DeduzuRE_SpecialJPPanel>(jpPanel)] {
             if (!panelShown) return;
@@ -609,6 +613,8 @@ void DerarAdidoBigReelTemplate(const scenes::SlotTitleScene& title, const std::v
     auto controller = scenes::LoadTitleAnimator(title, "DerarAdido_BigReel");
     scenes::AddPoolTemplate(title.effectPool->transform(), "DerarAdido_BigReel", [controller, pictures](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({kPigGoldReelPitch * 3, kPigGoldCell * 3});
+        // the strip shows in the big reel's window alone: the pictures above and below it are cut off
+        root.AddComponent<platform::RectMask2D>();
         auto* animator = root.AddComponent<platform::Animator>();
         animator->setRuntimeAnimatorController(controller);
         root.AddComponent<AnimationEffect>();
@@ -620,7 +626,9 @@ void DerarAdidoBigReelTemplate(const scenes::SlotTitleScene& title, const std::v
         for (int32_t i = 0; i < 5; ++i) {
             platform::SceneObject* cell =
                 scenes::SampleFeatureRect(root, "Big" + std::to_string(i), {kPigGoldReelPitch * 3, kPigGoldCell * 3}, {0, (2 - i) * kPigGoldCell * 3});
-            big->images.emplace_back(cell->AddComponent<platform::Image>());
+            auto* picture = cell->AddComponent<platform::Image>();
+            picture->setRaycastTarget(false);  // the strip's pictures take no taps
+            big->images.emplace_back(picture);
         }
     });
 }
