@@ -186,7 +186,16 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
     offer->SetActive(false);
     check->Button = offer;
 
-    // the game, above the machine
+    // the game, above the machine; the game is played to its end before the machine takes a tap again,
+    // so a backdrop over the whole screen, drawn before it, hides the machine's buttons (a sibling: the
+    // game finds its parts by their places among its children)
+    platform::SceneObject* backdrop = canvas.CreateChild("DozevUvoradDoubleGameBackdrop");
+    auto* backdropRect = platform::EnsureRectTransform(*backdrop);
+    backdropRect->setAnchorMin({0, 0});
+    backdropRect->setAnchorMax({1, 1});
+    backdropRect->setSizeDelta({0, 0});
+    backdrop->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 20, 40));
+    backdrop->SetActive(false);
     platform::SceneObject* root = DoubleUpNode(canvas, kDoubleUpGame, 0, 0, 1000, 640);
     root->AddComponent<platform::Image>();
     auto* game = root->AddComponent<DozevUvoradDoubleGame>();
@@ -323,15 +332,18 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
             if (spinButton) spinButton->SetActive(false);
             c.DoubleGameCheck(r);
         });
-    auto back = [spinButton](platform::SceneObject& o) {
+    platform::Ref<platform::SceneObject> backdropRef = backdrop;
+    auto back = [spinButton, backdropRef](platform::SceneObject& o) {
         o.SetActive(false);
+        if (backdropRef) backdropRef->SetActive(false);
         if (spinButton) spinButton->SetActive(true);
     };
     check->_OnGetScore.AddPersistentListener(
         root,
         [back](platform::SceneObject& o, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { back(o); });
     check->_OnDoubleGame.AddPersistentListener(
-        game, [](DozevUvoradDoubleGame& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+        game, [backdropRef](DozevUvoradDoubleGame& g, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+            if (backdropRef) backdropRef->SetActive(true);
             g.sceneObject()->SetActive(true);
             g.StartDoubleGame();
         });

@@ -170,7 +170,10 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
     start->controller = controller;
     start->reconnect = reconnect;
     platform::SceneObject* totalObject = bonus->CreateChild("ZuzuvoZidovTotal");
-    platform::EnsureRectTransform(*totalObject)->setSizeDelta({400, 80});
+    // the total stands between the score board and the face-down row
+    platform::RectTransform* totalRect = platform::EnsureRectTransform(*totalObject);
+    totalRect->setSizeDelta({400, 70});
+    totalRect->setAnchoredPosition({0, 75});
     auto* total = totalObject->AddComponent<platform::Text>();
 
     // each step: its text → its record → the rounds left → the wait between rounds → the next step

@@ -89,10 +89,12 @@ void ZarezudORLater(T& host, float seconds, std::function<void(T&)> what) {
 
 // A pooled effect that stays until it is despawned; `touchable` ones carry a button.
 void ZarezudOREffectTemplate(platform::Transform* pool, const std::string& name,
-                             std::shared_ptr<platform::AnimatorController> controller, bool touchable) {
-    AddPoolTemplate(pool, name, [name, controller, touchable](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({140, 140});
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, 140, 140));
+                             std::shared_ptr<platform::AnimatorController> controller, bool touchable,
+                             platform::Vector2 size = {140, 140}) {
+    AddPoolTemplate(pool, name, [name, controller, touchable, size](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        root.AddComponent<platform::Image>()->setSprite(
+            platform::Sprite::Create(name, static_cast<int32_t>(size.x), static_cast<int32_t>(size.y)));
         auto* animator = root.AddComponent<platform::Animator>();
         if (controller) animator->setRuntimeAnimatorController(controller);
         root.AddComponent<AnimationEffect>();
@@ -454,7 +456,8 @@ void BuildZarezudORFreeGame(platform::Scene& scene) {
     auto* series = root->AddComponent<FreeGameController>();
     series->_addTimesDuration = 0.3f;
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
-    platform::Text* count = ZarezudORText(*root, "FreeGameCount", {0, 300});
+    // the free games left, on the top bar right of the game jackpot and the balance
+    platform::Text* count = ZarezudORText(*root, "FreeGameCount", {300, 300});
     title.game->_OnFreeGameCurrentCount.AddPersistentListener(
         count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
     series->_OnSpin.AddPersistentListener(title.machine, [](SlotsMachine& m, const Response&) { m.SlotModule_Spin(); });
@@ -496,6 +499,15 @@ constexpr float kZuzuvoZidovMoveSeconds = 0.4f;  // a card's move to the board, 
 constexpr float kZuzuvoZidovShowSeconds = 0.4f;  // the reveal's and the board's pauses
 constexpr float kZuzuvoZidovBetweenRoundsSeconds = 0.6f;  // the board shown after a round, before the next
 constexpr int32_t kZuzuvoZidovCardKinds = 11;    // the cards 0 to 10 (10 opens the board's lock)
+constexpr platform::Vector2 kZuzuvoZidovCardSize{126, 172};
+// The bonus between the balance and the machine's control row: the score board on top, the face-down
+// row under it, the answers under the row, above the win and the auto button; the golden offer right of
+// the row, left of the chat and share buttons (the row's cards a little smaller than their pictures, so
+// that the five fit between the free-spin box on the left and those buttons)
+constexpr float kZuzuvoZidovCardPitch = 140;
+constexpr float kZuzuvoZidovRowY = -55;
+constexpr float kZuzuvoZidovAnswersY = -200;
+constexpr float kZuzuvoZidovGoldenX = 425;
 
 // The golden offer's entrance: it comes on and stays; the round's own timer moves on.
 const std::shared_ptr<platform::AnimatorController>& ZuzuvoZidovGoldenAnimator() {
@@ -563,14 +575,15 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
         ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock", {120, 160}, {0, 0});
 
     // the face-down row: a button per slot takes the player's card
-    SceneObject* row = ZarezudORRect(bonus, "Cards", {860, 200}, {0, -100});
+    SceneObject* row = ZarezudORRect(bonus, "Cards", {700, 180}, {0, kZuzuvoZidovRowY});
     platform::Ref<ZuzuvoZidovRoundPlayer> roundRef = round;
     platform::Ref<ZuzuvoZidovSwapPlayer> swapRef = swap;
     platform::Ref<ServerSlotsMachineBackend> backendRef = title.backend;
     auto picking = std::make_shared<bool>(false);
     for (int32_t i = 0; i < kZuzuvoZidovSlots; ++i) {
-        SceneObject* slot = ZuzuvoZidovPicture(*row, "Card" + std::to_string(i), "ZuzuvoZidovCardBack", {140, 190},
-                                               {(static_cast<float>(i) - 2.0f) * 170.0f, 0});
+        SceneObject* slot = ZuzuvoZidovPicture(*row, "Card" + std::to_string(i), "ZuzuvoZidovCardBack",
+                                               kZuzuvoZidovCardSize,
+                                               {(static_cast<float>(i) - 2.0f) * kZuzuvoZidovCardPitch, 0});
         slot->AddComponent<platform::Button>()->onClick().AddListener([roundRef, swapRef, backendRef, picking, i] {
             if (!*picking || !roundRef) return;
             *picking = false;
@@ -589,13 +602,13 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     swap->_effectRoot = ZarezudORRect(bonus, "Reveal", {10, 10}, {0, 0})->transform();
 
     // the golden offer and its two answers: take the golden card (Select 1) or keep the dealt one (0)
-    SceneObject* golden = ZarezudORRect(bonus, "Golden", {200, 260}, {520, -100});
+    SceneObject* golden = ZarezudORRect(bonus, "Golden", {140, 172}, {kZuzuvoZidovGoldenX, kZuzuvoZidovRowY});
     golden->AddComponent<platform::Animator>()->setRuntimeAnimatorController(ZuzuvoZidovGoldenAnimator());
     round->_zuzuvoZidov = golden;
     round->_zuzuvoZidovCards =
-        ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", {140, 190}, {0, 0})->transform();
+        ZuzuvoZidovPicture(*golden, "GoldenCard", "ZuzuvoZidovGoldenBack", kZuzuvoZidovCardSize, {0, 0})->transform();
     golden->SetActive(false);
-    SceneObject* answers = ZarezudORRect(bonus, "Answers", {600, 90}, {0, -260});
+    SceneObject* answers = ZarezudORRect(bonus, "Answers", {600, 90}, {0, kZuzuvoZidovAnswersY});
     platform::Ref<SlotModule::ZuzuvoZidovController> controllerRef = &controller;
     auto answered = std::make_shared<bool>(false);
     const char* answerKeys[] = {"ZarezudOR_Card_Keep", "ZarezudOR_Card_Take"};
@@ -625,8 +638,11 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
                                      {140, 190});
             ZarezudOREffectTemplate(pool, board->_cardNames[static_cast<size_t>(v)], title.assets.hitEffect, false);
         }
-        ZarezudOREffectTemplate(pool, deck->_normalWaitCardEffectName, title.assets.hitEffect, false);
-        ZarezudOREffectTemplate(pool, deck->_holdWaitCardEffectName, title.assets.hitEffect, false);
+        // the dealt card stands on its slot in the slot's place, the face-down card hidden under it
+        ZarezudOREffectTemplate(pool, deck->_normalWaitCardEffectName, title.assets.hitEffect, false,
+                                kZuzuvoZidovCardSize);
+        ZarezudOREffectTemplate(pool, deck->_holdWaitCardEffectName, title.assets.hitEffect, false,
+                                kZuzuvoZidovCardSize);
     }
     auto* voice = bonus.AddComponent<platform::AudioSource>();
     announcer->_OnAudio.AddPersistentListener(
