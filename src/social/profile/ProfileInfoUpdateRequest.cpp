@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "content/I18n.h"
+#include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/text/Base64.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/profile/ProfileReaders.h"
@@ -32,10 +34,10 @@ void ProfileUpdatePrompt(const std::string& key) {
 // ---- the profile lists ----
 
 void ProfileInfoUpdateRequest::SycnProfile() {
-    if (!_RpcRequester || _gate.busy()) return;
+    if (!_RpcRequester) return;
     if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(true);
-    const bool sent = _gate.Send<ProfileInfoUpdateRequest>(
-        this, _RpcRequester.get(), kProfilePath, "GET", Json(), Json(),
+    const bool sent = SendRequest(
+        kProfilePath, "GET", Json(),
         [](ProfileInfoUpdateRequest& self, const Json& answer) {
             if (self._LoadingWaitPanel) self._LoadingWaitPanel->SetActive(false);
             if (PlayerProxy::IsExist()) {
@@ -195,11 +197,66 @@ void ProfileInfoUpdateRequest::CheckMessage(const std::string& str) {
     ProfileUpdatePrompt(str);
 }
 
-void ProfileInfoUpdateRequest::SendUpdate(const Json& body,
-                                          std::function<void(ProfileInfoUpdateRequest&, const Json&)> ok,
-                                          std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail) {
-    _gate.Send<ProfileInfoUpdateRequest>(this, _RpcRequester.get(), kUpdatePath, "POST", body, Json(), std::move(ok),
-                                         std::move(fail));
+void ProfileInfoUpdateRequest::SendUpdate(const Json& body, Answered ok, Failed fail) {
+    SendRequest(kUpdatePath, "POST", body, std::move(ok), std::move(fail));
+}
+
+bool ProfileInfoUpdateRequest::RequesterFree() {
+    return _RpcRequester && !_gate.busy() && !_RpcRequester->WouldDropRequest();
+}
+
+bool ProfileInfoUpdateRequest::SendRequest(const char* path, const char* verb, const Json& body, Answered ok,
+                                           Failed fail) {
+    if (!_RpcRequester) return false;
+    std::string key = std::string(path) + " " + body.dump();
+    if (_gate.busy() && key == _underWay) return true;  // a second tap of the same change
+    if (std::find(_waiting.begin(), _waiting.end(), key) != _waiting.end()) return true;
+    if (_waiting.empty() && RequesterFree()) return SendNow(key, path, verb, body, std::move(ok), std::move(fail));
+    StartCoroutine(SendWhenFree(std::move(key), path, verb, body, std::move(ok), std::move(fail)));
+    return true;
+}
+
+bool ProfileInfoUpdateRequest::SendNow(const std::string& key, const char* path, const char* verb, const Json& body,
+                                       Answered ok, Failed fail) {
+    const bool sent = _gate.Send<ProfileInfoUpdateRequest>(this, _RpcRequester.get(), path, verb, body, Json(),
+                                                           std::move(ok), std::move(fail));
+    if (sent) _underWay = key;
+    return sent;
+}
+
+platform::Routine ProfileInfoUpdateRequest::SendWhenFree(std::string key, const char* path, const char* verb, Json body,
+                                                         Answered ok, Failed fail) {
+    // Waits behind the requests made before it, and for the one under way to be answered. Its place in
+    // the line is given up however the routine ends (the page closed stops it too).
+    struct Turn {
+        platform::Ref<ProfileInfoUpdateRequest> self;
+        std::string key;
+        ~Turn() {
+            if (!self) return;
+            auto& line = self->_waiting;
+            if (auto it = std::find(line.begin(), line.end(), key); it != line.end()) line.erase(it);
+        }
+    } turn{this, key};
+    _waiting.push_back(key);
+    float waited = 0;
+    while (_RpcRequester && !(_waiting.front() == key && RequesterFree()) && waited < kBusyWaitSeconds) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::unscaledDeltaTime();
+    }
+    const bool free = _waiting.front() == key && RequesterFree();
+    _waiting.erase(std::find(_waiting.begin(), _waiting.end(), key));
+    turn.key.clear();
+    if (free) {
+        SendNow(key, path, verb, body, std::move(ok), std::move(fail));
+        co_return;
+    }
+    Debug::LogWarningFormat("[ProfileInfoUpdateRequest] the requester stayed busy; {0} was not sent", path);
+    if (fail) {
+        ErrorInfo busy;
+        busy.Code = "0";
+        busy.Message = Mgl::I18n::Instance().__("noNetWork");
+        fail(*this, busy);
+    }
 }
 
 void ProfileInfoUpdateRequest::ShowAlert(const ErrorInfo& error) {

@@ -1,7 +1,9 @@
 // ProfileInfoUpdateRequest: the own profile page's requests. It refreshes the player's titles, medals,
 // presents and stamps ("/api/me/profile", whose lists stand beside "data", as the start-up reads them),
 // and changes the avatar, the nickname, the introduction and whether the top VIP level is hidden
-// ("/api/me/update"), writing each answer into the player state. One request at a time.
+// ("/api/me/update"), writing each answer into the player state. One request at a time: one made while
+// another is under way (a nickname change tapped during the sync that opening the page starts) waits for
+// it, up to kBusyWaitSeconds, and goes out then; past that it takes its failure path.
 //
 // The avatar is always a centred square cut of the picked picture, scaled to 128 by 128 and sent as a
 // JPEG data address, whatever the picture's size.
@@ -10,10 +12,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 #include "platform/services/Picture.h"
 #include "social/profile/ProfileRequestGate.h"
@@ -29,6 +33,7 @@ class ProfileInfoUpdateRequest : public platform::Component {
     static constexpr const char* kProfilePath = "/api/me/profile";
     static constexpr const char* kUpdatePath = "/api/me/update";
     static constexpr int32_t kAvatarSide = 128;
+    static constexpr float kBusyWaitSeconds = 10.0f;  // the longest a request waits for the one under way
 
     // ---- fields ----
     platform::Ref<platform::SceneObject> _LoadingWaitPanel;  // shown while the profile sync runs
@@ -74,10 +79,21 @@ class ProfileInfoUpdateRequest : public platform::Component {
     }
 
   private:
-    void SendUpdate(const platform::Json& body,
-                    std::function<void(ProfileInfoUpdateRequest&, const platform::Json&)> ok,
-                    std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)> fail);
+    using Answered = std::function<void(ProfileInfoUpdateRequest&, const platform::Json&)>;
+    using Failed = std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)>;
+    void SendUpdate(const platform::Json& body, Answered ok, Failed fail);
+    // Sends at once when the requester is free and nothing waits; otherwise waits its turn. A request
+    // equal (path and body) to the one under way or to one waiting is not made again. False when the
+    // requester refused it.
+    bool SendRequest(const char* path, const char* verb, const platform::Json& body, Answered ok, Failed fail);
+    bool SendNow(const std::string& key, const char* path, const char* verb, const platform::Json& body, Answered ok,
+                 Failed fail);
+    platform::Routine SendWhenFree(std::string key, const char* path, const char* verb, platform::Json body,
+                                   Answered ok, Failed fail);
+    bool RequesterFree();
     static void ShowAlert(const ErrorInfo& error);
 
+    std::string _underWay;              // path and body of the request under way
+    std::vector<std::string> _waiting;  // those of the requests waiting their turn, oldest first
     ProfileRequestGate _gate;
 };

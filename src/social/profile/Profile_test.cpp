@@ -246,6 +246,47 @@ TEST_F(ProfileTest, TheOwnProfileUpdatesItsNicknameAndHidesTheTopVip) {
     EXPECT_FALSE(PlayerProxy::Instance()->HiddenVIP6());
 }
 
+TEST_F(ProfileTest, AChangeTappedWhileTheSyncIsUnderWayWaitsForItGoesOutOnceAndItsAnswerIsRead) {
+    ASSERT_FALSE(web_->Sendcontinuously);  // the page's requester sends one request at a time
+    platform::SceneObject* loading = object_->CreateChild("Loading");
+    update->_LoadingWaitPanel = loading;
+    std::vector<std::string> names;
+    update->_OnUpdateNickName.AddListener([&](const std::string& n) { names.push_back(n); });
+    update->_OnUpdateNickNameFail.AddListener([&](const std::string& n) { names.push_back("back to " + n); });
+
+    update->SycnProfile();  // opening the page
+    ASSERT_EQ(http_.count(), 1u);
+    EXPECT_TRUE(loading->activeSelf());
+    update->UpdateNickName("Zed");
+    update->UpdateNickName("Zed");  // a second tap of the same change: it waits once
+    Step(3);
+    EXPECT_EQ(http_.count(), 1u);
+    Answer("200");  // the sync's answer: the change goes out then
+    Step(2);
+    EXPECT_FALSE(loading->activeSelf());
+    ASSERT_EQ(http_.count(), 2u);
+    EXPECT_EQ(rpc_test::JsonBody(http_.last()), (Json{{"nickname", "Zed"}}));
+    Answer("200", {{"data", {{"nickname", "Zed"}}}});
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed"}));
+    EXPECT_EQ(PlayerProxy::Instance()->Name(), "Zed");
+    Step(3);
+    EXPECT_EQ(http_.count(), 2u);
+
+    // a sync that stays unanswered: the change waits ten seconds, then takes its failure path
+    const size_t alerts = Alerts().size();
+    update->SycnProfile();
+    update->UpdateNickName("Max");
+    Advance(ProfileInfoUpdateRequest::kBusyWaitSeconds - 1);
+    EXPECT_TRUE(names.size() == 1u && http_.count() == 3u);
+    Advance(2);
+    EXPECT_EQ(names, (std::vector<std::string>{"Zed", "back to Zed"}));
+    ASSERT_EQ(Alerts().size(), alerts + 1);
+    EXPECT_EQ(Content(Alerts().back()), Mgl::I18n::Instance().__("noNetWork"));
+    Answer("200");
+    Step(3);
+    EXPECT_EQ(http_.count(), 3u);  // the given-up change is not sent late
+}
+
 TEST_F(ProfileTest, DiamondRowsByClassKeepTheLastHundred) {
     struct Case {
         const char* name;
