@@ -120,7 +120,11 @@ const resetRegistered = new WeakSet();
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
   resetRegistered.add(state);
-  state.onReset(() => freeGames.clear());
+  // a reset leaves no answer queued by the test before (one that ended early leaves some unplayed)
+  state.onReset(() => {
+    queues.clear();
+    freeGames.clear();
+  });
 }
 
 // The free-game counts of a spin: a main spin that won free games starts them, a free spin takes one.
@@ -174,7 +178,8 @@ for (const id of PRIZE_ROW_GAMES) {
   });
 }
 
-registerControl('POST', '/__control/titles/choice_rows/answers', (body) => {
+registerControl('POST', '/__control/titles/choice_rows/answers', (body, { state }) => {
+  remember(state);
   if (!PRIZE_ROW_GAMES.includes(String(body.gameId))) return { status: 400, value: { ok: false, error: 'not a prize-row game' } };
   if (!Array.isArray(body.answers) || body.answers.some((a) => a === null || typeof a !== 'object')) {
     return { status: 400, value: { ok: false, error: 'answers must be spinData objects' } };
