@@ -290,15 +290,7 @@ template <class Entry>
 void HoldSpinFreeSeries(const SlotTitleScene& title, Entry& entry, const std::string& name) {
     FreeGameController* series = titles::WildReelFreeSeries(title, name + "FreeGames", name, false);
     if (!series) return;
-    // the games left read in a box of their own right of the balance on the info bar, under the marquee
-    // that runs along the top
-    if (platform::Transform* count = title.canvas->transform()->Find(titles::kWildReelFreeCount)) {
-        auto* rect = platform::EnsureRectTransform(*count->sceneObject());
-        rect->setSizeDelta({160, 40});
-        rect->setAnchoredPosition({300.0f, 300.0f});
-        if (auto* text = count->sceneObject()->GetComponent<platform::Text>())
-            text->setAlignment(platform::TextAnchor::MiddleCenter);
-    }
+    titles::PlaceWildReelFreeCountOnInfoBar(title);
     platform::SceneObject* root = series->sceneObject();
     root->SetActive(false);  // the score's spin ends are held back before the start wakes
     auto* start = root->template AddComponent<HoldSpinFreeGameStart<Entry>>();

@@ -181,4 +181,14 @@ void RegisterWildReelFreeScenes() {
     }
 }
 
+void PlaceWildReelFreeCountOnInfoBar(const scenes::SlotTitleScene& title) {
+    platform::Transform* count = title.canvas ? title.canvas->transform()->Find(kWildReelFreeCount) : nullptr;
+    if (!count) return;
+    auto* rect = platform::EnsureRectTransform(*count->sceneObject());
+    rect->setSizeDelta({160, 40});
+    rect->setAnchoredPosition({300.0f, 300.0f});
+    if (auto* text = count->sceneObject()->GetComponent<platform::Text>())
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
+}
+
 }  // namespace titles

@@ -76,6 +76,9 @@ void WildReelToFree(const scenes::SlotTitleScene& title, const std::string& free
 FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, const std::string& rootName,
                                        const std::string& mainScene, bool startAtSceneStart = true,
                                        std::function<void()> onFinish = {}, bool playerSpinsFirst = false);
+// The series' count of games left in a box of its own right of the balance on the info bar, under the
+// marquee that runs along the top (for titles whose marquee or balance would meet it at its own place).
+void PlaceWildReelFreeCountOnInfoBar(const scenes::SlotTitleScene& title);
 // A game entry whose last spin left the title's bonus unfinished ("randType" "bg", bonus rounds left)
 // takes the reconnect road: the state rebuilt from that spin, the bonus scene of its game number (the
 // game table's BonusGameBundleInfo), which restores the bonus from the same last roll.

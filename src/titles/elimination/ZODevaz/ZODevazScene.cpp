@@ -370,6 +370,8 @@ void BuildZODevaz(platform::Scene& scene, SlotModule::SlotType type) {
     auto* pick = title.canvas->GetComponentInChildren<ScoreTimesSelectPlayer>(true);
     FreeGameController* series = titles::WildReelFreeSeries(title, kZODevazFreeGames, kZODevaz, false);
     if (series) {
+        // the games left on the info bar: at their own place they ran under the marquee
+        titles::PlaceWildReelFreeCountOnInfoBar(title);
         pick->_OnStop.AddPersistentListener(series, [](FreeGameController& f) { f.Initialize(); });
         // a free game left running (at least one of its games played) skips the pick and plays the games
         // left: the rebuilt main result holds them
