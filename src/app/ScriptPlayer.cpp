@@ -319,7 +319,12 @@ std::string ScriptPlayer::PressRefusal(const platform::SceneObject& object, plat
 
 void ScriptPlayer::ResumeAfter(int number) {
     next_ = 0;
-    while (next_ < lines_.size() && lines_[next_].number <= number) ++next_;
+    while (next_ < lines_.size() && lines_[next_].number <= number) {
+        // what a line played before the restart set holds after it: a check of the layout still fails
+        // the play from its line on
+        if (lines_[next_].verb == "check" && lines_[next_].kind == "layout") layoutChecking_ = LayoutChecking::Fail;
+        ++next_;
+    }
 }
 
 bool ScriptPlayer::EntryScreenShown() {

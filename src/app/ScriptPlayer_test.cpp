@@ -433,4 +433,14 @@ TEST_F(ScriptPlayerTest, ACheckOfTheLayoutFailsThePlayOnAFaultFromItsLineOn) {
     Play(reads, 20);
     EXPECT_FALSE(reads.failed()) << reads.failure();
     EXPECT_EQ(taps_, 1);
+
+    // a client restarted after the check's line still fails on a fault at its rest points
+    far_->sceneObject()->SetActive(true);
+    ScriptPlayer restarted;
+    ASSERT_TRUE(restarted.Load("check layout\nrestart\ntap Canvas/Ok\n", error)) << error;
+    restarted.ResumeAfter(2);
+    Play(restarted, 20);
+    EXPECT_TRUE(restarted.failed());
+    EXPECT_EQ(restarted.failure().rfind("line 3: layout:", 0), 0u) << restarted.failure();
+    EXPECT_EQ(taps_, 1);
 }
