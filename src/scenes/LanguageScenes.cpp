@@ -66,15 +66,8 @@ platform::Text* LanguageSceneCaption(SceneObject& object) {
 }
 
 // One language button of the panel: its caption is the text of its code, the lit one wears a mark, and a
-// tap switches the language and restarts at the boot scene.
-// A language button's plate: a plain colour of its own pixels, so that the language's name reads on it
-// (a picture without pixels would show its own name over the caption).
-std::shared_ptr<platform::Sprite> LanguageScenePlate(const char* name, platform::Color32 colour) {
-    std::shared_ptr<platform::Picture> pixels = platform::Picture::Create(name, 4, 4);
-    pixels->Fill(colour);
-    return platform::Sprite::Create(name, 4, 4, 100.0f, pixels);
-}
-
+// tap switches the language and restarts at the boot scene. Its plates are plain colours, so that the
+// language's name reads on them.
 void LanguageSceneButton(SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({360, 64});
     auto* button = object.AddComponent<platform::Button>();
@@ -91,8 +84,8 @@ void LanguageSceneButton(SceneObject& object) {
     // The button's picture: the unlit one, or the lit one for the current language.
     auto* pictures = object.AddComponent<ImageControl>();
     pictures->TargetItem = Ref<platform::Image>(image);
-    pictures->ImageSample = {LanguageScenePlate("LanguageUnlit", {226, 230, 240, 255}),
-                             LanguageScenePlate("LanguageLit", {250, 212, 110, 255})};
+    pictures->ImageSample = {w::Plate("LanguageUnlit", {226, 230, 240, 255}),
+                             w::Plate("LanguageLit", {250, 212, 110, 255})};
     text->_OnHightLightEvent.AddPersistentListener(pictures, [](ImageControl& c, bool on) { c.Index(on ? 1 : 0); });
     Ref<SelectLanguageBtnText> target(text);
     button->onClick().AddListener([target] {

@@ -164,8 +164,8 @@ bool LobbyWindowLike(const platform::SceneObject& o) {
 
 // The window `part` (under `window`, a child of the canvas, or that child itself) comes to the front when
 // it opens, on a backdrop of its own colour over the whole screen: nothing of the lobby shows through
-// around it.
-void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window) {
+// around it. The backdrop of a window that `takesTaps` also takes the taps around the window.
+void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window, bool takesTaps = false) {
     if (part.transform()->Find(kLobbyWindowBackdropName)) return;
     if (!part.GetComponent<FrontOnOpen>()) {
         auto* front = part.AddComponent<FrontOnOpen>();
@@ -183,10 +183,10 @@ void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window
     colour.a = 1.0f;
     auto* picture = backdrop->AddComponent<platform::Image>();
     picture->setColor(colour);
-    // drawn only: the taps go where they went before the window had a backdrop (a window opened over
-    // another, the reward display over the window whose reward it shows, leaves that window's buttons
+    // otherwise drawn only: the taps go where they went before the window had a backdrop (a window opened
+    // over another, the reward display over the window whose reward it shows, leaves that window's buttons
     // to their taps)
-    picture->setRaycastTarget(false);
+    picture->setRaycastTarget(takesTaps);
 }
 
 // The caption of the lobby's button `name` (its label) takes the text of `key` in the player's language.
@@ -250,6 +250,10 @@ void LobbyCaptions(platform::SceneObject& canvas) {
 
 void LayOutLobbyWindow(platform::SceneObject& window) {
     LobbyWindowOnTop(window, window);
+}
+
+void LayOutLobbyDialog(platform::SceneObject& dialog) {
+    LobbyWindowOnTop(dialog, dialog, true);
 }
 
 void LayOutLobbyWindows(platform::SceneObject& canvas) {

@@ -19,5 +19,8 @@ void LayOutLobby(platform::SceneObject& canvas);
 void LayOutLobbyWindows(platform::SceneObject& canvas);
 // The same for one window placed under the canvas later (a window loaded when its feature first opens).
 void LayOutLobbyWindow(platform::SceneObject& window);
+// The same for a dialog that asks before the window under it goes on (a confirmation): its backdrop also
+// takes the taps around it, so that none reaches the hidden buttons under it while it is open.
+void LayOutLobbyDialog(platform::SceneObject& dialog);
 
 }  // namespace scenes

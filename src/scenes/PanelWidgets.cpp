@@ -5,11 +5,13 @@
 #include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Picture.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/text/Format.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
@@ -38,6 +40,12 @@ platform::Button* Button(platform::SceneObject& parent, const std::string& name,
     BuildButtonLabel(*o, caption);
     if (click) button->onClick().AddListener(std::move(click));
     return button;
+}
+
+std::shared_ptr<platform::Sprite> Plate(const char* name, platform::Color32 colour) {
+    std::shared_ptr<platform::Picture> pixels = platform::Picture::Create(name, 4, 4);
+    pixels->Fill(colour);
+    return platform::Sprite::Create(name, 4, 4, 100.0f, pixels);
 }
 
 platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -12,7 +13,9 @@ namespace platform {
 class Button;
 class InputField;
 class SceneObject;
+class Sprite;
 class Text;
+struct Color32;
 }  // namespace platform
 
 namespace scenes::panel_widgets {
@@ -22,6 +25,9 @@ platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, pl
 // A button child with its caption; `click` (may be empty) runs on a tap.
 platform::Button* Button(platform::SceneObject& parent, const std::string& name, const std::string& caption,
                          platform::Vector2 at, std::function<void()> click = {});
+// A picture of one colour: an image showing it is a plate of that colour, with no name printed over its
+// texts as art without pixels has.
+std::shared_ptr<platform::Sprite> Plate(const char* name, platform::Color32 colour);
 // A text child showing `text`.
 platform::Text* Label(platform::SceneObject& parent, const std::string& name, const std::string& text,
                       platform::Vector2 at, platform::Vector2 size = {480, 60});

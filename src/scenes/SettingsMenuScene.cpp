@@ -21,7 +21,9 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebAddressPathParameter.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -32,10 +34,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/core/Routine.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LanguageScenes.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -80,10 +82,10 @@ platform::Button* SettingsRowButton(SceneObject& object, platform::Vector2 size,
     return button;
 }
 
-// ---- the FAQ page's templates ----
+// ---- the lists of the FAQ and help pages ----
 
 // `object` lays its children out top down at its full width, each as tall as it asks, inside `padding`.
-platform::VerticalLayoutGroup* FaqColumn(SceneObject& object, platform::RectOffset padding) {
+platform::VerticalLayoutGroup* SettingsColumn(SceneObject& object, platform::RectOffset padding) {
     auto* column = object.AddComponent<platform::VerticalLayoutGroup>();
     column->setPadding(padding);
     column->setChildControlWidth(true);
@@ -92,6 +94,48 @@ platform::VerticalLayoutGroup* FaqColumn(SceneObject& object, platform::RectOffs
     column->setChildForceExpandHeight(false);
     return column;
 }
+
+// `label`, in a column, wraps to the column's width at `fontSize` and makes it as tall as its lines (`least`
+// at the least), so that a long text reads whole instead of shrinking or spilling over the next row.
+void SettingsWrappedText(platform::Text& label, int fontSize, float least) {
+    label.setResizeTextForBestFit(false);
+    label.setFontSize(fontSize);
+    label.setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
+    label.setAlignment(platform::TextAnchor::MiddleLeft);
+    label.sceneObject()->AddComponent<platform::LayoutElement>()->setMinHeight(least);
+}
+
+// A list under `page` that scrolls up and down in a masked view ("Scroll") of `size` between the page's
+// buttons and the menu's tabs; rows outside the view are neither drawn nor tapped. The list hangs from the
+// view's top, lays its rows out top down as `SettingsColumn` does, and is as tall as its rows.
+struct SettingsScrollList {
+    platform::ScrollRect* scroll;
+    SceneObject* list;
+    platform::VerticalLayoutGroup* column;
+    platform::ContentSizeFitter* fitter;
+};
+
+SettingsScrollList BuildSettingsScrollList(SceneObject& page, const char* listName, platform::Vector2 size) {
+    SceneObject* view = page.CreateChild("Scroll");
+    platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
+    viewRect->setSizeDelta(size);
+    view->AddComponent<platform::RectMask2D>();
+    SceneObject* list = view->CreateChild(listName);
+    platform::RectTransform* listRect = platform::EnsureRectTransform(*list);
+    listRect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    platform::VerticalLayoutGroup* column = SettingsColumn(*list, {0, 0, 0, 0});
+    column->setSpacing(6);
+    auto* fitter = list->AddComponent<platform::ContentSizeFitter>();
+    fitter->setVerticalFit(platform::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->setContent(listRect);
+    scroll->setViewport(viewRect);
+    scroll->setHorizontal(false);
+    scroll->setMovementType(platform::ScrollRect::MovementType::Elastic);
+    return {scroll, list, column, fitter};
+}
+
+// ---- the FAQ page's templates ----
 
 void BuildFaqCategory(SceneObject& object) {
     auto* row = object.AddComponent<FeatureMainUI_Setting_FAQ_Button>();
@@ -119,7 +163,7 @@ void BuildFaqQuestion(SceneObject& object) {
     // The row stacks the question's button over its answer area, each as tall as it needs: the answer
     // grows with its blocks and lies below the question rather than over it.
     platform::EnsureRectTransform(object)->setSizeDelta({860, 56});
-    FaqColumn(object, {0, 0, 0, 0});
+    SettingsColumn(object, {0, 0, 0, 0});
     SceneObject* title = object.CreateChild("Question");
     platform::Button* button = SettingsRowButton(*title, {860, 56}, "");
     title->AddComponent<platform::LayoutElement>()->setPreferredHeight(56);
@@ -129,7 +173,7 @@ void BuildFaqQuestion(SceneObject& object) {
     });
     SceneObject* area = object.CreateChild("Answer");
     platform::EnsureRectTransform(*area)->setSizeDelta({840, 0});
-    FaqColumn(*area, {20, 0, 4, 4})->setSpacing(4);
+    SettingsColumn(*area, {20, 0, 4, 4})->setSpacing(4);
     row->ListLayout = area;
     SceneObject* dot = w::Panel(*title, "RedDot", {16, 16}, false);
     platform::EnsureRectTransform(*dot)->SetLayout({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {16, 16});
@@ -144,16 +188,9 @@ void BuildFaqBlock(SceneObject& object, int type) {
     auto* block = object.AddComponent<FeatureMainUI_Setting_FAQ_Content>();
     platform::Button* button = SettingsRowButton(object, {820, 48}, "");
     platform::Image* picture = object.GetComponent<platform::Image>();
-    // A block is as tall as its text wrapped to its width (a line's height at the least), so that a long
-    // answer reads whole instead of shrinking or spilling over the next block.
-    FaqColumn(object, {12, 12, 8, 8});
-    if (platform::Text* label = SettingsCaption(object)) {
-        label->setResizeTextForBestFit(false);
-        label->setFontSize(24);
-        label->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
-        label->setAlignment(platform::TextAnchor::MiddleLeft);
-        label->sceneObject()->AddComponent<platform::LayoutElement>()->setMinHeight(32);
-    }
+    // A block is as tall as its text wrapped to its width (a line's height at the least).
+    SettingsColumn(object, {12, 12, 8, 8});
+    if (platform::Text* label = SettingsCaption(object)) SettingsWrappedText(*label, 24, 32);
     block->_ContentTextEvent.AddPersistentListener(&object, [](SceneObject& o, const std::string& text) {
         if (platform::Text* t = SettingsCaption(o)) t->setText(text);
     });
@@ -177,10 +214,15 @@ void BuildFaqBlock(SceneObject& object, int type) {
 void BuildQASample(SceneObject& object) {
     auto* row = object.AddComponent<FeatureMainUI_QA_Sample>();
     platform::Button* button = SettingsRowButton(object, {900, 64}, "");
+    // as tall as its question wrapped to its width, the height of a row at the least
+    SettingsColumn(object, {16, 16, 10, 10});
+    if (platform::Text* label = SettingsCaption(object)) SettingsWrappedText(*label, 28, 44);
     row->_QATitle = SettingsCaption(object);
     row->_BorderImage = object.GetComponent<platform::Image>();
-    row->FocusSprite = platform::Sprite::Create("QAFocus", 900, 64);
-    row->UnFocusSprite = platform::Sprite::Create("QAUnFocus", 900, 64);
+    // plain plates, the chosen question's gold, so that the question reads on either
+    row->FocusSprite = w::Plate("QAFocus", {250, 212, 110, 255});
+    row->UnFocusSprite = w::Plate("QAUnFocus", {255, 255, 255, 255});
+    row->_BorderImage->setSprite(row->UnFocusSprite);
     Ref<FeatureMainUI_QA_Sample> target(row);
     button->onClick().AddListener([target] {
         if (target) target->ClickThis();
@@ -195,25 +237,8 @@ SceneObject* BuildFaqPage(SceneObject& holder, SceneObject& settingPage) {
     auto* faq = page->AddComponent<FeatureMainUI_Setting_FAQ>();
     faq->_RpcRequester = page->GetComponent<RpcRequester>();
     faq->ButtonSample = kSettingsCategorySample;
-    // The list scrolls up and down in a masked view between the page's close button above and the menu's
-    // tabs below; rows outside the view are neither drawn nor tapped. The list hangs from the view's top
-    // and is as tall as its rows.
-    SceneObject* view = page->CreateChild("Scroll");
-    platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
-    viewRect->setSizeDelta({900, 540});
-    view->AddComponent<platform::RectMask2D>();
-    SceneObject* list = view->CreateChild("ListLayout");
-    platform::RectTransform* listRect = platform::EnsureRectTransform(*list);
-    listRect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    FaqColumn(*list, {0, 0, 0, 0})->setSpacing(6);
-    list->AddComponent<platform::ContentSizeFitter>()->setVerticalFit(
-        platform::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = view->AddComponent<platform::ScrollRect>();
-    scroll->setContent(listRect);
-    scroll->setViewport(viewRect);
-    scroll->setHorizontal(false);
-    scroll->setMovementType(platform::ScrollRect::MovementType::Elastic);
-    faq->ListLayout = list;
+    // the list between the page's close button above and the menu's tabs below
+    faq->ListLayout = BuildSettingsScrollList(*page, "ListLayout", {900, 540}).list;
     SceneObject* loading = w::Panel(*page, "LoadingWaitPanel", {200, 200}, false);
     faq->LoadingWaitPanel = loading;
     SceneObject* poolObject = page->CreateChild("Pool");
@@ -242,17 +267,19 @@ SceneObject* BuildQAPage(SceneObject& holder) {
     SceneObject* page = w::Panel(holder, "QA", {1000, 700}, true);
     auto* qa = page->AddComponent<FeatureMainUI_QA>();
     qa->_SettingQAParameter = SceneParameter<SettingQAParameter>("SettingQAParameter");
-    SceneObject* scroll = page->CreateChild("Scroll");
-    platform::EnsureRectTransform(*scroll)->setSizeDelta({920, 600});
-    qa->_ScrollRect = scroll->AddComponent<platform::ScrollRect>();
-    SceneObject* list = scroll->CreateChild("QALayout");
-    platform::EnsureRectTransform(*list)->setSizeDelta({920, 600});
-    qa->_VerticalLayoutGroup = list->AddComponent<platform::VerticalLayoutGroup>();
-    qa->_VerticalLayoutGroup->setSpacing(6);
-    qa->QALayout = list;
-    SceneObject* border = w::Panel(*list, "Border", {900, 160}, false);
+    // the questions' list above the menu's tabs; the unfolded answer's box under its question is as tall
+    // as the answer wrapped to its width
+    SettingsScrollList questions = BuildSettingsScrollList(*page, "QALayout", {920, 540});
+    qa->_ScrollRect = questions.scroll;
+    qa->_VerticalLayoutGroup = questions.column;
+    qa->_ContentSizeFitter = questions.fitter;
+    qa->QALayout = questions.list;
+    SceneObject* border = w::Panel(*questions.list, "Border", {900, 160}, false);
+    border->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(236, 238, 244));
+    SettingsColumn(*border, {24, 24, 8, 8});
     qa->Border = border;
     qa->MainContent = w::Label(*border, "MainContent", "", {0, 0}, {880, 150});
+    SettingsWrappedText(*qa->MainContent, 24, 32);
     // The question template is lent to the scene pool (the lobby's), which hands out the rows.
     SceneObject* pool = SceneObject::Create("SettingsQAPool");
     AddPoolTemplate(pool->transform(), kSettingsQASample, BuildQASample);
@@ -441,7 +468,9 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     FetchCaption(*signOutButton->sceneObject(), "signOut");
     auto* signOut = signOutButton->sceneObject()->AddComponent<FeatureMainUI_Setting_SignOut>();
     SceneObject* confirm = w::Panel(holder, "SignOutConfirm", {600, 300}, false);
-    w::Label(*confirm, "Title", "Sign out of this device?", {0, 80});
+    // over the settings page, whose buttons it hides and keeps from taps until it is answered
+    LayOutLobbyDialog(*confirm);
+    w::Label(*confirm, "Title", "Sign out of this device?", {0, 80})->setAlignment(platform::TextAnchor::MiddleCenter);
     Ref<FeatureMainUI_Setting_SignOut> row(signOut);
     signOutButton->onClick().AddListener([row] {
         if (row) row->SignOut();
@@ -463,7 +492,9 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     FetchCaption(*deleteButton->sceneObject(), "deleteAccount");
     auto* manager = deleteButton->sceneObject()->AddComponent<DeleteAccountManager>();
     SceneObject* panel = w::Panel(holder, "DeletePanel", {600, 300}, false);
-    w::Label(*panel, "Title", "Delete this account for good?", {0, 80});
+    LayOutLobbyDialog(*panel);
+    w::Label(*panel, "Title", "Delete this account for good?", {0, 80})
+        ->setAlignment(platform::TextAnchor::MiddleCenter);
     Ref<DeleteAccountManager> guard(manager);
     deleteButton->onClick().AddListener([guard] {
         if (guard) guard->Initialize();
@@ -477,6 +508,7 @@ void BuildSignOutAndDeletion(SceneObject& holder, SceneObject& page) {
     // The panel counts down before its delete button takes a tap: the seconds left show as "00:10".
     manager->_delCountDownSec = kSettingsDeleteCountDownSeconds;
     platform::Text* left = w::Label(*panel, "CountDown", "", {0, 10});
+    left->setAlignment(platform::TextAnchor::MiddleCenter);
     auto* display = left->sceneObject()->AddComponent<CountDownDisplay>();
     display->_hours = false;
     display->_OnDisplay.AddPersistentListener(left, [](platform::Text& t, const std::string& v) { t.setText(v); });

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -92,6 +95,17 @@ class AccountPanelsTest : public ::testing::Test {
     }
     // Loads the boot scene of a device and waits for the log-in choice.
     bool BootToChoice() { return LoadBoot() && WaitShown(kAccountPanelsBoot + "LoginPanel/GuestButton"); }
+    // The path of what a finger on the middle of the object at `hidden` lands on ("" for nothing): an open
+    // dialog's backdrop keeps the taps from what it hides.
+    static std::string TapTaker(const std::string& hidden) {
+        platform::SceneObject* object = platform::SceneObject::Find(hidden);
+        auto at = object ? platform::testing::PointerHarness::ScreenPositionOf(*object) : std::nullopt;
+        platform::SceneObject* hit = at ? platform::testing::PointerHarness::ObjectAt(*at) : nullptr;
+        std::string path;
+        for (platform::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            path = t->sceneObject()->name() + (path.empty() ? "" : "/" + path);
+        return path;
+    }
     static Json Panels(const std::string& uid) { return Control("GET", "/__control/accountPanels?uid=" + uid); }
     static std::string Uid() { return PlayerProxy::Instance()->Id(); }
 
@@ -152,6 +166,11 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
 
     // Signing out returns to the log-in choice.
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "Setting/SignOut"));
+    // the confirmation hides the menu and takes the taps on it until it is answered (its tabs: the binding's
+    // notice, left open, stands over the page's middle)
+    engine_->Step();
+    for (const char* hidden : {"Frame/SettingTab", "Frame/CloseButton"})
+        EXPECT_EQ(TapTaker(kAccountPanelsMenu + hidden), kAccountPanelsMenu + "SignOutConfirm/WindowBackdrop");
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "SignOutConfirm/OkButton"));
     ASSERT_TRUE(WaitScene("Boot"));
     ASSERT_TRUE(WaitShown(kAccountPanelsBoot + "LoginPanel/GuestButton"));
@@ -172,6 +191,8 @@ TEST_F(AccountPanelsTest, ANewGuestPicksANameAndAgreesToTheTermsThenBindsFaceboo
     ASSERT_TRUE(del && left);
     EXPECT_FALSE(del->IsInteractable());
     EXPECT_EQ(left->text(), "00:10");
+    // nor does a tap reach the page under the panel meanwhile
+    EXPECT_EQ(TapTaker(kAccountPanelsMenu + "Setting/SignOut"), kAccountPanelsMenu + "DeletePanel/WindowBackdrop");
     ASSERT_TRUE(StepUntil([&] { return del->IsInteractable(); }));
     EXPECT_EQ(left->text(), "00:00");
     ASSERT_TRUE(Tap(kAccountPanelsMenu + "DeletePanel/DeleteButton"));
