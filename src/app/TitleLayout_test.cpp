@@ -44,4 +44,30 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleLayoutTest,
                          ::testing::Values("RIraVedaz", "DaduvoRerozIdar", "RevizUre", "KenoShowExtra", "Rovuzizi"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// Two bonus scenes as they start: the tower's floors, lights and texts and the card board read beside the
+// machine's buttons, and no box of the board's positions reaches into the lobby button's (the check looks
+// at a button's middle; the first position ran over its corner).
+class BonusLayoutTest : public platform::testing::EngineFixture {};
+
+TEST_F(BonusLayoutTest, TheBonusScenesReadAndTheCardBoardLeavesTheLobbyButtonWhole) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    scenes::RegisterAll();
+    for (const char* scene : {"ReverAdevu_BonusGame", "ZarezudOR_BonusGame"}) {
+        ASSERT_NE(LoadScene(scene), nullptr) << scene;
+        Step(3);
+        for (const std::string& fault : LayoutCheck::Faults(scene)) ADD_FAILURE() << fault;
+    }
+    const auto* exit = platform::RectTransform::Of(Find("Canvas/ExitButton"));
+    ASSERT_NE(exit, nullptr);
+    const auto button = platform::CanvasRenderer::ScreenBoxOf(*exit);
+    for (int p = 0; p < 5; ++p) {
+        const std::string path = "Canvas/ZuzuvoZidov/Board/Position" + std::to_string(p);
+        const auto* position = platform::RectTransform::Of(Find(path));
+        ASSERT_NE(position, nullptr) << p;
+        const auto box = platform::CanvasRenderer::ScreenBoxOf(*position);
+        const bool apart = box[2] <= button[0] || button[2] <= box[0] || box[3] <= button[1] || button[3] <= box[1];
+        EXPECT_TRUE(apart) << p;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "LampRingClientTest.h"
+#include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/audio/AudioLog.h"
@@ -320,6 +321,58 @@ TEST_F(WildReelTitlesTest, ScarabsBoardIsPaidOnceAndComesBackAfterAReconnect) {
     const double gold = ServerGold();
     ASSERT_TRUE(StepUntil([&] { return ClientGold() == gold; }, std::chrono::seconds(20)));
     EXPECT_EQ(gold - before, stand["booked"].get<double>());
+}
+
+// The board asks for its first pick's result as it starts, which the server counts as its first slot
+// picked; the scene's own game entry, answered after that ask, holds that count. A player who taps the
+// first slot once the entry is in still picks it (it was taken from him as picked).
+TEST_F(WildReelTitlesTest, ScarabsFirstPickTakesTheFirstSlotAfterTheScenesGameEntry) {
+    ASSERT_NO_FATAL_FAILURE(Enter("9107", titles::kScarab));
+    ASSERT_NO_FATAL_FAILURE(SpinTwice());
+    const std::string bonus = std::string(titles::kScarab) + "_BonusGame";
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == bonus; }, std::chrono::seconds(60)));
+    auto entries = std::make_shared<int>(0);
+    ASSERT_TRUE(ReconnectProxy::IsExist());
+    ReconnectProxy::Instance()->_LastRollEvent.AddListener([entries](const Json&) { ++*entries; });
+    const std::string prompt = std::string("Canvas/") + titles::kScarabPickPrompt;
+    ASSERT_TRUE(StepUntil([&] { return Shown(prompt) && *entries > 0 && Stand("9107")["steps"].size() == 1u; }));
+    auto* board = engine_->FindComponent<SlotModule::ScarabController>("Canvas/ScarabBonus");
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->_usedIndexes.empty());
+    ASSERT_TRUE(Tap("Canvas/Items/Item0"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(prompt); }, std::chrono::seconds(10)));
+    EXPECT_EQ(board->_usedIndexes, (std::vector<int32_t>{0}));
+}
+
+// A pick's prize shows its win on the chosen door, then leaves by itself (it stood there for good, and
+// the next pick's root move carried it onto the next prize).
+TEST_F(WildReelTitlesTest, ReverAdevusPrizeShowsItsWinOnTheDoorAndLeaves) {
+    ASSERT_NO_FATAL_FAILURE(Enter("9115", titles::kReverAdevu));
+    ASSERT_NO_FATAL_FAILURE(SpinTwice());
+    const std::string bonus = std::string(titles::kReverAdevu) + "_BonusGame";
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == bonus; }, std::chrono::seconds(60)));
+    auto* tower = engine_->FindComponent<SlotModule::ReverAdevu_BonusPlayer>("Canvas/ReverAdevuBonus");
+    ASSERT_NE(tower, nullptr);
+    std::vector<double> prizes;
+    tower->_OnWinPrize.AddListener([&](double v) { prizes.push_back(v); });
+    auto shown = [&] {
+        std::vector<platform::Text*> texts;
+        if (platform::SceneObject* root = engine_->Find("Canvas/ScoreRoot"))
+            for (DynamicEffect* prize : root->GetComponentsInChildren<DynamicEffect>(false))
+                if (auto* text = prize->GetComponent<platform::Text>(); text && text->enabled()) texts.push_back(text);
+        return texts;
+    };
+    const std::string prompt = std::string("Canvas/") + titles::kReverAdevuPickPrompt;
+    ASSERT_TRUE(StepUntil([&] { return Shown(prompt); }));
+    ASSERT_TRUE(Tap("Canvas/Floor0/Door1"));
+    ASSERT_TRUE(StepUntil([&] { return prizes.size() == 1u; }));
+    const std::vector<platform::Text*> first = shown();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->text(), std::to_string(static_cast<int>(prizes[0])));
+    // gone in the bonus, before the count-down opens a door of the next floor by itself
+    ASSERT_TRUE(StepUntil([&] { return shown().empty() || ActiveScene() != bonus; }, std::chrono::seconds(10)));
+    EXPECT_EQ(ActiveScene(), bonus);
+    EXPECT_EQ(prizes.size(), 1u);
 }
 
 TEST_F(WildReelTitlesTest, ReverAdevusTowerComesBackAfterAReconnectAndItsFreeGamesTurnCellsWild) {

@@ -172,9 +172,10 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
     platform::SceneObject* totalObject = bonus->CreateChild("ZuzuvoZidovTotal");
     // the total stands between the score board and the face-down row
     platform::RectTransform* totalRect = platform::EnsureRectTransform(*totalObject);
-    totalRect->setSizeDelta({400, 70});
-    totalRect->setAnchoredPosition({0, 75});
+    totalRect->setSizeDelta({400, 50});
+    totalRect->setAnchoredPosition({0, 62});
     auto* total = totalObject->AddComponent<platform::Text>();
+    total->setAlignment(platform::TextAnchor::MiddleCenter);
 
     // each step: its text → its record → the rounds left → the wait between rounds → the next step
     title.engine->_OnBonusGameRawData.AddPersistentListener(reader,

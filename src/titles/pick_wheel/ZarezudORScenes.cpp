@@ -508,6 +508,11 @@ constexpr float kZuzuvoZidovCardPitch = 140;
 constexpr float kZuzuvoZidovRowY = -55;
 constexpr float kZuzuvoZidovAnswersY = -200;
 constexpr float kZuzuvoZidovGoldenX = 425;
+// The board's positions: under the lobby button's line (at their pictures' size and the board's pitch of
+// 150 the first one ran over the button's lower right corner), above the total.
+constexpr platform::Vector2 kZuzuvoZidovPositionSize{104, 138};
+constexpr float kZuzuvoZidovPositionPitch = 130;
+constexpr float kZuzuvoZidovBoardY = 163;
 
 // The golden offer's entrance: it comes on and stays; the round's own timer moves on.
 const std::shared_ptr<platform::AnimatorController>& ZuzuvoZidovGoldenAnimator() {
@@ -563,16 +568,16 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
              platform::AudioClip::Create("ZuzuvoZidov_Prompt" + std::to_string(d), 0.8f)});
 
     // the score board: its positions, the arrow on the next, the lock on the last
-    SceneObject* boardObject = ZarezudORRect(bonus, "Board", {760, 180}, {0, 190});
+    SceneObject* boardObject = ZarezudORRect(bonus, "Board", {660, 150}, {0, kZuzuvoZidovBoardY});
     for (int32_t p = 0; p < kZuzuvoZidovPositions; ++p)
-        board->_digitObjects.emplace_back(ZuzuvoZidovPicture(*boardObject, "Position" + std::to_string(p),
-                                                             "ZuzuvoZidovPosition", {120, 160},
-                                                             {(static_cast<float>(p) - 2.0f) * 150.0f, 0})
-                                              ->transform());
+        board->_digitObjects.emplace_back(
+            ZuzuvoZidovPicture(*boardObject, "Position" + std::to_string(p), "ZuzuvoZidovPosition",
+                               kZuzuvoZidovPositionSize, {(static_cast<float>(p) - 2.0f) * kZuzuvoZidovPositionPitch, 0})
+                ->transform());
     board->_arrow =
         ZuzuvoZidovPicture(*board->_digitObjects.front()->sceneObject(), "Arrow", "ZuzuvoZidovArrow", {60, 40}, {0, 0});
-    board->_lock =
-        ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock", {120, 160}, {0, 0});
+    board->_lock = ZuzuvoZidovPicture(*board->_digitObjects.back()->sceneObject(), "Lock", "ZuzuvoZidovLock",
+                                      kZuzuvoZidovPositionSize, {0, 0});
 
     // the face-down row: a button per slot takes the player's card
     SceneObject* row = ZarezudORRect(bonus, "Cards", {700, 180}, {0, kZuzuvoZidovRowY});
@@ -636,7 +641,9 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
             ZarezudOREffectTemplate(pool, round->_effectNames[static_cast<size_t>(v)], title.assets.hitEffect, false);
             AddPassingEffectTemplate(pool, swap->_effectNames[static_cast<size_t>(v)], title.assets.hitEffect,
                                      {140, 190});
-            ZarezudOREffectTemplate(pool, board->_cardNames[static_cast<size_t>(v)], title.assets.hitEffect, false);
+            // a card on the board fills its position
+            ZarezudOREffectTemplate(pool, board->_cardNames[static_cast<size_t>(v)], title.assets.hitEffect, false,
+                                    kZuzuvoZidovPositionSize);
         }
         // the dealt card stands on its slot in the slot's place, the face-down card hidden under it
         ZarezudOREffectTemplate(pool, deck->_normalWaitCardEffectName, title.assets.hitEffect, false,

@@ -43,6 +43,32 @@ using BonusResponse = std::shared_ptr<SlotModule_BonusResponse>;
 
 constexpr int kReverAdevuDoors[kReverAdevuFloors] = {5, 4, 3, 2};
 constexpr const char* kReverAdevuPrizeEffect = "ReverAdevuPrize";
+constexpr const char* kReverAdevuPrizeEnd = "ReverAdevuPrizeEnd";
+constexpr float kReverAdevuPrizeSeconds = 1.0f;
+
+// The screen's layout: the tower stands in the middle of the band between the machine's top bar (its
+// balance and the lobby button) and its control row (the auto button), clear of the button columns at
+// the screen's sides; the symbol lights stand left of it, the prompt, the count-down, the multipliers,
+// the bet and the total right of it.
+constexpr platform::Vector2 kReverAdevuDoorSize{72, 104};
+constexpr float kReverAdevuDoorPitch = 88.0f;
+constexpr float kReverAdevuGroundFloorY = -185.0f;
+constexpr float kReverAdevuFloorPitch = 118.0f;
+constexpr float kReverAdevuLightsX = -330.0f;
+constexpr float kReverAdevuTextsX = 355.0f;
+
+// A text of the scene's side columns: light on the machine's dark room, centred in a box of its own, no
+// target of taps.
+platform::Text* ReverAdevuSideText(platform::SceneObject& canvas, const std::string& name, float y) {
+    auto* text = canvas.CreateChild(name)->AddComponent<platform::Text>();
+    text->setColor(platform::Color::FromBytes(235, 235, 235));
+    text->setRaycastTarget(false);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    platform::RectTransform* rect = platform::EnsureRectTransform(*text->sceneObject());
+    rect->setSizeDelta({240, 30});
+    rect->setAnchoredPosition({kReverAdevuTextsX, y});
+    return text;
+}
 
 // One pick's end is announced once (the close of a floor and an effect's end both announce it).
 struct ReverAdevuScenePick {
@@ -112,8 +138,9 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
                                             identity._TopFloorLoseEffect, identity._SpecialEffect}) {
                 const bool glides = name == identity._SpecialEffect;
                 scenes::AddPoolTemplate(top->transform(), name, [hit, glides, glideRef](platform::SceneObject& o) {
-                    platform::EnsureRectTransform(o)->setSizeDelta({90, 140});
-                    o.AddComponent<platform::Image>();
+                    // behind its door, at the door's size; the doors keep their taps
+                    platform::EnsureRectTransform(o)->setSizeDelta(kReverAdevuDoorSize);
+                    o.AddComponent<platform::Image>()->setRaycastTarget(false);
                     auto* animator = o.AddComponent<platform::Animator>();
                     if (hit) animator->setRuntimeAnimatorController(hit);
                     auto* effect = o.AddComponent<AnimationEffect>();
@@ -128,9 +155,8 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     }
 
     // shown while a floor takes a pick
-    platform::SceneObject* prompt = title.canvas->CreateChild(kReverAdevuPickPrompt);
-    platform::EnsureRectTransform(*prompt)->setAnchoredPosition({0, 250});
-    prompt->AddComponent<platform::Text>()->setText("OPEN A DOOR");
+    platform::SceneObject* prompt = ReverAdevuSideText(*title.canvas, kReverAdevuPickPrompt, 160)->sceneObject();
+    prompt->GetComponent<platform::Text>()->setText("OPEN A DOOR");
     prompt->SetActive(false);
     platform::Ref<platform::SceneObject> promptRef = prompt;
     tower->_OnCallNext.AddPersistentListener(
@@ -138,9 +164,11 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     for (platform::SceneObject* top : scene.GetRootGameObjects()) {
         if (top->name() != "EffectPool") continue;
         scenes::AddPoolTemplate(top->transform(), kReverAdevuPrizeEffect, [](platform::SceneObject& o) {
+            // a number without animation: no state machine, whose speed the player would set in vain
             platform::EnsureRectTransform(o)->setSizeDelta({160, 50});
-            o.AddComponent<platform::Animator>();
             auto* number = o.AddComponent<platform::Text>();
+            number->setRaycastTarget(false);
+            number->setAlignment(platform::TextAnchor::MiddleCenter);
             auto* effect = o.AddComponent<DynamicEffect>();
             effect->_OnDouble.AddPersistentListener(number, [](platform::Text& t, double v) {
                 t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
@@ -148,15 +176,27 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
             // the zero text: a pick that pays nothing shows it, and its stop player ends the effect
             auto* zero = o.CreateChild("Zero")->AddComponent<platform::Text>();
             zero->setText("0");
+            zero->setRaycastTarget(false);
+            zero->setAlignment(platform::TextAnchor::MiddleCenter);
             zero->setEnabled(false);
             auto* stop = o.AddComponent<ReverAdevu_BonusEffectStop>();
             stop->dynamicEffect = effect;
-            effect->RegisterMessage("ReverAdevuPrizeEnd", [stop, effect] {
+            // the prize's end: it stops and goes back to the pool (it has no animation whose end would
+            // hand it back)
+            effect->RegisterMessage(kReverAdevuPrizeEnd, [stop, effect] {
                 stop->PlayEffectStop();
-                if (effect->Status() != EffectStatus::Stop) effect->Stop();
+                effect->Stop();
+                effect->Despawn();
             });
-            effect->_OnPlayEffect.AddPersistentListener(
-                effect, [](DynamicEffect& e, Effect*) { e.Invoke("ReverAdevuPrizeEnd", 1.0f); });
+            // each prize shows its number, not the zero of a pick that took the clone before, for a second
+            platform::Ref<platform::Text> numberRef = number;
+            platform::Ref<platform::Text> zeroRef = zero;
+            effect->_OnDouble.AddPersistentListener(effect, [numberRef, zeroRef](DynamicEffect& e, double) {
+                if (numberRef) numberRef->setEnabled(true);
+                if (zeroRef) zeroRef->setEnabled(false);
+                e.CancelInvoke(kReverAdevuPrizeEnd);
+                e.Invoke(kReverAdevuPrizeEnd, kReverAdevuPrizeSeconds);
+            });
             effect->_OnStopEffect.AddPersistentListener(effect, [](DynamicEffect& e, Effect*) { e.Despawn(); });
         });
     }
@@ -168,7 +208,8 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     auto floorList = std::make_shared<std::vector<platform::Ref<platform::SceneObject>>>();
     for (int f = 0; f < kReverAdevuFloors; ++f) {
         platform::SceneObject* floor = title.canvas->CreateChild("Floor" + std::to_string(f));
-        platform::EnsureRectTransform(*floor)->setAnchoredPosition({0, -220.0f + f * 150.0f});
+        platform::EnsureRectTransform(*floor)->setAnchoredPosition(
+            {0, kReverAdevuGroundFloorY + static_cast<float>(f) * kReverAdevuFloorPitch});
         floors.push_back(floor);
         DoorButton row;
         row.ID = f;
@@ -176,8 +217,8 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
         for (int d = 0; d < kReverAdevuDoors[f]; ++d) {
             platform::SceneObject* door = floor->CreateChild("Door" + std::to_string(d));
             auto* rect = platform::EnsureRectTransform(*door);
-            rect->setSizeDelta({90, 130});
-            rect->setAnchoredPosition({(d - (kReverAdevuDoors[f] - 1) / 2.0f) * 110.0f, 0});
+            rect->setSizeDelta(kReverAdevuDoorSize);
+            rect->setAnchoredPosition({(d - (kReverAdevuDoors[f] - 1) / 2.0f) * kReverAdevuDoorPitch, 0});
             door->AddComponent<platform::Image>();
             auto* doorAnimator = door->AddComponent<platform::Animator>();
             if (doorController) doorAnimator->setRuntimeAnimatorController(doorController);
@@ -212,19 +253,20 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
             });
     }
     for (int s = 0; s <= 4; ++s) {
+        // a column left of the tower; the lights show, they take no taps
         platform::SceneObject* light = title.canvas->CreateChild("SymbolLight" + std::to_string(s));
-        platform::EnsureRectTransform(*light)->setAnchoredPosition({-560.0f, 200.0f - s * 60.0f});
-        light->AddComponent<platform::Image>();
+        platform::RectTransform* lightRect = platform::EnsureRectTransform(*light);
+        lightRect->setSizeDelta({64, 48});
+        lightRect->setAnchoredPosition({kReverAdevuLightsX, 112.0f - static_cast<float>(s) * 56.0f});
+        light->AddComponent<platform::Image>()->setRaycastTarget(false);
         auto* animator = light->AddComponent<platform::Animator>();
         if (lightController) animator->setRuntimeAnimatorController(lightController);
         animator->setEnabled(false);
         tower->_symbolWinLight.emplace_back(animator);
     }
-    for (int t = 0; t < 3; ++t) {
-        auto* text = title.canvas->CreateChild("Times" + std::to_string(t))->AddComponent<platform::Text>();
-        platform::EnsureRectTransform(*text->sceneObject())->setAnchoredPosition({540.0f, 120.0f - t * 50.0f});
-        tower->_TimesText.emplace_back(text);
-    }
+    for (int t = 0; t < 3; ++t)
+        tower->_TimesText.emplace_back(
+            ReverAdevuSideText(*title.canvas, "Times" + std::to_string(t), 60.0f - static_cast<float>(t) * 40.0f));
     platform::SceneObject* score = title.canvas->CreateChild("ScoreRoot");
     platform::EnsureRectTransform(*score);
     tower->_ScoreRoot = score->transform();
@@ -233,18 +275,20 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     prizes->_transform = score->transform();
     prizes->_AttachChild = true;
     prizes->_EffectName = kReverAdevuPrizeEffect;
+    // a prize still shown when the next pick's comes ends: it is a child of the root, which moves to the
+    // new door, and would stand on the new prize
+    tower->_OnWinPrize.AddPersistentListener(score, [](platform::SceneObject& o, double) {
+        for (DynamicEffect* shown : o.GetComponentsInChildren<DynamicEffect>(false)) {
+            shown->CancelInvoke(kReverAdevuPrizeEnd);
+            shown->sceneObject()->SendMessage(kReverAdevuPrizeEnd);
+        }
+    });
     tower->_OnWinPrize.AddPersistentListener(prizes, &ReverAdevu_BonusDynamicEffectPlayer::Play);
-    auto* timerText = title.canvas->CreateChild("CountDown")->AddComponent<platform::Text>();
-    timerText->setRaycastTarget(false);  // the texts leave the exit button free for taps
-    platform::EnsureRectTransform(*timerText->sceneObject())->setAnchoredPosition({0, 300});
+    platform::Text* timerText = ReverAdevuSideText(*title.canvas, "CountDown", 120);
     countDown->_timerText = timerText;
     countDown->_format = "{0}";
-    auto* betText = title.canvas->CreateChild("BetText")->AddComponent<platform::Text>();
-    betText->setRaycastTarget(false);
-    platform::EnsureRectTransform(*betText->sceneObject())->setAnchoredPosition({-400, 300});
-    auto* totalText = title.canvas->CreateChild("TotalText")->AddComponent<platform::Text>();
-    totalText->setRaycastTarget(false);
-    platform::EnsureRectTransform(*totalText->sceneObject())->setAnchoredPosition({400, 300});
+    platform::Text* betText = ReverAdevuSideText(*title.canvas, "BetText", -150);
+    platform::Text* totalText = ReverAdevuSideText(*title.canvas, "TotalText", -190);
     init->_OnBetText.AddPersistentListener(betText, &platform::Text::setText);
     init->_OnTotalText.AddPersistentListener(
         totalText, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });

@@ -44,6 +44,7 @@ constexpr float kScarabSceneShowSeconds = 0.8f;
 struct ScarabSceneBoard {
     bool open = false;
     bool restored = false;  // the board was rebuilt from a stored last spin
+    bool asked = false;     // this scene asked for a pick's result
 };
 
 void BuildScarabBonus(platform::Scene& scene) {
@@ -114,6 +115,10 @@ void BuildScarabBonus(platform::Scene& scene) {
             }
             if (GameProxy::IsExist()) c.Initialize(GameProxy::Instance()->SlotModule_Response());
         });
+    // the server counts a result asked for as a slot picked: a game entry answered after this scene's
+    // first ask holds it, and would take the first slot from the player before his tap
+    controller->GetBonusSpinAPI.AddPersistentListener(
+        controller, [state](BonusGameController&, const BonusResponse&) { state->asked = true; });
     controller->_OnPlay.AddPersistentListener(player, &ScarabPayResultPlayer::Play);
     player->_OnResult.AddPersistentListener(board, &ScarabController::UsedItem);
     player->_OnWaitSelect.AddPersistentListener(board, [state, promptRef](ScarabController& b) {
@@ -148,11 +153,12 @@ void BuildScarabBonus(platform::Scene& scene) {
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     board->_OnShowNotUsed.AddPersistentListener(
         board, [mainScene, platformData](ScarabController&) { WildReelFeatureEnd(platformData.get(), mainScene); });
-    // otherwise the scene's own game entry brings it back, before any pick of this scene
+    // otherwise the scene's own game entry brings it back, before this scene asked for a pick
     if (title.reconnect)
         title.reconnect->_LastRollEvent.AddPersistentListener(board,
                                                               [state](ScarabController& b, const platform::Json& last) {
-                                                                  if (state->restored || !b._usedIndexes.empty())
+                                                                  if (state->restored || state->asked ||
+                                                                      !b._usedIndexes.empty())
                                                                       return;
                                                                   state->restored = true;
                                                                   b.InitState(last);
