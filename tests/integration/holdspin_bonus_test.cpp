@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "slot/core/PayTable.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
@@ -191,7 +193,19 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     // every hint shown above the cells (a clone's each appearance is one hint) and the label it showed
     const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
     std::vector<std::string> hintLabels;
+    std::vector<std::string> hintsOffCell;  // the places of the hints first shown off their cells
     std::map<int32_t, size_t> showing;  // the clones on screen, by instance id, to their hint
+    // whether `at` is the place of a symbol of the main or the bonus machine (a stopped cell's: a hint
+    // shows on the frame after it was taken on its symbol, whose reel has stopped)
+    auto onASymbol = [&](const platform::Vector3& at) {
+        for (platform::SceneObject* machine : {engine_->Find("Canvas/SlotsMachine"), bonus->sceneObject()})
+            if (machine)
+                for (auto* symbol : machine->GetComponentsInChildren<SlotModule_Symbol>(true)) {
+                    const platform::Vector3 place = symbol->transform()->position();
+                    if (std::abs(place.x - at.x) < 0.5f && std::abs(place.y - at.y) < 0.5f) return true;
+                }
+        return false;
+    };
     hook_ = [&] {
         platform::SceneObject* root = engine_->Find(hintRoot);
         if (!root) return;
@@ -201,7 +215,12 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
             if (!e->activeInHierarchy()) continue;
             auto it = showing.find(e->GetInstanceID());
             const size_t at = it != showing.end() ? it->second : hintLabels.size();
-            if (at == hintLabels.size()) hintLabels.emplace_back();
+            if (at == hintLabels.size()) {
+                hintLabels.emplace_back();
+                const platform::Vector3 place = e->transform()->position();
+                if (!onASymbol(place))
+                    hintsOffCell.push_back(std::to_string(place.x) + "," + std::to_string(place.y));
+            }
             now[e->GetInstanceID()] = at;
             platform::Transform* label = e->transform()->Find("Label");
             auto* text = label ? label->sceneObject()->template GetComponent<platform::Text>() : nullptr;
@@ -223,6 +242,8 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
     // cell reel lands on the answer's cell, whose stage entry the label reads
     EXPECT_GE(hintLabels.size(), hintsAtLeast);
+    // each hint shows on its cell from its first frame (none drawn at the screen's corner first)
+    EXPECT_EQ(hintsOffCell, std::vector<std::string>{});
     for (size_t i = 0; i < hintLabels.size(); ++i) EXPECT_FALSE(hintLabels[i].empty()) << "hint " << i;
     // the money item landing on the first bonus spin shows its prize, ten bets
     EXPECT_NE(std::find(hintLabels.begin(), hintLabels.end(), std::to_string(static_cast<int64_t>(bet * 10))),

@@ -262,8 +262,9 @@ class HoldSpinJpItemHintPlayer : public MonoSingleton<Self> {
                                 std::to_string(key) + "; no hint");
                 continue;
             }
-            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), platform::Vector3{},
-                                                               platform::Quaternion::identity(), s->transform());
+            // the hint is taken at its symbol's place: the pool puts an effect at the world point it is
+            // given, whatever its parent (the origin is the screen's corner), and it shows from that frame
+            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), s->transform(), s->transform());
             if (!effect) continue;
             if (auto* animator = effect->template GetComponent<platform::Animator>())
                 HintAnimatorDic.emplace(key, animator);  // the first one stays
