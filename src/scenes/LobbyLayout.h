@@ -4,7 +4,10 @@
 // the column of rewards beside it keep theirs (see LobbyGameList.h).
 #pragma once
 
+#include "platform/text/Color.h"
+
 namespace platform {
+class Image;
 class SceneObject;
 }  // namespace platform
 
@@ -19,5 +22,10 @@ void LayOutLobby(platform::SceneObject& canvas);
 void LayOutLobbyWindows(platform::SceneObject& canvas);
 // The same for one window placed under the canvas later (a window loaded when its feature first opens).
 void LayOutLobbyWindow(platform::SceneObject& window);
+// An opaque backdrop `name` of `colour` over the whole screen, the first child of `panel` (drawn before
+// the panel's own parts, out of its layout group): nothing under the panel shows through while it shows.
+// It is drawn only unless `takesTaps`.
+platform::Image* BuildScreenBackdrop(platform::SceneObject& panel, const char* name, platform::Color colour,
+                                     bool takesTaps);
 
 }  // namespace scenes
