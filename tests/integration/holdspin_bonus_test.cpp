@@ -29,6 +29,7 @@
 #include "net/http/WebRequester.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
@@ -195,14 +196,16 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     std::vector<std::string> hintLabels;
     std::vector<std::string> hintsOffCell;  // the places of the hints first shown off their cells
     std::map<int32_t, size_t> showing;  // the clones on screen, by instance id, to their hint
-    // whether `at` is the place of a symbol of the main or the bonus machine (a stopped cell's: a hint
-    // shows on the frame after it was taken on its symbol, whose reel has stopped)
+    // whether `at` lies on a symbol of the main or the bonus machine, across its middle and below it (a
+    // stopped cell's: a hint shows on the frame after it was taken on its symbol, whose reel has stopped)
     auto onASymbol = [&](const platform::Vector3& at) {
         for (platform::SceneObject* machine : {engine_->Find("Canvas/SlotsMachine"), bonus->sceneObject()})
             if (machine)
                 for (auto* symbol : machine->GetComponentsInChildren<SlotModule_Symbol>(true)) {
-                    const platform::Vector3 place = symbol->transform()->position();
-                    if (std::abs(place.x - at.x) < 0.5f && std::abs(place.y - at.y) < 0.5f) return true;
+                    const platform::Vector3 local = symbol->transform()->InverseTransformPoint(at);
+                    const auto* cell = platform::RectTransform::Of(symbol->sceneObject());
+                    if (cell && std::abs(local.x) < 0.5f && local.y <= 0 && cell->rect().Contains({local.x, local.y}))
+                        return true;
                 }
         return false;
     };
@@ -239,9 +242,10 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
         for (size_t r = 0; r < 3; ++r)
             EXPECT_EQ(landed[c][r] == SlotModule_SymbolRank::ScatterA, r == itemRow[c]) << "reel " << c << " row " << r;
     }
-    // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
-    // cell reel lands on the answer's cell, whose stage entry the label reads
-    EXPECT_GE(hintLabels.size(), hintsAtLeast);
+    // the items hinted, each with its prize or jackpot: the five landed on the main reels, which are
+    // labelled above the cells (a hint left on its symbol was never played), and at least the one that
+    // lands in the bonus (a cell reel lands on the answer's cell, whose stage entry the label reads)
+    EXPECT_GE(hintLabels.size(), landed.size() + hintsAtLeast);
     // each hint shows on its cell from its first frame (none drawn at the screen's corner first)
     EXPECT_EQ(hintsOffCell, std::vector<std::string>{});
     for (size_t i = 0; i < hintLabels.size(); ++i) EXPECT_FALSE(hintLabels[i].empty()) << "hint " << i;
