@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "content/LoadingScreens.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -328,8 +329,10 @@ void ScriptPlayer::ResumeAfter(int number) {
 }
 
 bool ScriptPlayer::EntryScreenShown() {
+    // (a leave screen, the same panel, stays until its scene goes, hiding it whole)
     for (const char* screen : {scenes::kLoadingPanelNormal, scenes::kLoadingPanelGame})
-        if (platform::SceneObject::Find(std::string("LoadingCanvas/") + screen)) return true;
+        if (platform::SceneObject* panel = platform::SceneObject::Find(std::string("LoadingCanvas/") + screen))
+            if (const auto* entry = panel->GetComponent<LoadingEntryScreen>(); entry && entry->Showing()) return true;
     return false;
 }
 
@@ -374,6 +377,15 @@ bool ScriptPlayer::PlayDue(double nowSeconds) {
         if (line.verb == "wait") {
             if (waitStart_ < 0) waitStart_ = nowSeconds;
             if (!Holds(line)) {
+                if (line.kind == "scene" && restWaitStart_ >= 0) {
+                    // the scene was reached and went on while its entry screen still showed (a main game
+                    // handing over to its free game at once): reached, with no rest to check
+                    restWaitStart_ = -1.0;
+                    waitStart_ = -1.0;
+                    Say("wait scene " + line.target + " ok (it went on under its entry screen)");
+                    ++next_;
+                    continue;
+                }
                 if (nowSeconds - waitStart_ >= line.limit)
                     return Fail(line, "gave up waiting for " + line.kind + " " + line.target);
                 return true;  // again next frame

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LoadingScreens.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/PointerEvents.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneChangeKit.h"
 
 namespace {
 
@@ -443,4 +445,30 @@ TEST_F(ScriptPlayerTest, ACheckOfTheLayoutFailsThePlayOnAFaultFromItsLineOn) {
     EXPECT_TRUE(restarted.failed());
     EXPECT_EQ(restarted.failure().rfind("line 3: layout:", 0), 0u) << restarted.failure();
     EXPECT_EQ(taps_, 1);
+}
+
+TEST_F(ScriptPlayerTest, AWaitedSceneThatGoesOnUnderItsEntryScreenIsReachedWithNoRestToCheck) {
+    far_->sceneObject()->SetActive(false);
+    // the scene's entry screen, shown as it starts
+    platform::SceneObject* loading = platform::testing::MakeCanvas("LoadingCanvas", 100)->sceneObject();
+    platform::SceneObject* panel = loading->CreateChild(scenes::kLoadingPanelNormal);
+    platform::EnsureRectTransform(*panel);
+    panel->AddComponent<LoadingEntryScreen>()->Show();
+    ScriptPlayer player;
+    std::string error;
+    ASSERT_TRUE(player.Load("check layout\nwait scene Menu 30\nwait scene Next 30\n", error)) << error;
+    // the check's line waits for the entry screen at most its rest bound (3 frames a second apart); the
+    // scene goes on before its entry screen has left (a main game handing over to its free game): the
+    // wait for it holds, and the play goes on to the next scene instead of waiting for its return
+    bool going = true;
+    int frame = 0;
+    for (; going && frame < 20; ++frame) {
+        if (frame == 4) LoadScene([](platform::Scene&) { platform::testing::MakeCanvas(); }, "Next");
+        going = player.Step(now_);
+        Step();
+        now_ += 1.0;
+    }
+    EXPECT_FALSE(going);
+    EXPECT_FALSE(player.failed()) << player.failure();
+    EXPECT_LT(frame, 10);
 }

@@ -159,12 +159,14 @@ void LoadingControl::ProcessLoadingPlay() {
 
 void LoadingEntryScreen::Show() {
     sceneObject()->SetActive(true);
+    showing_ = true;
     StopAllCoroutines();
     StartCoroutine(HideLater());
 }
 
 platform::Routine LoadingEntryScreen::HideLater() {
     co_await platform::WaitForSeconds{kShowSeconds};
+    showing_ = false;
     sceneObject()->SetActive(false);
 }
 

@@ -169,9 +169,13 @@ class LoadingEntryScreen : public platform::Component {
     static constexpr float kShowSeconds = 0.25f;
     // Shows the screen's object and hides it again after kShowSeconds.
     void Show();
+    // Whether the screen shows as the entry's, until it hides itself (the same panel shown as a leave
+    // screen is not).
+    bool Showing() const { return showing_ && sceneObject()->activeInHierarchy(); }
 
   private:
     platform::Routine HideLater();
+    bool showing_ = false;
 };
 
 class LoadingSpriteProxy : public MonoSingleton<LoadingSpriteProxy> {

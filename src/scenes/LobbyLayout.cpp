@@ -171,22 +171,12 @@ void LobbyWindowOnTop(platform::SceneObject& part, platform::SceneObject& window
         auto* front = part.AddComponent<FrontOnOpen>();
         if (&part != &window) front->window = platform::Ref<platform::Transform>(window.transform());
     }
-    platform::SceneObject* backdrop = part.CreateChild(kLobbyWindowBackdropName);
-    backdrop->transform()->SetAsFirstSibling();
-    platform::RectTransform* rect = platform::EnsureRectTransform(*backdrop);
-    rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                    {kLobbyWindowBackdropSide, kLobbyWindowBackdropSide});
-    // out of the window's own layout of its items
-    if (part.GetComponent<platform::LayoutGroup>()) backdrop->AddComponent<platform::LayoutElement>()->setIgnoreLayout(true);
     platform::Color colour = kLobbyWindowBackdrop;
     if (const auto* own = part.GetComponent<platform::Image>(); own && own->color().a > 0.5f) colour = own->color();
-    colour.a = 1.0f;
-    auto* picture = backdrop->AddComponent<platform::Image>();
-    picture->setColor(colour);
     // otherwise drawn only: the taps go where they went before the window had a backdrop (a window opened
     // over another, the reward display over the window whose reward it shows, leaves that window's buttons
     // to their taps)
-    picture->setRaycastTarget(takesTaps);
+    BuildScreenBackdrop(part, kLobbyWindowBackdropName, colour, takesTaps);
 }
 
 // The caption of the lobby's button `name` (its label) takes the text of `key` in the player's language.
@@ -247,6 +237,22 @@ void LobbyCaptions(platform::SceneObject& canvas) {
 }
 
 }  // namespace
+
+platform::Image* BuildScreenBackdrop(platform::SceneObject& panel, const char* name, platform::Color colour,
+                                     bool takesTaps) {
+    platform::SceneObject* backdrop = panel.CreateChild(name);
+    backdrop->transform()->SetAsFirstSibling();
+    platform::RectTransform* rect = platform::EnsureRectTransform(*backdrop);
+    rect->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                    {kLobbyWindowBackdropSide, kLobbyWindowBackdropSide});
+    // out of the panel's own layout of its items
+    if (panel.GetComponent<platform::LayoutGroup>()) backdrop->AddComponent<platform::LayoutElement>()->setIgnoreLayout(true);
+    colour.a = 1.0f;
+    auto* picture = backdrop->AddComponent<platform::Image>();
+    picture->setColor(colour);
+    picture->setRaycastTarget(takesTaps);
+    return picture;
+}
 
 void LayOutLobbyWindow(platform::SceneObject& window) {
     LobbyWindowOnTop(window, window);

@@ -4,7 +4,10 @@
 // the column of rewards beside it keep theirs (see LobbyGameList.h).
 #pragma once
 
+#include "platform/text/Color.h"
+
 namespace platform {
+class Image;
 class SceneObject;
 }  // namespace platform
 
@@ -22,5 +25,10 @@ void LayOutLobbyWindow(platform::SceneObject& window);
 // The same for a dialog that asks before the window under it goes on (a confirmation): its backdrop also
 // takes the taps around it, so that none reaches the hidden buttons under it while it is open.
 void LayOutLobbyDialog(platform::SceneObject& dialog);
+// An opaque backdrop `name` of `colour` over the whole screen, the first child of `panel` (drawn before
+// the panel's own parts, out of its layout group): nothing under the panel shows through while it shows.
+// It is drawn only unless `takesTaps`.
+platform::Image* BuildScreenBackdrop(platform::SceneObject& panel, const char* name, platform::Color colour,
+                                     bool takesTaps);
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -65,29 +66,51 @@ namespace scenes {
 
 namespace {
 
-// A loading panel: shown by its screen event, hidden until then.
+// light, as the panels the loading tip's dark text is drawn on
+constexpr platform::Color kLoadingBackdrop = platform::Color::FromBytes(214, 218, 228);
+constexpr const char* kLoadingBackdropName = "Backdrop";
+
+// A loading panel: shown by its screen event, hidden until then. While it shows, its opaque backdrop
+// hides the whole screen.
 platform::SceneObject* MakeLoadingPanel(platform::SceneObject& parent, const char* name) {
     platform::SceneObject* panel = parent.CreateChild(name);
     platform::EnsureRectTransform(*panel);
+    BuildScreenBackdrop(*panel, kLoadingBackdropName, kLoadingBackdrop, false);
     panel->SetActive(false);
     return panel;
 }
 
+platform::Image* LoadingBackdropOf(platform::SceneObject& panel) {
+    platform::Transform* backdrop = panel.transform()->Find(kLoadingBackdropName);
+    return backdrop ? backdrop->sceneObject()->GetComponent<platform::Image>() : nullptr;
+}
+
+// The leave screens stay until their scene goes: the backdrop takes the taps meant for the leaving
+// scene, which nothing should start during the change (the dialogs made meanwhile, such as a failed
+// load's, come after the panels on the canvas and keep theirs).
 void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, platform::SceneObject* game) {
     screens.resize(2);
     screens[0].key = "normal";
-    screens[0]._OnSceneEvent.AddPersistentListener(normal, [](platform::SceneObject& o) { o.SetActive(true); });
     screens[1].key = "game";
-    screens[1]._OnSceneEvent.AddPersistentListener(game, [](platform::SceneObject& o) { o.SetActive(true); });
+    for (size_t i = 0; i < 2; ++i) {
+        platform::SceneObject* panel = i == 0 ? normal : game;
+        screens[i]._OnSceneEvent.AddPersistentListener(LoadingBackdropOf(*panel),
+                                                      [](platform::Image& b) { b.setRaycastTarget(true); });
+        screens[i]._OnSceneEvent.AddPersistentListener(panel, [](platform::SceneObject& o) { o.SetActive(true); });
+    }
 }
 
-// The entry screens leave by themselves a moment after the new scene shows (the leave screens go with their scene).
+// The entry screens leave by themselves a moment after the new scene shows (the leave screens go with their
+// scene). The new scene has started under them: their backdrop is drawn only, and a tap reaches the scene.
 void BindEntryScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, platform::SceneObject* game) {
     screens.resize(2);
     screens[0].key = "normal";
     screens[1].key = "game";
     for (size_t i = 0; i < 2; ++i) {
-        auto* screen = (i == 0 ? normal : game)->AddComponent<LoadingEntryScreen>();
+        platform::SceneObject* panel = i == 0 ? normal : game;
+        screens[i]._OnSceneEvent.AddPersistentListener(LoadingBackdropOf(*panel),
+                                                      [](platform::Image& b) { b.setRaycastTarget(false); });
+        auto* screen = panel->AddComponent<LoadingEntryScreen>();
         screens[i]._OnSceneEvent.AddPersistentListener(screen, &LoadingEntryScreen::Show);
     }
 }

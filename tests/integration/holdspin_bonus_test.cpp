@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "net/http/WebRequester.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
@@ -38,6 +40,7 @@
 #include "slot/core/PayTable.h"
 #include "slot/core/SampleRandEngine.h"
 #include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
@@ -191,7 +194,21 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     // every hint shown above the cells (a clone's each appearance is one hint) and the label it showed
     const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
     std::vector<std::string> hintLabels;
+    std::vector<std::string> hintsOffCell;  // the places of the hints first shown off their cells
     std::map<int32_t, size_t> showing;  // the clones on screen, by instance id, to their hint
+    // whether `at` lies on a symbol of the main or the bonus machine, across its middle and below it (a
+    // stopped cell's: a hint shows on the frame after it was taken on its symbol, whose reel has stopped)
+    auto onASymbol = [&](const platform::Vector3& at) {
+        for (platform::SceneObject* machine : {engine_->Find("Canvas/SlotsMachine"), bonus->sceneObject()})
+            if (machine)
+                for (auto* symbol : machine->GetComponentsInChildren<SlotModule_Symbol>(true)) {
+                    const platform::Vector3 local = symbol->transform()->InverseTransformPoint(at);
+                    const auto* cell = platform::RectTransform::Of(symbol->sceneObject());
+                    if (cell && std::abs(local.x) < 0.5f && local.y <= 0 && cell->rect().Contains({local.x, local.y}))
+                        return true;
+                }
+        return false;
+    };
     hook_ = [&] {
         platform::SceneObject* root = engine_->Find(hintRoot);
         if (!root) return;
@@ -201,7 +218,12 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
             if (!e->activeInHierarchy()) continue;
             auto it = showing.find(e->GetInstanceID());
             const size_t at = it != showing.end() ? it->second : hintLabels.size();
-            if (at == hintLabels.size()) hintLabels.emplace_back();
+            if (at == hintLabels.size()) {
+                hintLabels.emplace_back();
+                const platform::Vector3 place = e->transform()->position();
+                if (!onASymbol(place))
+                    hintsOffCell.push_back(std::to_string(place.x) + "," + std::to_string(place.y));
+            }
             now[e->GetInstanceID()] = at;
             platform::Transform* label = e->transform()->Find("Label");
             auto* text = label ? label->sceneObject()->template GetComponent<platform::Text>() : nullptr;
@@ -220,9 +242,12 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
         for (size_t r = 0; r < 3; ++r)
             EXPECT_EQ(landed[c][r] == SlotModule_SymbolRank::ScatterA, r == itemRow[c]) << "reel " << c << " row " << r;
     }
-    // the items hinted (at least the one that lands in the bonus), each with its prize or jackpot: a
-    // cell reel lands on the answer's cell, whose stage entry the label reads
-    EXPECT_GE(hintLabels.size(), hintsAtLeast);
+    // the items hinted, each with its prize or jackpot: the five landed on the main reels, which are
+    // labelled above the cells (a hint left on its symbol was never played), and at least the one that
+    // lands in the bonus (a cell reel lands on the answer's cell, whose stage entry the label reads)
+    EXPECT_GE(hintLabels.size(), landed.size() + hintsAtLeast);
+    // each hint shows on its cell from its first frame (none drawn at the screen's corner first)
+    EXPECT_EQ(hintsOffCell, std::vector<std::string>{});
     for (size_t i = 0; i < hintLabels.size(); ++i) EXPECT_FALSE(hintLabels[i].empty()) << "hint " << i;
     // the money item landing on the first bonus spin shows its prize, ten bets
     EXPECT_NE(std::find(hintLabels.begin(), hintLabels.end(), std::to_string(static_cast<int64_t>(bet * 10))),

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "ClientEngine.h"
 #include "DevServer.h"
@@ -24,9 +26,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/CrashReporter.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/SceneChangeKit.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -95,9 +99,20 @@ TEST_F(SceneNavigationTest, GoToLoadsTheLobbyByAddressBehindTheChosenScreens) {
     EXPECT_TRUE(cuter->IsRunningShortCuter());
     EXPECT_TRUE(engine_->Find("LoadingCanvas/NormalLoading")->activeSelf());  // boot -> lobby: "normal"
     EXPECT_FALSE(engine_->Find("LoadingCanvas/GameLoading")->activeSelf());
+    // the leave screen's backdrop hides the leaving scene and takes the taps meant for it
+    const std::string leaveBackdrop = "LoadingCanvas/NormalLoading/Backdrop";
+    EXPECT_EQ(platform::testing::PointerHarness::ObjectAt({10, 10}), engine_->Find(leaveBackdrop));
     cuter->GoTo("lobby");  // a second change while one runs loads nothing more
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
     engine_->Step();
+    // the entry screen hides the lobby that has started under it, whose buttons take their taps
+    platform::SceneObject* lobbyButton = engine_->Find(std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyGameButton);
+    ASSERT_NE(lobbyButton, nullptr);
+    std::optional<platform::Vector2> onButton = platform::testing::PointerHarness::ScreenPositionOf(*lobbyButton);
+    ASSERT_TRUE(onButton.has_value());
+    platform::SceneObject* hit = platform::testing::PointerHarness::ObjectAt(*onButton);
+    while (hit && hit != lobbyButton) hit = hit->parent();
+    EXPECT_EQ(hit, lobbyButton);
 
     ASSERT_TRUE(LoadingControl::IsExist());
     const LoadInBootData& record = LoadingControl::Instance()->LoadInBootData();
@@ -114,6 +129,8 @@ TEST_F(SceneNavigationTest, GoToLoadsTheLobbyByAddressBehindTheChosenScreens) {
         auto shown = LoadingSpriteProxy::Instance()->LoadingSpr();
         return shown && shown->name() == "Loading_Spring";
     }));
+    // and it leaves by itself: nothing of it stays over the lobby
+    ASSERT_TRUE(StepUntil([&] { return !engine_->Find("LoadingCanvas/NormalLoading")->activeSelf(); }));
     EXPECT_TRUE(engine_->errors().empty()) << engine_->errors().front();
 }
 

@@ -31,6 +31,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -239,6 +240,16 @@ class HoldSpinJpItemHintPlayer : public MonoSingleton<Self> {
         }
     }
 
+    // The hint, a child of its symbol, along the symbol's lower edge: the symbol's face stays readable
+    // above the prize or jackpot it shows.
+    static void PlaceOnLowerEdge(Effect& hint, const SlotModule_Symbol& symbol) {
+        const platform::RectTransform* cell = platform::RectTransform::Of(symbol.sceneObject());
+        const platform::RectTransform* plate = platform::RectTransform::Of(hint.sceneObject());
+        if (!cell || !plate) return;
+        const float drop = std::max(0.0f, (cell->rect().height - plate->rect().height) / 2);
+        hint.transform()->setLocalPosition({0.0f, -drop, 0.0f});
+    }
+
     template <class KeyOf>
     void HintReel(SlotModule_Reel* reel, int32_t cells, KeyOf keyOf, bool withSound) {
         if (!reel || cells <= 0 || !EffectPool::IsExist()) return;
@@ -262,9 +273,11 @@ class HoldSpinJpItemHintPlayer : public MonoSingleton<Self> {
                                 std::to_string(key) + "; no hint");
                 continue;
             }
-            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), platform::Vector3{},
-                                                               platform::Quaternion::identity(), s->transform());
+            // the hint is taken at its symbol's place: the pool puts an effect at the world point it is
+            // given, whatever its parent (the origin is the screen's corner), and it shows from that frame
+            Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), s->transform(), s->transform());
             if (!effect) continue;
+            PlaceOnLowerEdge(*effect, *s);
             if (auto* animator = effect->template GetComponent<platform::Animator>())
                 HintAnimatorDic.emplace(key, animator);  // the first one stays
             ++_HintsStarted;

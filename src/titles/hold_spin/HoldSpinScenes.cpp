@@ -742,10 +742,12 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     flow->_HintEffectRoot = hintRoot;
     jackpot->_PlayHint.AddPersistentListener(hint, &Hint::PlayHint);
     // the main reels hint their items as they stop; a new main answer returns the last spin's hints.
-    // The machine lists its reels only when it wakes, so they are taken from below it here.
+    // The machine lists its reels and a reel its views only when they wake, so both are taken from below
+    // them here (the views: the reel's children that carry a symbol; with no hint root a hint is never
+    // played, and stays unlabelled on its symbol)
     for (auto* reel : title.machine->template GetComponentsInChildren<SlotModule_Reel>(true)) {
-        for (const auto& symbol : reel->_Symbols)
-            if (symbol) symbol->effectRoot(hintRoot->transform());
+        for (auto* symbol : reel->template GetComponentsInChildren<SlotModule_Symbol>(true))
+            if (symbol->transform()->parent() == reel->transform()) symbol->effectRoot(hintRoot->transform());
         const int32_t r = reel->_OrderIndex;
         reel->_OnSpinStop.AddPersistentListener(jackpot, [r](Jackpot& j) { j.CheckJPWin(r); });
     }
