@@ -12,6 +12,7 @@
 #include "scenes/Scenes.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
 
 namespace {
 
@@ -64,5 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleWindowCase{"RerovOriz_FreeGame", "Symbol_RerovOriz_"},
                       TitleWindowCase{"VarezErodi_FreeGame", "Symbol_VarezErodi_"}),
     [](const ::testing::TestParamInfo<TitleWindowCase>& info) { return std::string(info.param.scene); });
+
+// VarezErodi's big reel starts from the stop of its source reel, a machine reel: its own strips reach every
+// stop of the machine's (the stand-in stops a strip anywhere on it; a big strip shorter than the machine's
+// left the big reel unturned, with an error, on a sixth of the multi-kind parties).
+class VarezErodiBigReelStrips : public platform::testing::EngineFixture {};
+
+TEST_F(VarezErodiBigReelStrips, ReachEveryStopOfTheMachinesStrips) {
+    scenes::RegisterAll();
+    ASSERT_NE(LoadScene("VarezErodi"), nullptr);
+    Step(3);
+    ASSERT_TRUE(SlotsMachine::IsExist() && VarezErodi_BigReelPlayer::IsExist());
+    const auto& machine = SlotsMachine::Instance()->SlotModule_SlotMachineParameter();
+    const auto& big = VarezErodi_BigReelPlayer::Instance()->BigReelSlotMachineParameter;
+    ASSERT_TRUE(machine && big);
+    for (SlotModule::SlotType type : {SlotModule::SlotType::MainGame, SlotModule::SlotType::FreeGame}) {
+        const auto& strips = machine->StripsOf(type);
+        ASSERT_FALSE(strips.empty());
+        for (size_t index = 0; index < strips.size(); ++index) {
+            for (size_t mode = 0; mode < strips[index]._SlotModule_ReelRankMode.size(); ++mode) {
+                const auto* own = SlotModule::FindStrip(strips, static_cast<int32_t>(index), static_cast<int32_t>(mode));
+                const auto* bigStrip = SlotModule::FindStrip(big->StripsOf(type), static_cast<int32_t>(index),
+                                                             static_cast<int32_t>(mode));
+                ASSERT_TRUE(own && bigStrip) << index << "/" << mode;
+                EXPECT_GE(bigStrip->size(), own->size()) << index << "/" << mode;
+            }
+        }
+    }
+}
 
 }  // namespace
