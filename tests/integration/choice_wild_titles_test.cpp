@@ -159,6 +159,8 @@ TEST_F(ChoiceWildTitlesTest, DizoVorarAndRazorudiPlayTheirRoads) {
     // the middle row from column 2: three cells turn wild
     EXPECT_EQ(vorarRows_, (std::vector<int32_t>{1}));
     EXPECT_EQ(vorarCounts_, (std::vector<int32_t>{3}));
+    // its row effect played and ended: the step went on at its end, not at its wait's bound
+    for (const auto& e : engine_->errors()) EXPECT_EQ(e.find("Vorar_GiveWildHorizontal"), std::string::npos) << e;
 }
 
 TEST_F(ChoiceWildTitlesTest, DizoFreeGameComesBackWithItsLockedColumns) {

@@ -53,7 +53,8 @@ platform::Button* PictureButton(SceneObject& parent, const std::string& name, co
 
 std::shared_ptr<platform::AnimatorController> Controller(const std::string& owner, const std::string& name,
                                                          const std::vector<Clip>& clips,
-                                                         const std::vector<std::string>& ints) {
+                                                         const std::vector<std::string>& ints,
+                                                         const std::string& entry) {
     platform::Json parameters = platform::Json::array();
     platform::Json states = platform::Json::array();
     platform::Json any = platform::Json::array();
@@ -72,7 +73,7 @@ std::shared_ptr<platform::AnimatorController> Controller(const std::string& owne
         parameters.push_back({{"name", c.trigger}, {"type", "Trigger"}});
         any.push_back({{"to", c.state}, {"conditions", platform::Json::array({{{"parameter", c.trigger}}})}});
     }
-    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}};
+    platform::Json layer = {{"name", "Base Layer"}, {"defaultState", entry}, {"states", states}};
     if (!any.empty()) layer["anyState"] = any;
     const platform::Json doc = {{"name", name}, {"parameters", parameters}, {"layers", platform::Json::array({layer})}};
     std::string error;

@@ -58,11 +58,13 @@ struct Clip {
     std::string next = "Idle";
 };
 
-// A state machine of an idle state and the clips; int parameters are kept for the scene's readers. A
-// machine that does not build is logged under `owner` and null.
+// A state machine of an idle state and the clips, starting in `entry` (a clip's state, played as the
+// machine first runs, or "Idle"); int parameters are kept for the scene's readers. A machine that does not
+// build is logged under `owner` and null.
 std::shared_ptr<platform::AnimatorController> Controller(const std::string& owner, const std::string& name,
                                                          const std::vector<Clip>& clips,
-                                                         const std::vector<std::string>& ints = {});
+                                                         const std::vector<std::string>& ints = {},
+                                                         const std::string& entry = "Idle");
 // An animator on `o` playing `controller` (none when null).
 platform::Animator* Animate(platform::SceneObject& o, std::shared_ptr<platform::AnimatorController> controller);
 // An animator on `o` playing the title's packaged controller `controller`.

@@ -296,8 +296,9 @@ void BuildVorar(platform::Scene& scene) {
     rows->ManEffectName = "Vorar_RowMan";
     rows->WomanEffectName = "Vorar_RowWoman";
     rows->_EffectRoot = WildLineRoot(title, "VorarRowEffects");
-    auto controller = kit::Controller("Vorar", "VorarRow", {{"Row", "", 1.0f, {{1.0f, "AnimationEnd"}}, false, "EffectState"}},
-                                      {"WildNum"});
+    // A row effect plays its row as it is taken from the pool (the pool's return resets its machine) and
+    // ends it after a second, which counts it down; it then keeps its look until it goes back.
+    auto controller = kit::Controller("Vorar", "VorarRow", {{"Row", "", 1.0f, {}, false, "EffectState"}}, {"WildNum"}, "Row");
     if (title.effectPool)
         for (const char* name : {"Vorar_RowMan", "Vorar_RowWoman"})
             AddPoolTemplate(title.effectPool->transform(), name, [controller, name](platform::SceneObject& root) {
@@ -307,7 +308,6 @@ void BuildVorar(platform::Scene& scene) {
                 if (controller) animator->setRuntimeAnimatorController(controller);
                 auto* effect = root.AddComponent<AnimationEffect>();
                 effect->_DelaySecend = 0.1f;
-                effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Stop);
             });
 }
 
