@@ -313,12 +313,13 @@ void BuildFishEventCountDown(platform::SceneObject& canvas, PathProxy& path) {
 }
 
 // A gate over a button: hidden while the requirement is met, shown with its level while it is not; it
-// takes the taps that would reach the button beneath it.
+// takes the taps that would reach the button beneath it, and hides its caption (opaque: the level ran
+// over the caption that showed through).
 LockManager* BuildFishGate(platform::SceneObject& button, LockManager::LockCheckType type) {
     platform::SceneObject* gate = button.CreateChild("Lock");
     platform::RectTransform* rect = platform::EnsureRectTransform(*gate);
     if (auto* under = button.GetComponent<platform::RectTransform>()) rect->setSizeDelta(under->sizeDelta());
-    gate->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 40, 40, 220));
+    gate->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 40, 40));
     platform::Text* level = FishBackgroundsText(*gate, "Level", rect->sizeDelta(), {0, 0}, 22);
     auto* lock = gate->AddComponent<LockManager>();
     lock->checkType = type;

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
@@ -48,11 +49,21 @@ platform::Button* TesterToolsButton(SceneObject& parent, const std::string& name
     return b;
 }
 
-// A dark panel that covers what lies under it.
+// A dark panel that covers what lies under it (opaque: the tool's buttons under its console or its tester
+// page, and the lobby's under the tool, showed through and ran into its own).
 SceneObject* TesterToolsPanel(SceneObject& parent, const char* name, platform::Vector2 size) {
     SceneObject* panel = w::Panel(parent, name, size, false);
-    panel->AddComponent<platform::Image>()->setColor({0.05f, 0.05f, 0.1f, 0.95f});
+    panel->AddComponent<platform::Image>()->setColor({0.05f, 0.05f, 0.1f, 1.0f});
     return panel;
+}
+
+// A text of the tester tools, light on their dark panels (the plain widgets' dark texts were barely seen
+// there).
+platform::Text* TesterToolsLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                                 platform::Vector2 at, platform::Vector2 size) {
+    platform::Text* label = w::Label(parent, name, text, at, size);
+    label->setColor(platform::Color::FromBytes(220, 224, 236));
+    return label;
 }
 
 platform::Toggle* TesterToolsToggle(SceneObject& parent, const std::string& name, const std::string& caption,
@@ -112,7 +123,7 @@ Item* BuildTesterSpecialRows(SceneObject& page) {
 void BuildTesterConsole(SceneObject& tool, SceneObject& console) {
     auto* view = console.AddComponent<ConsoleView>();
     view->_window = Ref<platform::RectTransform>(platform::EnsureRectTransform(console));
-    platform::Text* rows = w::Label(console, "Rows", "", {0, 60}, {1100, 400});
+    platform::Text* rows = TesterToolsLabel(console, "Rows", "", {0, 60}, {1100, 400});
     rows->setResizeTextForBestFit(false);
     rows->setFontSize(16);
     view->_rows = Ref<platform::Text>(rows);
@@ -145,7 +156,7 @@ void BuildTesterHackerPage(SceneObject& page) {
     platform::EnsureRectTransform(*gold)->setAnchoredPosition({-300, 180});
     auto* stepper = gold->AddComponent<HackerToolElement>();
     stepper->_addValueOnce = 1000;
-    platform::Text* value = w::Label(*gold, "Value", "0", {0, 0}, {200, 56});
+    platform::Text* value = TesterToolsLabel(*gold, "Value", "0", {0, 0}, {200, 56});
     stepper->_OnValueEvent.AddPersistentListener(value, [](platform::Text& t, const std::string& s) { t.setText(s); });
     stepper->_OnUpdateEvent.AddListener([p](int32_t v) {
         if (p) p->IncGold(v);
@@ -205,12 +216,12 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     auto* checks = panel.AddComponent<DebugIntermediaryAssemble>();
     (void)checks;
     Ref<SceneObject> consoleRef(console);
-    TesterToolsButton(panel, "ConsoleButton", "Console", {-400, 200}, [consoleRef] {
+    TesterToolsButton(panel, "ConsoleButton", "Console", {-440, 200}, [consoleRef] {
         if (DebugLogProxy::IsExist()) DebugLogProxy::Instance()->ShowDebugConsole();
         w::Show(consoleRef.get(), true);
     });
     Ref<HackerToolProxy> page(hacker->GetComponent<HackerToolProxy>());
-    TesterToolsButton(panel, "HackerButton", "Tester page", {-200, 200}, [page] {
+    TesterToolsButton(panel, "HackerButton", "Tester page", {-250, 200}, [page] {
         if (page) page->Initialize();
     });
     SceneObject* tool = panel.CreateChild("ToolBtn");
@@ -268,7 +279,7 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
                       {240, 56});
     SceneObject* textTest = panel.CreateChild("TextTest");
     auto* i18n = textTest->AddComponent<TestI18N>();
-    i18n->_text = Ref<platform::Text>(w::Label(panel, "TextTestLabel", "", {300, 100}, {300, 56}));
+    i18n->_text = Ref<platform::Text>(TesterToolsLabel(panel, "TextTestLabel", "", {300, 100}, {300, 56}));
     Ref<TestI18N> tt(i18n);
     TesterToolsButton(panel, "TextTestButton", "Text test", {300, 30},
                       [tt] {
@@ -290,7 +301,7 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     panel.CreateChild("DebugToolCtrl")->AddComponent<DebugToolCtrl>();
     SceneObject* language = panel.CreateChild("LanguageSource");
     auto* source = language->AddComponent<DebugToolLanguage>();
-    platform::Text* status = w::Label(panel, "LanguageStatus", "", {250, 200}, {200, 56});
+    platform::Text* status = TesterToolsLabel(panel, "LanguageStatus", "", {250, 200}, {200, 56});
     source->OnStatusEvent.AddPersistentListener(status, [](platform::Text& t, const std::string& s) { t.setText(s); });
     Ref<SceneObject> self(&panel);
     TesterToolsButton(panel, "CloseButton", "Close", {480, 280}, [self] { w::Show(self.get(), false); });
@@ -323,6 +334,8 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
         layer->setOverrideSorting(true);
         layer->setSortingOrder(kLoadingCanvasSortingOrder - 10);
         BuildTesterDebugToolPanel(*panel);
+        // on a backdrop over the whole screen: the lobby's buttons round its edges no longer show beside it
+        LayOutLobbyWindow(*panel);
         g.AssignObject(panel);
         g.Initialize();
     });
@@ -341,7 +354,7 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     platform::EnsureRectTransform(*older);
     auto* backQuote = older->AddComponent<DebugConsole>();
     SceneObject* window = TesterToolsPanel(*older, "Window", {1200, 520});
-    platform::Text* olderRows = w::Label(*window, "Rows", "", {0, 0}, {1160, 480});
+    platform::Text* olderRows = TesterToolsLabel(*window, "Rows", "", {0, 0}, {1160, 480});
     olderRows->setResizeTextForBestFit(false);
     olderRows->setFontSize(16);
     backQuote->window = Ref<SceneObject>(window);

@@ -65,7 +65,9 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
         // The table scene stands beside the test's own; the play goes on from the seat's log-in.
         size_t from = text.find("wait object FishCanvas/Seats/Seat0/Nickname");
         ASSERT_NE(from, std::string::npos);
-        text = text.substr(from);
+        // a play that checks its layout checks the table's screens here too
+        const bool layout = text.find("\ncheck layout\n") < from;
+        text = (layout ? "check layout\n" : "") + text.substr(from);
         // The play's seat is the first one; here it is the seat the table gave.
         static const char* kColours[] = {"Red", "Yellow", "Blue", "Green"};
         const std::string seat = std::to_string(seatA_);
@@ -477,6 +479,8 @@ TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
     SitAlone("fb");
     if (HasFatalFailure()) return;
     PlayFromTheSeat("fish-free-bullet.play");
+    // the weapon the seat brought in is no reward: no score board is looked up for it
+    for (const std::string& e : errors()) EXPECT_EQ(e.find("GameObject  not found"), std::string::npos) << e;
 
     login_->Exit();
     StepFor(0.3);

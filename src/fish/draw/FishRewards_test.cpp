@@ -229,6 +229,14 @@ TEST_F(FishRewardsTest, AScoreBoardShowsTheKeptWinAtItsSeatAndReleasesItWhenItEn
     unknown.checkRewardId = "Fish99";
     show->CreateScoreBoard(unknown);
     EXPECT_EQ(anchor->transform()->childCount(), 1);
+    // A response that names no board (a weapon a seat brings in keeps the record's "0"s) asks the pool for
+    // none: nothing is logged as missing.
+    ShotResultResponse entry;
+    entry.clientSeatNumber = 0;
+    entry.actSpecId = "Spec_013_1";
+    show->CreateScoreBoard(entry);
+    EXPECT_EQ(anchor->transform()->childCount(), 1);
+    EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 }  // namespace

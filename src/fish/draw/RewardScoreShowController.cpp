@@ -21,6 +21,9 @@ void RewardScoreShowController::CreateScoreBoard(const ShotResultResponse& respo
     std::string name = type >= 4 && type <= 8
                            ? _prefabNameParameter->GetSpecialName2(response.actSpecId, response.checkRewardType)
                            : _prefabNameParameter->GetSpecialName2(response.checkRewardId, response.checkRewardType);
+    // a response that names no board (a weapon a seat brings in, whose reward fields keep their "0"s) shows
+    // none; the pool is not asked for a template without a name
+    if (name.empty()) return;
     platform::SceneObject* board = GameObjectPool::Instance()->GetGameObject(name, anchor, anchor);
     if (!board) return;  // the pool has logged the name it lacks
     // Turned half round about z, keeping its own turn about x and y.
