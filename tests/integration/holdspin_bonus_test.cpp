@@ -28,6 +28,8 @@
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequester.h"
 #include "platform/testing/PointerHarness.h"
+#include "platform/app/Screen.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -173,6 +175,37 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     std::vector<double> creditAtBonusAnswers;
     bonus->_SlotModule_OnSpin.AddListener(
         [&](const auto&) { creditAtBonusAnswers.push_back(PlayerProxy::Instance()->PlayerScoreCredit()); });
+    // each bonus spin's cells stand on the screen over the main window's cells, cell for cell: the screen
+    // boxes of a bonus cell's view and of its main cell's view, of the cells whose boxes differ
+    auto* mainObject = engine_->Find("Canvas/SlotsMachine");
+    ASSERT_NE(mainObject, nullptr);
+    auto* mainMachine = mainObject->GetComponent<SlotsMachine>();
+    ASSERT_NE(mainMachine, nullptr);
+    using Box = platform::CanvasRenderer::PixelBox;
+    auto boxOf = [](SlotModule_Reel* reel, size_t row) {
+        const auto window = reel ? reel->GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
+        const auto* rect = row < window.size() ? platform::RectTransform::Of(window[row]->sceneObject()) : nullptr;
+        return rect ? platform::CanvasRenderer::ScreenBoxOf(*rect) : Box{};
+    };
+    auto bonusCellBoxes = [&] {
+        std::vector<Box> boxes;
+        for (int32_t order = 0; order < 15; ++order) boxes.push_back(boxOf(bonus->ReelOfOrder(order), 0));
+        return boxes;
+    };
+    const int screenW = platform::Screen::width(), screenH = platform::Screen::height();
+    std::vector<std::string> cellsOffTheirPlace;
+    size_t cellChecks = 0;
+    bonus->_SlotModule_OnSpin.AddListener([&](const auto&) {
+        const std::vector<Box> boxes = bonusCellBoxes();
+        for (size_t c = 0; c < 5; ++c)
+            for (size_t r = 0; r < 3; ++r) {
+                const Box cell = boxes[c * 3 + r], under = boxOf(mainMachine->SlotModule_Reels[c].get(), r);
+                const bool onScreen = cell[0] >= 0 && cell[1] >= 0 && cell[2] <= screenW && cell[3] <= screenH && cell[0] < cell[2];
+                if (cell != under || !onScreen)
+                    cellsOffTheirPlace.push_back("reel " + std::to_string(c) + " row " + std::to_string(r));
+                ++cellChecks;
+            }
+    });
     bool bonusEnded = false;
     Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
@@ -265,6 +298,12 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     const double total = bet * (1 + 9 + 15) + bet * 10 + 5e9 + 10000;
     // the chain has ended when the spin button is back
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
+    EXPECT_EQ(cellChecks, bonusSpins * 15);
+    EXPECT_EQ(cellsOffTheirPlace, std::vector<std::string>{});
+    // the bonus machine has left the screen: no cell of it shows any more
+    for (const Box& cell : bonusCellBoxes())
+        EXPECT_TRUE(cell[2] <= 0 || cell[0] >= screenW || cell[3] <= 0 || cell[1] >= screenH)
+            << cell[0] << "," << cell[1] << " " << cell[2] << "," << cell[3];
     auto chainEnded = GameProxy::Instance()->SlotModule_Response();
     ASSERT_NE(chainEnded, nullptr);
     // the pay step after the bonus reads the entry's own (line) win again; what the score pays is the

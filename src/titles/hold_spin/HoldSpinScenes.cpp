@@ -1,7 +1,9 @@
 #include "titles/hold_spin/HoldSpinScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/AnswerValue.h"
@@ -19,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
@@ -52,9 +55,16 @@ namespace {
 using namespace SlotModule;
 using Response = std::shared_ptr<SlotModule_SlotsResponse>;
 
-// The layout of the bonus machine (above the main window) and the jackpot row (below it).
+// The bonus machine stands over the main window while the bonus plays, cell for cell; in the main game it
+// waits a screen's height higher, off the screen, with its counters. The cells' pitch serves a main machine
+// whose window could not be read.
 constexpr float kHoldSpinCellPitch = 90.0f;
-constexpr float kHoldSpinBonusTop = 530.0f;  // above the screen: its cells are not shown in the main game
+constexpr float kHoldSpinBonusAway = 720.0f;
+// The bonus's counters in the strip between the window's top and the info bar: the spins left right of the
+// balance (left of the jackpot column), the total left of it (right of the lobby button).
+constexpr platform::Vector2 kHoldSpinBonusTimesAt{235.0f, 250.0f};
+constexpr platform::Vector2 kHoldSpinBonusTotalAt{-160.0f, 250.0f};
+constexpr platform::Vector2 kHoldSpinBonusCounterSize{260.0f, 44.0f};
 // The jackpot items stand in a column right of the reels, above the chat and photo buttons (the machine's
 // change, its page, the seat row and the free spins hold the left side); the pay page's button stays at the
 // left foot.
@@ -127,6 +137,72 @@ class HoldSpinCellLight : public platform::Component {
   protected:
     void OnEnable() override {
         if (_Pay) _Pay->IsExplodEffectStopState(true);
+    }
+};
+
+// A cell of the main window in its machine's frame: the place and size of the view of a window row.
+struct HoldSpinCell {
+    platform::Vector2 at;
+    platform::Vector2 size;
+};
+
+// The main window's cells column by column (the bonus machine's reel order), and the pitch of a reel's
+// views; none when the machine is not made of `cols` reels of a view per row with a spare one above and
+// below.
+std::vector<HoldSpinCell> HoldSpinMainCells(const platform::SceneObject& machine, uint32_t rows, uint32_t cols,
+                                            float& rowPitch) {
+    std::vector<SlotModule_Reel*> reels;
+    for (auto* reel : machine.GetComponentsInChildren<SlotModule_Reel>(true))
+        if (reel->transform()->parent() == machine.transform()) reels.push_back(reel);
+    std::sort(reels.begin(), reels.end(), [](auto* a, auto* b) { return a->_OrderIndex < b->_OrderIndex; });
+    if (reels.size() != cols) return {};
+    std::vector<HoldSpinCell> cells;
+    for (auto* reel : reels) {
+        std::vector<const platform::RectTransform*> views;
+        for (auto* symbol : reel->GetComponentsInChildren<SlotModule_Symbol>(true))
+            if (symbol->transform()->parent() == reel->transform())
+                views.push_back(platform::RectTransform::Of(symbol->sceneObject()));
+        const auto* reelRect = platform::RectTransform::Of(reel->sceneObject());
+        if (views.size() != rows + 2 || !reelRect || std::find(views.begin(), views.end(), nullptr) != views.end()) return {};
+        rowPitch = std::abs(views[0]->anchoredPosition().y - views[1]->anchoredPosition().y);
+        for (uint32_t r = 0; r < rows; ++r)
+            cells.push_back({reelRect->anchoredPosition() + views[r + 1]->anchoredPosition(), views[r + 1]->sizeDelta()});
+    }
+    return cells;
+}
+
+// What the bonus shows (its machine, counters and total): at their places while the bonus plays, a screen's
+// height higher (off the screen) otherwise.
+class HoldSpinBonusScreen : public platform::Component {
+  public:
+    struct Place {
+        platform::Ref<platform::RectTransform> rect;
+        platform::Vector2 shown;
+    };
+    std::vector<Place> _Places;
+
+    void Show() { Put(true); }
+    void Hide() { Put(false); }
+
+  private:
+    void Put(bool shown) {
+        for (const Place& p : _Places)
+            if (p.rect) p.rect->setAnchoredPosition(shown ? p.shown : p.shown + platform::Vector2{0.0f, kHoldSpinBonusAway});
+    }
+};
+
+// The bonus total, once shown, is read for _Seconds before the pay display ends.
+template <class Pay>
+class HoldSpinTotalHeld : public platform::Component {
+  public:
+    platform::Ref<Pay> _Pay;
+    float _Seconds = 2.0f;
+    void Shown(double) { StartCoroutine(EndLater()); }
+
+  private:
+    platform::Routine EndLater() {
+        co_await platform::WaitForSeconds{_Seconds};
+        if (_Pay) _Pay->IsTotalWinEffectStopState(true);
     }
 };
 
@@ -499,27 +575,56 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     title.machine->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response&) { s.SpDataInit(); });
 
     // ---- the bonus machine: one reel per cell, numbered column by column ----
+    // It stands over the main window, of the main frame's size and scale, each of its cells on the main
+    // window's cell; its plate hides the main reels under it (they keep their window for after the bonus).
     platform::SceneObject* bonusObject = title.canvas->CreateChild(std::string(T::kName) + "_BonusGameSlotsMachine");
-    platform::EnsureRectTransform(*bonusObject)->setAnchoredPosition({0.0f, kHoldSpinBonusTop});
+    auto* bonusRect = platform::EnsureRectTransform(*bonusObject);
+    const uint32_t rows = mainParameter->WindowRowCount();
+    const uint32_t cols = mainParameter->WindowColumnCount();
+    platform::SceneObject* mainObject = title.machine->sceneObject();
+    float cellRowPitch = kHoldSpinCellPitch;
+    std::vector<HoldSpinCell> cells = HoldSpinMainCells(*mainObject, rows, cols, cellRowPitch);
+    if (cells.empty()) {
+        Debug::LogError(std::string(sceneName) + ": the main window's cells could not be read; the bonus cells take their own pitch");
+        cellRowPitch = kHoldSpinCellPitch;
+        for (uint32_t c = 0; c < cols; ++c)
+            for (uint32_t r = 0; r < rows; ++r)
+                cells.push_back({{(static_cast<float>(c) - (static_cast<float>(cols) - 1) / 2) * kHoldSpinCellPitch,
+                                  ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r)) * kHoldSpinCellPitch},
+                                 {kHoldSpinCellPitch - 6, kHoldSpinCellPitch - 6}});
+    }
+    platform::Vector2 bonusAt{};
+    if (const auto* mainRect = platform::RectTransform::Of(mainObject)) {
+        bonusAt = mainRect->anchoredPosition();
+        bonusRect->setSizeDelta(mainRect->sizeDelta());
+    }
+    bonusObject->transform()->setLocalScale(mainObject->transform()->localScale());
+    auto* plate = bonusObject->AddComponent<platform::Image>();
+    platform::Color plateColor = platform::Color::FromBytes(40, 24, 64);
+    if (const auto* frame = mainObject->GetComponent<platform::Image>()) plateColor = frame->color();
+    plateColor.a = 1.0f;
+    plate->setColor(plateColor);
+    plate->setRaycastTarget(false);
+    auto* bonusScreen = bonusObject->template AddComponent<HoldSpinBonusScreen>();
+    bonusScreen->_Places.push_back({bonusRect, bonusAt});
     auto* bonus = bonusObject->template AddComponent<Machine>();
     bonus->_SlotModule_SlotMachineParameter = HoldSpinBonusParameter(*mainParameter, hintEffect);
     bonus->_SlotModule_SymbolRankParameter = title.assets.symbolRanks;
     bonus->_BackendType = BackendType::Server;
     bonus->_ServerBackend = title.backend;
-    const uint32_t rows = mainParameter->WindowRowCount();
-    const uint32_t cols = mainParameter->WindowColumnCount();
     // the hints of the items, kept above the cells until the bonus returns them
     platform::SceneObject* hintRoot = title.canvas->CreateChild(std::string(T::kName) + "_HintEffectRoot");
     platform::EnsureRectTransform(*hintRoot)->setAnchoredPosition({0.0f, 0.0f});
     for (uint32_t c = 0; c < cols; ++c) {
         for (uint32_t r = 0; r < rows; ++r) {
             const int32_t order = static_cast<int32_t>(c * rows + r);
+            const HoldSpinCell& cell = cells[static_cast<size_t>(order)];
             platform::SceneObject* reelObject = bonusObject->CreateChild("SlotModule_Reel" + std::to_string(order));
             auto* rect = platform::EnsureRectTransform(*reelObject);
-            rect->setSizeDelta({kHoldSpinCellPitch, kHoldSpinCellPitch});
-            rect->setAnchoredPosition(
-                {(static_cast<float>(c) - (static_cast<float>(cols) - 1) / 2) * kHoldSpinCellPitch,
-                 ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r)) * kHoldSpinCellPitch});
+            rect->setSizeDelta(cell.size);
+            rect->setAnchoredPosition(cell.at);
+            // the cell shows its own view alone: the spare views above and below it are clipped
+            reelObject->AddComponent<platform::RectMask2D>();
             auto* animator = reelObject->AddComponent<platform::Animator>();
             if (title.assets.reelController) animator->setRuntimeAnimatorController(title.assets.reelController);
             auto* reel = reelObject->AddComponent<SlotModule_Reel>();
@@ -527,11 +632,15 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
             reel->_StopType = ReelStopType::NormalStop;
             for (int v = 0; v < kHoldSpinCellViews; ++v) {
                 platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
-                platform::EnsureRectTransform(*view)->setSizeDelta({kHoldSpinCellPitch - 6, kHoldSpinCellPitch - 6});
-                view->AddComponent<platform::Image>();
+                auto* viewRect = platform::EnsureRectTransform(*view);
+                viewRect->setSizeDelta(cell.size);
+                viewRect->setAnchoredPosition({0.0f, static_cast<float>(1 - v) * cellRowPitch});
+                // no picture until the view is given a symbol (no blank cells before the bonus sets them)
+                view->AddComponent<platform::Image>()->setEnabled(false);
                 auto* symbol = view->AddComponent<SlotModule_Symbol>();
                 platform::SceneObject* over = view->CreateChild("Attachement");
-                over->AddComponent<platform::Image>();
+                platform::EnsureRectTransform(*over)->setSizeDelta(cell.size);
+                over->AddComponent<platform::Image>()->setEnabled(false);
                 symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
                 symbol->effectRoot(hintRoot->transform());
                 // the value on the item's face: money, or the jackpot it carries
@@ -547,14 +656,29 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
                 if (v == 1) setting->FinalSymbolIndex = hold_spin::ReelMajorToRowMajor(order, static_cast<int32_t>(rows), static_cast<int32_t>(cols));
                 if constexpr (!T::kZiriroDoror)
                     setting->_ShouldBonusGameInit = [] { return Flow::IsExist() && Flow::Instance()->ShouldBonusGameInit(); };
-                platform::Text* value = HoldSpinLabel(*view, "Value", {0, 0});
+                // along the cell's upper edge, clear of the symbol's face and of the hint on its lower edge, on a
+                // dark plate of its own (whatever the symbol's colour) while it shows a value
+                const platform::Vector2 valueAt{0.0f, cell.size.y / 2 - 18.0f}, valueSize{cell.size.x - 10.0f, 30.0f};
+                platform::SceneObject* plateObject = view->CreateChild("ValuePlate");
+                platform::EnsureRectTransform(*plateObject)->setSizeDelta(valueSize);
+                platform::EnsureRectTransform(*plateObject)->setAnchoredPosition(valueAt);
+                auto* valuePlate = plateObject->AddComponent<platform::Image>();
+                valuePlate->setColor(platform::Color::FromBytes(30, 16, 40, 220));
+                valuePlate->setRaycastTarget(false);
+                valuePlate->setEnabled(false);
+                platform::Text* value = HoldSpinLabel(*view, "Value", valueAt);
+                platform::EnsureRectTransform(*value->sceneObject())->setSizeDelta(valueSize);
                 value->setFontSize(20);
                 value->setResizeTextMaxSize(20);
-                setting->_SetScore.AddPersistentListener(value, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
-                setting->_SetSprite.AddPersistentListener(value, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& sprite) {
-                    t.setText(sprite ? sprite->name() : std::string("JP"));
+                const auto show = [plate = platform::Ref<platform::Image>(valuePlate)](platform::Text& t, const std::string& shown) {
+                    t.setText(shown);
+                    if (plate) plate->setEnabled(!shown.empty());
+                };
+                setting->_SetScore.AddPersistentListener(value, [show](platform::Text& t, int64_t v) { show(t, std::to_string(v)); });
+                setting->_SetSprite.AddPersistentListener(value, [show](platform::Text& t, const std::shared_ptr<platform::Sprite>& sprite) {
+                    show(t, sprite ? sprite->name() : std::string("JP"));
                 });
-                setting->_CloseItem.AddPersistentListener(value, [](platform::Text& t) { t.setText(""); });
+                setting->_CloseItem.AddPersistentListener(value, [show](platform::Text& t) { show(t, ""); });
                 symbol->_OnSetRank.AddPersistentListener(setting, &Setting::Play);
                 reel->_OnTurnSymbol.AddPersistentListener(setting, &Setting::SetReelMode);
                 reel->_OnSpinStart.AddPersistentListener(setting, [](Setting& st, int32_t) { st.OnReelStartSetData(); });
@@ -616,10 +740,12 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     // ---- the flow, its counters and pay display ----
     auto* flow =
         platform::SceneObject::Create(std::string(T::kName) + "_BonusGamePlayer")->template AddComponent<Flow>();
-    platform::Text* times =
-        HoldSpinLabel(*title.canvas, std::string(T::kName) + "_BonusTimes", {0.0f, kHoldSpinBonusTop + 170});
-    flow->_SetCurrentTimes.AddPersistentListener(
-        times, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
+    // the spins left: as the counters are set, and as each bonus spin starts
+    platform::Text* times = HoldSpinLabel(*title.canvas, std::string(T::kName) + "_BonusTimes", kHoldSpinBonusTimesAt);
+    platform::EnsureRectTransform(*times->sceneObject())->setSizeDelta(kHoldSpinBonusCounterSize);
+    bonusScreen->_Places.push_back({platform::RectTransform::Of(times->sceneObject()), kHoldSpinBonusTimesAt});
+    for (IntEvent* left : {&flow->_SetCurrentTimes, &flow->_OnBonusStart})
+        left->AddPersistentListener(times, [](platform::Text& t, int32_t n) { t.setText("SPINS LEFT " + std::to_string(n)); });
     // the counters show at once
     flow->_SetCurrentTimes.AddPersistentListener(flow, [](Flow& f, int32_t) { f.IsTimeSetStopState(true); });
     flow->_BonusGameInit.AddPersistentListener(bonus, [free](Machine& m) {
@@ -639,12 +765,21 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         pay->_LightRoot.emplace_back(light);
         pay->_LightAnimatorRoot.emplace_back(light->AddComponent<platform::Animator>());
     }
-    platform::Text* total =
-        HoldSpinLabel(*payObject, std::string(T::kName) + "_BonusTotal", {0.0f, kHoldSpinBonusTop + 120});
+    platform::Text* total = HoldSpinLabel(*payObject, std::string(T::kName) + "_BonusTotal", kHoldSpinBonusTotalAt);
+    platform::EnsureRectTransform(*total->sceneObject())->setSizeDelta(kHoldSpinBonusCounterSize);
+    bonusScreen->_Places.push_back({platform::RectTransform::Of(total->sceneObject()), kHoldSpinBonusTotalAt});
+    bonusScreen->Hide();
     pay->_OnLightStart.AddPersistentListener(pay, &Pay::ScorePlay);
     pay->_OnTotalWinStart.AddPersistentListener(total,
-                                                [](platform::Text& t, double v) { t.setText(HoldSpinAmount(v)); });
-    pay->_OnTotalWinStart.AddPersistentListener(pay, [](Pay& p, double) { p.IsTotalWinEffectStopState(true); });
+                                                [](platform::Text& t, double v) { t.setText("WIN " + HoldSpinAmount(v)); });
+    if constexpr (T::kZiriroDoror) {
+        // the total stays for a while before the bonus ends (ZORadav's display holds it for its own time)
+        auto* held = payObject->template AddComponent<HoldSpinTotalHeld<Pay>>();
+        held->_Pay = pay;
+        pay->_OnTotalWinStart.AddPersistentListener(held, &HoldSpinTotalHeld<Pay>::Shown);
+    } else {
+        pay->_OnTotalWinStart.AddPersistentListener(pay, [](Pay& p, double) { p.IsTotalWinEffectStopState(true); });
+    }
     pay->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsScoreEffectStopState(true); });
     flow->_OnScoreEffectPlay.AddPersistentListener(pay, &Pay::Player);
     flow->_OnEffectDespawn.AddPersistentListener(jackpot, [](Jackpot& j) {
@@ -765,7 +900,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
                                    // the label of a roll: the prize of a money item, the jackpot's name
                                    // bound to the effect's own image, whose copy each pooled effect has
                                    auto* image = root.GetComponent<platform::Image>();
-                                   (void)label;
+                                   // dark figures on the gold plate
+                                   label.setColor(platform::Color::FromBytes(40, 20, 0));
                                    const auto bind = [image](LongEvent& e, int32_t roll) {
                                        e.AddPersistentListener(image, [roll](platform::Image& i, int64_t prize) {
                                            platform::Transform* at = i.transform()->Find("Label");
@@ -824,6 +960,14 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         f.Play(r);
     });
     flow->_OnStop.AddPersistentListener(entry, [](Entry& e, const Response&) { e.BgIsStopState(true); });
+    // the bonus on the screen from its machine's set-up (a resumed one from its entry, whose hints are taken
+    // on its cells) to the entry's end, when the main window shows again; its total starts empty
+    flow->_BonusGameInit.AddPersistentListener(bonusScreen, &HoldSpinBonusScreen::Show);
+    flow->_BonusGameInit.AddPersistentListener(total, [](platform::Text& t) { t.setText(""); });
+    entry->_OnBonusGameFadeinEffect.AddPersistentListener(bonusScreen, [entry = platform::Ref<Entry>(entry)](HoldSpinBonusScreen& s, const Response&) {
+        if (entry && entry->OnReconnect()) s.Show();
+    });
+    entry->_OnStop.AddPersistentListener(bonusScreen, [](HoldSpinBonusScreen& s, const Response&) { s.Hide(); });
     // a reconnect into an open bonus: the counters, the stage and the window, then the entry without its
     // fade-in (in the main scene after the scene choice, which leads into the free game when free games
     // are left)
