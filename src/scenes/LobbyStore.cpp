@@ -307,9 +307,14 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
     platform::Text* picture = BuildButtonLabel(*object, "");
     banner->FirstDepositDefault = platform::Sprite::Create("FirstDepositBanner", 360, 56);
     banner->NormalDepositDefault = platform::Sprite::Create("DepositBanner", 360, 56);
+    // the banners' art comes without pixels: the button says which offer it opens (it printed the
+    // pictures' names, "FirstDepositBanner")
     banner->_DefalutImage.AddPersistentListener(
-        picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
-    banner->_BannerImage.AddPersistentListener(picture, &store_w::SetText);
+        picture, [banner](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) {
+            t.setText(!s ? "" : s == banner->FirstDepositDefault ? "First deposit bonus" : "Deposit bonus");
+        });
+    banner->_BannerImage.AddPersistentListener(
+        picture, [banner](platform::Text& t, const std::string&) { t.setText(banner->_NewsListData.name); });
     button->onClick().AddListener([target] {
         if (target) target->Click();
     });
