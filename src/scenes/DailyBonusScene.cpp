@@ -120,8 +120,14 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     auto* machine = machineObject->AddComponent<DailyBonusLobbySpin>();
     machine->_reelCount = {1, 1, 1};
     auto* control = machineObject->AddComponent<DailyBonusLobbyControl>();
+    // the panel says what it is, and what its top number is (bare numbers read as nothing)
+    platform::Text* title = DailyBonusTextOf(*machineObject, "Title", {0, 185});
+    title->setText("Daily bonus");
+    platform::EnsureRectTransform(*title->sceneObject())->setSizeDelta({300, 50});
     platform::Text* jp = DailyBonusTextOf(*machineObject, "Jackpot", {0, 250});
-    control->_OnJPData.AddPersistentListener(jp, [](platform::Text& t, const std::string& v) { t.setText(v); });
+    platform::EnsureRectTransform(*jp->sceneObject())->setSizeDelta({380, 60});  // on one line
+    control->_OnJPData.AddPersistentListener(jp,
+                                             [](platform::Text& t, const std::string& v) { t.setText("Jackpot " + v); });
     std::vector<platform::Ref<platform::Text>> reels;
     for (int i = 0; i < 3; ++i)
         reels.emplace_back(

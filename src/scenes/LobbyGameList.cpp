@@ -199,7 +199,8 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     });
 }
 
-// The template of the hot tile: a button captioned "Hot: " and its game.
+// The template of the hot tile: a button captioned "Hot" above its game (on one line with the game's
+// name the caption shrank to a few pixels).
 void BuildLobbyHotTile(platform::SceneObject& tile) {
     platform::RectTransform* rect = platform::EnsureRectTransform(tile);
     rect->setSizeDelta({180, 200});
@@ -211,7 +212,7 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     platform::Text* caption = BuildLobbyTileCaption(tile);
     auto* panel = tile.AddComponent<LobbyHotPanel>();
     panel->_SetGameID.AddPersistentListener(
-        caption, [](platform::Text& t, const std::string& id) { t.setText("Hot: " + LobbyTileCaption(id)); });
+        caption, [](platform::Text& t, const std::string& id) { t.setText("Hot\n" + LobbyTileCaption(id)); });
     button->onClick().AddListener([ref = platform::Ref<LobbyHotPanel>(panel)] {
         if (ref) ref->OnClick();
     });

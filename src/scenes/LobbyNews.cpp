@@ -25,13 +25,18 @@ namespace {
 constexpr float kLobbyNewsPageWidth = 360;
 constexpr float kLobbyNewsPageHeight = 100;
 
-// A page: its picture's name as text (the art comes without pictures); the carousel's tap takes it.
+// A page: the art comes without pictures, so the page says the news item's name in its middle (its
+// picture's name, printed small in a corner, read as a stray word); the carousel's tap takes it.
 void BuildLobbyNewsPage(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({kLobbyNewsPageWidth, kLobbyNewsPageHeight});
     auto* item = object.AddComponent<NewsSampleItem>();
     auto* text = object.AddComponent<platform::Text>();
     text->setRaycastTarget(false);
-    item->_OnSetImage.AddPersistentListener(text, [](platform::Text& t, const std::string& s) { t.setText(s); });
+    text->setFontSize(36);
+    text->setAlignment(platform::TextAnchor::MiddleCenter);
+    item->_OnSetImage.AddPersistentListener(text, [item](platform::Text& t, const std::string&) {
+        t.setText(item->GetNewsListData().name);
+    });
     item->_OnClickBannerEvent.AddPersistentListener(item, [](NewsSampleItem&, const NewsListData& data) {
         if (NewsListProxy::IsExist()) NewsListProxy::Instance()->ClickButtonEvent(data);
     });

@@ -121,8 +121,12 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
     control->_pageIndexItemSample = platform::Ref<PageIndexItem>(pageTemplate->GetComponent<PageIndexItem>());
     tab->_DynamicPageController = platform::Ref<DynamicPageController>(control);
 
+    // the pack's banner art comes without pixels: its place names the pack shown (it printed the
+    // picture's name, "NoviceBannerB")
     platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 130});
-    tab->_bannerBEvent.AddPersistentListener(banner, &store_w::SetText);
+    tab->_bannerBEvent.AddPersistentListener(banner, [tab](platform::Text& t, const std::string&) {
+        t.setText(tab->_currentPackData.buttonTxt.empty() ? "" : tab->_currentPackData.buttonTxt + " pack");
+    });
     platform::Text* info = store_w::Text(*tabObject, "Info", {0, 80});
     tab->_infoDetailEvent.AddPersistentListener(info, &store_w::SetText);
     platform::Text* price = store_w::Text(*tabObject, "Price", {0, 30});
@@ -307,9 +311,14 @@ StoreBanner* BuildStoreBanner(platform::SceneObject& window) {
     platform::Text* picture = BuildButtonLabel(*object, "");
     banner->FirstDepositDefault = platform::Sprite::Create("FirstDepositBanner", 360, 56);
     banner->NormalDepositDefault = platform::Sprite::Create("DepositBanner", 360, 56);
+    // the banners' art comes without pixels: the button says which offer it opens (it printed the
+    // pictures' names, "FirstDepositBanner")
     banner->_DefalutImage.AddPersistentListener(
-        picture, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
-    banner->_BannerImage.AddPersistentListener(picture, &store_w::SetText);
+        picture, [banner](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) {
+            t.setText(!s ? "" : s == banner->FirstDepositDefault ? "First deposit bonus" : "Deposit bonus");
+        });
+    banner->_BannerImage.AddPersistentListener(
+        picture, [banner](platform::Text& t, const std::string&) { t.setText(banner->_NewsListData.name); });
     button->onClick().AddListener([target] {
         if (target) target->Click();
     });

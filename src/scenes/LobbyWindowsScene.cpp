@@ -104,12 +104,21 @@ class LobbyWindowsMarqueePace : public platform::Component {
     float _elapsed = 0;
 };
 
-// A text that shows what a player wrote or the server sent: never rich text.
+// A text that shows what a player wrote or the server sent: never rich text. Light, as the windows' plates
+// and rows are dark (the default dark text did not read on them).
 Text* WindowLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
                   platform::Vector2 size = {400, 40}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
     label->setRaycastTarget(false);  // the taps go to the buttons under a text
+    label->setColor(platform::Color::FromBytes(235, 235, 245));
+    return label;
+}
+
+// A window text on a white button's face: dark.
+Text* WindowButtonText(SceneObject& button, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
+    Text* label = WindowLabel(button, name, at, size);
+    label->setColor(platform::Color::FromBytes(50, 50, 50));
     return label;
 }
 
@@ -124,7 +133,7 @@ platform::Button* WindowButton(SceneObject& parent, const std::string& name, con
 SceneObject* WindowPanel(SceneObject& root, const std::string& title) {
     platform::EnsureRectTransform(root)->setSizeDelta({1280, 720});
     root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(28, 34, 58));
-    w::Label(root, "Title", title, {-420, 310}, {360, 50});
+    w::Label(root, "Title", title, {-420, 310}, {360, 50})->setColor(platform::Color::white());  // on the dark plate
     return &root;
 }
 
@@ -266,7 +275,7 @@ void BuildChatRow(SceneObject& root) {
     SceneObject* cover = root.CreateChild("Cover");
     platform::EnsureRectTransform(*cover)->setSizeDelta({1160, 48});
     cover->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 10, 10));
-    w::Label(*cover, "Label", "Blocked player", {0, 0}, {400, 40});
+    w::Label(*cover, "Label", "Blocked player", {0, 0}, {400, 40})->setColor(platform::Color::white());
     cover->SetActive(false);
     detail->_OnNicknameEvent.AddPersistentListener(nickname, &Text::setText);
     detail->_OnMessageEvent.AddPersistentListener(message, &Text::setText);
@@ -513,7 +522,13 @@ void BuildRankRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({760, 40});
     auto* row = root.AddComponent<ChampionshipPlayerElement>();
     Text* rank = WindowLabel(root, "Rank", {-330, 0}, {80, 36});
-    Text* nickname = WindowLabel(root, "Nickname", {-130, 0}, {300, 36});
+    // a tap on the row's name opens the player's profile (the own row the own profile): the name is its
+    // button's text (the blank button drawn over it hid it)
+    Ref<ChampionshipPlayerElement> rowRef(row);
+    SceneObject* player = WindowButton(root, "PlayerButton", "", {-130, 0}, {300, 36}, [rowRef] {
+                              if (rowRef) rowRef->OnClickOpenOtherPlayer();
+                          })->sceneObject();
+    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {290, 36});
     Text* score = WindowLabel(root, "Score", {130, 0}, {200, 36});
     Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
@@ -521,11 +536,6 @@ void BuildRankRow(SceneObject& root) {
     row->_OnScoreEvent.AddPersistentListener(
         score, [](Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
     row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
-    // a tap on the row opens the player's profile (the own row the own profile)
-    Ref<ChampionshipPlayerElement> rowRef(row);
-    WindowButton(root, "PlayerButton", "", {-130, 0}, {300, 36}, [rowRef] {
-        if (rowRef) rowRef->OnClickOpenOtherPlayer();
-    });
     row->_OnSelfPlayerEvent.AddPersistentListener(row, [](ChampionshipPlayerElement&) {
         if (PlayerProxy::IsExist()) OpenLobbyProfile(PlayerProxy::Instance()->Id());
     });
@@ -543,7 +553,7 @@ void BuildGameEntrance(SceneObject& root) {
         platform::RectTransform* rect = platform::EnsureRectTransform(*o);
         rect->setSizeDelta({50, 36});
         rect->setAnchoredPosition({-80.0f + 56.0f * room, 0});
-        w::Label(*o, "Label", std::to_string(room), {0, 0}, {40, 30});
+        w::Label(*o, "Label", std::to_string(room), {0, 0}, {40, 30})->setColor(platform::Color::white());
         entrance->_OnRoomObjects.emplace_back(o);
     }
 }
@@ -630,6 +640,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     SceneObject* info = w::Panel(window, "InfoPage", {600, 420}, false);
     platform::EnsureRectTransform(*info)->setAnchoredPosition({320, -30});
     info->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
+    // in front of the window's rows and buttons on a backdrop of its own (it covered some of them in part)
+    LayOutLobbyWindow(*info);
     auto* detail = info->AddComponent<ChampionshipDetailLayout>();
     Text* infoTitle = WindowLabel(*info, "InfoTitle", {0, 180}, {560, 40});
     Text* infoText = WindowLabel(*info, "Info", {0, 130}, {560, 40});
@@ -653,6 +665,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     SceneObject* teams = w::Panel(window, "TeamPage", {600, 420}, false);
     platform::EnsureRectTransform(*teams)->setAnchoredPosition({320, -30});
     teams->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 40, 80));
+    LayOutLobbyWindow(*teams);  // as the information page
     auto* overview = teams->AddComponent<ChampionshipTeamGroupLayout>();
     overview->MakeSlots(kLobbyWindowsTeamSlots);
     for (int k = 0; k < kLobbyWindowsTeamSlots; ++k) {
@@ -1043,18 +1056,18 @@ MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special, R
     SceneObject* open = WindowButton(*side, "OpenButton", "", {kOpenX, 0}, {570, 52}, [ref] {
                             if (ref) ref->ButtonClickOpenDetailPanel();
                         })->sceneObject();
-    Text* title = WindowLabel(*open, "Title", {-200 - kOpenX, 12}, {320, 28});
+    Text* title = WindowButtonText(*open, "Title", {-200 - kOpenX, 12}, {320, 28});
     SceneObject* contentObject = open->CreateChild("Content");
     platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-200 - kOpenX, -14});
-    Text* content = WindowLabel(*contentObject, "Text", {0, 0}, {320, 26});
-    Text* amounts = WindowLabel(*open, "Amounts", {70 - kOpenX, 12}, {220, 28});
-    Text* time = WindowLabel(*open, "Time", {70 - kOpenX, -14}, {220, 26});
-    Text* unread = WindowLabel(*open, "Unread", {-355 - kOpenX, 0}, {40, 40});
+    Text* content = WindowButtonText(*contentObject, "Text", {0, 0}, {320, 26});
+    Text* amounts = WindowButtonText(*open, "Amounts", {70 - kOpenX, 12}, {220, 28});
+    Text* time = WindowButtonText(*open, "Time", {70 - kOpenX, -14}, {220, 26});
+    Text* unread = WindowButtonText(*open, "Unread", {-355 - kOpenX, 0}, {40, 40});
     if (special) {
         item->_TitleText = title;
         SceneObject* banner = open->CreateChild("Banner");
         platform::EnsureRectTransform(*banner)->setAnchoredPosition({-200 - kOpenX, -14});
-        Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {320, 26});
+        Text* bannerText = WindowButtonText(*banner, "Text", {0, 0}, {320, 26});
         item->_TitleBanner = banner;
         item->_ContentText = contentObject;
         item->_OnSetBannerPic.AddPersistentListener(

@@ -75,8 +75,11 @@ SceneObject* ActRect(SceneObject& parent, const std::string& name, platform::Vec
     return o;
 }
 
+// A text on the activities' dark strips and panels: light, where the default dark text would not read.
 platform::Text* ActLabel(SceneObject& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size) {
-    return w::Label(parent, name, "", at, size);
+    platform::Text* label = w::Label(parent, name, "", at, size);
+    label->setColor(platform::Color::FromBytes(235, 235, 245));
+    return label;
 }
 
 platform::Button* ActButton(SceneObject& parent, const std::string& name, const std::string& caption,
@@ -145,7 +148,7 @@ void ActEffectTemplate(SceneObject& pool, const std::string& name) {
     AddPoolTemplate(pool.transform(), name, [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({60, 30});
         root.AddComponent<platform::Image>()->setRaycastTarget(false);
-        ActLabel(root, "Score", {0, 0}, {60, 30});
+        ActLabel(root, "Score", {0, 0}, {60, 30})->setColor(platform::Color::FromBytes(50, 50, 50));  // on the white tile
     });
 }
 

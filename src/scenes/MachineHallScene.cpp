@@ -101,6 +101,15 @@ platform::Text* HallLabel(SceneObject& parent, const std::string& name, const st
     return w::Label(parent, name, text, at, size);
 }
 
+// A text on the hall's dark screen or the machine panel's dark plate: light, where the default dark text
+// would not read.
+platform::Text* HallScreenLabel(SceneObject& parent, const std::string& name, const std::string& text,
+                                platform::Vector2 at, platform::Vector2 size) {
+    platform::Text* label = HallLabel(parent, name, text, at, size);
+    label->setColor(platform::Color::FromBytes(235, 235, 245));
+    return label;
+}
+
 // A hidden marker child, shown by its owner's state.
 SceneObject* HallMarker(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     SceneObject* o = HallRect(parent, name, size, at);
@@ -138,7 +147,8 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     info->_OpenPanel.AddPersistentListener(panel, HallShow);
     info->_ClosePanel.AddPersistentListener(panel, HallHide);
     platform::Ref<MachineInfoUI> ref = info;
-    info->_machineIndexText = HallLabel(*panel, "Number", "", {0, 240}, {200, 56});
+    info->_machineIndexText = HallScreenLabel(*panel, "Number", "", {0, 240}, {200, 56});
+    info->_machineIndexText->setAlignment(platform::TextAnchor::MiddleCenter);  // between its arrows
     info->_leftButton = HallButton(*panel, "LeftButton", "<", {80, 56}, {-160, 240}, [ref] {
         if (ref) ref->MachineIndexChange(-1);
     });
@@ -174,7 +184,7 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
                                     if (ref) ref->OpenPlayerInfo();
                                 })->sceneObject();
     info->_PlayerInfoButton = playerButton;
-    platform::Text* playerPic = HallLabel(*playerButton, "Avatar", "", {0, -50}, {300, 36});
+    platform::Text* playerPic = HallScreenLabel(*playerButton, "Avatar", "", {0, -50}, {300, 36});
     info->_playerPic.AddPersistentListener(playerPic, [](platform::Text& t, const std::string& a) { t.setText(a); });
 
     // big wins
@@ -183,17 +193,17 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     BuildRpcRequester(*winning);
     auto* bigWins = winning->AddComponent<MachineBigWinList>();
     bigWins->_rpcRequester = winning->GetComponent<RpcRequester>();
-    platform::Text* total = HallLabel(*winning, "TotalBigWin", "", {-220, 140}, {400, 40});
+    platform::Text* total = HallScreenLabel(*winning, "TotalBigWin", "", {-220, 140}, {400, 40});
     bigWins->_settingTotalBigWinCountEvent.AddPersistentListener(
         total, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Big wins: {0}", n)); });
-    platform::Text* noWin = HallLabel(*winning, "NoWinSpins", "", {220, 140}, {400, 40});
+    platform::Text* noWin = HallScreenLabel(*winning, "NoWinSpins", "", {220, 140}, {400, 40});
     bigWins->_settingNotWinSpinCountEvent.AddPersistentListener(
         noWin, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Spins since: {0}", n)); });
     auto row = [&](const std::string& name, platform::Vector2 at) {
         SceneObject* o = HallRect(*winning, name, {400, 40}, at);
         auto* item = o->AddComponent<MachineBigWinItem>();
-        platform::Text* type = HallLabel(*o, "Type", "", {-80, 0}, {240, 36});
-        platform::Text* count = HallLabel(*o, "SpinCount", "", {130, 0}, {140, 36});
+        platform::Text* type = HallScreenLabel(*o, "Type", "", {-80, 0}, {240, 36});
+        platform::Text* count = HallScreenLabel(*o, "SpinCount", "", {130, 0}, {140, 36});
         item->_settingType.AddPersistentListener(type, [](platform::Text& t, const std::string& s) { t.setText(s); });
         item->_settingAllPlateType.AddPersistentListener(type,
                                                          [](platform::Text& t, const std::string& s) { t.setText(s); });
@@ -253,7 +263,7 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
         o->SetActive(false);
         greetings->_machineGreetingItems.emplace_back(item);
     }
-    greetings->_noItemText = HallLabel(*list2, "NoItem", "No greetings yet", {0, 0}, {400, 50})->sceneObject();
+    greetings->_noItemText = HallScreenLabel(*list2, "NoItem", "No greetings yet", {0, 0}, {400, 50})->sceneObject();
     info->_OnGreetingsEvent.AddPersistentListener(greetings, [](MachineGreetings& g, int32_t n) { g.GetGreetings(n); });
     return info;
 }
@@ -313,10 +323,10 @@ void BuildMachineHall(platform::Scene& scene) {
     // the game's logo and room
     SceneObject* header = HallRect(*canvas, "MachineHallUI", {600, 60}, {0, 320});
     auto* hallUi = header->AddComponent<MachineHallUI>();
-    platform::Text* room = HallLabel(*header, "Room", "", {150, 0}, {280, 56});
+    platform::Text* room = HallScreenLabel(*header, "Room", "", {150, 0}, {280, 56});
     hallUi->_betLevelEvent.AddPersistentListener(
         room, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Room {0}", r)); });
-    platform::Text* logo = HallLabel(*header, "GameLogo", "Game 9001", {-150, 0}, {280, 56});
+    platform::Text* logo = HallScreenLabel(*header, "GameLogo", "Game 9001", {-150, 0}, {280, 56});
     hallUi->_SetGameSprite.AddPersistentListener(
         logo, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
 
@@ -334,8 +344,8 @@ void BuildMachineHall(platform::Scene& scene) {
         page->SetActive(false);
         list->_machineGroups.emplace_back(group);
     }
-    list->_allPagesText = HallLabel(*canvas, "AllPages", "", {120, -240}, {120, 50});
-    list->_currentPageText = HallLabel(*canvas, "CurrentPage", "", {40, -240}, {80, 50});
+    list->_allPagesText = HallScreenLabel(*canvas, "AllPages", "", {120, -240}, {120, 50});
+    list->_currentPageText = HallScreenLabel(*canvas, "CurrentPage", "", {40, -240}, {80, 50});
     platform::Ref<MachineList> listRef = list;
     platform::Ref<SceneObject> content = listObject;
     auto showPage = [listRef, content](int32_t delta) {
@@ -463,7 +473,7 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     chat->_OnSimpleWinStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerWinEvent);
     chat->_OnSimpleMoneyBagStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerMoneyBagEvent);
     // the bags the player himself opened, over the seats
-    platform::Text* ownBag = HallLabel(*row, "SelfMoneyBag", "", {0, 114}, {120, 24});
+    platform::Text* ownBag = HallScreenLabel(*row, "SelfMoneyBag", "", {0, 114}, {120, 24});
     ownBag->sceneObject()->SetActive(false);
     layout->_OnSelfMoneyBagEvent.AddPersistentListener(ownBag, [](platform::Text& t, int64_t amount) {
         t.setText(platform::Format("Bag +{0}", amount));

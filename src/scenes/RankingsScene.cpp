@@ -79,6 +79,24 @@ SceneObject* RankingsPanel(SceneObject& canvas, const char* name) {
     return panel;
 }
 
+// A text on the panels' and rows' dark plates: light, as the default dark text would not read there.
+platform::Text* RankingsLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                              platform::Vector2 size) {
+    platform::Text* label = w::Label(parent, name, "", at, size);
+    label->setColor(platform::Color::white());
+    return label;
+}
+
+// The note shown while a list loads: a plate that says so (a blank white box said nothing).
+SceneObject* RankingsLoading(SceneObject& panel) {
+    SceneObject* loading = w::Panel(panel, "Loading", {240, 80}, false);
+    loading->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 75, 120));
+    platform::Text* note = RankingsLabel(*loading, "Text", {0, 0}, {220, 60});
+    note->setText("Loading...");
+    note->setAlignment(platform::TextAnchor::MiddleCenter);
+    return loading;
+}
+
 void RankingsRaise(SceneObject& panel) {
     panel.transform()->SetAsLastSibling();
     panel.SetActive(true);
@@ -91,6 +109,7 @@ platform::Text* RankingsCell(SceneObject& row, const char* name, float x, float 
     rect->setAnchoredPosition({x, 0});
     auto* text = cell->AddComponent<platform::Text>();
     text->setFontSize(22);
+    text->setColor(platform::Color::white());  // on the row's dark plate
     text->setRaycastTarget(false);
     return text;
 }
@@ -140,7 +159,7 @@ template <class Item>
 Item* LeaderBoardRow(SceneObject& root, bool jackpot) {
     auto* item = root.AddComponent<Item>();
     item->_rankText = RankingsCell(root, "Rank", -320, 90);
-    platform::Text* name = RankingsCell(root, "Name", -120, 280);
+    platform::Text* name = RankingsCell(root, "Name", -90, 260);  // right of the flag
     auto* width = name->sceneObject()->AddComponent<TextWidth>();
     width->targetObj = name->sceneObject();
     width->_uiText = name;
@@ -214,7 +233,7 @@ void BuildLeaderBoard(SceneObject& canvas) {
     RankingsButton(*panel, "CloseButton", "Close", {160, 56}, {400, 260}, [panel = Ref<SceneObject>(panel)] {
         if (panel) panel->SetActive(false);
     });
-    platform::Text* ownRank = w::Label(*panel, "OwnRank", "", {-150, 260}, {420, 50});
+    platform::Text* ownRank = RankingsLabel(*panel, "OwnRank", {-150, 260}, {420, 50});
     for (StringEvent* event :
          {&manager->_inRankBoard, &manager->_notInRankBoard, &manager->_inJPRankBoard, &manager->_notInJPRankBoard})
         event->AddPersistentListener(ownRank,
@@ -229,16 +248,14 @@ void BuildLeaderBoard(SceneObject& canvas) {
         event->AddPersistentListener(flash, &PlayerScoreEffect::Stop);
     manager->_notFBLogin.AddPersistentListener(ownRank,
                                                [](platform::Text& t) { t.setText("Connect to see your rank"); });
-    platform::Text* best = w::Label(*panel, "JackpotWin", "", {250, 260}, {240, 50});
+    platform::Text* best = RankingsLabel(*panel, "JackpotWin", {250, 260}, {240, 50});
     manager->_gettedJackpotWin.AddPersistentListener(
         best, [](platform::Text& t, const std::string& win) { t.setText("Best " + win); });
     for (Event<>* event : {&manager->_gettingGlobalRegal, &manager->_gettingLocalRegal})
         event->AddPersistentListener(best, [](platform::Text& t) { t.setText(""); });
-    SceneObject* loading = w::Panel(*panel, "Loading", {200, 200}, false);
-    loading->AddComponent<platform::Image>();
-    manager->_loadingPanel = loading;
+    manager->_loadingPanel = RankingsLoading(*panel);
     // The rank badge: the player's ranks of the chip lists once each has been shown.
-    platform::Text* badgeText = w::Label(*panel, "RankBadge", "", {0, 140}, {600, 40});
+    platform::Text* badgeText = RankingsLabel(*panel, "RankBadge", {0, 140}, {600, 40});
     auto* badge = badgeText->sceneObject()->AddComponent<LeaderBoardRankController>();
     auto ranks = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     auto showRanks = [ranks](platform::Text& t) {
@@ -321,6 +338,7 @@ void BuildRankList(SceneObject& canvas) {
             auto* button = root.AddComponent<platform::Button>();
             button->setTargetGraphic(root.AddComponent<platform::Image>());
             platform::Text* title = RankingsCell(root, "Label", 0, 190);
+            title->setColor(platform::Color::FromBytes(50, 50, 50));  // on the tab's white face
             title->setAlignment(platform::TextAnchor::MiddleCenter);
             item->_OnTitle.AddPersistentListener(title, [](platform::Text& t, const std::string& s) { t.setText(s); });
             item->_OnIndex.AddPersistentListener(&root, [](SceneObject& o, int32_t index) {
@@ -362,13 +380,13 @@ void BuildRankList(SceneObject& canvas) {
     // The first list shows as soon as the tabs are there.
     tabsUi->_OnSettedPageTitle.AddPersistentListener(proxy, [](RankProxy& p) { p.GetRankListDetail(0); });
 
-    platform::Text* ownRank = w::Label(*panel, "OwnRank", "", {-200, 260}, {420, 50});
+    platform::Text* ownRank = RankingsLabel(*panel, "OwnRank", {-200, 260}, {420, 50});
     detailUi->_OnSelfRank.AddPersistentListener(
         ownRank, [](platform::Text& t, const std::string& rank) { t.setText("My rank " + rank); });
-    platform::Text* ownValue = w::Label(*panel, "OwnValue", "", {150, 260}, {260, 50});
+    platform::Text* ownValue = RankingsLabel(*panel, "OwnValue", {150, 260}, {260, 50});
     detailUi->_OnSelfValue.AddPersistentListener(ownValue,
                                                  [](platform::Text& t, const std::string& v) { t.setText(v); });
-    platform::Text* empty = w::Label(*panel, "NoRows", "", {0, -60}, {400, 50});
+    platform::Text* empty = RankingsLabel(*panel, "NoRows", {0, -60}, {400, 50});
     detailUi->_OnNotHaveItems.AddPersistentListener(
         empty, [](platform::Text& t, bool none) { t.setText(none ? "No ranking yet" : ""); });
     detailUi->_OnSelfRank.AddPersistentListener(empty, [](platform::Text& t, const std::string&) { t.setText(""); });
@@ -383,7 +401,7 @@ void BuildRankList(SceneObject& canvas) {
     note->_rpcRequester = noteRequester->GetComponent<RpcRequester>();
     note->SetRankItem({"richMan_new", "Rich", 0, "", 0});
     note->_rankUpdateInfos.push_back({"richMan_new", "rankUpdateInfo"});
-    platform::Text* noteText = w::Label(*noteObject, "Text", "", {0, -280}, {700, 40});
+    platform::Text* noteText = RankingsLabel(*noteObject, "Text", {0, -280}, {700, 40});
     note->_rankDataUpdateInfoEvent.AddPersistentListener(noteText, [](platform::Text& t, const std::string& key) {
         t.setText(key.empty() ? std::string() : MultilanguageManager::GetMultiLanguageData(key));
     });
@@ -421,18 +439,18 @@ void CompetitionCard(SceneObject& root, Ref<CompetitionPanel> panel) {
         const float place = static_cast<float>(o.transform()->GetSiblingIndex());
         platform::EnsureRectTransform(o)->setAnchoredPosition({-300.0f + 300.0f * place, 0});
     });
-    platform::Text* title = w::Label(root, "Title", "", {0, 110}, {260, 44});
+    platform::Text* title = RankingsLabel(root, "Title", {0, 110}, {260, 44});
     card->_title.AddPersistentListener(title, [](platform::Text& t, const std::string& s) { t.setText(s); });
-    platform::Text* status = w::Label(root, "Status", "", {0, 60}, {260, 40});
+    platform::Text* status = RankingsLabel(root, "Status", {0, 60}, {260, 40});
     card->_OnActivityOpen.AddPersistentListener(status, [](platform::Text& t) { t.setText("Open"); });
     card->_OnActivityClose.AddPersistentListener(status, [](platform::Text& t) { t.setText("Closed"); });
     card->_OnActivityCommingSoon.AddPersistentListener(status, [](platform::Text& t) { t.setText("Coming soon"); });
     card->_OnActivityPointGame.AddPersistentListener(status, [](platform::Text& t) { t.setText("Point game"); });
-    platform::Text* reward = w::Label(root, "TotalReward", "", {0, 10}, {260, 40});
+    platform::Text* reward = RankingsLabel(root, "TotalReward", {0, 10}, {260, 40});
     card->_totalReward.AddPersistentListener(reward, [](platform::Text& t, double value) {
         t.setText(w::WholeAmount(value));
     });
-    platform::Text* ends = w::Label(root, "EndTime", "", {0, -40}, {260, 40});
+    platform::Text* ends = RankingsLabel(root, "EndTime", {0, -40}, {260, 40});
     card->_endTime.AddPersistentListener(ends, [](platform::Text& t, const std::string& s) { t.setText(s); });
     Ref<Competition_EventSample> cardRef(card);
     RankingsButton(root, "RankButton", "Ranking", {180, 50}, {0, -110}, [cardRef] {
@@ -452,10 +470,8 @@ void BuildCompetition(SceneObject& canvas) {
     layoutRect->setSizeDelta({900, 320});
     layoutRect->setAnchoredPosition({0, -20});
     cards->PrefabLayout = layout->transform();
-    SceneObject* loading = w::Panel(*panelObject, "Loading", {200, 200}, false);
-    loading->AddComponent<platform::Image>();
-    cards->LoadingWaitPanel = loading;
-    platform::Text* none = w::Label(*panelObject, "NoEvent", "", {0, 0}, {400, 50});
+    cards->LoadingWaitPanel = RankingsLoading(*panelObject);
+    platform::Text* none = RankingsLabel(*panelObject, "NoEvent", {0, 0}, {400, 50});
     cards->_DontHaveEvent.AddPersistentListener(none, [](platform::Text& t) { t.setText("No competition now"); });
     cards->_OpenPanel.AddPersistentListener(none, [](platform::Text& t) { t.setText(""); });
 

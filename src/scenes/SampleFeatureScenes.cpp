@@ -415,7 +415,14 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     });
 
     // ---- what the player sees of the series ----
-    platform::Text* count = SampleFeatureText(*title.canvas, kSampleFreeGameCount, {360, 50}, {0, 250});
+    // the series' texts stand on the dark screen around the reels: light and large enough to read
+    auto onScreen = [](platform::Text* t) {
+        t->setFontSize(26);
+        t->setColor(platform::Color::FromBytes(235, 235, 245));
+        t->setAlignment(platform::TextAnchor::MiddleCenter);
+        return t;
+    };
+    platform::Text* count = onScreen(SampleFeatureText(*title.canvas, kSampleFreeGameCount, {360, 50}, {0, 250}));
     auto counts = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);  // left, granted
     auto showCount = [counts](platform::Text& t) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "FREE GAMES {0} / {1}", counts->first,
@@ -429,11 +436,12 @@ void BuildSampleFreeGame(platform::Scene& scene) {
         counts->second = v;
         showCount(t);
     });
-    platform::Text* added = SampleFeatureText(*title.canvas, "FreeGameAdd", {300, 50}, {0, 200});
+    // right of the count, above the reels' frame
+    platform::Text* added = onScreen(SampleFeatureText(*title.canvas, "FreeGameAdd", {300, 50}, {330, 250}));
     series->_OnAddTimes.AddPersistentListener(added, [](platform::Text& t, float n) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "+{0} FREE GAMES", static_cast<int>(n)));
     });
-    platform::Text* won = SampleFeatureText(*title.canvas, "FreeGameWin", {360, 50}, {0, -230});
+    platform::Text* won = onScreen(SampleFeatureText(*title.canvas, "FreeGameWin", {360, 50}, {0, -230}));
     auto total = std::make_shared<double>(0);
     score->_OnGetScore.AddPersistentListener(won, [total](platform::Text& t, double win) {
         *total += win;

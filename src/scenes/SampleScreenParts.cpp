@@ -70,6 +70,7 @@ void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMa
     // in the column right of the reels, below the heart time
     SceneObject* top = SampleScreenPartsRect(canvas, kSampleTopPanel, {240, 100}, {510, 150});
     platform::Text* state = w::Label(*top, "State", "", {0, 25}, {220, 40});
+    state->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the dark screen
     auto* status = top->AddComponent<TopPanelStatus>();
     status->_state = eTopPanelState::eMainGame;
     for (auto [s, caption] : {std::pair{eTopPanelState::eMainGame, "Main game"},

@@ -117,6 +117,7 @@ void BuildSampleLevelBar(SlotTitleScene& title) {
     bar->_PlayDuration = 0.5f;
     platform::Text* level = SampleFeatureText(*barObject, "Level", {180, 24}, {0, 22});
     level->setFontSize(18);
+    level->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the dark screen
     // the bar draws from its own value events; a level's end starts the next level empty
     bar->_OnCurrentValueWith.Double.AddPersistentListener(
         bar, static_cast<void (ProgressBarManager::*)(double)>(&ProgressBarManager::SetValueDirectly));

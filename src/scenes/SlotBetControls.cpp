@@ -248,6 +248,9 @@ void BuildSlotBetControls(SceneObject& canvas) {
     platform::EnsureRectTransform(*betObject)->setAnchoredPosition({175, 0});
     platform::Text* betText = betObject->AddComponent<platform::Text>();
     betText->setAlignment(platform::TextAnchor::MiddleCenter);
+    // light and large beside the spin button, on the dark screen
+    betText->setFontSize(30);
+    betText->setColor(platform::Color::FromBytes(235, 235, 245));
     auto* bet = betObject->AddComponent<platform::Button>();
     bet->setTargetGraphic(betText);
     control->_OnBet.AddPersistentListener(betText,

@@ -33,6 +33,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Record.h"
+#include "platform/services/Picture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -136,7 +137,9 @@ void TicketGameEffectTemplate(SceneObject& pool, const std::string& name, platfo
     AddPoolTemplate(pool.transform(), name, [size, color, controller, extra, name](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta(size);
         auto* image = root.AddComponent<platform::Image>();
-        image->setSprite(platform::Sprite::Create(name, size.x, size.y));
+        // a plate tinted by the effect's colour: the art comes without pixels, and a named picture printed
+        // its name over the grid it lights
+        image->setSprite(panel_widgets::Plate(name.c_str(), {255, 255, 255, 255}));
         image->setColor(color);
         image->setRaycastTarget(false);
         if (controller) root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);

@@ -142,7 +142,7 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     const std::string ranks = "LobbyCanvas/ChampionshipLayout/Ranks";
     ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
     EXPECT_TRUE(music->isPaused());
-    auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/Nickname");
+    auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/PlayerButton/Nickname");
     EXPECT_EQ(first->text(), "Rival 1");
     auto* own = engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/OwnRow/Own");
     EXPECT_EQ(own->text(), "0/30");  // the own row: its spins toward the threshold
