@@ -58,7 +58,7 @@ std::vector<std::string> TextTablesStatements(const std::string& text, const std
 std::map<std::string, std::string> TextTablesKeysInSources(const fs::path& src) {
     // A lookup whose key is written out (not the start of a key put together with "+").
     static const std::regex kLookup(
-        R"re(\b(?:GetMultiLanguageData|__|Text|GateText|VerifyText|ServerBackendText|HintText|ChatText|ConvertLanguageUse|MoneyFlowHasText|Toast|WindowAlert|PhotoSharePrompt|SendIAPClientError)\(\s*"([^"]+)"(?!\s*\+))re");
+        R"re(\b(?:GetMultiLanguageData|__|Text|ChampionshipPanelsText|GateText|VerifyText|ServerBackendText|HintText|ChatText|ConvertLanguageUse|MoneyFlowHasText|Toast|WindowAlert|PhotoSharePrompt|SendIAPClientError)\(\s*"([^"]+)"(?!\s*\+))re");
     // A mini game's entry error: the key after the error.
     static const std::regex kEntryError(R"re(\bShowEntryError\(\s*\w+,\s*"([^"]+)")re");
     // A member that holds the key of a message: its name ends in "MsgKey" and it starts with a text.
