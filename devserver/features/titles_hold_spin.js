@@ -18,7 +18,8 @@
 //
 // A free game (armed by the control path below): the main spin wins FREE_TIMES free games (or those armed) (feature 1 on its
 // entry, "randType" 1, "fgRemainder", "fgTotalTimes"); each free game ("clientGameType" "fg", no bet) counts
-// them down, and the second triggers the bonus inside the free game (its "lastRoll" then carries the free
+// them down, and the second triggers the bonus inside the free game (its reels landing the trigger's items
+// on the free-game strips; its "lastRoll" then carries the free
 // games' "fgTotalTimes" and "fgRemainder" left). While free games are left and no bonus is open, the game
 // entry's "lastRoll" carries the free game: "randType" "fg", "fgRemainder", "fgTotalTimes", "bgRemainder" 0,
 // "bgTotalTimes" 0, "allTotalWin" 0, "bet" and "symbolRecord" ("mg" the winning main spin's "symbol",
@@ -44,8 +45,16 @@
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { registerTitleGame, playSample, sampleMachine, windowAt } = require('./slot_machine');
+const { titleMachine } = require('./title_window');
 
 const GAMES = ['1031', '1032'];
+const BUNDLE_OF = { 1031: 'ZORadav', 1032: 'ZiriroDoror' };
+const freeStrips = new Map(); // gameId -> the title's free-game strips (engine numbers per reel), read once
+
+function freeStripsOf(gameId) {
+  if (!freeStrips.has(gameId)) freeStrips.set(gameId, titleMachine(BUNDLE_OF[gameId]).free);
+  return freeStrips.get(gameId);
+}
 const ROWS = 3;
 const COLUMNS = 5;
 const ITEM = 11; // the engine number of the money and jackpot symbol
@@ -143,8 +152,8 @@ function freeSpin(uid, gameId, bet) {
   free.played += 1;
   if (free.left < 1) frees.delete(uid);
   if (free.played === free.bonusAt) {
-    const spin = trigger(uid, gameId, bet);
-    Object.assign(spin.reel, freeStripReel());
+    // the free game's reels land the items on its own strips
+    const spin = trigger(uid, gameId, bet, freeStripsOf(gameId));
     bonuses.get(uid).fg = { total: free.total, left: free.left };
     free.window = spin.reel.symbol.slice();
     return withFreeCounts(spin, free);
@@ -174,10 +183,9 @@ function windowOf(roll, base) {
   return roll.map((r, i) => (r !== 0 ? ITEM : base[i] === ITEM ? 1 : base[i]));
 }
 
-// The main stops that land each trigger item on its cell: a stop s shows strip positions s + 1 .. s + rows,
-// so the item at strip position a sits on row r when s = a − 1 − r.
-function triggerStops() {
-  const { strips } = sampleMachine();
+// The stops on `strips` that land each trigger item on its cell: a stop s shows strip positions s + 1 ..
+// s + rows, so the item at strip position a sits on row r when s = a − 1 − r.
+function triggerStops(strips) {
   return strips.map((strip, c) => {
     const cell = Object.keys(TRIGGER_ITEMS).map(Number).find((k) => k % COLUMNS === c);
     const row = Math.floor(cell / COLUMNS);
@@ -186,10 +194,13 @@ function triggerStops() {
   });
 }
 
-function trigger(uid, gameId, bet) {
+// The spin that triggers the bonus; its reels turn on `strips` (the main game's, or inside a free game the
+// free-game strips).
+function trigger(uid, gameId, bet, strips = sampleMachine().strips) {
   const spinData = playSample(bet, { lines: 0 });
   // the reels land on the items: the window is the strips' at the trigger's stops
-  const landed = windowAt(sampleMachine().strips, triggerStops(), spinData.reel.start_pos);
+  const starts = strips.map((strip, c) => spinData.reel.start_pos[c] % strip.length);
+  const landed = windowAt(strips, triggerStops(strips), starts);
   Object.assign(spinData.reel, landed.reel);
   spinData.reel.symbol = landed.window;
   const roll = new Array(ROWS * COLUMNS).fill(0);

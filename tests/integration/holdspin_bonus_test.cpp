@@ -114,6 +114,12 @@ class HoldSpinBonusTest : public glix::integration::ClassicTitleClientTest {
     template <class T>
     void PlayWholeBonus(const std::string& gameId, std::string_view sceneName, size_t bonusSpins, size_t hintsAtLeast);
 
+    // Enters the title from its lobby tile; its next spin wins two free games, the first of which wins the
+    // bonus. Gives the labels of the hints shown above the cells as the bonus begins, and the bet.
+    template <class T>
+    void HintsOfAFreeSpinsItems(const std::string& gameId, std::string_view mainScene, std::string_view freeScene,
+                                std::vector<std::string>& labels, int64_t& bet);
+
     void EveryFrame() override {
         if (hook_) hook_();
     }
@@ -316,6 +322,66 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     EXPECT_FALSE(bonus->FreeSpin());
     // the player's credit ends where the server's does
     ASSERT_TRUE(StepUntil([&] { return PlayerProxy::Instance()->PlayerScoreCredit() == serverStart - bet + total; }));
+}
+
+template <class T>
+void HoldSpinBonusTest::HintsOfAFreeSpinsItems(const std::string& gameId, std::string_view mainScene,
+                                              std::string_view freeScene, std::vector<std::string>& labels,
+                                              int64_t& bet) {
+    ASSERT_TRUE(glix::integration::Control("POST", "/__control/holdspin/free",
+                                           Json{{"uid", uid_}, {"times", 2}, {"bonusAt", 1}})["ok"].get<bool>());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile(gameId, std::string(mainScene)));
+    ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+    bet = static_cast<int64_t>(
+        PayTable::Instance()->SlotModule_Bets()[0].SubBet[static_cast<size_t>(PlayerProxy::Instance()->ChildBetLevel())]);
+    const std::string hintRoot = "Canvas/" + std::string(T::kName) + "_HintEffectRoot";
+    bool taken = false, hooked = false;
+    // as the bonus sets its counters, the free spin's reels have stopped on its items
+    hook_ = [&] {
+        if (hooked || ActiveScene() != freeScene || !T::Flow::IsExist()) return;
+        hooked = true;
+        T::Flow::Instance()->_SetTotalTimes.AddListener([&](int32_t) {
+            if (taken) return;
+            taken = true;
+            platform::SceneObject* root = engine_->Find(hintRoot);
+            for (int i = 0; root && i < root->childCount(); ++i) {
+                platform::SceneObject* e = root->transform()->GetChild(i)->sceneObject();
+                if (!e->activeInHierarchy()) continue;
+                platform::Transform* label = e->transform()->Find("Label");
+                auto* text = label ? label->sceneObject()->template GetComponent<platform::Text>() : nullptr;
+                labels.push_back(text ? text->text() : std::string());
+            }
+        });
+    };
+    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSlotTitleSpinButton)));
+    ASSERT_TRUE(StepUntil([&] { return taken || ActiveScene() == "ExitRoom"; }, std::chrono::seconds(90)));
+    ASSERT_TRUE(taken);
+    ASSERT_NO_FATAL_FAILURE(BackInTheMainGame(mainScene));
+    hook_ = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+}
+
+// A free spin of each title that wins the bonus hints the items its main reels land, as a main spin does:
+// each of the five with its prize (a bet times its cell's number) or its jackpot.
+TEST_F(HoldSpinBonusTest, AFreeSpinThatWinsTheBonusHintsEachItemItsReelsLand) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    for (bool ziriroDoror : {false, true}) {
+        SCOPED_TRACE(ziriroDoror ? "ZiriroDoror" : "ZORadav");
+        std::vector<std::string> labels;
+        int64_t bet = 0;
+        if (ziriroDoror) {
+            ASSERT_NO_FATAL_FAILURE(HintsOfAFreeSpinsItems<ZiriroDororTitle>("1032", scenes::kZiriroDororScene,
+                                                                             scenes::kZiriroDororFreeScene, labels, bet));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(HintsOfAFreeSpinsItems<ZORadavTitle>("1031", scenes::kZORadavScene,
+                                                                         scenes::kZORadavFreeScene, labels, bet));
+        }
+        std::vector<std::string> expected = {std::to_string(bet), std::to_string(bet * 9), std::to_string(bet * 15),
+                                             "Grand", "Mini"};
+        std::sort(labels.begin(), labels.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(labels, expected);
+    }
 }
 
 // ZORadav: three spins, two more granted by the time-add pick, the last ending with "times" 0.

@@ -694,6 +694,9 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     auto* jackpot = jackpotObject->template AddComponent<Jackpot>();
     jackpot->GameID = Kit::kGameId;
     jackpot->JpScatterRanks = {SlotModule_SymbolRank::ScatterA};
+    // the items are counted in the scene's own record: a free spin's, or the bonus answer standing in it
+    // (the main record keeps the spin that won the free games)
+    jackpot->CurrentGameType = type;
     jackpot->_Jackpots.assign(6, HoldSpinJackpotRecord{});
     for (int k = 0; k < 5; ++k) {
         // the record at position Index is the item's, for the refresh and the first values alike
@@ -869,7 +872,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     auto* hint = platform::SceneObject::Create(std::string(T::kName) + "_JpItemHintPlayer")->template AddComponent<Hint>();
     hint->HintSymbolRank = {SlotModule_SymbolRank::ScatterA};
     hint->_HintEffectRoot = hintRoot->transform();
-    hint->_CheckSlotType = SlotType::MainGame;
+    hint->_CheckSlotType = type;  // the end check counts the items of the scene's own record
     hint->isCheckBonusGame = false;  // the items hint on every spin, as they land
     hint->BonusItemAudio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem", 0.3f);
     hint->BonusItem6Audio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem6", 0.3f);
