@@ -15,6 +15,7 @@
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
@@ -119,8 +120,11 @@ void BuildLobbyTileMarks(platform::SceneObject& tile) {
         text->setRaycastTarget(false);
         mark->_ObjectTrue.AddPersistentListener(object, [](platform::SceneObject& o) { o.SetActive(true); });
         mark->_ObjectFalse.AddPersistentListener(object, [](platform::SceneObject& o) { o.SetActive(false); });
+        // the time left as a clock, hours first ("tier 1:00:00"): a count of seconds does not read
         mark->_mechremainingEvent.AddPersistentListener(text, [type](platform::Text& t, int32_t seconds) {
-            t.setText(MechTypeName(type) + " " + std::to_string(seconds) + "s");
+            const int32_t left = seconds > 0 ? seconds : 0;
+            t.setText(MechTypeName(type) + " " +
+                      platform::Format("{0}:{1:D2}:{2:D2}", left / 3600, left / 60 % 60, left % 60));
         });
         object->SetActive(false);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/SampleMainGameScene.h"
@@ -99,6 +101,9 @@ TEST_F(LobbyGameListTest, ARowsActivityReachesTheHubAndShowsOnItsTile) {
     ASSERT_NE(tier, nullptr);
     EXPECT_TRUE(tier->activeInHierarchy());
     EXPECT_EQ(tier->GetComponent<MechActivityItem>()->mechremaining(), 3600);
+    // its time left reads as a clock
+    EXPECT_TRUE(std::regex_match(tier->GetComponent<platform::Text>()->text(), std::regex(R"(tier [01]:[0-5]\d:[0-5]\d)")))
+        << tier->GetComponent<platform::Text>()->text();
     platform::SceneObject* team = engine_->Find(marks + "team");
     ASSERT_NE(team, nullptr);
     EXPECT_FALSE(team->activeSelf());
