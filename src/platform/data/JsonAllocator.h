@@ -70,4 +70,20 @@ class JsonRegion {
     bool opened_ = false;
 };
 
+// While one is open on a thread, the region blocks the thread frees are counted off their chunks in runs:
+// one change of a chunk's count for the blocks freed one after another from it, instead of one for each
+// block (a large answer's release frees its blocks chunk by chunk, in the order they lie). A run ends when
+// a block of another chunk is freed, and at the latest when the object ends; a chunk all of whose blocks
+// were freed goes back then. One opened while another is open on the thread adds nothing.
+class JsonFreeRuns {
+  public:
+    JsonFreeRuns();
+    ~JsonFreeRuns();
+    JsonFreeRuns(const JsonFreeRuns&) = delete;
+    JsonFreeRuns& operator=(const JsonFreeRuns&) = delete;
+
+  private:
+    bool opened_ = false;
+};
+
 }  // namespace platform
