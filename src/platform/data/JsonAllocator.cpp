@@ -18,9 +18,12 @@
 #endif
 
 namespace platform::detail {
+
+constinit thread_local JsonRegionCursor jsonRegionCursor;
+
 namespace {
 
-constexpr std::size_t kJsonBlockStep = 16;
+constexpr std::size_t kJsonBlockStep = JsonAllocator<char>::kBlockStep;
 constexpr std::size_t kJsonBlockClasses = JsonAllocator<char>::kMaxKeptBlock / kJsonBlockStep;
 // Blocks made outside a region are aligned to 16 bytes; a region's are 8 bytes past that, so that the
 // address alone tells which a freed block is.
@@ -80,13 +83,10 @@ struct JsonBlockCache {
 thread_local bool jsonBlockCacheGone = false;
 thread_local JsonBlockCache jsonBlockCache;
 
-// The region open on the thread, if any: where its next block is cut, in which chunk.
+// The region open on the thread, if any, and the chunk it cuts from (where: jsonRegionCursor).
 struct JsonRegionState {
     bool open = false;
-    char* next = nullptr;
-    char* end = nullptr;
     JsonChunk* chunk = nullptr;
-    int64_t cut = 0;  // blocks cut from the chunk so far
 };
 thread_local JsonRegionState jsonRegion;
 
@@ -118,11 +118,12 @@ void JsonChunkEmptied(JsonChunk* chunk) noexcept {
 // meanwhile goes back at once.
 void JsonRegionLeaveChunk(JsonRegionState& region) noexcept {
     if (!region.chunk) return;
-    const int64_t change = region.cut - kJsonChunkOpen;
+    JsonRegionCursor& cursor = jsonRegionCursor;
+    const int64_t change = cursor.cut - kJsonChunkOpen;
     if (region.chunk->held.fetch_add(change, std::memory_order_acq_rel) + change == 0) JsonChunkEmptied(region.chunk);
     region.chunk = nullptr;
-    region.next = region.end = nullptr;
-    region.cut = 0;
+    cursor.next = cursor.end = nullptr;
+    cursor.cut = 0;
 }
 
 void JsonRegionTakeChunk(JsonRegionState& region) {
@@ -139,8 +140,8 @@ void JsonRegionTakeChunk(JsonRegionState& region) {
     }
     region.chunk = new (memory) JsonChunk{};
     region.chunk->held.store(kJsonChunkOpen, std::memory_order_relaxed);
-    region.next = static_cast<char*>(memory) + kJsonChunkFirst;
-    region.end = static_cast<char*>(memory) + kJsonChunkBytes;
+    jsonRegionCursor.next = static_cast<char*>(memory) + kJsonChunkFirst;
+    jsonRegionCursor.end = static_cast<char*>(memory) + kJsonChunkBytes;
 }
 
 JsonBlockCache::~JsonBlockCache() {
@@ -187,10 +188,11 @@ void* JsonBlockAllocate(std::size_t bytes) {
     if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) return ::operator new(bytes);
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
     if (JsonRegionState& region = jsonRegion; region.open) {
-        if (static_cast<std::size_t>(region.end - region.next) < size) JsonRegionTakeChunk(region);
-        void* block = region.next;
-        region.next += size;
-        ++region.cut;
+        JsonRegionCursor& cursor = jsonRegionCursor;
+        if (static_cast<std::size_t>(cursor.end - cursor.next) < size) JsonRegionTakeChunk(region);
+        void* block = cursor.next;
+        cursor.next += size;
+        ++cursor.cut;
         GLIX_JSON_BLOCK_UNPOISON(block, size);
         return block;
     }

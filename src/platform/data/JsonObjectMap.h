@@ -146,7 +146,7 @@ class JsonObjectMap {
     // Appends a member unless its key is held already (then null, and nothing is made): a decoder's
     // insertion, which looks the key up and files it with one hash of it.
     template <JsonObjectKey K, class... Args>
-    T* EmplaceIfNew(K&& key, Args&&... args) {
+    [[gnu::always_inline]] T* EmplaceIfNew(K&& key, Args&&... args) {
         const std::string_view view(key);
         if (slots_.empty()) {
             // Scanned: keys are told apart by their size and first byte before their bytes are compared.
