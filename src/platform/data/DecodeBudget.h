@@ -25,7 +25,7 @@ class DecodeBudget {
           format_(format) {}
 
     void Charge(size_t bytes) {
-        if (bytes > left_) throw DecodeError(std::string(format_) + " input decodes to more than its memory limit");
+        if (bytes > left_) Exceeded();
         left_ -= bytes;
     }
 

@@ -1,75 +1,42 @@
 #include "platform/data/Json.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace platform::detail {
 namespace {
 
-// A container whose elements are being released: its place in the walk.
+// A container whose elements are being released: its place in the walk. Its elements' values lie `stride`
+// bytes apart from `first` on (the values of an object's members lie beside their keys).
 struct JsonReleaseFrame {
+    char* first = nullptr;
+    size_t stride = 0;
+    size_t left = 0;                    // elements not yet walked: those before this place
+    Json* owner = nullptr;              // the value that holds it; null for the container the walk began at
     Json::array_t* items = nullptr;     // when an array
     Json::object_t* members = nullptr;  // when an object
-    Json* owner = nullptr;              // the value that holds it; null for the container the walk began at
-    size_t left = 0;                    // elements not yet walked: those before this place
 
-    Json& At(size_t i) const {
-        return items ? (*items)[i] : (members->begin() + static_cast<std::ptrdiff_t>(i))->second;
-    }
-
-    // Walks the elements from the last to the first, the reverse of the order they were made in, so that
-    // the heap takes back each block next to the ones freed before it. Texts and binary values are freed on
-    // the way; the next element that is a container with elements is answered, null when none is left.
-    // A large answer has left the caches by the time it is released, and each container is found through
-    // its parent: the containers some elements ahead are asked for early, in stages (their node, then their
-    // elements, then the nodes of the containers among those), so that their memory is on its way.
-    Json* NextNonEmptyContainer() {
-        constexpr size_t kNodeAhead = 12, kElementsAhead = 6, kInnerAhead = 3;
-        while (left > 0) {
-            --left;
-            if (left >= kNodeAhead) JsonReleasePrefetch(At(left - kNodeAhead), 0);
-            if (left >= kElementsAhead) JsonReleasePrefetch(At(left - kElementsAhead), 1);
-            if (left >= kInnerAhead) JsonReleasePrefetch(At(left - kInnerAhead), 2);
-            Json& element = At(left);
-            if (element.is_structured()) {
-                if (!element.empty()) return &element;
-            } else if (element.is_string() || element.is_binary()) {
-                element = nullptr;
-            }
-        }
-        return nullptr;
-    }
-
-    // Asks for a container's node (stage 0), the first of its elements (1), or the nodes of the containers
-    // among its first elements (2).
-    static void JsonReleasePrefetch(const Json& value, int stage) {
-        if (!value.is_structured()) return;
-        if (stage == 0) {
-            __builtin_prefetch(value.is_array() ? static_cast<const void*>(value.get_ptr<const Json::array_t*>())
-                                                : value.get_ptr<const Json::object_t*>());
-            return;
-        }
-        constexpr size_t kLooked = 8;
-        if (const auto* node = value.get_ptr<const Json::array_t*>()) {
-            if (node->empty()) return;
-            if (stage == 1) {
-                __builtin_prefetch(node->data());
-                return;
-            }
-            for (size_t i = 0; i < node->size() && i < kLooked; ++i) JsonReleasePrefetch((*node)[i], 0);
-        } else if (const auto* node = value.get_ptr<const Json::object_t*>()) {
-            if (node->empty()) return;
-            if (stage == 1) {
-                __builtin_prefetch(&*node->begin());
-                __builtin_prefetch(reinterpret_cast<const char*>(&*node->begin()) + 64);
-                return;
-            }
-            size_t i = 0;
-            for (auto it = node->begin(); it != node->end() && i < kLooked; ++it, ++i)
-                JsonReleasePrefetch(it->second, 0);
-        }
-    }
+    Json& At(size_t i) const { return *reinterpret_cast<Json*>(first + i * stride); }
 };
+
+JsonReleaseFrame JsonReleaseFrameOf(Json::array_t* items, Json::object_t* members, Json* owner) {
+    JsonReleaseFrame frame;
+    frame.items = items;
+    frame.members = members;
+    frame.owner = owner;
+    if (items) {
+        frame.first = reinterpret_cast<char*>(items->data());
+        frame.stride = sizeof(Json);
+        frame.left = items->size();
+    } else {
+        frame.first = members->empty() ? nullptr : reinterpret_cast<char*>(&members->begin()->second);
+        frame.stride = sizeof(Json::object_t::value_type);
+        frame.left = members->size();
+    }
+    return frame;
+}
 
 // The frames of the walk: the first levels in place, deeper ones on the heap.
 class JsonReleaseStack {
@@ -94,33 +61,76 @@ class JsonReleaseStack {
     size_t depth_ = 0;
 };
 
-JsonReleaseFrame JsonReleaseFrameOf(Json::array_t* items, Json::object_t* members, Json* owner) {
-    JsonReleaseFrame frame;
-    frame.items = items;
-    frame.members = members;
-    frame.owner = owner;
-    frame.left = items ? items->size() : members->size();
-    return frame;
+// The node of a container or text, else null.
+const void* JsonNodeOf(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::array:
+            return value.get_ptr<const Json::array_t*>();
+        case Json::value_t::object:
+            return value.get_ptr<const Json::object_t*>();
+        case Json::value_t::string:
+            return value.get_ptr<const Json::string_t*>();
+        default:
+            return nullptr;
+    }
 }
 
-JsonReleaseFrame JsonReleaseFrameOf(Json& value) {
-    if (value.is_array()) return JsonReleaseFrameOf(&value.get_ref<Json::array_t&>(), nullptr, &value);
-    return JsonReleaseFrameOf(nullptr, &value.get_ref<Json::object_t&>(), &value);
+// How many elements ahead of the walk their memory is asked for.
+constexpr size_t kJsonReleaseAhead = 8;
+
+// A large answer has left the caches by the time it is released, and the walk finds each block through its
+// parent: the memory of the element `i` (ahead of the walk) is asked for now, so that it is on its way.
+// A decoded answer's blocks were cut in the order they were read, so an element's blocks lie from its
+// node up to the node of the element after it: that span is asked for (up to kSpan bytes), else its node.
+void JsonReleasePrefetch(const JsonReleaseFrame& frame, size_t i) {
+    constexpr std::ptrdiff_t kLine = 64, kSpan = 1024;
+    const char* node = static_cast<const char*>(JsonNodeOf(frame.At(i)));
+    if (!node) return;
+    std::ptrdiff_t span = kLine;
+    if (const char* next = static_cast<const char*>(JsonNodeOf(frame.At(i + 1))); next > node)
+        span = std::min(next - node, kSpan);
+    for (std::ptrdiff_t at = 0; at < span; at += kLine) __builtin_prefetch(node + at);
 }
 
 // Depth first: a container is emptied once the containers among its elements have been freed, so that
-// freeing it frees only texts and numbers and the walk never meets it again.
-void JsonReleaseWalk(JsonReleaseFrame first) {
+// freeing it frees only texts and numbers and the walk never meets it again. Its elements are walked from
+// the last to the first, the reverse of the order they were made in, so that the heap takes back each
+// block next to the ones freed before it; texts and binary values are freed on the way.
+[[gnu::flatten]] void JsonReleaseWalk(JsonReleaseFrame first) {
+    JsonFreeRuns runs;
     JsonReleaseStack stack;
     stack.push(first);
     while (!stack.empty()) {
         JsonReleaseFrame& frame = stack.top();
-        if (Json* inner = frame.NextNonEmptyContainer()) {
-            stack.push(JsonReleaseFrameOf(*inner));
+        Json* inner = nullptr;
+        while (frame.left > 0) {
+            --frame.left;
+            if (frame.left >= kJsonReleaseAhead) JsonReleasePrefetch(frame, frame.left - kJsonReleaseAhead);
+            Json& element = frame.At(frame.left);
+            switch (element.type()) {
+                case Json::value_t::array:
+                    if (!element.get_ref<Json::array_t&>().empty()) inner = &element;
+                    break;
+                case Json::value_t::object:
+                    if (!element.get_ref<Json::object_t&>().empty()) inner = &element;
+                    break;
+                case Json::value_t::string:
+                case Json::value_t::binary:
+                    element = nullptr;
+                    break;
+                default:
+                    break;
+            }
+            if (inner) break;
+        }
+        if (inner) {
+            if (inner->is_array())
+                stack.push(JsonReleaseFrameOf(&inner->get_ref<Json::array_t&>(), nullptr, inner));
+            else
+                stack.push(JsonReleaseFrameOf(nullptr, &inner->get_ref<Json::object_t&>(), inner));
             continue;
         }
-        Json* owner = frame.owner;
-        if (owner) {
+        if (Json* owner = frame.owner) {
             if (frame.items)
                 frame.items->clear();
             else

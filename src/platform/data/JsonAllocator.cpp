@@ -18,9 +18,12 @@
 #endif
 
 namespace platform::detail {
+
+constinit thread_local JsonRegionCursor jsonRegionCursor;
+
 namespace {
 
-constexpr std::size_t kJsonBlockStep = 16;
+constexpr std::size_t kJsonBlockStep = JsonAllocator<char>::kBlockStep;
 constexpr std::size_t kJsonBlockClasses = JsonAllocator<char>::kMaxKeptBlock / kJsonBlockStep;
 // Blocks made outside a region are aligned to 16 bytes; a region's are 8 bytes past that, so that the
 // address alone tells which a freed block is.
@@ -80,15 +83,21 @@ struct JsonBlockCache {
 thread_local bool jsonBlockCacheGone = false;
 thread_local JsonBlockCache jsonBlockCache;
 
-// The region open on the thread, if any: where its next block is cut, in which chunk.
+// The region open on the thread, if any, and the chunk it cuts from (where: jsonRegionCursor).
 struct JsonRegionState {
     bool open = false;
-    char* next = nullptr;
-    char* end = nullptr;
     JsonChunk* chunk = nullptr;
-    int64_t cut = 0;  // blocks cut from the chunk so far
 };
 thread_local JsonRegionState jsonRegion;
+
+// The run of region blocks the thread has freed from one chunk and not yet counted off it, while a
+// JsonFreeRuns is open.
+struct JsonFreeRunState {
+    bool open = false;
+    JsonChunk* chunk = nullptr;
+    int64_t freed = 0;
+};
+thread_local JsonFreeRunState jsonFreeRun;
 
 void JsonChunkEmptied(JsonChunk* chunk) noexcept {
     GLIX_JSON_BLOCK_POISON(chunk, kJsonChunkBytes);
@@ -97,15 +106,24 @@ void JsonChunkEmptied(JsonChunk* chunk) noexcept {
     ::operator delete(chunk, kJsonChunkAlign);
 }
 
+// Counts the run's blocks off their chunk, which goes back when they were the last held.
+[[gnu::noinline]] void JsonFreeRunEnd(JsonFreeRunState& run) noexcept {
+    if (!run.chunk) return;
+    if (run.chunk->held.fetch_sub(run.freed, std::memory_order_acq_rel) == run.freed) JsonChunkEmptied(run.chunk);
+    run.chunk = nullptr;
+    run.freed = 0;
+}
+
 // The region leaves its chunk: the blocks it cut are counted, and a chunk all of whose blocks were freed
 // meanwhile goes back at once.
 void JsonRegionLeaveChunk(JsonRegionState& region) noexcept {
     if (!region.chunk) return;
-    const int64_t change = region.cut - kJsonChunkOpen;
+    JsonRegionCursor& cursor = jsonRegionCursor;
+    const int64_t change = cursor.cut - kJsonChunkOpen;
     if (region.chunk->held.fetch_add(change, std::memory_order_acq_rel) + change == 0) JsonChunkEmptied(region.chunk);
     region.chunk = nullptr;
-    region.next = region.end = nullptr;
-    region.cut = 0;
+    cursor.next = cursor.end = nullptr;
+    cursor.cut = 0;
 }
 
 void JsonRegionTakeChunk(JsonRegionState& region) {
@@ -122,8 +140,8 @@ void JsonRegionTakeChunk(JsonRegionState& region) {
     }
     region.chunk = new (memory) JsonChunk{};
     region.chunk->held.store(kJsonChunkOpen, std::memory_order_relaxed);
-    region.next = static_cast<char*>(memory) + kJsonChunkFirst;
-    region.end = static_cast<char*>(memory) + kJsonChunkBytes;
+    jsonRegionCursor.next = static_cast<char*>(memory) + kJsonChunkFirst;
+    jsonRegionCursor.end = static_cast<char*>(memory) + kJsonChunkBytes;
 }
 
 JsonBlockCache::~JsonBlockCache() {
@@ -143,17 +161,10 @@ JsonBlockCache::~JsonBlockCache() {
 
 }  // namespace
 
-void* JsonBlockAllocate(std::size_t bytes) {
-    if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) return ::operator new(bytes);
-    std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
-    if (JsonRegionState& region = jsonRegion; region.open) {
-        if (static_cast<std::size_t>(region.end - region.next) < size) JsonRegionTakeChunk(region);
-        void* block = region.next;
-        region.next += size;
-        ++region.cut;
-        GLIX_JSON_BLOCK_UNPOISON(block, size);
-        return block;
-    }
+namespace {
+
+// A block of `size` bytes (of list `c`) outside a region: a kept one, else a new one.
+[[gnu::noinline]] void* JsonKeptBlockAllocate(std::size_t c, std::size_t size) {
     if (!jsonBlockCacheGone) {
         JsonBlockCache& cache = jsonBlockCache;
         if (std::vector<void*>& list = cache.lists[c]; !list.empty()) {
@@ -171,6 +182,41 @@ void* JsonBlockAllocate(std::size_t bytes) {
     return ::operator new(size, kJsonBlockAlign);
 }
 
+}  // namespace
+
+void* JsonBlockAllocate(std::size_t bytes) {
+    if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) return ::operator new(bytes);
+    std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
+    if (JsonRegionState& region = jsonRegion; region.open) {
+        JsonRegionCursor& cursor = jsonRegionCursor;
+        if (static_cast<std::size_t>(cursor.end - cursor.next) < size) JsonRegionTakeChunk(region);
+        void* block = cursor.next;
+        cursor.next += size;
+        ++cursor.cut;
+        GLIX_JSON_BLOCK_UNPOISON(block, size);
+        return block;
+    }
+    return JsonKeptBlockAllocate(c, size);
+}
+
+namespace {
+
+// Gives back a block of `size` bytes (of list `c`) made outside a region: kept, else to the heap.
+[[gnu::noinline]] void JsonKeptBlockFree(void* block, std::size_t c, std::size_t size) noexcept {
+    if (jsonBlockCacheGone || !jsonBlockCache.Keep(jsonBlockCache.lists[c], block, size)) {
+        ::operator delete(block, kJsonBlockAlign);
+        return;
+    }
+    GLIX_JSON_BLOCK_POISON(block, size);
+}
+
+// A region's block that is not counted off its chunk in a run.
+[[gnu::noinline]] void JsonRegionBlockFree(JsonChunk* chunk) noexcept {
+    if (chunk->held.fetch_sub(1, std::memory_order_acq_rel) == 1) JsonChunkEmptied(chunk);
+}
+
+}  // namespace
+
 void JsonBlockFree(void* block, std::size_t bytes) noexcept {
     if (!block) return;
     if (bytes == 0 || bytes > JsonAllocator<char>::kMaxKeptBlock) {
@@ -178,17 +224,16 @@ void JsonBlockFree(void* block, std::size_t bytes) noexcept {
         return;
     }
     std::size_t c = (bytes - 1) / kJsonBlockStep, size = (c + 1) * kJsonBlockStep;
-    if (reinterpret_cast<std::uintptr_t>(block) & kJsonRegionMark) {
-        GLIX_JSON_BLOCK_POISON(block, size);
-        JsonChunk* chunk = JsonChunkOf(block);
-        if (chunk->held.fetch_sub(1, std::memory_order_acq_rel) == 1) JsonChunkEmptied(chunk);
-        return;
-    }
-    if (jsonBlockCacheGone || !jsonBlockCache.Keep(jsonBlockCache.lists[c], block, size)) {
-        ::operator delete(block, kJsonBlockAlign);
-        return;
-    }
+    if (!(reinterpret_cast<std::uintptr_t>(block) & kJsonRegionMark)) return JsonKeptBlockFree(block, c, size);
     GLIX_JSON_BLOCK_POISON(block, size);
+    JsonChunk* chunk = JsonChunkOf(block);
+    JsonFreeRunState& run = jsonFreeRun;
+    if (!run.open) return JsonRegionBlockFree(chunk);
+    if (chunk != run.chunk) {
+        JsonFreeRunEnd(run);
+        run.chunk = chunk;
+    }
+    ++run.freed;
 }
 
 }  // namespace platform::detail
@@ -207,6 +252,20 @@ JsonRegion::~JsonRegion() {
     detail::JsonRegionState& region = detail::jsonRegion;
     detail::JsonRegionLeaveChunk(region);
     region.open = false;
+}
+
+JsonFreeRuns::JsonFreeRuns() {
+    detail::JsonFreeRunState& run = detail::jsonFreeRun;
+    if (run.open) return;
+    run.open = true;
+    opened_ = true;
+}
+
+JsonFreeRuns::~JsonFreeRuns() {
+    if (!opened_) return;
+    detail::JsonFreeRunState& run = detail::jsonFreeRun;
+    detail::JsonFreeRunEnd(run);
+    run.open = false;
 }
 
 }  // namespace platform

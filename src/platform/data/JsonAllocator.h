@@ -18,14 +18,31 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <new>
 
 namespace platform {
 
+// The sanitizer build poisons a region's room until it is handed out: its blocks are all cut out of line.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLIX_JSON_REGION_POISONED 1
+#endif
+#endif
+
 namespace detail {
 void* JsonBlockAllocate(std::size_t bytes);
 void JsonBlockFree(void* block, std::size_t bytes) noexcept;
+
+// Where the region open on the thread cuts its next block, up to `end` (both null while none is open or
+// before it takes its first chunk), and how many blocks it has cut from its chunk.
+struct JsonRegionCursor {
+    char* next = nullptr;
+    char* end = nullptr;
+    std::int64_t cut = 0;
+};
+extern constinit thread_local JsonRegionCursor jsonRegionCursor;
 }  // namespace detail
 
 template <class T>
@@ -33,6 +50,7 @@ struct JsonAllocator {
     using value_type = T;
 
     static constexpr std::size_t kMaxKeptBlock = 512;
+    static constexpr std::size_t kBlockStep = 16;  // small blocks' sizes are multiples of it
     static constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
     static constexpr std::size_t kRegionChunk = std::size_t{64} << 10;
 
@@ -44,9 +62,25 @@ struct JsonAllocator {
         // A region's blocks are aligned to 8 bytes (the 16 beside them tells them from the kept ones).
         static_assert(alignof(T) <= 8, "JsonAllocator hands out blocks aligned to 8 bytes");
         if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(detail::JsonBlockAllocate(count * sizeof(T)));
+        const std::size_t bytes = count * sizeof(T);
+#ifndef GLIX_JSON_REGION_POISONED
+        // A small block while the region has room for it: cut here (most of a large answer's blocks).
+        if (bytes - 1 < kMaxKeptBlock) {
+            detail::JsonRegionCursor& region = detail::jsonRegionCursor;
+            const std::size_t size = (bytes + kBlockStep - 1) / kBlockStep * kBlockStep;
+            if (size <= static_cast<std::size_t>(region.end - region.next)) {
+                void* block = region.next;
+                region.next += size;
+                ++region.cut;
+                return static_cast<T*>(block);
+            }
+        }
+#endif
+        return static_cast<T*>(detail::JsonBlockAllocate(bytes));
     }
-    void deallocate(T* block, std::size_t count) noexcept { detail::JsonBlockFree(block, count * sizeof(T)); }
+    void deallocate(T* block, std::size_t count) noexcept {
+        detail::JsonBlockFree(block, count * sizeof(T));
+    }
 
     template <class U>
     friend bool operator==(const JsonAllocator&, const JsonAllocator<U>&) noexcept {
@@ -65,6 +99,22 @@ class JsonRegion {
     JsonRegion& operator=(const JsonRegion&) = delete;
 
     bool open() const { return opened_; }
+
+  private:
+    bool opened_ = false;
+};
+
+// While one is open on a thread, the region blocks the thread frees are counted off their chunks in runs:
+// one change of a chunk's count for the blocks freed one after another from it, instead of one for each
+// block (a large answer's release frees its blocks chunk by chunk, in the order they lie). A run ends when
+// a block of another chunk is freed, and at the latest when the object ends; a chunk all of whose blocks
+// were freed goes back then. One opened while another is open on the thread adds nothing.
+class JsonFreeRuns {
+  public:
+    JsonFreeRuns();
+    ~JsonFreeRuns();
+    JsonFreeRuns(const JsonFreeRuns&) = delete;
+    JsonFreeRuns& operator=(const JsonFreeRuns&) = delete;
 
   private:
     bool opened_ = false;

@@ -143,6 +143,35 @@ class JsonObjectMap {
         Indexed(size() - 1);
         return entries_.back().second;
     }
+    // Appends a member unless its key is held already (then null, and nothing is made): a decoder's
+    // insertion, which looks the key up and files it with one hash of it.
+    template <JsonObjectKey K, class... Args>
+    [[gnu::always_inline]] T* EmplaceIfNew(K&& key, Args&&... args) {
+        const std::string_view view(key);
+        if (slots_.empty()) {
+            // Scanned: keys are told apart by their size and first byte before their bytes are compared.
+            for (const value_type& entry : entries_) {
+                const std::string_view held(entry.first);
+                if (held.size() == view.size() && (view.empty() || (held[0] == view[0] && held == view)))
+                    return nullptr;
+            }
+            return &EmplaceNew(std::forward<K>(key), std::forward<Args>(args)...);
+        }
+        if ((entries_.size() + 1) * 4 > slots_.size() * 3) Grow(slots_.size() * 2);
+        const uint32_t hash = KeyHash(view);
+        const size_t mask = slots_.size() - 1;
+        size_t at = hash & mask;
+        for (;; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.entry == kEmptySlot) break;
+            if (slot.hash == hash && std::string_view(entries_[slot.entry].first) == view) return nullptr;
+        }
+        if (size() >= max_size()) throw std::length_error("JSON object too large");
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        slots_[at] = Slot{static_cast<uint32_t>(entries_.size() - 1), hash};
+        return &entries_.back().second;
+    }
     std::pair<iterator, bool> insert(const value_type& value) { return emplace(value.first, value.second); }
     std::pair<iterator, bool> insert(value_type&& value) {
         return emplace(std::move(value.first), std::move(value.second));

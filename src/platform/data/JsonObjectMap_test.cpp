@@ -51,6 +51,35 @@ TEST(JsonObjectMap, KeepsInsertionOrderAndFindsEveryKeyAsItGrowsAndShrinks) {
     }
 }
 
+TEST(JsonObjectMap, AnInsertionOfANewKeyOnlyMakesTheMemberOnceAndFindsItAfter) {
+    using Map = JsonObjectMap<std::string, int>;
+    // Sizes on both sides of the scanned range, the index grown as it fills or reserved up front; keys of
+    // one size and first byte, and the empty key.
+    for (int size : {3, 8, 9, 100, 1000}) {
+        for (bool reserved : {false, true}) {
+            SCOPED_TRACE(std::to_string(size) + (reserved ? " reserved" : ""));
+            Map map;
+            if (reserved) map.reserve(static_cast<size_t>(size));
+            auto key = [](int i) { return i == 0 ? std::string() : "k" + std::to_string(i); };
+            for (int i = 0; i < size; ++i) {
+                int* value = map.EmplaceIfNew(key(i), i);
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(*value, i);
+            }
+            for (int i = 0; i < size; ++i) ASSERT_EQ(map.EmplaceIfNew(std::string_view(key(i)), -1), nullptr);
+            ASSERT_EQ(map.size(), static_cast<size_t>(size));
+            int i = 0;
+            for (const auto& [k, v] : map) {  // in the order inserted, the first values kept
+                ASSERT_EQ(k, key(i));
+                ASSERT_EQ(v, i);
+                ++i;
+            }
+            for (i = 0; i < size; ++i) ASSERT_EQ(map.at(key(i)), i);
+            EXPECT_FALSE(map.contains("k" + std::to_string(size)));
+        }
+    }
+}
+
 TEST(JsonObjectMap, OffersTheLookupsOfTheJsonApi) {
     Json j = {{"b", 1}, {"a", {{"x", true}}}, {"c", "t"}};
     EXPECT_EQ(j.dump(), R"({"b":1,"a":{"x":true},"c":"t"})");

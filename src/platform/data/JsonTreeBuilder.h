@@ -25,7 +25,9 @@ class JsonTreeBuilder {
     static constexpr size_t kRegionInput = size_t{16} << 10;
 
     JsonTreeBuilder(const DecodeLimits& limits, size_t inputBytes, const char* format)
-        : limits_(limits), inputBytes_(inputBytes), budget_(limits, inputBytes, format),
+        : limits_(limits),
+          inputBytes_(inputBytes),
+          budget_(limits, inputBytes, format),
           region_(inputBytes >= kRegionInput) {
         budget_.Charge(sizeof(Json));
     }
@@ -72,6 +74,12 @@ class JsonTreeBuilder {
 
     bool inObject() const { return !frames_.empty() && frames_.back().members; }
 
+    // A member's place in an object of `members` members, with its share of the index once the object is
+    // large enough to have one.
+    static size_t MemberCost(size_t members) {
+        return sizeof(Json::object_t::value_type) + (members > Json::object_t::kScanLimit ? 16 : 0);
+    }
+
   private:
     // An open container: its elements live on the heap, so these stay valid while its parent grows.
     struct Frame {
@@ -90,11 +98,6 @@ class JsonTreeBuilder {
                 return true;
         }
         return false;
-    }
-
-    // A member's place, with its share of the index once the object is large enough to have one.
-    static size_t MemberCost(size_t members) {
-        return sizeof(Json::object_t::value_type) + (members > Json::object_t::kScanLimit ? 16 : 0);
     }
 
     void Enter() {

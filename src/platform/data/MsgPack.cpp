@@ -3,6 +3,7 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <unordered_set>
@@ -15,12 +16,23 @@
 namespace platform {
 namespace {
 
+// Whether a text is plain ASCII (most keys and texts of an answer are), eight bytes at a time.
+[[gnu::always_inline]] inline bool IsAscii(std::string_view s) {
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        high |= word;
+    }
+    for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 std::string Text(const char* v, uint32_t size) {
     std::string_view s(v ? v : "", v ? size : 0);
-    // Most keys and texts are short and ASCII: one pass over their bytes settles it.
-    unsigned char high = 0;
-    for (char c : s) high |= static_cast<unsigned char>(c);
-    return high < 0x80 || IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
+    return IsAscii(s) || IsValidUtf8(s) ? std::string(s) : SanitizeUtf8(s);
 }
 
 std::vector<uint8_t> Bytes(const char* v, uint32_t size) {
@@ -28,7 +40,7 @@ std::vector<uint8_t> Bytes(const char* v, uint32_t size) {
     return p ? std::vector<uint8_t>(p, p + size) : std::vector<uint8_t>();
 }
 
-// The parts of a visitor of libmsgpack-cxx's parser that both builders share: depth, errors, the end.
+// The parts of a visitor of libmsgpack-cxx's parser (MsgBuilder's) apart from the value: depth, errors, the end.
 struct VisitorBase {
     explicit VisitorBase(const DecodeLimits& l) : limits(l) {}
     const DecodeLimits& limits;
@@ -63,83 +75,273 @@ void Run(std::string_view bytes, Visitor& v) {
         throw DecodeError("bytes after the MessagePack value at byte " + std::to_string(offset));
 }
 
-// Builds a Json straight from the parser's events. A map key arrives between start_map_key and
-// end_map_key; anything but a text there fails.
-class JsonBuilder : public VisitorBase {
+// Reads MessagePack bytes straight into a Json. Each container's head gives its size, so its places are
+// reserved and charged once, before its elements are read (an announcement beyond what the bytes left can
+// hold is truncated input, refused before anything is reserved); keys and texts are made in their places
+// from the bytes; the open containers are a list of frames, not the call stack, so nesting costs no stack.
+class MsgPackJsonReader {
   public:
-    JsonBuilder(const DecodeLimits& l, size_t inputBytes) : VisitorBase(l), tree(l, inputBytes, "MessagePack") {}
-    JsonTreeBuilder tree;
+    MsgPackJsonReader(std::string_view bytes, const DecodeLimits& limits)
+        : begin_(bytes.data()),
+          p_(bytes.data()),
+          end_(bytes.data() + bytes.size()),
+          limits_(limits),
+          budget_(limits, bytes.size(), "MessagePack"),
+          region_(bytes.size() >= JsonTreeBuilder::kRegionInput) {
+        budget_.Charge(sizeof(Json));
+        frames_.reserve(16);
+    }
 
-    bool visit_nil() { return Put(Json(nullptr)); }
-    bool visit_boolean(bool v) { return Put(Json(v)); }
-    bool visit_positive_integer(uint64_t v) {
-        return v <= static_cast<uint64_t>(INT64_MAX) ? Put(Json(static_cast<int64_t>(v))) : Put(Json(v));
-    }
-    bool visit_negative_integer(int64_t v) { return Put(Json(v)); }
-    bool visit_float32(float v) { return Put(Json(static_cast<double>(v))); }
-    bool visit_float64(double v) { return Put(Json(v)); }
-    bool visit_str(const char* v, uint32_t size) {
-        if (inKey_) {
-            tree.Key(Text(v, size));
-        } else {
-            tree.PutText(Text(v, size));
+    // One loop, with the steps of each element inlined into it.
+    [[gnu::flatten, gnu::noinline]] Json Read() {
+        Json root;
+        ReadValue([&root](auto&&... args) -> Json& {
+            root = Json(std::forward<decltype(args)>(args)...);
+            return root;
+        });
+        while (!frames_.empty()) {
+            Frame& frame = frames_.back();
+            if (frame.left == 0) {
+                frames_.pop_back();
+                continue;
+            }
+            --frame.left;
+            if (Json::array_t* items = frame.items) {
+                ReadValue([items](auto&&... args) -> Json& {
+                    return items->emplace_back(std::forward<decltype(args)>(args)...);
+                });
+            } else {
+                ReadMember(*frame.members);
+            }
         }
-        return true;
-    }
-    bool visit_bin(const char* v, uint32_t size) {
-        NotAKey();
-        tree.PutBinary(Json::binary(Bytes(v, size)));
-        return true;
-    }
-    bool visit_ext(const char* v, uint32_t size) {
-        NotAKey();
-        // The first byte is the type, the rest the data.
-        std::vector<uint8_t> data = size > 0 ? Bytes(v + 1, size - 1) : std::vector<uint8_t>();
-        tree.PutBinary(Json::binary(std::move(data), size > 0 ? static_cast<uint8_t>(v[0]) : 0));
-        return true;
-    }
-    bool start_array(uint32_t n) {
-        NotAKey();
-        tree.StartArray(n);
-        return true;
-    }
-    bool start_array_item() { return true; }
-    bool end_array_item() { return true; }
-    bool end_array() {
-        tree.End();
-        return true;
-    }
-    bool start_map(uint32_t n) {
-        NotAKey();
-        tree.StartObject(n);
-        return true;
-    }
-    bool start_map_key() {
-        inKey_ = true;
-        return true;
-    }
-    bool end_map_key() {
-        inKey_ = false;
-        return true;
-    }
-    bool start_map_value() { return true; }
-    bool end_map_value() { return true; }
-    bool end_map() {
-        tree.End();
-        return true;
+        if (p_ != end_) throw DecodeError("bytes after the MessagePack value at byte " + std::to_string(p_ - begin_));
+        return root;
     }
 
   private:
-    void NotAKey() const {
-        if (inKey_) throw DecodeError("a MessagePack map key is not a text");
+    // An open container with elements still to read (its node stays put while its parent grows).
+    struct Frame {
+        Json::array_t* items;     // when an array
+        Json::object_t* members;  // when an object
+        size_t left;
+    };
+
+    [[noreturn, gnu::cold, gnu::noinline]] void Truncated(const char* at) const {
+        throw DecodeError("truncated MessagePack at byte " + std::to_string(at - begin_));
     }
-    bool Put(Json&& value) {
-        NotAKey();
-        tree.Put(std::move(value));
-        return true;
+    [[noreturn, gnu::cold, gnu::noinline]] void Malformed(const char* at) const {
+        throw DecodeError("malformed MessagePack at byte " + std::to_string(at - begin_));
     }
 
-    bool inKey_ = false;
+    size_t Left() const { return static_cast<size_t>(end_ - p_); }
+
+    // A big-endian number of the value that began at `at`.
+    template <class T>
+    [[gnu::always_inline]] T Take(const char* at) {
+        if (Left() < sizeof(T)) Truncated(at);
+        T v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<T>((v << 8) | static_cast<unsigned char>(p_[i]));
+        p_ += sizeof(T);
+        return v;
+    }
+
+    // A size of one, two or four bytes (`form` 0, 1 or 2: the order of the 8, 16 and 32-bit heads).
+    [[gnu::always_inline]] size_t TakeSize(int form, const char* at) {
+        if (form == 0) return Take<uint8_t>(at);
+        if (form == 1) return Take<uint16_t>(at);
+        return Take<uint32_t>(at);
+    }
+
+    // A text's bytes, as they are when they are UTF-8, else with U+FFFD for the broken parts in `repaired`.
+    [[gnu::always_inline]] std::string_view TextOf(size_t size, const char* at, std::string& repaired) {
+        if (Left() < size) Truncated(at);
+        std::string_view raw(p_, size);
+        p_ += size;
+        if (IsAscii(raw) || IsValidUtf8(raw)) return raw;
+        repaired = SanitizeUtf8(raw);
+        return repaired;
+    }
+
+    // Reads one value and makes it through `place` (which constructs the Json in its place from the
+    // arguments given and answers it); a container with elements opens a frame.
+    template <class Place>
+    [[gnu::always_inline]] void ReadValue(Place&& place) {
+        const char* at = p_;
+        if (p_ == end_) Truncated(at);
+        const auto head = static_cast<unsigned char>(*p_++);
+        if (head <= 0x7F) {
+            place(static_cast<int64_t>(head));
+        } else if (head >= 0xE0) {
+            place(static_cast<int64_t>(static_cast<int8_t>(head)));
+        } else if (head >= 0xA0 && head <= 0xBF) {
+            PutText(place, head & 0x1F, at);
+        } else if (head <= 0x8F) {
+            StartObject(place, head & 0x0F, at);
+        } else if (head <= 0x9F) {
+            StartArray(place, head & 0x0F, at);
+        } else {
+            switch (head) {
+                case 0xC0:
+                    place(nullptr);
+                    break;
+                case 0xC2:
+                case 0xC3:
+                    place(head == 0xC3);
+                    break;
+                case 0xC4:
+                case 0xC5:
+                case 0xC6:
+                    PutBinary(place, TakeSize(head - 0xC4, at), at);
+                    break;
+                case 0xC7:
+                case 0xC8:
+                case 0xC9:
+                    PutExtension(place, TakeSize(head - 0xC7, at), at);
+                    break;
+                case 0xCA:
+                    place(static_cast<double>(std::bit_cast<float>(Take<uint32_t>(at))));
+                    break;
+                case 0xCB:
+                    place(std::bit_cast<double>(Take<uint64_t>(at)));
+                    break;
+                case 0xCC:
+                case 0xCD:
+                case 0xCE:
+                    place(static_cast<int64_t>(TakeSize(head - 0xCC, at)));
+                    break;
+                case 0xCF:
+                    if (const uint64_t v = Take<uint64_t>(at); v <= static_cast<uint64_t>(INT64_MAX))
+                        place(static_cast<int64_t>(v));
+                    else
+                        place(v);
+                    break;
+                case 0xD0:
+                    place(static_cast<int64_t>(static_cast<int8_t>(Take<uint8_t>(at))));
+                    break;
+                case 0xD1:
+                    place(static_cast<int64_t>(static_cast<int16_t>(Take<uint16_t>(at))));
+                    break;
+                case 0xD2:
+                    place(static_cast<int64_t>(static_cast<int32_t>(Take<uint32_t>(at))));
+                    break;
+                case 0xD3:
+                    place(static_cast<int64_t>(Take<uint64_t>(at)));
+                    break;
+                case 0xD4:  // fixext 1, 2, 4, 8 and 16
+                case 0xD5:
+                case 0xD6:
+                case 0xD7:
+                case 0xD8:
+                    PutExtension(place, size_t{1} << (head - 0xD4), at);
+                    break;
+                case 0xD9:
+                case 0xDA:
+                case 0xDB:
+                    PutText(place, TakeSize(head - 0xD9, at), at);
+                    break;
+                case 0xDC:
+                case 0xDD:
+                    StartArray(place, TakeSize(head - 0xDC + 1, at), at);
+                    break;
+                case 0xDE:
+                case 0xDF:
+                    StartObject(place, TakeSize(head - 0xDE + 1, at), at);
+                    break;
+                default:
+                    Malformed(at);  // 0xC1, never used
+            }
+        }
+    }
+
+    // One member of an object: its key (a text, held once in the object), then its value.
+    [[gnu::always_inline]] void ReadMember(Json::object_t& members) {
+        const char* at = p_;
+        if (p_ == end_) Truncated(at);
+        const auto head = static_cast<unsigned char>(*p_++);
+        size_t size = 0;
+        if (head >= 0xA0 && head <= 0xBF)
+            size = head & 0x1F;
+        else if (head >= 0xD9 && head <= 0xDB)
+            size = TakeSize(head - 0xD9, at);
+        else if (head == 0xC1)
+            Malformed(at);
+        else
+            throw DecodeError("a MessagePack map key is not a text");
+        std::string repaired;
+        const std::string_view key = TextOf(size, at, repaired);
+        budget_.Charge(DecodeBudget::TextHeap(key.size()));
+        ReadValue([&members, key](auto&&... args) -> Json& {
+            Json* value = members.EmplaceIfNew(key, std::forward<decltype(args)>(args)...);
+            if (!value) throw DecodeError("a MessagePack map holds a key twice");
+            return *value;
+        });
+    }
+
+    template <class Place>
+    [[gnu::always_inline]] void PutText(Place& place, size_t size, const char* at) {
+        std::string repaired;
+        const std::string_view text = TextOf(size, at, repaired);
+        budget_.Charge(sizeof(std::string) + DecodeBudget::kHeapBlock + DecodeBudget::TextHeap(text.size()));
+        place(text);
+    }
+
+    // A bin value of `size` bytes: a binary value.
+    template <class Place>
+    void PutBinary(Place& place, size_t size, const char* at) {
+        place(Json::binary(TakeBytes(size, at)));
+    }
+    // An extension of `size` bytes of data after its type byte: a binary value whose subtype is the type.
+    template <class Place>
+    void PutExtension(Place& place, size_t size, const char* at) {
+        const auto type = Take<uint8_t>(at);
+        place(Json::binary(TakeBytes(size, at), type));
+    }
+    std::vector<uint8_t> TakeBytes(size_t size, const char* at) {
+        if (Left() < size) Truncated(at);
+        budget_.Charge(sizeof(Json::binary_t) + 2 * DecodeBudget::kHeapBlock + size);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(p_);
+        p_ += size;
+        return std::vector<uint8_t>(bytes, bytes + size);
+    }
+
+    [[gnu::always_inline]] void Enter() {
+        if (frames_.size() >= limits_.maxDepth)
+            throw DecodeError("MessagePack nesting deeper than " + std::to_string(limits_.maxDepth));
+    }
+
+    template <class Place>
+    [[gnu::always_inline]] void StartArray(Place& place, size_t count, const char* at) {
+        Enter();
+        if (count > Left()) Truncated(at);  // an element takes a byte at least
+        budget_.Charge(sizeof(Json::array_t) + DecodeBudget::kHeapBlock);
+        Json& array = place(Json::value_t::array);
+        if (count == 0) return;
+        budget_.Charge(count * sizeof(Json) + DecodeBudget::kHeapBlock);
+        auto* items = array.template get_ptr<Json::array_t*>();
+        items->reserve(count);
+        frames_.push_back(Frame{items, nullptr, count});
+    }
+
+    template <class Place>
+    [[gnu::always_inline]] void StartObject(Place& place, size_t count, const char* at) {
+        Enter();
+        if (count > Left() / 2) Truncated(at);  // a member takes two bytes at least
+        budget_.Charge(sizeof(Json::object_t) + DecodeBudget::kHeapBlock);
+        Json& object = place(Json::value_t::object);
+        if (count == 0) return;
+        budget_.Charge(count * JsonTreeBuilder::MemberCost(count) + DecodeBudget::kHeapBlock);
+        auto* members = object.template get_ptr<Json::object_t*>();
+        members->reserve(count);
+        frames_.push_back(Frame{nullptr, members, count});
+    }
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    const DecodeLimits& limits_;
+    DecodeBudget budget_;
+    JsonRegion region_;
+    std::vector<Frame> frames_;
 };
 
 // Whether two keys of one map are the same: keys that are texts, numbers, flags, nil, bin or ext, found
@@ -545,9 +747,16 @@ MsgValue DecodeMsgPack(std::string_view bytes, const DecodeLimits& limits) {
 }
 
 Json DecodeMsgPackToJson(std::string_view bytes, const DecodeLimits& limits) {
-    JsonBuilder builder(limits, bytes.size());
-    Run(bytes, builder);
-    return std::move(builder.tree.root);
+    if (bytes.size() > limits.maxBytes) throw DecodeError("MessagePack input larger than the limit");
+    if (bytes.empty()) throw DecodeError("empty MessagePack input");
+    try {
+        MsgPackJsonReader reader(bytes, limits);
+        return reader.Read();
+    } catch (const DecodeError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DecodeError(std::string("malformed MessagePack: ") + e.what());
+    }
 }
 
 std::string EncodeMsgPack(const MsgValue& value) {
