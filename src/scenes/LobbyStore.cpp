@@ -41,6 +41,20 @@ platform::Ref<platform::SceneObject> StoreWindowLoadingCover(platform::SceneObje
     return platform::Ref<platform::SceneObject>(cover);
 }
 
+// A pack's banner art comes without pixels: its place names the pack ("Starter pack"), not the picture
+// ("NoviceBannerB"). A pack without a name leaves it empty.
+std::string StorePackName(const StorePackData& pack) {
+    return pack.buttonTxt.empty() ? "" : pack.buttonTxt + " pack";
+}
+
+// The name of the loaded pack sold as this product, or "" when the list holds none.
+std::string StorePackNameOf(const std::string& productId) {
+    if (productId.empty() || !StorePackListProxy::IsExist()) return "";
+    for (const StorePackData& pack : StorePackListProxy::Instance()->StorePackDataList)
+        if (pack.productId == productId) return StorePackName(pack);
+    return "";
+}
+
 void StoreWindowShow(platform::SceneObject& o) {
     o.SetActive(true);
 }
@@ -121,12 +135,9 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
     control->_pageIndexItemSample = platform::Ref<PageIndexItem>(pageTemplate->GetComponent<PageIndexItem>());
     tab->_DynamicPageController = platform::Ref<DynamicPageController>(control);
 
-    // the pack's banner art comes without pixels: its place names the pack shown (it printed the
-    // picture's name, "NoviceBannerB")
     platform::Text* banner = store_w::Text(*tabObject, "Banner", {0, 130});
-    tab->_bannerBEvent.AddPersistentListener(banner, [tab](platform::Text& t, const std::string&) {
-        t.setText(tab->_currentPackData.buttonTxt.empty() ? "" : tab->_currentPackData.buttonTxt + " pack");
-    });
+    tab->_bannerBEvent.AddPersistentListener(
+        banner, [tab](platform::Text& t, const std::string&) { t.setText(StorePackName(tab->_currentPackData)); });
     platform::Text* info = store_w::Text(*tabObject, "Info", {0, 80});
     tab->_infoDetailEvent.AddPersistentListener(info, &store_w::SetText);
     platform::Text* price = store_w::Text(*tabObject, "Price", {0, 30});
@@ -183,7 +194,8 @@ RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
     platform::Ref<RecommendPackManager> target(offer);
     store_w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");
     platform::Text* banner = store_w::Text(*panel, "Banner", {0, 70}, {500, 44});
-    offer->_OnBannerEvent.AddPersistentListener(banner, &store_w::SetText);
+    offer->_OnBannerEvent.AddPersistentListener(
+        banner, [offer](platform::Text& t, const std::string&) { t.setText(StorePackName(offer->_storePackData)); });
     platform::Text* price = store_w::Text(*panel, "Price", {0, 10}, {500, 44});
     offer->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
     store_w::Button(*panel, kDepositBuyButton, "Buy", {200, 72}, {-120, -110}, [target] {
@@ -368,7 +380,7 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     store_w::Text(*newBanner, "Title", {0, 110}, {640, 44})->setText("Pack bought");
     success->_OpenNewBanner.AddPersistentListener(newBanner, [target, bannerText](platform::SceneObject& o) {
         o.SetActive(true);
-        bannerText->setText(target ? target->_VipLevelUpData.bannerB : "");
+        bannerText->setText(target ? StorePackNameOf(target->_VipLevelUpData.productId) : "");
     });
     success->_CloseNewBanner.AddPersistentListener(newBanner, &StoreWindowHide);
 

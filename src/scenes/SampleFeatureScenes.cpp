@@ -422,7 +422,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
         t->setAlignment(platform::TextAnchor::MiddleCenter);
         return t;
     };
-    platform::Text* count = onScreen(SampleFeatureText(*title.canvas, kSampleFreeGameCount, {360, 50}, {0, 250}));
+    platform::Text* count = onScreen(SampleFeatureText(*title.canvas, kSampleFreeGameCount, {360, 50}, {0, 258}));
     auto counts = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);  // left, granted
     auto showCount = [counts](platform::Text& t) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "FREE GAMES {0} / {1}", counts->first,
@@ -437,7 +437,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
         showCount(t);
     });
     // right of the count, above the reels' frame
-    platform::Text* added = onScreen(SampleFeatureText(*title.canvas, "FreeGameAdd", {300, 50}, {330, 250}));
+    platform::Text* added = onScreen(SampleFeatureText(*title.canvas, "FreeGameAdd", {300, 50}, {330, 258}));
     series->_OnAddTimes.AddPersistentListener(added, [](platform::Text& t, float n) {
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "+{0} FREE GAMES", static_cast<int>(n)));
     });

@@ -293,8 +293,9 @@ void BuildSampleFreeGameWins(SlotTitleScene& title, const std::shared_ptr<Sample
             card->_OnStringKey.AddPersistentListener(transform, &GameAllOfKindMultilanguageTransform::InvokeFetch);
         });
 
-    // the series' games left, on three segments of its total
-    SceneObject* barObject = SampleFeatureRect(canvas, "FreeGameBar", {360, 14}, {0, 225});
+    // the series' games left, on three segments of its total: between the count above and the reels'
+    // frame below (its top at 220), its heads clear of both
+    SceneObject* barObject = SampleFeatureRect(canvas, "FreeGameBar", {360, 14}, {0, 234});
     auto* bar = barObject->AddComponent<MultiSliderBarController>();
     for (int i = 0; i < 3; ++i) {
         SceneObject* segment =

@@ -105,11 +105,11 @@ TEST_F(StoreWindowClientTest, ANovicePackIsCreditedOnceAndShowsItsBanner) {
     ASSERT_TRUE(Tap(std::string(kStoreWindowTabs) + "Novice"));
     // the recommended pack offers itself once; the player declines it
     ASSERT_TRUE(WaitShown("LobbyCanvas/MainStoreUI/RecommendPack/CloseButton"));
-    EXPECT_EQ(TextOf("LobbyCanvas/MainStoreUI/RecommendPack/Banner"), "NoviceBannerB");
+    EXPECT_EQ(TextOf("LobbyCanvas/MainStoreUI/RecommendPack/Banner"), "Starter pack");
     ASSERT_TRUE(Tap("LobbyCanvas/MainStoreUI/RecommendPack/CloseButton"));
     ASSERT_TRUE(Tap("LobbyCanvas/MainStoreUI/MainStoreUI_Novice/BuyButton"));
     ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/NewBanner"));
-    EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/NewBanner/Banner"), "NoviceBannerB");
+    EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/NewBanner/Banner"), "Starter pack");
     EXPECT_FALSE(Shown(std::string(kStoreWindowSuccess) + "/Panel"));
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 400000);
     EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // held while the success shows
