@@ -19,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
+#include "platform/render/FrameOutput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -96,7 +97,10 @@ void BindScreens(std::vector<KeyEvent>& screens, platform::SceneObject* normal, 
         platform::SceneObject* panel = i == 0 ? normal : game;
         screens[i]._OnSceneEvent.AddPersistentListener(LoadingBackdropOf(*panel),
                                                       [](platform::Image& b) { b.setRaycastTarget(true); });
-        screens[i]._OnSceneEvent.AddPersistentListener(panel, [](platform::SceneObject& o) { o.SetActive(true); });
+        screens[i]._OnSceneEvent.AddPersistentListener(panel, [](platform::SceneObject& o) {
+            platform::FrameOutput::SceneLeaving();
+            o.SetActive(true);
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -39,6 +40,8 @@ bool FrameOutput::AfterFrame() {
     const long frame = Time::frameCount();
     Scene* active = frame > 0 && !options_.snapshotDir.empty() ? SceneManager::GetActiveScene() : nullptr;
     bool sceneChanged = active && active->handle() != lastScene_;
+    // the frame still holds the last one drawn before the loading screen came up
+    if (std::exchange(leaving_, false) && pending_) WritePending();
     // The last frame drawn of the scene that is left is its snapshot.
     if (sceneChanged && pending_) WritePending();
     if (sceneChanged) {

@@ -46,6 +46,10 @@ class FrameOutput {
     // Writes a picture as a PNG file; false when it cannot be encoded or written.
     static bool WritePng(const Picture& picture, const std::string& path);
 
+    // Told by the scene change as its loading screen comes up over the scene it leaves: a scene left
+    // before its snapshot was due is snapshotted as it was last drawn, before the loading screen hid it.
+    static void SceneLeaving() { leaving_ = true; }
+
     static constexpr long kSettleFrames = 30;
     static constexpr double kSettleSeconds = 1.0;
 
@@ -61,6 +65,7 @@ class FrameOutput {
     std::string pendingName_;
     long pendingUntil_ = 0;
     double pendingUntilTime_ = 0;
+    inline static bool leaving_ = false;  // main thread only, as the frames
 };
 
 }  // namespace platform

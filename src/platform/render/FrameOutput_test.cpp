@@ -88,6 +88,36 @@ TEST_F(FrameOutputTest, SnapshotsAreWrittenOnEachSceneChangeAndAtTheEnd) {
     }
 }
 
+// A scene left before it settled is snapshotted as it was drawn before the loading screen came up over it
+// (the loading screen is opaque: drawn last, the snapshot showed nothing of the scene).
+TEST_F(FrameOutputTest, ASceneLeftBeforeItSettledIsTakenAsItWasBeforeTheLoadingScreenCameUp) {
+    FrameOutputTestScene("Red", Color::red());
+    FrameOutputTestScene("Blue", Color::blue());
+    std::filesystem::path dir = std::filesystem::path(dataPath()) / "shots";
+    platform::FrameOutput output({"", dir.string(), false});
+    std::string error;
+    ASSERT_TRUE(output.Start(error)) << error;
+    ASSERT_TRUE(platform::SceneManager::LoadSceneImmediate("Red"));
+    Step();
+    output.AfterFrame();
+    // the change's loading screen: a block over the whole screen, drawn for a few frames before the next scene
+    platform::FrameOutput::SceneLeaving();
+    platform::Canvas* loading = platform::testing::MakeCanvas();
+    platform::testing::MakeImage(loading->transform(), "Loading", {0, 0}, {120, 80})->setColor(Color::white());
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        output.AfterFrame();
+    }
+    ASSERT_TRUE(platform::SceneManager::LoadSceneImmediate("Blue"));
+    Step();
+    output.AfterFrame();
+    ASSERT_EQ(output.snapshotsWritten(), 1);
+    auto shot = ReadPng(dir / "001-Red.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetPixel(60, 40), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(2, 2), platform::CanvasRenderer::kBackground);
+}
+
 TEST_F(FrameOutputTest, AWindowUnderTheDummyDriverShowsFramesAndItsMouseClicksAButton) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     platform::Canvas* canvas = platform::testing::MakeCanvas();
