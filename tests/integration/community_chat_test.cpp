@@ -289,6 +289,8 @@ TEST_F(CommunityChatTest, AFollowIsListedAsAnInteraction) {
     ASSERT_TRUE(StepUntil([&] { return Shown(P("InteractionPage/Rows/Row0")); }));
     EXPECT_EQ(TextOf(P("InteractionPage/Rows/Row0/Message")), "player " + other + " followed you");
     EXPECT_EQ(TextOf(P("InteractionPage/Rows/Row0/ActionButton/Label")), "Look");
+    // the pinned notice comes in an answer of its own, which may follow the rows'
+    ASSERT_TRUE(StepUntil([&] { return !TextOf(P("InteractionPage/Pinned")).empty(); }));
     EXPECT_EQ(TextOf(P("InteractionPage/Pinned")), "Who followed you and who played with you");
     ASSERT_TRUE(StepUntil([&] { return !Shown(P("InteractionTab/RedDot")); }));
     EXPECT_FALSE(friendsUnread());
