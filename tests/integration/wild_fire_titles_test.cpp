@@ -133,8 +133,10 @@ TEST_F(WildFireTitlesTest, EachTitlePlaysItsFeaturesAndTheBonusIsBookedOnce) {
 TEST_F(WildFireTitlesTest, ALeftPickBonusIsRebuiltOnReturnAndPaidOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     std::string spins;
+    // a tap while a big win still shows skips the show instead of spinning: each spin waits for its end
     for (int i = 0; i < 4; ++i)
-        spins += "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
+        spins += "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n"
+                 "wait gone Canvas/EffectRoot/BigWinEffect(Clone) 60\n";
     const std::string items = "Canvas/DadirOruvedBonusBackground/BonusItems/";
     ASSERT_NO_FATAL_FAILURE(PlayLines(
         "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap LobbyCanvas/LobbyHallPanel/Hall1\n"
