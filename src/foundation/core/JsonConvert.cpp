@@ -192,7 +192,8 @@ bool ToBool(const Scalar& v) {
 }
 
 namespace {
-// The text of a scalar, as the original's ToString gives it; nothing for lists and maps.
+// The text of a scalar (numbers in the invariant culture's shortest form, flags "True"/"False"); nothing
+// for lists and maps.
 std::optional<std::string> ScalarText(const Scalar& s) {
     switch (s.kind) {
         case Scalar::Kind::Null:

@@ -32,7 +32,7 @@ std::map<std::string, int64_t> PlayerPrefsUtility::GetDicLong(std::string_view f
         int64_t value = platform::ParseInt64(parts[i + 1]);
         auto [it, added] = out.emplace(std::string(parts[i]), value);
         if (!added) {
-            // A name twice adds up, wrapping as the original's unchecked arithmetic does.
+            // A name twice adds up, wrapping at 64 bits rather than failing the whole record.
             it->second = static_cast<int64_t>(static_cast<uint64_t>(it->second) + static_cast<uint64_t>(value));
         }
     }

@@ -1,7 +1,7 @@
 // The names of classes as the system writes them in logs and uses them as default storage names: the
 // full name ("SlotModule.GameProxy", nested classes joined by "."), and the short name (the class's own
 // name without namespaces or enclosing classes, "GameProxy"). Texts, flags and numbers carry the names
-// the original runtime gives them ("String", "Boolean", "Int32", ...).
+// the stored records and logs use for them ("String", "Boolean", "Int32", ...).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // JSON text in and out. ParseJson reads one JSON value (objects keep their key order); broken text, bytes
 // after the value (a NUL included), an object with a key twice, text beyond the limits (size, depth, the
 // memory the value takes, see DecodeLimits) fail with DecodeError. Bytes that are not
-// UTF-8 read as U+FFFD, as the original's UTF-8 decoding does before its JSON reader sees the text.
+// UTF-8 read as U+FFFD (the Unicode standard's replacement rule) before the JSON reader sees the text.
 // DumpJson writes compact text (or indented with `indent` >= 0) and never fails.
 #pragma once
 

@@ -5,11 +5,11 @@
 //   - integers as 64-bit signed integers (unsigned only above INT64_MAX), float32 and float64 as double;
 //   - bin as a JSON binary value, ext as a JSON binary value whose subtype is the extension type (the
 //     byte of its type code), which encode back to bin and ext;
-//   - a key that is not a text fails with DecodeError (the original's text-keyed maps refuse it).
+//   - a key that is not a text fails with DecodeError (the answers' maps are keyed by texts).
 // A map that holds one key twice is malformed in both decoders (DecodeError): a reader taking the first
 // value and one taking the last would read two different answers from it. (Keys that are themselves
 // arrays or maps are not compared with each other.)
-// Texts that are not UTF-8 read with U+FFFD for the broken parts, as the original's UTF-8 decoding does.
+// Texts that are not UTF-8 read with U+FFFD for the broken parts (the Unicode standard's replacement rule).
 // Truncated or malformed bytes, bytes after the value, and input beyond the limits (size, depth, the
 // memory the value takes, see DecodeLimits) fail with DecodeError.
 #pragma once

@@ -1,4 +1,4 @@
-// Base64 as the original language's Convert.ToBase64String / FromBase64String: the standard alphabet with
+// Base64 (RFC 4648): the standard alphabet with
 // "=" padding. Decoding skips blanks (space, tab, CR, LF) and fails on anything else that is not part of
 // a well-formed text: FromBase64 throws FormatException, TryFromBase64 returns false.
 #pragma once

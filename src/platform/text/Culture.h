@@ -2,8 +2,8 @@
 // fixed forms that data and servers use; the current culture is the player's (set by the executable from
 // the device and by tests) and is what composite formatting uses when no culture is named.
 //
-// The facts of each culture are those of .NET 5 and later on ICU: en-US, es-ES (also as "es"), zh-TW,
-// zh-CN and the invariant culture (name ""); digit groups are always of three.
+// The cultures known: en-US, es-ES (also as "es"), zh-TW, zh-CN and the invariant culture (name ""),
+// each with the symbols, patterns and names its players read; digit groups are always of three.
 #pragma once
 
 #include <array>
@@ -31,9 +31,9 @@ struct CultureInfo {
     int percentDecimalDigits = 2;
     int numberNegativePattern = 1;    // 0 "(n)", 1 "-n", 2 "- n", 3 "n-", 4 "n -"
     int currencyPositivePattern = 0;  // 0 "$n", 1 "n$", 2 "$ n", 3 "n $"
-    int currencyNegativePattern = 0;  // 0 "($n)", 1 "-$n", ... 8 "-n $", ... (the .NET numbering)
+    int currencyNegativePattern = 0;  // 0 "($n)", 1 "-$n", ... 8 "-n $", ... (the patterns' usual numbering)
     int percentPositivePattern = 0;   // 0 "n %", 1 "n%", 2 "%n", 3 "% n"
-    int percentNegativePattern = 0;   // 0 "-n %", 1 "-n%", 2 "-%n", ... (the .NET numbering)
+    int percentNegativePattern = 0;   // 0 "-n %", 1 "-n%", 2 "-%n", ... (the patterns' usual numbering)
 
     // ---- dates ----
     std::string amDesignator = "AM";

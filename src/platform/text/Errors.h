@@ -1,5 +1,5 @@
-// The errors of the text, number and date facilities. They carry the meaning of the original language's
-// exceptions so that callers can catch them at their boundary and take their failure path.
+// The errors of the text, number and date facilities, one class for each kind of fault, so that callers
+// can catch them at their boundary and take their failure path.
 #pragma once
 
 #include <stdexcept>

@@ -1,11 +1,11 @@
-// Composite formatting as the original language's string.Format: format items "{index[,alignment][:format]}"
+// Composite formatting: format items "{index[,alignment][:format]}"
 // in a text where "{{" and "}}" stand for braces. Each argument is written with its item's format in the
 // culture given (the current culture when none is): numbers by NumberFormat, dates by DateTime, flags as
 // "True"/"False", texts as they are (their format is ignored), null as nothing. The alignment pads with
 // spaces to that many UTF-16 units, on the left when positive, on the right when negative.
 //
 // A malformed text (a lone brace, a broken item, a brace inside an item's format) and an index without
-// an argument throw FormatException, as the original does; so does a text that would come out longer than
+// an argument throw FormatException; so does a text that would come out longer than
 // 16 MB (wide alignments repeated in a short format text would otherwise take gigabytes).
 //
 //   Format("{0:N0} coins", 1234567)           -> "1,234,567 coins"

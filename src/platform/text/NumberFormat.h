@@ -1,4 +1,4 @@
-// Numbers as text, as the original language's ToString(format, culture) writes them (.NET 5 and later):
+// Numbers as text, by a format and a culture:
 //   - standard formats: a letter and an optional precision of at most two digits: C, D, E, F, G, N, P, R, X
 //     (D and X for integers only, R for fractions only); any other letter throws FormatException;
 //   - custom formats: anything else, with 0 # . , % \u2030 E+0 'literal' "literal" \c and up to three
@@ -7,9 +7,9 @@
 //     same value ("0.1", "1E+16", "-0"), flags "True"/"False".
 // Rounding: the standard formats of fractions round the exact binary value half away from zero at the
 // asked digit (2.675 is 2.67499999... and gives "2.67" with F2; 2.5 gives "3" with F0). Custom formats
-// first take 15 significant digits of a double (7 of a float) and round those half away from zero, as
-// the original does, so 2.675 gives "2.68" with "0.00". A negative value that rounds to zero keeps its
-// sign ("-0.00"), as the original does for fractions.
+// first take 15 significant digits of a double (7 of a float) and round those half away from zero, so
+// 2.675 gives "2.68" with "0.00". A negative value that rounds to zero keeps its
+// sign ("-0.00") for fractions.
 #pragma once
 
 #include <concepts>

@@ -1,11 +1,11 @@
-// Reading and rounding numbers as the original language does, with the invariant culture.
+// Reading and rounding numbers in the invariant culture.
 //   - Integers: blanks around (space, tab, CR, LF, VT, FF), an optional sign, decimal digits; nothing else.
 //     Parse throws FormatException for junk and OverflowException for a value outside the type.
 //   - Fractions: blanks around, an optional sign, digits with "," groups after the first digit, an
 //     optional "." part, an optional exponent; "Infinity", "-Infinity" and "NaN" in any letter case. A
-//     value beyond the type's range reads as an infinity (as .NET Core 3.0 and later do), never an error.
-//   - Rounding half to even (Math.Round) and the checked conversions of Convert.ToInt32/ToInt64, which
-//     round half to even and throw OverflowException outside the range (also for NaN).
+//     value beyond the type's range reads as an infinity, never an error.
+//   - Rounding half to even, and the checked conversions to 32 and 64 bits, which round half to even
+//     and throw OverflowException outside the range (also for NaN).
 #pragma once
 
 #include <cstdint>

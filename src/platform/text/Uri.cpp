@@ -106,7 +106,7 @@ bool Uri::Parse(std::string_view text, Uri& uri) {
     if (rest.substr(0, 2) != "//") return false;
     rest.remove_prefix(2);
 
-    // Authority up to the path, query or fragment; back slashes count as slashes, as the original reads them.
+    // Authority up to the path, query or fragment; back slashes count as slashes.
     size_t authEnd = rest.find_first_of("/\\?#");
     std::string_view authority = rest.substr(0, authEnd);
     rest = authEnd == std::string_view::npos ? std::string_view() : rest.substr(authEnd);

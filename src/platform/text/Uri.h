@@ -1,4 +1,4 @@
-// Absolute addresses split as the original language's Uri does: scheme and host in lower case, the
+// Absolute addresses split into their parts: scheme and host in lower case, the
 // scheme's default port when none is written (http and ws 80, https and wss 443, ftp 21; -1 for others),
 // the path with "." and ".." segments removed and characters outside the address alphabet escaped ("/"
 // when empty), the query with its "?" and the fragment with its "#". EscapeDataString keeps only the

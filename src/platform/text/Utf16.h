@@ -1,7 +1,7 @@
-// Texts are UTF-8 here, but the original language counts and cuts texts in UTF-16 code units: a letter
-// outside the basic plane (an emoji) counts 2. These helpers count and cut UTF-8 text the same way.
-// Bytes that are not UTF-8 read as U+FFFD, one for each maximal ill-formed part, as the original's UTF-8
-// decoding does; a cut through a surrogate pair leaves U+FFFD for the lone half.
+// Texts are UTF-8 here, but their lengths and cuts (the servers' limits, the input fields' caps) count
+// UTF-16 code units: a letter outside the basic plane (an emoji) counts 2. These helpers count and cut
+// UTF-8 text that way. Bytes that are not UTF-8 read as U+FFFD, one for each maximal ill-formed part
+// (the replacement rule of the Unicode standard); a cut through a surrogate pair leaves U+FFFD for the lone half.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// A calendar date and time of day, as the original language's DateTime: ticks of 100 ns since
+// A calendar date and time of day: ticks of 100 ns since
 // 0001-01-01 00:00 and a kind that tells whether the reading is UTC, local or unspecified. Equality and
 // order compare the readings only, not the kinds. Local readings follow the wall clock's time zone
 // (WallClock, settable by tests).

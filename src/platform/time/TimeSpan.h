@@ -1,5 +1,5 @@
-// A length of time in ticks of 100 ns, as the original language's TimeSpan. The From... factories of
-// fractions round to the nearest millisecond (halves away from zero), as .NET 5 does.
+// A length of time in ticks of 100 ns. The From... factories of fractions round to the nearest
+// millisecond (halves away from zero).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Time zones by identifier ("Asia/Taipei", "America/Santiago", "UTC"), from the system's time-zone
-// database, as the original language's TimeZoneInfo converts with them. A zone can also be a fixed
+// database, converting readings between UTC and the zone's local time. A zone can also be a fixed
 // offset (for tests and devices that report only an offset).
 #pragma once
 
