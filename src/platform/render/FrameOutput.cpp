@@ -1,5 +1,6 @@
 #include "platform/render/FrameOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,20 @@ namespace platform {
 
 FrameOutput::FrameOutput(FrameOutputOptions options) : options_(std::move(options)) {}
 
+int FrameOutput::LastSnapshotNumber(const std::string& folder) {
+    int last = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // "NNN-<scene>.png": three digits or more, a dash
+        size_t digits = 0;
+        while (digits < name.size() && digits < 9 && name[digits] >= '0' && name[digits] <= '9') ++digits;
+        if (digits < 3 || digits >= name.size() || name[digits] != '-' || entry.path().extension() != ".png") continue;
+        last = std::max(last, std::stoi(name.substr(0, digits)));
+    }
+    return last;
+}
+
 bool FrameOutput::Start(std::string& error) {
     // A screen capture asks for a picture itself, so it always draws the frame (only then).
     CanvasRenderer::DrawCaptures();
@@ -26,6 +41,7 @@ bool FrameOutput::Start(std::string& error) {
             error = "cannot make the snapshot folder " + options_.snapshotDir + ": " + ec.message();
             return false;
         }
+        written_ = LastSnapshotNumber(options_.snapshotDir);
     }
     if (options_.window && !window_.Open("glixslots")) {
         error = window_.error();

@@ -1,6 +1,7 @@
 // FrameOutput: what a run does with its frames when a picture is asked for: a PNG of the last frame
 // when the run ends (snapshotFile), one PNG of each scene that becomes active (snapshotDir, files
-// "001-Boot.png", "002-Lobby.png", ...), and a window that shows every frame (window). With none of them
+// "001-Boot.png", "002-Lobby.png", ...; a client started again on the same folder, after a play's
+// "restart", numbers on from the highest there), and a window that shows every frame (window). With none of them
 // nothing is drawn but what a screen capture asks for: a capture draws the frame first.
 //
 // A scene's snapshot is its frame once it has run kSettleFrames frames and kSettleSeconds of game time
@@ -31,7 +32,9 @@ class FrameOutput {
   public:
     explicit FrameOutput(FrameOutputOptions options);
 
-    bool wantsPictures() const { return !options_.snapshotFile.empty() || !options_.snapshotDir.empty() || options_.window; }
+    bool wantsPictures() const {
+        return !options_.snapshotFile.empty() || !options_.snapshotDir.empty() || options_.window;
+    }
     // Opens the window and the snapshot folder when asked; false, with the reason, when one cannot be.
     bool Start(std::string& error);
     // After each frame: draws it when the window or a scene's coming snapshot wants it, writes the
@@ -39,8 +42,10 @@ class FrameOutput {
     bool AfterFrame();
     // At the end of the run: writes the last frame to the snapshot file; false when it cannot be written.
     bool Finish(std::string& error);
-    // Snapshots written to the folder so far.
+    // The number of the last snapshot written to the folder (by this run or an earlier one on it).
     int snapshotsWritten() const { return written_; }
+    // The highest "NNN-" number of the PNG files in the folder; 0 for none (or no folder).
+    static int LastSnapshotNumber(const std::string& folder);
     GameWindow& window() { return window_; }
 
     // Writes a picture as a PNG file; false when it cannot be encoded or written.

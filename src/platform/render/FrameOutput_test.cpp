@@ -75,9 +75,8 @@ TEST_F(FrameOutputTest, SnapshotsAreWrittenOnEachSceneChangeAndAtTheEnd) {
         std::filesystem::path file;
         Color32 centre;
     };
-    const Case cases[] = {{dir / "001-Red.png", {255, 0, 0, 255}},
-                          {dir / "002-Blue.png", {0, 0, 255, 255}},
-                          {last, {0, 0, 255, 255}}};
+    const Case cases[] = {
+        {dir / "001-Red.png", {255, 0, 0, 255}}, {dir / "002-Blue.png", {0, 0, 255, 255}}, {last, {0, 0, 255, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.filename().string());
         auto shot = ReadPng(c.file);
@@ -116,6 +115,29 @@ TEST_F(FrameOutputTest, ASceneLeftBeforeItSettledIsTakenAsItWasBeforeTheLoadingS
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetPixel(60, 40), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(shot->GetPixel(2, 2), platform::CanvasRenderer::kBackground);
+}
+
+// A client started again on the same folder (a play's "restart") numbers its snapshots on from the last one
+// there, so that no later scene overwrites an earlier one's file.
+TEST_F(FrameOutputTest, AClientStartedAgainOnTheFolderNumbersItsSnapshotsOn) {
+    FrameOutputTestScene("Red", Color::red());
+    FrameOutputTestScene("Blue", Color::blue());
+    std::filesystem::path dir = std::filesystem::path(dataPath()) / "shots";
+    std::filesystem::create_directories(dir);
+    for (const char* other : {"002-Lobby.png", "notes.txt", "12-Short.png"}) std::ofstream(dir / other) << "x";
+    for (const char* scene : {"Red", "Blue"}) {
+        platform::FrameOutput output({"", dir.string(), false});
+        std::string error;
+        ASSERT_TRUE(output.Start(error)) << error;
+        ASSERT_TRUE(platform::SceneManager::LoadSceneImmediate(scene));
+        Step();
+        output.AfterFrame();
+        ASSERT_TRUE(output.Finish(error)) << error;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "003-Red.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "004-Blue.png"));
+    EXPECT_EQ(platform::FrameOutput::LastSnapshotNumber(dir.string()), 4);
+    EXPECT_EQ(platform::FrameOutput::LastSnapshotNumber((dir / "none").string()), 0);
 }
 
 TEST_F(FrameOutputTest, AWindowUnderTheDummyDriverShowsFramesAndItsMouseClicksAButton) {

@@ -342,14 +342,15 @@ void SlotModule_Reel::_InternalOnLoopStop() {
                             ": the re-roll's strip position lies outside the strip table");
             return;
         }
-        Debug::LogError("[SlotModuleREEL] backRank : " + ranksText(before) +
-                        ", NextRoll : " + std::to_string(static_cast<int32_t>(step->ReelRank)));
+        // the re-roll's trace: an informational line, not an error (nothing failed)
+        Debug::Log("[SlotModuleREEL] backRank : " + ranksText(before) +
+                   ", NextRoll : " + std::to_string(static_cast<int32_t>(step->ReelRank)));
         work.insert(work.begin(), Pair{step->ReelRank, kReelBlank});
         work.pop_back();
         _ReelStartPos = step->ReelStartPos;
     }
     FinalSymbols(work);
-    Debug::LogError("[SlotModuleREEL] finalRank : " + ranksText(FinalSymbols()));
+    Debug::Log("[SlotModuleREEL] finalRank : " + ranksText(FinalSymbols()));
 }
 
 void SlotModule_Reel::_InteranlOnSpinStop() {
