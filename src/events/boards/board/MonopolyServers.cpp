@@ -14,7 +14,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -139,20 +139,23 @@ void MonopolyEntranceServer::Done() {
 platform::Routine MonopolyEntranceServer::CallApiRoutine() {
     if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(true);
     platform::Ref<MonopolyEntranceServer> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kEntrancePath, "GET", Json::object(), Json::object(),
-                                           [self](const Json& answer) {
-                                               if (!self) return;
-                                               self->GetEventAPIData(answer);
-                                               self->DealWithAPIData();
-                                               self->Done();
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (!self) return;
-                                               MonopolyServersAlert(error.Message);
-                                               self->Done();
-                                           });
-    if (!sent) Done();
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kEntrancePath, "GET", Json::object(), Json::object(),
+        [self](const Json& answer) {
+            if (!self) return;
+            self->GetEventAPIData(answer);
+            self->DealWithAPIData();
+            self->Done();
+        },
+        [self](const ErrorInfo& error) {
+            if (!self) return;
+            MonopolyServersAlert(error.Message);
+            self->Done();
+        },
+        // refused or settled without an answer: the cover comes down and the entrance stays as it was
+        [self] {
+            if (self) self->Done();
+        });
     co_await platform::NextFrame{};
 }
 
