@@ -67,8 +67,8 @@ void AccountBind::SendBind(const std::string& type, const std::string& token) {
         return;
     }
     platform::Ref<AccountBind> self = this;
-    _RpcRequester->Request(
-        kBindPath, Json{{"type", type}, {"token", token}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kBindPath, "POST", Json{{"type", type}, {"token", token}}, Json::object(),
         [self, type](const Json& answer) {
             if (!self) return;
             if (type == "fb") {
@@ -87,6 +87,9 @@ void AccountBind::SendBind(const std::string& type, const std::string& token) {
                 platform::services::LineLogin::Current().LogOut();
             }
             account_panels::Alert(error.Message);
+            if (self) self->_bindMark = false;
+        },
+        [self] {
             if (self) self->_bindMark = false;
         });
 }
