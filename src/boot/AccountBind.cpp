@@ -8,7 +8,7 @@
 #include "foundation/core/Debug.h"
 #include "lobby/GuideFingerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/ui/InputField.h"
@@ -67,8 +67,8 @@ void AccountBind::SendBind(const std::string& type, const std::string& token) {
         return;
     }
     platform::Ref<AccountBind> self = this;
-    _RpcRequester->Request(
-        kBindPath, Json{{"type", type}, {"token", token}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kBindPath, "POST", Json{{"type", type}, {"token", token}}, Json::object(),
         [self, type](const Json& answer) {
             if (!self) return;
             if (type == "fb") {
@@ -87,6 +87,9 @@ void AccountBind::SendBind(const std::string& type, const std::string& token) {
                 platform::services::LineLogin::Current().LogOut();
             }
             account_panels::Alert(error.Message);
+            if (self) self->_bindMark = false;
+        },
+        [self] {
             if (self) self->_bindMark = false;
         });
 }
@@ -140,8 +143,8 @@ void AccountBind::GetChangePhoneCode(const std::string& tel) {
     if (_phoneMark || !_RpcRequester) return;
     _phoneMark = true;
     platform::Ref<AccountBind> self = this;
-    _RpcRequester->Request(
-        kTelVerifyPath, Json{{"tel", tel}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kTelVerifyPath, "POST", Json{{"tel", tel}}, Json::object(),
         [self](const Json& answer) {
             if (!self) return;
             self->_phoneMark = false;
@@ -151,6 +154,9 @@ void AccountBind::GetChangePhoneCode(const std::string& tel) {
         [self](const ErrorInfo& error) {
             if (self) self->_phoneMark = false;
             account_panels::Alert(error.Message);
+        },
+        [self] {
+            if (self) self->_phoneMark = false;
         });
 }
 
@@ -158,8 +164,8 @@ void AccountBind::ChangePhoneCertification(const std::string& code) {
     if (_phoneMark || !_RpcRequester) return;
     _phoneMark = true;
     platform::Ref<AccountBind> self = this;
-    _RpcRequester->Request(
-        kTelInvokePath, Json{{"code", code}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kTelInvokePath, "POST", Json{{"code", code}}, Json::object(),
         [self](const Json& answer) {
             if (!self) return;
             self->_phoneMark = false;
@@ -169,6 +175,9 @@ void AccountBind::ChangePhoneCertification(const std::string& code) {
         [self](const ErrorInfo& error) {
             if (self) self->_phoneMark = false;
             account_panels::Alert(error.Message);
+        },
+        [self] {
+            if (self) self->_phoneMark = false;
         });
 }
 
@@ -178,8 +187,9 @@ void AccountBind::ChangePW(const std::string& oldP, const std::string& newP, con
     if (_pwMark || !_RpcRequester) return;
     _pwMark = true;
     platform::Ref<AccountBind> self = this;
-    _RpcRequester->Request(
-        kUpdatePwdPath, Json{{"oldP", oldP}, {"newP", newP}, {"checkNewP", checkNewP}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kUpdatePwdPath, "POST", Json{{"oldP", oldP}, {"newP", newP}, {"checkNewP", checkNewP}},
+        Json::object(),
         [self](const Json&) {
             if (!self) return;
             self->_pwMark = false;
@@ -189,6 +199,9 @@ void AccountBind::ChangePW(const std::string& oldP, const std::string& newP, con
         [self](const ErrorInfo& error) {
             if (self) self->_pwMark = false;
             account_panels::Alert(error.Message);
+        },
+        [self] {
+            if (self) self->_pwMark = false;
         });
 }
 

@@ -7,7 +7,7 @@
 #include "lobby/CallerProxy.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 
@@ -112,8 +112,8 @@ platform::Routine FeatureMainUI_Setting_FAQ::GetFAQList() {
     }
     const int64_t serial = ++_requestSerial;
     platform::Ref<FeatureMainUI_Setting_FAQ> self = this;
-    _RpcRequester->Request(
-        kListPath, "GET", Json(), Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kListPath, "GET", Json(), Json(),
         [self, serial](const Json& answer) {
             if (!self || serial != self->_requestSerial || !self->_isGetList) return;
             self->_isGetList = false;
@@ -125,6 +125,12 @@ platform::Routine FeatureMainUI_Setting_FAQ::GetFAQList() {
             self->_isGetList = false;
             if (self->LoadingWaitPanel) self->LoadingWaitPanel->SetActive(false);
             account_panels::Alert(error.Message);
+        },
+        [self, serial] {
+            // refused or settled without an answer: the cover comes down over the empty list
+            if (!self || serial != self->_requestSerial || !self->_isGetList) return;
+            self->_isGetList = false;
+            if (self->LoadingWaitPanel) self->LoadingWaitPanel->SetActive(false);
         });
 }
 

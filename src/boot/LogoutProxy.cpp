@@ -2,9 +2,10 @@
 
 #include "boot/AccountPanelSupport.h"
 #include "boot/CheckVertivication.h"
+#include "foundation/core/Debug.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
@@ -39,8 +40,8 @@ void LogoutProxy::Logout(RunLogoutEvent runEvent) {
     if (_IsLogout || !_RpcRequester) return;
     _IsLogout = true;
     platform::Ref<LogoutProxy> self = this;
-    _RpcRequester->Request(
-        kLogoutPath, Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kLogoutPath, "POST", Json::object(), Json::object(),
         [self, runEvent](const Json& answer) {
             if (self) self->_IsLogout = false;
             ApplyLogoutTokens(answer);
@@ -50,6 +51,11 @@ void LogoutProxy::Logout(RunLogoutEvent runEvent) {
         [self](const ErrorInfo& error) {
             if (self) self->_IsLogout = false;
             account_panels::Alert(error.Message);
+        },
+        [self] {
+            // refused or settled without an answer: still signed in, and the next tap may try again
+            Debug::LogError("[LogoutProxy] the log-out ended without an answer");
+            if (self) self->_IsLogout = false;
         });
 }
 

@@ -3,7 +3,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void GameEventProxy::Send(bool initial) {
     if (_Coroutine || !_RpcRequester) return;
     _Coroutine = true;
     platform::Ref<GameEventProxy> self = this;
-    const bool sent = _RpcRequester->Request(
-        kEventListPath, "GET", platform::Json(), platform::Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kEventListPath, "GET", platform::Json(), platform::Json(),
         [self, initial](const platform::Json& answer) {
             if (self) self->OnAnswer(answer, initial);
         },
@@ -93,8 +93,11 @@ void GameEventProxy::Send(bool initial) {
             if (!self) return;
             self->_IsGetEventListDone = true;
             self->_Coroutine = false;
+        },
+        // refused or settled without an answer: the next ask goes out
+        [self] {
+            if (self) self->_Coroutine = false;
         });
-    if (!sent) _Coroutine = false;
 }
 
 std::optional<std::vector<GameEventData>> GameEventProxy::BuildList(const platform::Json& answer) const {

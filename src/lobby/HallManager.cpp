@@ -10,7 +10,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
@@ -71,28 +71,14 @@ platform::Routine LobbyHallPanel::HallList() {
     co_await platform::NextFrame{};
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(true);
     // The answer lands in a record of its own: a list stopped meanwhile leaves the callbacks nothing to harm.
-    struct Back {
-        bool back = false;
-        std::optional<Json> answer;
-        std::string error;
-    };
-    auto back = std::make_shared<Back>();
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kListPath, "GET", Json(), Json(),
-                                           [back](const Json& a) {
-                                               back->answer = a;
-                                               back->back = true;
-                                           },
-                                           [back](const ErrorInfo& e) {
-                                               back->error = e.Message;
-                                               back->back = true;
-                                           });
-    if (sent) co_await platform::WaitUntil{[back] { return back->back; }};
+    // The wait ends with an answer, an error, a refusal or a request the layer settled itself.
+    auto exchange = RpcExchange::Send(_RpcRequester.get(), kListPath, "GET", Json(), Json());
+    co_await exchange->Ended();
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(false);
-    if (back->answer) {
-        ShowHalls(*back->answer);
-    } else if (sent && WindowManager::IsExist()) {
-        WindowManager::Instance()->Alert(back->error);
+    if (exchange->end == RpcExchange::End::Answer) {
+        ShowHalls(exchange->answer);
+    } else if (exchange->end == RpcExchange::End::Error && WindowManager::IsExist()) {
+        WindowManager::Instance()->Alert(exchange->error.Message);
     }
 }
 

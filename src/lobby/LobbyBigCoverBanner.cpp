@@ -1,7 +1,7 @@
 #include "lobby/LobbyBigCoverBanner.h"
 
 #include "foundation/core/Debug.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -26,8 +26,8 @@ void LobbyBigCoverBanner::RequesterCover(const std::string& adId) {
         return;
     }
     platform::Ref<LobbyBigCoverBanner> self(this);
-    bool sent = _Requester->Request(
-        "/api/ad/cover", "GET", platform::Json(), platform::Json{{"osType", "a"}, {"id", adId}},
+    RpcExchange::SendReleasing(
+        _Requester.get(), "/api/ad/cover", "GET", platform::Json(), platform::Json{{"osType", "a"}, {"id", adId}},
         [self](const platform::Json& answer) {
             if (!self) return;
             auto data = answer.is_object() ? answer.find("data") : answer.end();
@@ -41,8 +41,11 @@ void LobbyBigCoverBanner::RequesterCover(const std::string& adId) {
             Debug::LogErrorFormat("Code: {0} Message{1}", error.Code, error.Message);
             // a failed cover is skipped: the load goes on with the next one
             if (self) self->isCoverApiDone = true;
+        },
+        // refused or settled without an answer: skipped as a failed cover is
+        [self] {
+            if (self) self->isCoverApiDone = true;
         });
-    if (!sent) isCoverApiDone = true;
 }
 
 platform::Routine LobbyBigCoverBanner::Load() {

@@ -3,7 +3,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "lobby/CallerProxy.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/app/Application.h"
 #include "store/StoreRecordReader.h"
 
@@ -60,8 +60,9 @@ void NewsListProxy::Request() {
     if (!_RpcRequester) return;
     _requesting = true;
     platform::Ref<NewsListProxy> self(this);
-    bool sent = _RpcRequester->Request(
-        kAdListPath, "GET", platform::Json::object(), platform::Json{{"osType", "a"}, {"triggerReborn", "f"}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kAdListPath, "GET", platform::Json::object(),
+        platform::Json{{"osType", "a"}, {"triggerReborn", "f"}},
         [self](const platform::Json& answer) {
             if (!self) return;
             auto data = answer.find("data");
@@ -82,11 +83,13 @@ void NewsListProxy::Request() {
             if (!self) return;
             self->_IsGetEventListDone = true;
             self->_requesting = false;
+        },
+        // refused or settled without an answer: the list held stays, and the next ask goes out
+        [self] {
+            if (!self) return;
+            self->_requesting = false;
+            self->_IsGetEventListDone = true;
         });
-    if (!sent) {
-        _requesting = false;
-        _IsGetEventListDone = true;
-    }
 }
 
 std::vector<NewsListData> NewsListProxy::GetEventData(const std::string& place) const {

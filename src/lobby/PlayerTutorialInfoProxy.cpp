@@ -9,7 +9,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
@@ -166,19 +166,23 @@ void PlayerTutorialInfoProxy::GetTutorialReward() {
 void PlayerTutorialInfoProxy::SendReward() {
     platform::Ref<PlayerTutorialInfoProxy> self(this);
     const platform::Json tId{{"tId", _CurrentTId}};
-    _requesting = _RpcRequester && _RpcRequester->Request(
-                                       kRewardPath, tId, tId,
-                                       [self](const platform::Json& answer) {
-                                           if (self) self->RewardBack(answer);
-                                       },
-                                       [self](const ErrorInfo& error) {
-                                           if (self) self->RewardError(error);
-                                       });
-    // A request that cannot go out ends the flow as a failure would.
-    if (!_requesting) {
-        Debug::LogError("[PlayerTutorialInfoProxy] the reward request did not go out");
-        _isPlayerTutorialInfoProxyOpen = false;
-    }
+    _requesting = true;
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kRewardPath, "POST", tId, tId,
+        [self](const platform::Json& answer) {
+            if (self) self->RewardBack(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->RewardError(error);
+        },
+        // A request that cannot go out, or that the request layer settled without an answer, ends the flow
+        // as a failure would.
+        [self] {
+            Debug::LogError("[PlayerTutorialInfoProxy] the reward request ended without an answer");
+            if (!self) return;
+            self->_requesting = false;
+            self->_isPlayerTutorialInfoProxyOpen = false;
+        });
 }
 
 void PlayerTutorialInfoProxy::RewardBack(const platform::Json& answer) {

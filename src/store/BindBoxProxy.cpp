@@ -7,7 +7,7 @@
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/BackGroundMusicController.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/CrashReporter.h"
@@ -174,8 +174,8 @@ void BindBoxProxy::RequestEvent() {
     _loading = true;
     if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(true);
     platform::Ref<BindBoxProxy> self(this);
-    _RpcRequester->Request(
-        kEventPath, "GET", Json(), Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kEventPath, "GET", Json(), Json::object(),
         [self](const Json& answer) {
             if (!self || !self->_loading) return;
             self->_bindBoxDataStruct = BindBoxDataStruct{};
@@ -191,6 +191,14 @@ void BindBoxProxy::RequestEvent() {
             if (self->_LoadingWaitPanel) self->_LoadingWaitPanel->SetActive(false);
             self->_loading = false;
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        },
+        [self] {
+            // refused, or settled by the request layer without an answer: the cover comes down, the box
+            // keeps what it shows
+            Debug::LogError("[BindBoxProxy] the event request ended without an answer");
+            if (!self) return;
+            if (self->_LoadingWaitPanel) self->_LoadingWaitPanel->SetActive(false);
+            self->_loading = false;
         });
 }
 

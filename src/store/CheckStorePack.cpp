@@ -4,7 +4,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/GuideFingerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "social/rewards/ChestShowProxy.h"
@@ -47,13 +47,18 @@ void CheckStorePack::CallApiPackCheck() {
 void CheckStorePack::CallApi() {
     if (_checking || !_RpcRequester) return;
     platform::Ref<CheckStorePack> self(this);
-    _checking = _RpcRequester->Request(
-        kCheckPath, CheckStorePackBody(),
+    _checking = true;
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kCheckPath, "POST", CheckStorePackBody(), Json::object(),
         [self](const Json& answer) {
             if (self) self->CheckBack(answer);
         },
         [self](const ErrorInfo&) {
             // The flags stay as they were, so that the next scene start checks again.
+            if (self) self->_checking = false;
+        },
+        // refused or settled without an answer: checked again at the next scene start, as after an error
+        [self] {
             if (self) self->_checking = false;
         });
 }

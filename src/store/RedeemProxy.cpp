@@ -7,7 +7,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/InputField.h"
 
@@ -58,15 +58,18 @@ void RedeemProxy::HideLoading() {
 void RedeemProxy::RpcRedeem(const std::string& serial) {
     if (_LoadingPanel) _LoadingPanel->SetActive(true);
     platform::Ref<RedeemProxy> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kRedeemPath, Json{{"sn", serial}},
-                                           [self](const Json& answer) {
-                                               if (self) self->RedeemBack(answer);
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (self) self->RedeemError(error);
-                                           });
-    if (!sent) HideLoading();
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kRedeemPath, "POST", Json{{"sn", serial}}, Json::object(),
+        [self](const Json& answer) {
+            if (self) self->RedeemBack(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->RedeemError(error);
+        },
+        // refused or settled without an answer: the code was not taken, and the cover comes down
+        [self] {
+            if (self) self->HideLoading();
+        });
 }
 
 void RedeemProxy::RedeemBack(const Json& answer) {

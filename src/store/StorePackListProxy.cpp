@@ -1,7 +1,7 @@
 #include "store/StorePackListProxy.h"
 
 #include "foundation/core/Debug.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 
 void StorePackListProxy::StopGetRequest() {
     if (!_requesting) return;
@@ -16,8 +16,8 @@ void StorePackListProxy::GetPackRequest() {
     int32_t generation = ++_requestGeneration;
     _requesting = true;
     platform::Ref<StorePackListProxy> self(this);
-    bool sent = _RpcRequester->Request(
-        kPackListPath, "GET", platform::Json::object(), platform::Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPackListPath, "GET", platform::Json::object(), platform::Json::object(),
         [self, generation](const platform::Json& answer) {
             if (!self || generation != self->_requestGeneration) return;
             auto list = answer.find("packList");
@@ -38,6 +38,9 @@ void StorePackListProxy::GetPackRequest() {
             if (!self || generation != self->_requestGeneration) return;
             self->IsStorePackListDone = false;
             self->_requesting = false;
+        },
+        // refused or settled without an answer: the list stays as it was, and the next ask goes out
+        [self, generation] {
+            if (self && generation == self->_requestGeneration) self->_requesting = false;
         });
-    if (!sent) _requesting = false;
 }

@@ -1,7 +1,9 @@
 #include "classic_slot/bonus/BonusGameProxy.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "slot/core/SlotsMachine.h"
@@ -9,6 +11,9 @@
 namespace {
 
 using platform::Json;
+
+// The largest whole number below which every whole number is a float of its own (2^24).
+constexpr double kBonusProxyExactFloat = 16777216.0;
 
 // A key the parse reads unconditionally; its absence rejects the whole object.
 const Json& BonusProxyNeed(const Json& o, const char* key) {
@@ -23,6 +28,16 @@ int32_t BonusProxyInt(const Json& v) {
 }
 float BonusProxyFloat(const Json& v) {
     return json_detail::ToFloat(json_detail::ScalarOf(v));
+}
+// A multiplier the small slot counts down by whole cells (20, 10, 5) to its exit: a whole number from 0
+// that a float holds exactly. A fraction, a negative, an infinity (1e39 as a float) or a number too large
+// for the count to move (2^31 - 20 is 2^31 again as a float) rejects the object: its round would never
+// reach the exit.
+float BonusProxyCountedMulti(const Json& v) {
+    const double multi = BonusProxyNumber(v);
+    if (!std::isfinite(multi) || multi != std::floor(multi) || multi < 0 || multi > kBonusProxyExactFloat)
+        throw std::invalid_argument("multi");
+    return static_cast<float>(multi);
 }
 std::string BonusProxyText(const Json& v) {
     return json_detail::TextOf(v);
@@ -48,7 +63,8 @@ bool BonusProxyTry(BonusGameProxy::BonusGameData& record, Parse parse) {
     BonusGameProxy::BonusGameData next = record;
     try {
         parse(next);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[BonusGameProxy] a bonus object was refused, the rounds held stay: ") + e.what());
         return false;
     }
     record = std::move(next);
@@ -142,7 +158,7 @@ bool BonusGameProxy::RovuziziBG(const Json& BG) {
         auto& d = r._rovuziziBonusGameData;
         BonusProxyHead(d, r, BG);
         auto prize = [](const Json& o) {
-            return RovuziziPrize{BonusProxyFloat(BonusProxyNeed(o, "multi")),
+            return RovuziziPrize{BonusProxyCountedMulti(BonusProxyNeed(o, "multi")),
                                  BonusProxyNumber(BonusProxyNeed(o, "win"))};
         };
         for (const auto& e : BonusProxyRows(BG)) {

@@ -1,13 +1,18 @@
 #include "classic_slot/wheel/WheelBackends.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/wheel/WheelMachines.h"
+#include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 #include "slot/core/PayTable.h"
 
 namespace {
+
+// Below 2^24 every whole number is a float of its own, so a multiplier counts down by 5s exactly.
+constexpr float kWheelExactFloat = 16777216.0f;
 
 SymbolRank WheelBackendRankOf(const SymbolRankParameter* ranks, const std::string& key) {
     return ranks ? ranks->RankOf(key) : SymbolRank{};
@@ -154,6 +159,13 @@ std::optional<std::vector<SymbolAndAttachementRank>> WheelSlotsMachineBackend::S
         if (!row) return std::nullopt;
         float& m = row->rollPrize.multi;
         SymbolRank cell = SymbolRank::Exit;
+        // a stored row may hold a multiplier no count reaches 0 from (an infinity, a fraction, one so large
+        // that taking 20 leaves it as it was): the exit ends such a row at once
+        if (!std::isfinite(m) || m != std::floor(m) || std::fabs(m) > kWheelExactFloat) {
+            Debug::LogError(
+                "[WheelSlotsMachineBackend] a roll multiplier that is no countable whole number ends its row");
+            m = 0;
+        }
         if (m >= 20) {
             static constexpr SymbolRank kThree[] = {SymbolRank::King, SymbolRank::Queen, SymbolRank::Jack};
             static constexpr float kThreeCut[] = {20, 10, 5};

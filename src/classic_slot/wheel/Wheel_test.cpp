@@ -2,6 +2,7 @@
 // run, the prizes and the score check, the round counting of the round loop.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -167,6 +168,35 @@ TEST_F(WheelTest, A1004RollIsShownAsSpinsTakingItsMultiplierDownToAnExit) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(rows.SingleDataIndex, 1);
         EXPECT_EQ(rows.data[0].rollPrize.multi, 0);
+    }
+}
+
+TEST_F(WheelTest, A1004RollMultiplierThatCannotCountDownToAnExitRefusesTheObjectAndKeepsTheHeldRounds) {
+    Build();
+    ASSERT_TRUE(bonus->SetBonusServerData(Rows1004({{"L", 0, 35}, {"5", 5, 0}}), "1004"));
+    auto& rows = bonus->RovuziziBonusGameData();
+    const Json cases[] = {1e39, 1e300, 2147483648.0, 9007199254740992.0, -1, 7.5, nullptr, "n/a"};
+    for (const Json& multi : cases) {
+        SCOPED_TRACE(multi.dump());
+        Json bg = Rows1004({{"L", 0, 0}});
+        bg["data"][0]["rollPrize"]["multi"] = multi;
+        EXPECT_FALSE(bonus->SetBonusServerData(bg, "1004"));
+        ASSERT_EQ(rows.data.size(), 2u);
+        EXPECT_EQ(rows.data[0].rollPrize.multi, 35);
+    }
+    Json missing = Rows1004({{"L", 0, 0}});
+    missing["data"][0]["rollPrize"].erase("multi");
+    EXPECT_FALSE(bonus->SetBonusServerData(missing, "1004"));
+    EXPECT_EQ(rows.data.size(), 2u);
+    // a held row (a stored record) whose multiplier no count reaches 0 from ends at the exit at once
+    for (float held : {std::numeric_limits<float>::infinity(), 2147483648.0f, 7.5f}) {
+        SCOPED_TRACE(held);
+        rows.SingleDataIndex = 0;
+        rows.data[0].rollPrize.multi = held;
+        auto window = slotsBackend->SetBonusSlotReelRank("1004");
+        ASSERT_TRUE(window && window->size() == 1u);
+        EXPECT_EQ((*window)[0].Rank, SymbolRank::Exit);
+        EXPECT_EQ(rows.SingleDataIndex, 1);
     }
 }
 

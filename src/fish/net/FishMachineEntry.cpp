@@ -11,7 +11,7 @@
 #include "foundation/state/SceneCheck.h"
 #include "lobby/LobbyMiddleLayout.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -94,15 +94,20 @@ void FishMachineEntry::Entry(const std::string& tableId, int32_t seatNumber, con
     }
     const char* path = SceneCheck::CheckInSlotGame() ? kChangeMacPath : kEntryPath;
     platform::Ref<FishMachineEntry> self(this);
-    bool sent = _rpcRequester->Request(
-        path, platform::Json{{"reconnect", reconnect}}, platform::Json{{"gameId", gameId}, {"room", room}},
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), path, "POST", platform::Json{{"reconnect", reconnect}},
+        platform::Json{{"gameId", gameId}, {"room", room}},
         [self](const platform::Json& answer) {
             if (self) self->EntryAnswer(answer);
         },
         [self, gameId](const ErrorInfo& error) {
             if (self) self->EntryError(error, gameId);
+        },
+        // refused or settled without an answer: nothing was entered, and the next tap may try again
+        [self] {
+            Debug::LogError("FishMachineEntry: the entry ended without an answer");
+            if (self) self->_IsFishMacEntry = false;
         });
-    if (!sent) _IsFishMacEntry = false;
 }
 
 void FishMachineEntry::EntryAnswer(const platform::Json& answer) {

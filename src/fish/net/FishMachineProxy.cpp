@@ -1,6 +1,7 @@
 #include "fish/net/FishMachineProxy.h"
 
 #include <exception>
+#include <optional>
 
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/LockTargetManager.h"
@@ -9,6 +10,7 @@
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -30,6 +32,16 @@ constexpr double kFishMachineFirstRefreshSeconds = 5.0;
 constexpr double kFishMachineRefreshSeconds = 1.0;
 constexpr int32_t kFishMachineOtherEntryBetType = 3;
 constexpr int32_t kFishMachineDirectSpeed = 5;
+// The most fish coins a seat shows: beyond 2^53 a double no longer counts by ones.
+constexpr double kFishMachineLargestCoins = 9007199254740992.0;
+
+// A seat's fish coins from an answer: a number from 0 to 2^53; nothing for a missing, null, text,
+// negative or larger one.
+std::optional<double> FishCoinsOf(const platform::Json& dic, const char* key) {
+    std::optional<double> coins = AnswerValue::Read<double>(dic, key);
+    if (!coins || *coins < 0 || *coins > kFishMachineLargestCoins) return std::nullopt;
+    return coins;
+}
 
 // A key that is present and not null.
 const platform::Json* FishMachineField(const platform::Json& dic, const char* key) {
@@ -214,6 +226,23 @@ void FishMachineProxy::GetPowerBetValueEvent() {
     _OnPreviewPowerCannonBet.Invoke(seat->betData.betValue * seat->betData.powerCannonBet);
 }
 
+void FishMachineProxy::BulletCountFromAnswer(int32_t seat, const platform::Json& answer, const char* where) {
+    std::optional<int32_t> count = AnswerValue::Read<int32_t>(answer, "playerBulletCount");
+    if (count && *count >= 0) {
+        BulletCountUpdate(seat, *count);
+        return;
+    }
+    Debug::LogError(platform::Format("[LOG_ERROR] {0}: no bullet count; seat {1} keeps its bullets", where, seat));
+}
+
+void FishMachineProxy::ScoreFromAnswer(int32_t seat, const platform::Json& answer, const char* where) {
+    if (std::optional<double> coins = FishCoinsOf(answer, "remainFishCoins")) {
+        ScoreUpdate2(seat, *coins);
+        return;
+    }
+    Debug::LogError(platform::Format("[LOG_ERROR] {0}: no fish coins; seat {1} keeps its coins", where, seat));
+}
+
 void FishMachineProxy::BulletCountUpdate(int32_t playerIndex, int32_t count) {
     auto* seat = GetPlayInfoByIndex(playerIndex);
     if (!seat) return;
@@ -286,13 +315,22 @@ void FishMachineProxy::ActivityTurnOnSpecified() {
 
 // ---- events received ----
 
-bool FishMachineProxy::ReadPlayerEntry(const platform::Json& entry, FishMachinePlayerInfo& info) const {
+bool FishMachineProxy::ReadPlayerEntry(const platform::Json& entry, FishMachinePlayerInfo& info,
+                                       const std::map<int32_t, FishMachinePlayerInfo>& held) const {
     int32_t seat = SeatFromServer(entry, "player entry");
     if (seat < 0) return false;
     info.FortOwnerId = seat;
     info.nickName = J::GetString(entry, "nickname");
     info.uid = J::GetString(entry, "uid");
-    info.currentScore = J::Getdouble(entry, "fishCoins");
+    if (std::optional<double> coins = FishCoinsOf(entry, "fishCoins")) {
+        info.currentScore = *coins;
+    } else {
+        info.currentScore = 0;
+        for (const auto& [index, other] : held)
+            if (!info.uid.empty() && other.uid == info.uid) info.currentScore = other.currentScore;
+        Debug::LogError(platform::Format(
+            "[LOG_ERROR] player entry: no fish coins; seat {0} shows the coins held for its player", seat));
+    }
     info.avatarUrl = J::GetString(entry, "avatar");
     info.betData.betLevel = J::GetInt(entry, "betLevel");
     info.betData.betValue = J::GetLong(entry, "bet");
@@ -335,6 +373,7 @@ void FishMachineProxy::RaiseWeapons(const platform::Json& entry, int32_t seat, b
 
 void FishMachineProxy::ReceivePlayersDataEntryInit(const platform::Json& resultDic) {
     FishMachineGuard("ReceivePlayersDataEntryInit", [&] {
+        const std::map<int32_t, FishMachinePlayerInfo> held = std::move(_PlayersDic);
         _PlayersDic.clear();
         _ownerFortList.clear();
         _fishMachineInfo.isGoldLimitedRoom = false;
@@ -357,7 +396,7 @@ void FishMachineProxy::ReceivePlayersDataEntryInit(const platform::Json& resultD
             for (const platform::Json& entry : *list) {
                 if (!entry.is_object()) continue;
                 FishMachinePlayerInfo info;
-                if (!ReadPlayerEntry(entry, info)) continue;
+                if (!ReadPlayerEntry(entry, info, held)) continue;
                 int32_t seat = info.FortOwnerId;
                 if (!info.uid.empty() && info.uid == FishMachineOwnUid()) _ownerFortList.push_back(seat);
                 _PlayersDic[seat] = info;
@@ -387,7 +426,7 @@ void FishMachineProxy::ReceiveOtherPlayersEntry(const platform::Json& resultDic)
         ResetKeepScore(seat);
         _OnLockTargetSync.Invoke(_OwnerFortIndex);
         FishMachinePlayerInfo read;
-        ReadPlayerEntry(*player, read);
+        ReadPlayerEntry(*player, read, _PlayersDic);
         FishMachinePlayerInfo& info = _PlayersDic[seat];
         info.FortOwnerId = seat;
         info.nickName = read.nickName;
@@ -415,10 +454,11 @@ void FishMachineProxy::ReceiveChangeSeat(const platform::Json& resultDic) {
     FishMachineGuard("ReceiveChangeSeat", [&] {
         const platform::Json* list = FishMachineField(resultDic, "playerList");
         if (!list || !list->is_array()) return;
+        const std::map<int32_t, FishMachinePlayerInfo> held = _PlayersDic;
         for (const platform::Json& entry : *list) {
             if (!entry.is_object()) continue;
             FishMachinePlayerInfo info;
-            if (!ReadPlayerEntry(entry, info)) continue;
+            if (!ReadPlayerEntry(entry, info, held)) continue;
             int32_t seat = info.FortOwnerId;
             if (!info.uid.empty() && info.uid == FishMachineOwnUid()) _ownerFortList.push_back(seat);
             _PlayersDic[seat] = info;
@@ -473,8 +513,8 @@ void FishMachineProxy::ReceiveBulletRefund(const platform::Json& resultDic) {
         int32_t seat = SeatFromServer(resultDic, "ReceiveBulletRefund");
         if (seat < 0) return;
         if (GetPlayInfoByIndex(seat)) {
-            BulletCountUpdate(seat, J::GetInt(resultDic, "playerBulletCount"));
-            ScoreUpdate2(seat, J::Getdouble(resultDic, "remainFishCoins"));
+            BulletCountFromAnswer(seat, resultDic, "ReceiveBulletRefund");
+            ScoreFromAnswer(seat, resultDic, "ReceiveBulletRefund");
         }
         DestroyBullets(resultDic);
         auto list = J::GetArray<JsonMap>(resultDic, "weaponList");
@@ -495,7 +535,7 @@ void FishMachineProxy::ExchangeFishCoinResult(const platform::Json& resultDic) {
     FishMachineGuard("ExchangeFishCoinResult", [&] {
         int32_t seat = SeatFromServer(resultDic, "ExchangeFishCoinResult");
         if (seat < 0) return;
-        ScoreUpdate2(seat, J::Getdouble(resultDic, "remainFishCoins"));
+        ScoreFromAnswer(seat, resultDic, "ExchangeFishCoinResult");
         if (seat == _OwnerFortIndex) _OnExchangeFinish.Invoke();
     });
 }

@@ -211,6 +211,11 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     void ClickAddBetValue(int32_t index, int32_t isAdd);
     void GetPowerBetValueEvent();
     void BulletCountUpdate(int32_t playerIndex, int32_t count);
+    // The seat's bullets from an answer's "playerBulletCount" and its coins from "remainFishCoins". An
+    // answer that leaves one out, or holds no count that fits (null, a text, a negative, beyond 32 bits
+    // for bullets or 2^53 for coins), keeps what the seat shows and logs the line `where`.
+    void BulletCountFromAnswer(int32_t seat, const platform::Json& answer, const char* where);
+    void ScoreFromAnswer(int32_t seat, const platform::Json& answer, const char* where);
     void ChangeControlSeat(int32_t index) {
         _OwnerFortIndex = index;
     }
@@ -291,7 +296,10 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
 
   private:
     // A seat read from a player entry, with its weapons raised; false when the entry has no valid seat.
-    bool ReadPlayerEntry(const platform::Json& entry, FishMachinePlayerInfo& info) const;
+    // An entry without readable "fishCoins" takes the coins `held` shows for the same player (0 for a
+    // player not held).
+    bool ReadPlayerEntry(const platform::Json& entry, FishMachinePlayerInfo& info,
+                         const std::map<int32_t, FishMachinePlayerInfo>& held) const;
     // Raises the weapons of a seat's "weaponList".
     void RaiseWeapons(const platform::Json& entry, int32_t seat, bool fromEntryData);
     void DestroyBullets(const platform::Json& dic);

@@ -2,6 +2,8 @@
 // the table entry, other players' entries and interruptions, the registries and the path timing.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/table/BulletCollider.h"
@@ -242,6 +244,48 @@ TEST_F(FishMachineProxyTest, ExchangeResultsSetTheCoinsAndFinishOnlyTheOwnExchan
     EXPECT_EQ(finished, 1);
     EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(1), 500);
     EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(0), 4294967296.0);
+}
+
+TEST_F(FishMachineProxyTest, AnAnswerWithoutUsableCoinsOrBulletsKeepsWhatTheSeatShows) {
+    proxy->_OnPlayerBulletCount.resize(4);
+    struct Case {
+        std::optional<Json> value;  // none: the keys are missing
+        bool coins, bullets;        // whether the value is taken as coins, as a bullet count
+    } cases[] = {{std::nullopt, false, false},
+                 {nullptr, false, false},
+                 {"n/a", false, false},
+                 {-1, false, false},
+                 {1e300, false, false},
+                 {2147483648.0, true, false},
+                 {9007199254740992.0, true, false},
+                 {18014398509481984.0, false, false},
+                 {12, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value->dump() : "missing");
+        proxy->_PlayersDic.clear();
+        Seat(1, 10, 0, 3);
+        Json answer{{"seatNumber", 2}};
+        if (c.value) answer["remainFishCoins"] = answer["playerBulletCount"] = *c.value;
+        proxy->ReceiveBulletRefund(answer);
+        EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(1), c.coins ? c.value->get<double>() : 10);
+        EXPECT_EQ(proxy->GetPlayInfoByIndex(1)->bulletCount, c.bullets ? 12 : 3);
+        Seat(1, 10, 0, 3);
+        proxy->ExchangeFishCoinResult(answer);
+        EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(1), c.coins ? c.value->get<double>() : 10);
+
+        // a seat entry: the same player keeps the coins held for it, a newcomer shows none
+        Seat(0, 70).uid = "u9";
+        Json moved = Player(4, "Moved");
+        moved["uid"] = "u9";
+        Json newcomer = Player(3, "New");
+        if (c.value)
+            moved["fishCoins"] = newcomer["fishCoins"] = *c.value;
+        else
+            moved.erase("fishCoins"), newcomer.erase("fishCoins");
+        proxy->ReceiveChangeSeat(Json{{"playerList", {moved, newcomer}}});
+        EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(3), c.coins ? c.value->get<double>() : 70);
+        EXPECT_DOUBLE_EQ(proxy->PlayerCurrentScore(2), c.coins ? c.value->get<double>() : 0);
+    }
 }
 
 TEST_F(FishMachineProxyTest, VisibleFishSkipsHiddenAndDeadFishOfTheType) {

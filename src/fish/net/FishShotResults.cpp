@@ -66,7 +66,7 @@ void FishMachineProxy::ReceiveShotResultNew(const platform::Json& resultDic) {
     if (!resultDic.is_object()) return;
     int32_t seat = SeatFromServer(resultDic, "ReceiveShotResultNew");
     if (seat < 0) return;
-    BulletCountUpdate(seat, J::GetInt(resultDic, "playerBulletCount"));
+    BulletCountFromAnswer(seat, resultDic, "ReceiveShotResultNew");
     std::string weaponType = J::GetString(resultDic, "weaponType");
     if (weaponType == "1" || weaponType == "2") ProcessingSpecialBulletResult(resultDic);
     ProcessingShootBulletResult(resultDic);

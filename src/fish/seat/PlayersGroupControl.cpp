@@ -121,7 +121,7 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     PlayController* controller = ControllerOf(seat);
     bool isLockTarget = J::GetBool(result, "isLockTarget");
     if (isLockTarget && fort) fort->DoLockFire();
-    proxy->BulletCountUpdate(seat, J::GetInt(result, "playerBulletCount"));
+    proxy->BulletCountFromAnswer(seat, result, "BulletShoot");
     std::string weaponType = J::GetString(result, "weaponType");
     if (weaponType != "0") {
         SpecialBulletShoot(result, seat);

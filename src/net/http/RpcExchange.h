@@ -6,10 +6,18 @@
 //   auto exchange = RpcExchange::Send(*requester, "/api/buy/init", "POST", body, platform::Json::object());
 //   co_await exchange->Ended();
 //   if (exchange->end == RpcExchange::End::Answer) ...
+//
+// A caller with callbacks of its own that marks itself busy or puts a cover up before its request hands
+// the undoing to SendReleasing, which runs it when neither callback will come:
+//
+//   _loading = true;
+//   RpcExchange::SendReleasing(requester, path, "POST", body, query, onAnswer, onError, [self] { ... });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
@@ -59,6 +67,56 @@ class RpcExchange {
         }};
     }
 
+    // Sends as RpcRequester::Request does, and runs `unanswered` once when neither callback will come: the
+    // send was refused (a request under way on a transport that sends one at a time, no requester or no
+    // transport) or the request layer settled the request itself (an answer that did not decode, a code
+    // it shows or takes to the error scene). A callback that comes after all still runs. Answers whether a
+    // callback may come.
+    static bool SendReleasing(RpcRequester* requester, const std::string& path, const std::string& verb,
+                              const platform::Json& body, const platform::Json& query,
+                              RpcRequester::RpcResponse response, RpcRequester::RpcError error,
+                              std::function<void()> unanswered, bool isGameToken = false,
+                              const std::string& gameUri = "") {
+        auto ended = std::make_shared<bool>(false);
+        const bool busy = requester && requester->IsCarryingRequest();
+        const bool sent = requester && requester->Request(
+                                           path, verb, body, query,
+                                           [ended, response = std::move(response)](const platform::Json& a) {
+                                               *ended = true;
+                                               if (response) response(a);
+                                           },
+                                           [ended, error = std::move(error)](const ErrorInfo& e) {
+                                               *ended = true;
+                                               if (error) error(e);
+                                           },
+                                           isGameToken, gameUri);
+        if (*ended) return true;
+        // A send held back for a token refresh answers false too, and goes out after the refresh.
+        if (!sent && (busy || !(requester && requester->IsCarryingRequest()))) {
+            *ended = true;
+            if (unanswered) unanswered();
+            return false;
+        }
+        platform::Coroutine watch =
+            requester->StartCoroutine(WatchUnanswered(platform::Ref<RpcRequester>(requester), ended, unanswered));
+        // a requester whose object is inactive runs no watch: its request is taken as unanswered now
+        if (!watch.isRunning() && !*ended) {
+            *ended = true;
+            if (unanswered) unanswered();
+            return false;
+        }
+        return true;
+    }
+
   private:
+    static platform::Routine WatchUnanswered(platform::Ref<RpcRequester> requester, std::shared_ptr<bool> ended,
+                                             std::function<void()> unanswered) {
+        co_await platform::WaitUntil{
+            [requester, ended] { return *ended || !requester || !requester->IsCarryingRequest(); }};
+        if (*ended) co_return;
+        *ended = true;
+        if (unanswered) unanswered();
+    }
+
     platform::Ref<RpcRequester> requester_;
 };

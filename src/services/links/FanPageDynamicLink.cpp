@@ -5,7 +5,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "services/FirebaseDynamicLinkProxy.h"
 
 void FanPageDynamicLinkProxy::CheckPendingEventAndSend() {
@@ -26,8 +26,8 @@ void FanPageDynamicLinkProxy::Update() {
     _claims.pop_front();
     _claimInFlight = true;
     platform::Ref<FanPageDynamicLinkProxy> self = this;
-    const bool sent = _RpcRequester->Request(
-        kRewardPath, platform::Json{{"data", eventName}},
+    const bool mayAnswer = RpcExchange::SendReleasing(
+        _RpcRequester.get(), kRewardPath, "POST", platform::Json{{"data", eventName}}, platform::Json::object(),
         [self](const platform::Json& answer) {
             if (!self) return;
             self->_claimInFlight = false;
@@ -35,9 +35,13 @@ void FanPageDynamicLinkProxy::Update() {
         },
         [self](const ErrorInfo&) {
             if (self) self->_claimInFlight = false;
+        },
+        // refused, or settled by the request layer without an answer (then not claimed again)
+        [self] {
+            if (self) self->_claimInFlight = false;
         });
     // a send held for a token refresh goes out with the refresh and answers through the same callbacks
-    if (sent || _RpcRequester->IsCarryingRequest()) {
+    if (mayAnswer) {
         _refusals = 0;
         return;
     }

@@ -12,7 +12,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SceneCheck.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
@@ -63,7 +63,7 @@ PhotoShareProxy::CaptureBand PhotoShareProxy::BandOf(ePhotoShareType type, int W
 }
 
 std::shared_ptr<platform::Picture> PhotoShareProxy::Cut(const platform::Picture& screen, ePhotoShareType type,
-                                                         float photoX, float photoY) {
+                                                        float photoX, float photoY) {
     const CaptureBand band = BandOf(type, screen.width(), screen.height(), photoX, photoY);
     auto picture = platform::Picture::Create("Screenshot", band.pictureWidth, band.pictureHeight);
     if (band.width <= 0 || band.height <= 0) return picture;
@@ -95,17 +95,25 @@ std::string PhotoShareProxy::UploadAddress(const platform::Picture& picture, int
 
 std::shared_ptr<platform::Picture> PhotoShareProxy::Texture() {
     if (!_Texture) {
-        const CaptureBand band = BandOf(_ePhotoShareType, platform::Screen::width(), platform::Screen::height(), _photoX, _photoY);
-        _Texture = platform::Picture::Create("Screenshot", std::max(1, band.pictureWidth), std::max(1, band.pictureHeight));
+        const CaptureBand band =
+            BandOf(_ePhotoShareType, platform::Screen::width(), platform::Screen::height(), _photoX, _photoY);
+        _Texture =
+            platform::Picture::Create("Screenshot", std::max(1, band.pictureWidth), std::max(1, band.pictureHeight));
     }
     return _Texture;
 }
 
-std::string PhotoShareProxy::ScreenshotPath() const { return platform::Application::persistentDataPath() + "/" + fileName(); }
+std::string PhotoShareProxy::ScreenshotPath() const {
+    return platform::Application::persistentDataPath() + "/" + fileName();
+}
 
-std::string PhotoShareProxy::GameId() const { return GameProxy::IsExist() ? GameProxy::Instance()->GameId() : std::string(); }
+std::string PhotoShareProxy::GameId() const {
+    return GameProxy::IsExist() ? GameProxy::Instance()->GameId() : std::string();
+}
 
-int32_t PhotoShareProxy::RoomId() const { return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0; }
+int32_t PhotoShareProxy::RoomId() const {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+}
 
 // ---- capture ----
 
@@ -167,19 +175,19 @@ void PhotoShareProxy::UploadMePicture() {
         self->_OnUpLoadEvent.Invoke(true);
         self->isApiDone = true;
     };
-    if (!_RpcRequester ||
-        !_RpcRequester->Request(kPlatePath, body,
-                                [self, automatic](const platform::Json& answer) {
-                                    if (!self) return;
-                                    if (answer.contains("plateImages") && !answer["plateImages"].is_null() &&
-                                        PlayerProxy::IsExist())
-                                        PlayerProxy::Instance()->PlateImage(profile_read::Plates(answer));
-                                    if (!automatic) PhotoSharePrompt("shareSuccess");
-                                    self->_OnSendPhotoMessageEvent.Invoke(PhotoShareUrlOf(answer));
-                                    self->isApiDone = true;
-                                },
-                                failed))
-        failed(ErrorInfo{});
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPlatePath, "POST", body, platform::Json::object(),
+        [self, automatic](const platform::Json& answer) {
+            if (!self) return;
+            if (answer.contains("plateImages") && !answer["plateImages"].is_null() && PlayerProxy::IsExist())
+                PlayerProxy::Instance()->PlateImage(profile_read::Plates(answer));
+            if (!automatic) PhotoSharePrompt("shareSuccess");
+            self->_OnSendPhotoMessageEvent.Invoke(PhotoShareUrlOf(answer));
+            self->isApiDone = true;
+        },
+        failed,
+        // refused or settled without an answer: shown as a failed upload
+        [failed] { failed(ErrorInfo{}); });
 }
 
 bool PhotoShareProxy::CheckSendChat() const {
@@ -216,7 +224,9 @@ void PhotoShareProxy::UploadPicture() {
         failed(ErrorInfo{});
 }
 
-void PhotoShareProxy::SavePicture() { StartCoroutine(ShareRoutine()); }
+void PhotoShareProxy::SavePicture() {
+    StartCoroutine(ShareRoutine());
+}
 
 platform::Routine PhotoShareProxy::ShareRoutine() {
     std::shared_ptr<platform::Picture> picture = Texture();
@@ -234,11 +244,13 @@ void PhotoShareProxy::AutoScreenshotAndUpload() {
 platform::Routine PhotoShareProxy::AutoShot() {
     Screenshot();
     double deadline = platform::Time::realtimeSinceStartup() + kWaitSeconds;
-    co_await platform::WaitUntil{[this, deadline] { return isInitialized || platform::Time::realtimeSinceStartup() > deadline; }};
+    co_await platform::WaitUntil{
+        [this, deadline] { return isInitialized || platform::Time::realtimeSinceStartup() > deadline; }};
     if (isInitialized) {
         UploadMePicture();
         deadline = platform::Time::realtimeSinceStartup() + kWaitSeconds;
-        co_await platform::WaitUntil{[this, deadline] { return isApiDone || platform::Time::realtimeSinceStartup() > deadline; }};
+        co_await platform::WaitUntil{
+            [this, deadline] { return isApiDone || platform::Time::realtimeSinceStartup() > deadline; }};
         if (!isApiDone) Debug::LogError("[PhotoShareProxy] the automatic shot's upload was not answered in time");
     } else {
         Debug::LogError("[PhotoShareProxy] the automatic shot's capture did not finish in time");

@@ -10,7 +10,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
@@ -238,23 +238,18 @@ platform::Routine InGameJackpotProxy::WinRoutine() {
     subLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->ChildBetLevel() : 0;
     std::vector<SlotModule::Jackpot> hold;
     if (InGameJackpotServerBackend() && _rpcRequester) {
-        // the list after the win, which shows the won jackpot restarted
-        bool answered = false;
-        platform::Ref<InGameJackpotProxy> self = this;
-        const bool sent = _rpcRequester->Request(
-            kJpListPath, "GET", platform::Json(), platform::Json(),
-            [self, &answered](const platform::Json& answer) {
-                if (!self) return;
-                std::vector<platform::Json> list;
-                if (auto it = answer.find("jpList"); answer.is_object() && it != answer.end() && it->is_array())
-                    list.assign(it->begin(), it->end());
-                self->ServerJpList(list);
-                answered = true;
-            },
-            [](const ErrorInfo&) {});
-        // a refused request, or an error, leaves the win unshown; the display keeps rolling
-        if (!sent) co_return;
-        while (!answered) co_await platform::NextFrame{};
+        // the list after the win, which shows the won jackpot restarted. The exchange holds the answer,
+        // not this routine's frame: an answer that comes after the routine was stopped writes nothing here.
+        auto exchange = RpcExchange::Send(_rpcRequester.get(), kJpListPath, "GET", platform::Json(), platform::Json());
+        co_await exchange->Ended();
+        // a refused request, an error or one the request layer settled itself leaves the win unshown; the
+        // display keeps rolling
+        if (exchange->end != RpcExchange::End::Answer) co_return;
+        const platform::Json& answer = exchange->answer;
+        std::vector<platform::Json> list;
+        if (auto it = answer.find("jpList"); answer.is_object() && it != answer.end() && it->is_array())
+            list.assign(it->begin(), it->end());
+        ServerJpList(list);
     }
     const std::string won = std::to_string(_jpPrizeType);
     for (const auto& j : _serverJackpots) {

@@ -4,7 +4,10 @@
 
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/TestEngine.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace {
 
@@ -67,6 +70,49 @@ TEST_F(InGameJackpotRoll, AnEntryWithARoomBeyondThirtyTwoBitsIsSkipped) {
         ASSERT_EQ(jackpot->_serverJackpots.size(), 1u);
         EXPECT_EQ(jackpot->_serverJackpots[0].room, 1);
     }
+}
+
+// A server-backed machine whose jackpot win asks for the list after the win.
+class InGameJackpotWin : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        platform::SceneObject::Create("Machine")->AddComponent<SlotsMachine>()->_BackendType = BackendType::Server;
+        jackpot = platform::SceneObject::Create("Jackpot")->AddComponent<InGameJackpotProxy>();
+        jackpot->_gameId = "9001";
+        jackpot->_jsonKey = "sample";
+        jackpot->_rpcRequester = rpc_;
+    }
+    void Win() {
+        jackpot->SetPauseScore(Json{{"spinData", {{"sampleWin", 500}, {"sampleJpPrizeType", 1}}}});
+        ASSERT_EQ(http_.open(), 1u);
+    }
+    void AnswerList() {
+        const std::string d = rpc_test::Query(http_.last().url, "d");
+        const Json list = Json::array({{{"jpClass", "gameJp"},
+                                        {"gameId", "9001"},
+                                        {"room", 0},
+                                        {"sampleJp", {10000}},
+                                        {"sampleJpDefault", {5000}}}});
+        http_.Answer(200, rpc_test::Envelope("200", std::stoi(d), InGameJackpotProxy::kJpListPath, {{"jpList", list}}));
+        Step();
+    }
+    InGameJackpotProxy* jackpot = nullptr;
+};
+
+TEST_F(InGameJackpotWin, TheListAnsweredAfterTheWinRoutineWasStoppedWritesNothing) {
+    Win();
+    AnswerList();
+    EXPECT_EQ(jackpot->_serverJackpots.size(), 1u);  // the routine that waits reads the list
+
+    jackpot->_serverJackpots.clear();
+    Win();
+    // the routine goes (a scene change stops it) before the list comes: the late answer reaches no wait
+    // (under the sanitizer, a flag of the stopped routine's frame was written here)
+    jackpot->StopAllCoroutines();
+    AnswerList();
+    EXPECT_TRUE(jackpot->_serverJackpots.empty());
 }
 
 }  // namespace

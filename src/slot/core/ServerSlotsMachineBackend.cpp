@@ -8,7 +8,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
 #include "lobby/CallerProxy.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/text/Format.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
@@ -233,8 +233,8 @@ void ServerSlotsMachineBackend::GetSpinAPI(double betLevel, double bet) {
     platform::Json query = platform::Json::object();
     query["type"] = "gameSpin";
     platform::Ref<ServerSlotsMachineBackend> self = this;
-    bool sent = requester->Request(
-        kPlayPath, "POST", SpinBody(bet), query,
+    RpcExchange::SendReleasing(
+        requester, kPlayPath, "POST", SpinBody(bet), query,
         [self](const platform::Json& answer) {
             if (!self) return;
             bool usable = self->SetSpinAPI(answer) && (!self->_TitleAnswer || self->_TitleAnswer(answer));
@@ -245,12 +245,13 @@ void ServerSlotsMachineBackend::GetSpinAPI(double betLevel, double bet) {
         [self](const ErrorInfo& error) {
             if (self) self->OnSpinError(error);
         },
+        // refused (the requester still carries another request) or settled by the request layer without an
+        // answer: neither callback comes, and the spin's wait must end
+        [self] {
+            Debug::LogError("ServerSlotsMachineBackend: the spin ended without an answer; the spin ends");
+            if (self) self->EndWithoutAnswer();
+        },
         true, endPoint);
-    if (!sent) {
-        // the requester still carries another request and calls neither callback
-        Debug::LogError("ServerSlotsMachineBackend: the requester refused the spin; the spin ends");
-        EndWithoutAnswer();
-    }
 }
 
 bool ServerSlotsMachineBackend::SetSpinAPI(const platform::Json& answer) {
@@ -369,8 +370,8 @@ void ServerSlotsMachineBackend::GetDoubleGameAPI() {
     const std::string endPoint = PlayerProxy::IsExist() ? PlayerProxy::Instance()->GameEndPoint() : std::string();
     platform::Ref<ServerSlotsMachineBackend> self = this;
     gambleBusy_ = true;
-    bool sent = requester->Request(
-        kPlayPath, "POST", body, query,
+    RpcExchange::SendReleasing(
+        requester, kPlayPath, "POST", body, query,
         [self](const platform::Json& answer) {
             if (!self) return;
             self->_APIResultBackend.Invoke(answer);
@@ -386,11 +387,12 @@ void ServerSlotsMachineBackend::GetDoubleGameAPI() {
             self->gambleBusy_ = false;
             self->_DoubleGameAPIFailed.Invoke();
         },
+        [self] {
+            if (!self) return;
+            self->gambleBusy_ = false;
+            self->_DoubleGameAPIFailed.Invoke();
+        },
         true, endPoint);
-    if (!sent) {
-        gambleBusy_ = false;
-        _DoubleGameAPIFailed.Invoke();
-    }
 }
 
 void ServerSlotsMachineBackend::ShowCanNotDoubleGameAlert() {

@@ -421,6 +421,21 @@ TEST_F(ServerBackendTest, ASpinWhileOneRunsSendsNothingAndARefusedSendEndsTheSpi
     EXPECT_EQ(apiErrors, 2);
 }
 
+TEST_F(ServerBackendTest, ASpinAnswerThatDoesNotDecodeEndsTheSpinWithoutDebitAndLeavesTheBackendFree) {
+    const double credit = Credit();
+    Spin();
+    ASSERT_EQ(http_.count(), 1u);
+    http_.Answer(200, "not an envelope");  // the request layer shows its alert and calls no callback
+    Step(3);
+    EXPECT_EQ(apiErrors, 1);
+    EXPECT_FALSE(backend->IsBusy());
+    EXPECT_TRUE(answered.empty());
+    EXPECT_EQ(Credit(), credit);
+    // the next spin goes out
+    Spin();
+    EXPECT_EQ(http_.count(), 2u);
+}
+
 TEST_F(ServerBackendTest, OneReelPerCellGetsTheColumnsPositionsLoweredRowByRowNeverBelowZero) {
     // fifteen reels of one cell each: the machine's reels are replaced by a column-per-cell set
     std::vector<platform::Ref<SlotModule_Reel>> cellReels;

@@ -4,7 +4,7 @@
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "social/championship/ChampionshipRankShowManager.h"
 
@@ -64,13 +64,17 @@ platform::Routine ChampionshipProxy::RequestRoutine(uint64_t serial) {
         co_return;
     }
     platform::Ref<ChampionshipProxy> self(this);
-    _rpcRequester->Request(
-        kGetRankPath, "POST", RequestBody(_championshipRpcData), Json(),
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), kGetRankPath, "POST", RequestBody(_championshipRpcData), Json(),
         [self, serial](const Json& answer) {
             if (self) self->OnAnswer(serial, answer);
         },
         [self, serial](const ErrorInfo& error) {
             if (self) self->OnError(serial, error);
+        },
+        [self, serial] {
+            // refused or settled without an answer: taken as an error without a message
+            if (self) self->OnError(serial, ErrorInfo{});
         });
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 
 using platform::Json;
 
@@ -11,8 +11,8 @@ void FriendBlackProxy::Initialize() {
     if (!_RpcRequester || _busy) return;
     _busy = true;
     platform::Ref<FriendBlackProxy> self(this);
-    const bool sent = _RpcRequester->Request(
-        kBlackListPath, "GET", Json(), Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kBlackListPath, "GET", Json(), Json(),
         [self](const Json& answer) {
             if (!self) return;
             self->_busy = false;
@@ -22,11 +22,13 @@ void FriendBlackProxy::Initialize() {
             if (!self) return;
             self->_busy = false;
             self->_IsInit = true;
+        },
+        // refused or settled without an answer: the first load ends all the same, as the chat sync waits
+        [self] {
+            if (!self) return;
+            self->_busy = false;
+            self->_IsInit = true;
         });
-    if (!sent) {
-        _busy = false;
-        _IsInit = true;
-    }
 }
 
 void FriendBlackProxy::ReadAnswer(const Json& answer) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "social/friends/FriendListProxy.h"
 
 using platform::Json;
@@ -12,8 +12,8 @@ void FriendListDataManager::rpcGetFriendList() {
     if (!_RpcRequester || _busy) return;
     _busy = true;
     platform::Ref<FriendListDataManager> self(this);
-    const bool sent = _RpcRequester->Request(
-        FriendListProxy::kListPath, "GET", Json(), Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), FriendListProxy::kListPath, "GET", Json(), Json(),
         [self](const Json& answer) {
             if (!self) return;
             self->_busy = false;
@@ -21,8 +21,11 @@ void FriendListDataManager::rpcGetFriendList() {
         },
         [self](const ErrorInfo&) {
             if (self) self->_busy = false;
+        },
+        // refused or settled without an answer: the next ask goes out
+        [self] {
+            if (self) self->_busy = false;
         });
-    if (!sent) _busy = false;
 }
 
 void FriendListDataManager::ReadListAnswer(const Json& answer) {

@@ -3,7 +3,7 @@
 #include "content/I18n.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "services/FirebaseAnalyticsManager.h"
 
 using platform::Json;
@@ -31,9 +31,13 @@ void FriendListProxy::Initialize() {
     });
 }
 
-void FriendListProxy::Close() { _OnUIShowEvent.Invoke(false); }
+void FriendListProxy::Close() {
+    _OnUIShowEvent.Invoke(false);
+}
 
-void FriendListProxy::UploadList() { rpcGetFriendList({}); }
+void FriendListProxy::UploadList() {
+    rpcGetFriendList({});
+}
 
 void FriendListProxy::rpcGetFriendList(std::function<void()> runEvent) {
     RunEvent = std::move(runEvent);
@@ -112,8 +116,8 @@ void FriendListProxy::Send(const char* path, const char* verb, const Json& body,
     if (!_RpcRequester || _busy) return;  // one request at a time
     _busy = true;
     platform::Ref<FriendListProxy> self(this);
-    const bool sent = _RpcRequester->Request(
-        path, verb, body, Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), path, verb, body, Json(),
         [self, success = std::move(success)](const Json& answer) {
             if (!self) return;
             self->_busy = false;
@@ -123,8 +127,11 @@ void FriendListProxy::Send(const char* path, const char* verb, const Json& body,
             if (!self) return;
             self->_busy = false;
             self->ShowError(error);
+        },
+        // refused or settled without an answer: the next tap may try again
+        [self] {
+            if (self) self->_busy = false;
         });
-    if (!sent) _busy = false;
 }
 
 void FriendListProxy::ShowError(const ErrorInfo& error) {

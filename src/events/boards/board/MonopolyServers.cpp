@@ -14,7 +14,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -139,20 +139,23 @@ void MonopolyEntranceServer::Done() {
 platform::Routine MonopolyEntranceServer::CallApiRoutine() {
     if (_LoadingWaitPanel) _LoadingWaitPanel->SetActive(true);
     platform::Ref<MonopolyEntranceServer> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kEntrancePath, "GET", Json::object(), Json::object(),
-                                           [self](const Json& answer) {
-                                               if (!self) return;
-                                               self->GetEventAPIData(answer);
-                                               self->DealWithAPIData();
-                                               self->Done();
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (!self) return;
-                                               MonopolyServersAlert(error.Message);
-                                               self->Done();
-                                           });
-    if (!sent) Done();
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kEntrancePath, "GET", Json::object(), Json::object(),
+        [self](const Json& answer) {
+            if (!self) return;
+            self->GetEventAPIData(answer);
+            self->DealWithAPIData();
+            self->Done();
+        },
+        [self](const ErrorInfo& error) {
+            if (!self) return;
+            MonopolyServersAlert(error.Message);
+            self->Done();
+        },
+        // refused or settled without an answer: the cover comes down and the entrance stays as it was
+        [self] {
+            if (self) self->Done();
+        });
     co_await platform::NextFrame{};
 }
 
@@ -221,39 +224,39 @@ platform::Routine MonopolyInfoServer::CallApiRoutine(bool reset) {
     body["monopolyId"] = MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->id() : std::string();
     if (reset) body["reset"] = true;
     platform::Ref<MonopolyInfoServer> self(this);
-    const bool sent =
-        _RpcRequester &&
-        _RpcRequester->Request(
-            kInfoPath, "POST", body, Json::object(),
-            [self, reset](const Json& answer) {
-                if (!self) return;
-                self->_running = false;
-                self->_routine = {};
-                if (MonopolyMapProxy* map = MonopolyServersMap()) {
-                    map->SetInfoData(answer);
-                    map->SetMapData(answer);
-                }
-                if (reset) {
-                    self->_ResetMapProxyEvent.Invoke(MonopolyServersLower(
-                        MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->bundle() : std::string()));
-                } else {
-                    self->_EndCallApi.Invoke();
-                }
-            },
-            [self](const ErrorInfo& error) {
-                if (!self) return;
-                self->_running = false;
-                self->_routine = {};
-                self->_ErrorCallApi.Invoke();
-                MonopolyServersAlert(
-                    MonopolyServersText(error.Code == "006.001" ? "playTogetherRoomEntryFailedLV" : "monoIsEnd"), [] {
-                        if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/lobby");
-                    });
-            });
-    if (!sent) {
-        _running = false;
-        _routine = {};
-    }
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kInfoPath, "POST", body, Json::object(),
+        [self, reset](const Json& answer) {
+            if (!self) return;
+            self->_running = false;
+            self->_routine = {};
+            if (MonopolyMapProxy* map = MonopolyServersMap()) {
+                map->SetInfoData(answer);
+                map->SetMapData(answer);
+            }
+            if (reset) {
+                self->_ResetMapProxyEvent.Invoke(MonopolyServersLower(
+                    MonopolyProxy::IsExist() ? MonopolyProxy::Instance()->bundle() : std::string()));
+            } else {
+                self->_EndCallApi.Invoke();
+            }
+        },
+        [self](const ErrorInfo& error) {
+            if (!self) return;
+            self->_running = false;
+            self->_routine = {};
+            self->_ErrorCallApi.Invoke();
+            MonopolyServersAlert(
+                MonopolyServersText(error.Code == "006.001" ? "playTogetherRoomEntryFailedLV" : "monoIsEnd"), [] {
+                    if (CallerProxy::IsExist()) CallerProxy::Instance()->Analysis("/lobby");
+                });
+        },
+        // refused or settled without an answer: the map stays as it was, and the next ask goes out
+        [self] {
+            if (!self) return;
+            self->_running = false;
+            self->_routine = {};
+        });
     co_await platform::NextFrame{};
 }
 
@@ -326,20 +329,21 @@ platform::Routine MonopolyActionServer::CallApiRoutine(std::string type, int32_t
     if (map) map->inPlayActionDone(false);
     const int32_t priceBefore = map ? map->playNeed() : 0;
     platform::Ref<MonopolyActionServer> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kActionPath, "POST", Body(type, zoneNumber), Json::object(),
-                                           [self, type, priceBefore, price, next](const Json& answer) {
-                                               if (self) self->OnAnswer(type, priceBefore, price, next, answer);
-                                           },
-                                           [self, type](const ErrorInfo& error) {
-                                               if (self) self->OnError(type, error);
-                                           });
-    if (!sent) {
-        // nothing went out: the turn is not in progress
-        _running = false;
-        _routine = {};
-        if (MonopolyMapProxy* m = MonopolyServersMap()) m->inPlayActionDone(true);
-    }
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kActionPath, "POST", Body(type, zoneNumber), Json::object(),
+        [self, type, priceBefore, price, next](const Json& answer) {
+            if (self) self->OnAnswer(type, priceBefore, price, next, answer);
+        },
+        [self, type](const ErrorInfo& error) {
+            if (self) self->OnError(type, error);
+        },
+        // refused or settled without an answer: the turn did not happen and the player may play again
+        [self] {
+            if (!self) return;
+            self->_running = false;
+            self->_routine = {};
+            if (MonopolyMapProxy* m = MonopolyServersMap()) m->inPlayActionDone(true);
+        });
     co_await platform::NextFrame{};
 }
 

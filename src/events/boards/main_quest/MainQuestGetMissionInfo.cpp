@@ -4,7 +4,7 @@
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 
 using platform::Json;
 
@@ -52,8 +52,8 @@ void MainQuestGetMissionInfo::RpcGetMainQuestInfo() {
     if (!_RpcRequester || _busy) return;
     _busy = true;
     platform::Ref<MainQuestGetMissionInfo> self(this);
-    const bool sent = _RpcRequester->Request(
-        "/api/mainQuest/info", "GET", Json::object(), Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), "/api/mainQuest/info", "GET", Json::object(), Json::object(),
         [self](const Json& answer) {
             if (!self) return;
             self->_busy = false;
@@ -63,8 +63,11 @@ void MainQuestGetMissionInfo::RpcGetMainQuestInfo() {
             if (!self) return;
             self->_busy = false;
             self->_GameIconActiveEvent.Invoke(false);
+        },
+        // refused or settled without an answer: the next ask goes out
+        [self] {
+            if (self) self->_busy = false;
         });
-    if (!sent) _busy = false;
 }
 
 void MainQuestGetMissionInfo::ReadAnswer(const Json& answer) {

@@ -10,7 +10,7 @@
 #include "foundation/state/SceneCheck.h"
 #include "foundation/widgets/ScreenProcessor.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "slot/present/AutoSpiner.h"
 #include "social/rewards/ChestShowProxy.h"
 
@@ -101,18 +101,20 @@ platform::Routine MainQuestProxy::SendRoutine(uint64_t serial, Kind kind, std::s
     }
     platform::Ref<MainQuestProxy> self(this);
     // The body map serves as the query map as well.
-    const bool sent = _RpcRequester->Request(
-        path, verb, body, body,
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), path, verb, body, body,
         [self, serial, kind](const Json& answer) {
             if (self) self->OnAnswer(serial, kind, answer);
         },
         [self, serial, kind](const ErrorInfo& error) {
             if (self) self->OnError(serial, kind, error);
+        },
+        // refused or settled without an answer: the cover comes down and the next ask goes out
+        [self, serial] {
+            if (!self || serial != self->_serial) return;
+            self->EndDelayShow();
+            self->_requesting = false;
         });
-    if (!sent && serial == _serial) {
-        EndDelayShow();
-        _requesting = false;
-    }
 }
 
 void MainQuestProxy::OnAnswer(uint64_t serial, Kind kind, const Json& answer) {

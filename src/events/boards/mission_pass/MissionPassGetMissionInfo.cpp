@@ -3,7 +3,7 @@
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 
 using platform::Json;
@@ -14,8 +14,8 @@ void MissionPassGetMissionInfo::RpcGetMissionPassInfo() {
     if (!_RpcRequester || _busy) return;
     _busy = true;
     platform::Ref<MissionPassGetMissionInfo> self(this);
-    const bool sent = _RpcRequester->Request(
-        kInfoPath, "GET", Json::object(), Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kInfoPath, "GET", Json::object(), Json::object(),
         [self](const Json& answer) {
             if (!self) return;
             self->_busy = false;
@@ -25,8 +25,11 @@ void MissionPassGetMissionInfo::RpcGetMissionPassInfo() {
             if (!self) return;
             self->_busy = false;
             self->_GameIconActiveEvent.Invoke(false);
+        },
+        // refused or settled without an answer: the next ask goes out
+        [self] {
+            if (self) self->_busy = false;
         });
-    if (!sent) _busy = false;
 }
 
 void MissionPassGetMissionInfo::ReadAnswer(const Json& answer) {

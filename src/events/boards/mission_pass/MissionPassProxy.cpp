@@ -8,7 +8,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "social/rewards/ChestShowProxy.h"
 #include "store/MoneyFlowInit.h"
@@ -27,7 +27,8 @@ std::vector<int32_t> MissionPassRoomsOf(const Json& dic) {
     if (const Json* list = SafeJsonRead::List(dic, "room")) {
         for (const Json& room : *list) {
             // a room beyond 32 bits is no room: skipped
-            if (const std::optional<int32_t> n = room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
+            if (const std::optional<int32_t> n =
+                    room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
                 rooms.push_back(*n);
         }
     }
@@ -106,18 +107,20 @@ platform::Routine MissionPassProxy::SendRoutine(uint64_t serial, Kind kind, std:
     }
     platform::Ref<MissionPassProxy> self(this);
     // The body map serves as the query map as well.
-    const bool sent = _RpcRequester->Request(
-        path, verb, body, body,
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), path, verb, body, body,
         [self, serial, kind](const Json& answer) {
             if (self) self->OnAnswer(serial, kind, answer);
         },
         [self, serial](const ErrorInfo& error) {
             if (self) self->OnError(serial, error);
+        },
+        // refused or settled without an answer: the cover comes down and the next ask goes out
+        [self, serial] {
+            if (!self || serial != self->_serial) return;
+            self->ShowLoading(false);
+            self->_requesting = false;
         });
-    if (!sent && serial == _serial) {
-        ShowLoading(false);
-        _requesting = false;
-    }
 }
 
 void MissionPassProxy::OnAnswer(uint64_t serial, Kind kind, const Json& answer) {

@@ -135,8 +135,14 @@ void MonthlyTaskProxy::CallCollectTask(const std::string& taskId) {
     Send(kCollectTaskPath, "POST", Json{{"taskId", taskId}, {"forceRun", _isForceRun}}, testCollectUrl,
          [self, test](const Json& answer) {
              if (!self) return;
-             if (MonthlyProxyFind(answer, "getCollectionCount"))
-                 self->GetCollectionCount(JsonValueCheck::GetLong(answer, "getCollectionCount"));
+             // a count left out, null, of no number or negative keeps the one held
+             if (MonthlyProxyFind(answer, "getCollectionCount")) {
+                 const std::optional<int64_t> count = AnswerValue::Read<int64_t>(answer, "getCollectionCount");
+                 if (count && *count >= 0)
+                     self->GetCollectionCount(*count);
+                 else
+                     Debug::LogError("[MonthlyTaskProxy] \"getCollectionCount\" is no count; the held one stays");
+             }
              if (!test) self->MonthlyIconTip(false);
              self->CollectionInfo(answer);
          });
@@ -242,7 +248,8 @@ void MonthlyTaskProxy::GetTask(const Json& result) {
         task.Room.emplace();
         for (const Json& room : *rooms)
             // a room beyond 32 bits is no room: skipped
-            if (const std::optional<int32_t> n = room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
+            if (const std::optional<int32_t> n =
+                    room.is_number_integer() ? AnswerValue::Of<int32_t>(room) : std::nullopt)
                 task.Room->push_back(*n);
     }
     std::optional<std::vector<MonthlTaskRewardList>> rewards;

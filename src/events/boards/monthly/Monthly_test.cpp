@@ -111,4 +111,33 @@ TEST_F(MonthlyTest, AnAnswerWithoutATaskClosesQuietlyAtTheStartAndWithThePromptL
     EXPECT_EQ(closed, 2);
 }
 
+#ifdef GLIX_TESTER_TOOLS
+// the tester's canned answers stand in for the server
+TEST_F(MonthlyTest, ACollectAnswerWhoseCollectionCountIsNoCountKeepsTheHeldOne) {
+    auto* proxy = platform::SceneObject::Create("Monthly")->AddComponent<MonthlyTaskProxy>();
+    proxy->isTestResult = true;
+    CallAPI::APIEventSwitcher row;
+    row.EventName = MonthlyTaskProxy::kCollectTaskPath;
+    proxy->_apiEventSwitchers.push_back(std::move(row));
+    struct Case {
+        const char* answer;
+        int64_t held;
+    } cases[] = {{R"({"getCollectionCount": null})", 5},
+                 {R"({"getCollectionCount": "n/a"})", 5},
+                 {R"({"getCollectionCount": -1})", 5},
+                 {R"({"getCollectionCount": 1e300})", 5},
+                 {R"({"getCollectionCount": 9223372036854775808})", 5},
+                 {R"({})", 5},
+                 {R"({"getCollectionCount": 2147483648})", 2147483648}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        proxy->GetCollectionCount(5);
+        proxy->testCollectUrl = c.answer;
+        proxy->CallCollectTask("t1");
+        EXPECT_EQ(proxy->GetCollectionCount(), c.held);
+    }
+}
+
+#endif
+
 }  // namespace

@@ -4,7 +4,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 
 using platform::Json;
@@ -144,21 +144,23 @@ void QuestSystemProxy::CollectReward(const std::string& taskId) {
 void QuestSystemProxy::SendCollectRewardRPC(const std::string& taskId) {
     Json body = {{"questId", _QuestMainData->QuestBaseData_.questId}, {"roundId", GetRoundID()}, {"taskId", taskId}};
     platform::Ref<QuestSystemProxy> self(this);
-    const bool sent =
-        _QuestCollectRPC && _QuestCollectRPC->Request(
-                                kCollectRewardPath, "POST", body, Json::object(),
-                                [self](const Json& answer) {
-                                    if (!self) return;
-                                    const QuestCollectRewardData data = self->ReadCollect(answer);
-                                    self->_OnQuestCollectRewardDataEvent.Invoke(data);
-                                    self->EndCollect();
-                                },
-                                [self](const ErrorInfo& error) {
-                                    Debug::LogFormat("quests.collectReward {0} {1}", error.Code, error.Message);
-                                    // a failed collect leaves the panel usable: the task can be collected again
-                                    if (self) self->EndCollect();
-                                });
-    if (!sent) EndCollect();
+    RpcExchange::SendReleasing(
+        _QuestCollectRPC.get(), kCollectRewardPath, "POST", body, Json::object(),
+        [self](const Json& answer) {
+            if (!self) return;
+            const QuestCollectRewardData data = self->ReadCollect(answer);
+            self->_OnQuestCollectRewardDataEvent.Invoke(data);
+            self->EndCollect();
+        },
+        [self](const ErrorInfo& error) {
+            Debug::LogFormat("quests.collectReward {0} {1}", error.Code, error.Message);
+            // a failed collect leaves the panel usable: the task can be collected again
+            if (self) self->EndCollect();
+        },
+        // refused or settled without an answer: the task can be collected again
+        [self] {
+            if (self) self->EndCollect();
+        });
 }
 
 QuestCollectRewardData QuestSystemProxy::ReadCollect(const Json& answer) const {

@@ -4,6 +4,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "events/boards/ticket_games/JackAdventureModel.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -121,11 +122,11 @@ void SambaTicketMainPanel::SetInfo(const Json& answer) {
                 _useDiamondList.push_back(price);
                 auto bonus = tier.find("bonus");
                 if (!events || bonus == tier.end() || !bonus->is_object()) continue;
-                if (bonus->contains("gold")) events->_GoldEvent.Invoke(JsonValueCheck::Getdouble(*bonus, "gold"));
-                if (bonus->contains("diamond"))
-                    events->_DiamondEvent.Invoke(JsonValueCheck::Getdouble(*bonus, "diamond"));
-                if (bonus->contains("premiumDays"))
-                    events->_PremiumDaysEvent.Invoke(JsonValueCheck::GetInt(*bonus, "premiumDays"));
+                // a bonus amount that is null or no number is not shown, never as -1
+                AnswerValue::Take<double>(*bonus, "gold", [events](double v) { events->_GoldEvent.Invoke(v); });
+                AnswerValue::Take<double>(*bonus, "diamond", [events](double v) { events->_DiamondEvent.Invoke(v); });
+                AnswerValue::Take<int32_t>(*bonus, "premiumDays",
+                                           [events](int32_t v) { events->_PremiumDaysEvent.Invoke(v); });
             }
         }
     } catch (const std::exception& e) {

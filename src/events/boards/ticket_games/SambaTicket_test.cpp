@@ -86,6 +86,25 @@ TEST_F(SambaTicketTest, ATierStartsOnlyWhenTheDiamondsReachItsPrice) {
     }
 }
 
+TEST_F(SambaTicketTest, ATierBonusThatIsNoAmountIsNotShown) {
+    panel->_TicketGameEvents.resize(1);
+    std::vector<std::string> shown;
+    panel->_TicketGameEvents[0]._GoldEvent.AddListener([&](double v) { shown.push_back("gold " + std::to_string(v)); });
+    panel->_TicketGameEvents[0]._DiamondEvent.AddListener(
+        [&](double v) { shown.push_back("diamond " + std::to_string(v)); });
+    panel->_TicketGameEvents[0]._PremiumDaysEvent.AddListener(
+        [&](int32_t v) { shown.push_back("days " + std::to_string(v)); });
+    for (const Json& hostile : {Json(nullptr), Json("n/a"), Json::array()}) {
+        SCOPED_TRACE(hostile.dump());
+        shown.clear();
+        panel->SetInfo(Json{
+            {"data", Json::array({Json{{"useDiamond", 50},
+                                       {"bonus", {{"gold", hostile}, {"diamond", 5}, {"premiumDays", hostile}}}}})}});
+        // the diamond bonus is shown; the others are left out, never shown as -1
+        EXPECT_EQ(shown, std::vector<std::string>{"diamond 5.000000"});
+    }
+}
+
 TEST_F(SambaTicketTest, APlayAnswerKeepsThePremiumFlagWithoutItsKeyAndTheLastBonusKey) {
     player->Premium(true);
     ASSERT_TRUE(data->SetData(Json{{"playerInfo", {{"gold", 7e9}, {"diamond", 3}}},
@@ -255,8 +274,8 @@ TEST_F(SambaTicketTest, TheEndOfTheGameWritesOnlyTheBalancesTheAnswerCarriedAndW
             player->Ticket(balance_test::kHeld);
             player->Premium(true);
             player->PremiumExpire(4102444800);
-            ASSERT_TRUE(data->SetData(Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)},
-                                           {"data", Json::array()}}));
+            ASSERT_TRUE(data->SetData(
+                Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)}, {"data", Json::array()}}));
             chooser->StageEndEvent();
             EXPECT_EQ(std::string(key) == "gold" ? player->Gold() : player->Ticket(), balance_test::Expected(c));
             EXPECT_TRUE(player->Premium());

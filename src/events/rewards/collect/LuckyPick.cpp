@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "social/rewards/ChestShowProxy.h"
@@ -74,24 +75,28 @@ void LuckyPickPanel::_rpcGetGoldPick() {
     if (!_RpcRequester) return;
     LuckyPickWait(_LoadingWaitPanel, true);
     platform::Ref<LuckyPickPanel> self = this;
-    _RpcRequester->Request(
-        kPickPath, "POST", Json::object(), Json(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPickPath, "POST", Json::object(), Json(),
         [self](const Json& answer) {
             if (!self) return;
-            self->_rpcSetGoldPick(answer);
             LuckyPickWait(self->_LoadingWaitPanel, false);
-            self->_OpenPanelEvent.Invoke();
+            if (self->_rpcSetGoldPick(answer)) self->_OpenPanelEvent.Invoke();
         },
         [self](const ErrorInfo& error) {
             if (self) LuckyPickWait(self->_LoadingWaitPanel, false);
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        },
+        [self] {
+            Debug::LogError("[LuckyPickPanel] the pick request ended without an answer; the panel stays closed");
+            if (self) LuckyPickWait(self->_LoadingWaitPanel, false);
         });
 }
 
-void LuckyPickPanel::_rpcSetGoldPick(const Json& answer) {
-    if (!answer.is_object() || JsonValueCheck::GetString(answer, "code") != "200") return;
-    _CurrentIndex = 0;
-    _luckyPickMainData = LuckyPickMainData{};
+bool LuckyPickPanel::_rpcSetGoldPick(const Json& answer) {
+    if (!answer.is_object() || AnswerValue::Read<std::string>(answer, "code").value_or("") != "200") return false;
+    // The ladder is read whole before it replaces the one held: a card whose "idx" is no 32-bit number
+    // (2^32, a text) or whose flags are no flags refuses the answer, and the held ladder stays.
+    LuckyPickMainData next;
     if (const Json* rows = SafeJsonRead::List(answer, "winMap")) {
         for (const Json& inner : *rows) {
             LuckyPickRewardList row;
@@ -99,17 +104,23 @@ void LuckyPickPanel::_rpcSetGoldPick(const Json& answer) {
                 for (const Json& o : inner) {
                     if (!o.is_object()) continue;
                     LuckyPickRewardData card;
-                    card.idx = JsonValueCheck::GetInt(o, "idx");
-                    card.isBigReward = JsonValueCheck::GetBool(o, "isBigReward");
-                    card.status = JsonValueCheck::GetBool(o, "status");
+                    if (!AnswerValue::ReadOr<int32_t>(o, "idx", -1, card.idx) ||
+                        !AnswerValue::ReadOr(o, "isBigReward", false, card.isBigReward) ||
+                        !AnswerValue::ReadOr(o, "status", false, card.status)) {
+                        Debug::LogError("[LuckyPickPanel] a card of the ladder does not read; the held ladder stays");
+                        return false;
+                    }
                     if (const Json* reward = SafeJsonRead::Object(o, "reward")) card.reward = *reward;
                     row.rewards.push_back(std::move(card));
                 }
-            _luckyPickMainData.winMap.push_back(std::move(row));
+            next.winMap.push_back(std::move(row));
         }
     }
-    if (const Json* info = SafeJsonRead::Object(answer, "playerInfo")) _luckyPickMainData.playerInfo = *info;
-    if (const Json* show = SafeJsonRead::Object(answer, "paytoshow")) _luckyPickMainData.paytoshow = *show;
+    if (const Json* info = SafeJsonRead::Object(answer, "playerInfo")) next.playerInfo = *info;
+    if (const Json* show = SafeJsonRead::Object(answer, "paytoshow")) next.paytoshow = *show;
+    _CurrentIndex = 0;
+    _luckyPickMainData = std::move(next);
+    return true;
 }
 
 void LuckyPickPanel::SetGoldPickProductId() {
@@ -129,8 +140,7 @@ void LuckyPickPanel::PayToShowResult(const VipLevelUpData& data) {
 
 void LuckyPickPanel::UseTestStr() {
     Json answer = Json::parse(testStr, nullptr, false);
-    if (answer.is_discarded()) return;
-    _rpcSetGoldPick(answer);
+    if (answer.is_discarded() || !_rpcSetGoldPick(answer)) return;
     _OpenPanelEvent.Invoke();
 }
 
@@ -192,7 +202,8 @@ void LuckyPickRewardShow1::ShowCurrentRewards() {
     const auto row = RandomSortList(LuckyPickPanel::Instance()->CurrentRewards());
     for (size_t i = 0; i < row.size() && i < _LuckyPickRewards.size(); ++i)
         if (_LuckyPickRewards[i]) _LuckyPickRewards[i]->SetReward(row[i].reward, row[i].idx, row[i].isBigReward);
-    if (const LuckyPickRewardData* bonus = LuckyPickBonusOf(row)) _InitialBonusValueEvent.Invoke(LuckyPickGold(bonus->reward));
+    if (const LuckyPickRewardData* bonus = LuckyPickBonusOf(row))
+        _InitialBonusValueEvent.Invoke(LuckyPickGold(bonus->reward));
 }
 
 void LuckyPickRewardShow1::PlaySelectAnimator(int32_t index) {
@@ -351,8 +362,8 @@ void LuckyPickStatus::_ShowUI() {
         slot._StatusFillAmount.Invoke(0.0f);
         slot.SetShownCount(_info.treasureTotalCount);
     }
-    if (_info.finishCount >= 0 && _info.finishCount < slots && _info.treasureTotalCount != _info.treasureCompleteCount &&
-        _info.treasureTotalCount != 0) {
+    if (_info.finishCount >= 0 && _info.finishCount < slots &&
+        _info.treasureTotalCount != _info.treasureCompleteCount && _info.treasureTotalCount != 0) {
         auto& slot = _LuckyPickUIs[static_cast<size_t>(_info.finishCount)];
         slot._StatusFillAmount.Invoke(1.0f - static_cast<float>(_info.treasureCompleteCount) /
                                                  static_cast<float>(_info.treasureTotalCount));

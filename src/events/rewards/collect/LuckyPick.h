@@ -36,8 +36,8 @@ struct LuckyPickInfoData {
 };
 
 struct LuckyPickRewardData {
-    int32_t idx = -1;  // the card's identity in the ladder: the same idx in the next row is the same card
-    bool status = false;  // the one card of the row that the pick hits
+    int32_t idx = -1;          // the card's identity in the ladder: the same idx in the next row is the same card
+    bool status = false;       // the one card of the row that the pick hits
     bool isBigReward = false;  // the row's bonus card
     platform::Json reward = platform::Json::object();
 };
@@ -91,8 +91,9 @@ class LuckyPickPanel : public MonoSingleton<LuckyPickPanel> {
     void OpenPanel() { _OpenPanelEvent.Invoke(); }
     void ClosePanel() { _ClosePanelEvent.Invoke(); }
     void _rpcGetGoldPick();
-    // Reads an answer; one whose "code" is not "200" changes nothing.
-    void _rpcSetGoldPick(const platform::Json& answer);
+    // Reads an answer; one whose "code" is not "200", or with a card that does not read, changes nothing
+    // and answers false.
+    bool _rpcSetGoldPick(const platform::Json& answer);
     void SetGoldPickProductId();
     void BuyGoldPickProductId();
     void PayToShowResult(const VipLevelUpData& data);
@@ -105,7 +106,7 @@ class LuckyPickPanel : public MonoSingleton<LuckyPickPanel> {
 
 class LuckyPickReward : public platform::Component {
   public:
-    std::string animator;  // the last trigger set on the card's animation
+    std::string animator;    // the last trigger set on the card's animation
     StringEvent _OnTrigger;  // the trigger, for the card's view
     int32_t _ChooseIndex = 0;
     IntEvent _ChooseThisEvent;

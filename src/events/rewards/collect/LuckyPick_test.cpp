@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "events/rewards/collect/LuckyPick.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
@@ -16,7 +19,9 @@ Json LuckyPickTestAnswer(int rows) {
     for (int r = 0; r < rows; ++r) {
         Json row = Json::array();
         for (int i = 0; i < 3; ++i)
-            row.push_back({{"idx", i}, {"status", i == r % 3}, {"isBigReward", i == (r + 1) % 3},
+            row.push_back({{"idx", i},
+                           {"status", i == r % 3},
+                           {"isBigReward", i == (r + 1) % 3},
                            {"reward", {{"gold", 100 * (r + 1) + i}}}});
         winMap.push_back(row);
     }
@@ -73,6 +78,88 @@ TEST_F(LuckyPickTest, TheLadderReadsItsRowsClampedAndItsHit) {
     EXPECT_TRUE(panel->paytoshow().is_null());
 }
 
+TEST_F(LuckyPickTest, ACardThatDoesNotReadRefusesTheAnswerAndTheHeldLadderStays) {
+    struct Case {
+        const char* key;
+        std::optional<Json> value;  // none: the key is missing
+        bool read;
+    } cases[] = {{"idx", 4294967296.0, false},
+                 {"idx", 2147483648.0, false},
+                 {"idx", 9007199254740992.0, false},
+                 {"idx", 1e300, false},
+                 {"idx", "n/a", false},
+                 {"idx", -1, true},
+                 {"idx", nullptr, true},
+                 {"idx", std::nullopt, true},
+                 {"status", "n/a", false},
+                 {"isBigReward", Json::object(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + (c.value ? c.value->dump() : "missing"));
+        panel->_rpcSetGoldPick(LuckyPickTestAnswer(3));
+        panel->CurrentIndex(2);
+        Json answer = LuckyPickTestAnswer(1);
+        if (c.value)
+            answer["winMap"][0][1][c.key] = *c.value;
+        else
+            answer["winMap"][0][1].erase(c.key);
+        EXPECT_EQ(panel->_rpcSetGoldPick(answer), c.read);
+        EXPECT_EQ(panel->winMap().size(), c.read ? 1u : 3u);
+        EXPECT_EQ(panel->CurrentIndex(), c.read ? 0 : 2);
+    }
+}
+
+// The panel's request: its waiting cover comes down however the request ends.
+class LuckyPickRequestTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        panel = platform::SceneObject::Create("LuckyPickPanel")->AddComponent<LuckyPickPanel>();
+        panel->_RpcRequester = rpc_;
+        cover = platform::SceneObject::Create("Cover");
+        cover->SetActive(false);
+        panel->_LoadingWaitPanel = platform::Ref<platform::SceneObject>(cover);
+        panel->_OpenPanelEvent.AddListener([this] { ++opened; });
+    }
+    void Answer(const Json& members) {
+        const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+        Json map = {{"code", "200"}, {"p", LuckyPickPanel::kPickPath}, {"d", d}, {"message", ""}};
+        for (auto& [k, v] : members.items()) map[k] = v;
+        http_.Answer(200, rpc_test::Envelope(map));
+        Step();
+    }
+    LuckyPickPanel* panel = nullptr;
+    platform::SceneObject* cover = nullptr;
+    int opened = 0;
+};
+
+TEST_F(LuckyPickRequestTest, TheCoverComesDownOnALadderThatDoesNotReadAnUndecodableAnswerOrARefusal) {
+    panel->_rpcGetGoldPick();
+    EXPECT_TRUE(cover->activeSelf());
+    Answer(LuckyPickTestAnswer(2));
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(opened, 1);
+
+    Json hostile = LuckyPickTestAnswer(1);
+    hostile["winMap"][0][0]["idx"] = 4294967296.0;
+    panel->_rpcGetGoldPick();
+    Answer(hostile);
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(opened, 1);  // the panel does not open on the refused ladder
+    EXPECT_EQ(panel->winMap().size(), 2u);
+
+    panel->_rpcGetGoldPick();
+    http_.Answer(200, "not an envelope");
+    Step(2);
+    EXPECT_FALSE(cover->activeSelf());
+
+    // a request under way on the one-at-a-time transport: this one is dropped at the send
+    rpc_->Request("/api/other", "GET", Json(), Json::object(), nullptr, nullptr);
+    panel->_rpcGetGoldPick();
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(LuckyPickTest, ATurnShowsTheHitOnceAndADoubleUpEndsWithoutWaitingForAMissingCard) {
     Json answer = LuckyPickTestAnswer(2);
     answer["winMap"][1].erase(1);  // the next row lacks card idx 1: that card has nothing to play
@@ -111,7 +198,8 @@ TEST_F(LuckyPickTest, TheStripsSlotsFillByFinishedMapsAndTheCurrentMapsShare) {
     strip->_LuckyPickUIs.resize(3);
     std::vector<float> fills(3, -1);
     int on = 0;
-    for (size_t i = 0; i < 3; ++i) strip->_LuckyPickUIs[i]._StatusFillAmount.AddListener([&fills, i](float f) { fills[i] = f; });
+    for (size_t i = 0; i < 3; ++i)
+        strip->_LuckyPickUIs[i]._StatusFillAmount.AddListener([&fills, i](float f) { fills[i] = f; });
     strip->_LuckyPickBtnOn.AddListener([&] { ++on; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finish);

@@ -1,13 +1,15 @@
 #include "events/rewards/collect/TreasureMap.h"
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/BackGroundMusicController.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "store/SimpleStoreDownloadProxy.h"
 
@@ -44,7 +46,7 @@ std::vector<TreasureItemData> TreasureMapProxy::ReadItems(const Json* list) {
 }
 
 void TreasureMapProxy::ReadRemaining(const Json& answer, const char* key) {
-    const int32_t remaining = SafeJsonRead::HasValue(answer, key) ? JsonValueCheck::GetInt(answer, key) : -1;
+    const int32_t remaining = AnswerValue::Read<int32_t>(answer, key).value_or(-1);
     if (remaining >= 2) {
         needToPopUpSpeedUp = true;
         _OnChipSec.Invoke(remaining);
@@ -71,7 +73,7 @@ void TreasureMapProxy::SetMap(const Json& answer) {
     map.treasureList = ReadItems(SafeJsonRead::List(answer, "chipAwardList"));
     LuckyPickInfoData info;
     if (const Json* pick = SafeJsonRead::Object(answer, "pickFiveInfo")) {
-        if (SafeJsonRead::HasValue(*pick, "finishCount")) info.finishCount = JsonValueCheck::GetInt(*pick, "finishCount");
+        AnswerValue::Keep(*pick, "finishCount", info.finishCount);
         info.status = JsonValueCheck::GetBool(*pick, "status");
         info.treasureTotalCount = static_cast<int32_t>(map.treasureList.size());
         for (const auto& item : map.treasureList)
@@ -98,38 +100,37 @@ void TreasureMapProxy::SetRevival(const Json& answer) {
     if (!JsonValueCheck::GetBool(answer, "showGetChipPanel") || !special) return;
     TreasureMapData map;
     map.mapIndex = SafeJsonRead::HasValue(answer, "mapIndex") ? JsonValueCheck::GetInt(answer, "mapIndex")
-                                                               : kTreasureMapRevivalPicture;
+                                                              : kTreasureMapRevivalPicture;
     map.treasureList = ReadItems(SafeJsonRead::List(*special, "config"));
     _OnTreasureMapDataEvent.Invoke(map);
 }
 
 void TreasureMapProxy::_rpcCollectCoin(const std::string& apiUrl, TreasureItem* item) {
-    if (!_RpcRequester || !item) return;
-    item->inCollectProcess = true;
-    platform::Ref<TreasureMapProxy> self = this;
-    platform::Ref<TreasureItem> target = item;
-    _RpcRequester->Request(
-        apiUrl, "POST", Json::object(), Json(),
-        [self, target](const Json& answer) {
-            if (self && target) self->SetCollect(target.get(), answer, true);
-        },
-        [self, target](const ErrorInfo& error) {
-            if (self) self->SetCollectError(target.get(), error);
-        });
+    SendCollect(apiUrl, item, true);
 }
 
 void TreasureMapProxy::CollectCoinRevival(TreasureItem* item) {
+    SendCollect(kRevivalCollectPath, item, false);
+}
+
+void TreasureMapProxy::SendCollect(const std::string& path, TreasureItem* item, bool boardOrGold) {
     if (!_RpcRequester || !item) return;
     item->inCollectProcess = true;
     platform::Ref<TreasureMapProxy> self = this;
     platform::Ref<TreasureItem> target = item;
-    _RpcRequester->Request(
-        kRevivalCollectPath, "POST", Json::object(), Json(),
-        [self, target](const Json& answer) {
-            if (self && target) self->SetCollect(target.get(), answer, false);
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), path, "POST", Json::object(), Json(),
+        [self, target, boardOrGold](const Json& answer) {
+            if (self && target) self->SetCollect(target.get(), answer, boardOrGold);
         },
         [self, target](const ErrorInfo& error) {
             if (self) self->SetCollectError(target.get(), error);
+        },
+        [target] {
+            // refused (the map's own request was under way) or settled without an answer: the item is
+            // free for the next tap and nothing was collected
+            Debug::LogError("[TreasureMapProxy] a collect ended without an answer; the item can be tapped again");
+            if (target) target->inCollectProcess = false;
         });
 }
 
@@ -138,24 +139,25 @@ void TreasureMapProxy::SetCollect(TreasureItem* item, const Json& answer, bool b
     item->MutableData().status = 1;
     if (const Json* got = SafeJsonRead::Object(answer, "collectObject"); got && PlayerProxy::IsExist()) {
         PlayerProxy* player = PlayerProxy::Instance();
-        const std::string type = JsonValueCheck::GetString(*got, "type");
-        const double value = JsonValueCheck::Getdouble(*got, "value");
-        if (type == "gold")
-            player->AddGold(value);
-        else if (type == "diamond")
-            player->AddTicket(value);  // kept in double precision
-        else if (type == "premium")
+        const std::string type = AnswerValue::Read<std::string>(*got, "type").value_or("");
+        const std::optional<double> value = CollectedValue(*got);
+        if (type == "premium")
             player->Premium(true);
+        else if ((type == "gold" || type == "diamond" || (type == "ePoint" && boardOrGold)) && !value)
+            Debug::LogError("[TreasureMapProxy] a collect whose \"value\" is no amount; the balance stays");
+        else if (type == "gold")
+            player->AddGold(*value);
+        else if (type == "diamond")
+            player->AddTicket(*value);  // kept in double precision
         else if (type == "ePoint" && boardOrGold)
-            player->AddEPoint(value);
+            player->AddEPoint(*value);
     }
     if (boardOrGold) {
         ReadRemaining(answer, "collectMapRemaining");
         LuckyPickInfoData info;
         if (const Json* pick = SafeJsonRead::Object(answer, "pickFiveInfo")) {
-            if (SafeJsonRead::HasValue(*pick, "finishCount"))
-                info.finishCount = JsonValueCheck::GetInt(*pick, "finishCount");
-            info.status = JsonValueCheck::GetBool(*pick, "status");
+            AnswerValue::Keep(*pick, "finishCount", info.finishCount);
+            AnswerValue::Keep(*pick, "status", info.status);
         }
         _LuckyPickInfoDataEvent.Invoke(info);
         _OnCollectSuccess.Invoke();
@@ -163,6 +165,14 @@ void TreasureMapProxy::SetCollect(TreasureItem* item, const Json& answer, bool b
     const TreasureItemData data = item->TreasureItemData();
     item->Initialize(data);
     item->inCollectProcess = false;
+}
+
+std::optional<double> TreasureMapProxy::CollectedValue(const Json& collected) {
+    // an amount added to a balance: a whole count of at most 2^53 (where a double still counts by ones)
+    constexpr double kLargestAmount = 9007199254740992.0;
+    const std::optional<double> value = AnswerValue::Read<double>(collected, "value");
+    if (!value || *value < 0 || *value > kLargestAmount) return std::nullopt;
+    return value;
 }
 
 std::string TreasureMapProxy::CollectErrorText(const ErrorInfo& error) {
@@ -325,7 +335,8 @@ void TreasureMapLayout::Close() {
 }
 
 void TreasureMapLayout::ControlAllTreasureItemButton(bool enabled) {
-    for (auto* look : sceneObject()->GetComponentsInChildren<TreasureItemButtonStatus>(true)) look->ControlAdObject(enabled);
+    for (auto* look : sceneObject()->GetComponentsInChildren<TreasureItemButtonStatus>(true))
+        look->ControlAdObject(enabled);
 }
 
 void TreasureMapLayout::ControlAllTreasureAdForce(bool enabled) {

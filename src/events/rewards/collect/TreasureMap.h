@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,11 @@ class TreasureMapProxy : public MonoSingleton<TreasureMapProxy> {
   private:
     void _rpcGetMap(const std::string& apiUrl);
     void _rpcCollectCoin(const std::string& apiUrl, TreasureItem* item);
+    // A collect on `item`, marked as under way until its answer, its error, or its end without either.
+    void SendCollect(const std::string& path, TreasureItem* item, bool boardOrGold);
+    // The amount of a collected object's "value": nothing when it is missing, no number, negative or
+    // beyond 2^53, so that no balance moves on it.
+    static std::optional<double> CollectedValue(const platform::Json& collected);
     void ReadRemaining(const platform::Json& answer, const char* key);
     int32_t _placeId = 0;
 };

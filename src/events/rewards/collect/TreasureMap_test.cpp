@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "events/rewards/collect/TreasureMap.h"
+#include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
@@ -17,7 +21,7 @@ TEST(TreasureMapItems, TheLastItemIsTheOnlyFinalOneAndEachTypeHasItsLook) {
     const auto items = TreasureMapProxy::ReadItems(&list);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].value, 5000.5);  // amounts keep their double precision
-    EXPECT_EQ(items[1].status, -1);      // missing values: -1, -1, false
+    EXPECT_EQ(items[1].status, -1);     // missing values: -1, -1, false
     EXPECT_EQ(items[1].value, -1);
     EXPECT_EQ(items[2].orderIndex, 2);
     EXPECT_FALSE(items[0].final || items[1].final);
@@ -30,8 +34,8 @@ TEST(TreasureMapItems, TheLastItemIsTheOnlyFinalOneAndEachTypeHasItsLook) {
         const char* type;
         bool final, known;
         Look look;
-    } cases[] = {{"gold", false, true, Look::eCoin},         {"gold", true, true, Look::eFinalCoin},
-                 {"diamond", false, true, Look::eTicket},     {"diamond", true, true, Look::eFinalTicket},
+    } cases[] = {{"gold", false, true, Look::eCoin},           {"gold", true, true, Look::eFinalCoin},
+                 {"diamond", false, true, Look::eTicket},      {"diamond", true, true, Look::eFinalTicket},
                  {"premium", true, true, Look::eFinalPremium}, {"ePoint", false, true, Look::eEPoint},
                  {"ePoint", true, true, Look::eFinalEPoint},   {"chest", false, false, Look::eCoin}};
     for (const auto& c : cases) {
@@ -132,6 +136,80 @@ TEST_F(TreasureMapTest, AfterTheQuickStoreTheFirstItemsCollectGoesOn) {
     EXPECT_EQ(item->TreasureItemData().status, 1);
     item->CheckAD();  // no second store offer
     EXPECT_EQ(collects, 2);
+}
+
+// The map's collects through the request layer, with the player's balances.
+class TreasureMapCollectTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        proxy = platform::SceneObject::Create("TreasureMapProxy")->AddComponent<TreasureMapProxy>();
+        proxy->_RpcRequester = rpc_;
+        item = platform::SceneObject::Create("Item0")->AddComponent<TreasureItem>();
+        PlayerProxy::Instance()->Gold(1000);
+    }
+    void Answer(const char* path, const Json& members) {
+        const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+        Json map = {{"code", "200"}, {"p", path}, {"d", d}, {"message", ""}};
+        for (auto& [k, v] : members.items()) map[k] = v;
+        http_.Answer(200, rpc_test::Envelope(map));
+        Step();
+    }
+    TreasureMapProxy* proxy = nullptr;
+    TreasureItem* item = nullptr;
+};
+
+TEST_F(TreasureMapCollectTest, ACollectWithoutAnAmountMovesNoBalanceAndFreesTheItem) {
+    struct Case {
+        std::optional<Json> value;  // none: the key is missing
+        double gold;                // the gold after the collect
+    } cases[] = {{std::nullopt, 1000},
+                 {nullptr, 1000},
+                 {"n/a", 1000},
+                 {-1, 1000},
+                 {-5000, 1000},
+                 {1e300, 1000},
+                 {18014398509481984.0, 1000},
+                 {2147483648.0, 2147484648.0},
+                 {500, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value->dump() : "missing");
+        PlayerProxy::Instance()->Gold(1000);
+        Json collected = {{"type", "gold"}};
+        if (c.value) collected["value"] = *c.value;
+        proxy->CollectCoin(item);
+        ASSERT_TRUE(item->inCollectProcess);
+        Answer(TreasureMapProxy::kGoldCollectPath,
+               {{"collectObject", collected}, {"pickFiveInfo", {{"finishCount", "n/a"}, {"status", true}}}});
+        EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), c.gold);
+        EXPECT_FALSE(item->inCollectProcess);
+    }
+}
+
+TEST_F(TreasureMapCollectTest, ACollectRefusedOrSettledWithoutAnAnswerLeavesTheItemFreeForTheNextTap) {
+    // the map's own request is under way: the item's collect is dropped at the send
+    proxy->Initialize();
+    ASSERT_EQ(http_.open(), 1u);
+    proxy->CollectCoin(item);
+    EXPECT_EQ(http_.count(), 1u);
+    EXPECT_FALSE(item->inCollectProcess);
+    Answer(TreasureMapProxy::kGoldMapPath, {{"chipAwardList", Json::array()}});
+
+    // an answer that does not decode reaches no callback
+    proxy->CollectCoin(item);
+    ASSERT_EQ(http_.count(), 2u);
+    EXPECT_TRUE(item->inCollectProcess);
+    http_.Answer(200, "not an envelope");
+    Step(2);
+    EXPECT_FALSE(item->inCollectProcess);
+
+    // the next tap is sent and its gold taken
+    proxy->CollectCoin(item);
+    ASSERT_EQ(http_.count(), 3u);
+    Answer(TreasureMapProxy::kGoldCollectPath, {{"collectObject", {{"type", "gold"}, {"value", 250}}}});
+    EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), 1250);
+    EXPECT_FALSE(item->inCollectProcess);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/data/Json.h"
 
 using platform::Json;
@@ -79,7 +79,8 @@ void CountDownActivityProxy::Step() {
 }
 
 void CountDownActivityProxy::Send(bool join, int32_t count) {
-    auto slot = std::find_if(_RpcPool.begin(), _RpcPool.end(), [](const RpcPool& p) { return !p.isWait && p._RpcRequester; });
+    auto slot =
+        std::find_if(_RpcPool.begin(), _RpcPool.end(), [](const RpcPool& p) { return !p.isWait && p._RpcRequester; });
     if (slot == _RpcPool.end()) return;  // every requester is waiting: the report is dropped
     const size_t at = static_cast<size_t>(slot - _RpcPool.begin());
     Json body{{"type", _activityType}};
@@ -92,9 +93,9 @@ void CountDownActivityProxy::Send(bool join, int32_t count) {
     auto done = [self, at] {
         if (self && at < self->_RpcPool.size()) self->_RpcPool[at].isWait = false;
     };
-    const bool sent = slot->_RpcRequester->Request(
-        kSendPath, "POST", body, Json(), [done](const Json&) { done(); }, [done](const ErrorInfo&) { done(); });
-    if (!sent && !slot->_RpcRequester->IsCarryingRequest()) slot->isWait = false;
+    RpcExchange::SendReleasing(
+        slot->_RpcRequester.get(), kSendPath, "POST", body, Json(), [done](const Json&) { done(); },
+        [done](const ErrorInfo&) { done(); }, done);
 }
 
 void CountDownActivityProxy::SendActivityJoin() {

@@ -8,7 +8,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "social/rewards/ChestShowProxy.h"
 
 using platform::Json;
@@ -27,16 +27,18 @@ void FlashMissionProxy::GetFlashEntrance() {
         return;
     }
     platform::Ref<FlashMissionProxy> self = this;
-    const bool sent = _rpcRequester->Request(
-        kEntrancePath, "GET", Json(), Json::object(),
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), kEntrancePath, "GET", Json(), Json::object(),
         [self](const Json& answer) {
             if (self) self->SetEntrance(answer);
         },
         [self](const ErrorInfo&) {
             if (self) self->isGetFlashEntranceBack = true;
+        },
+        // refused by a busy requester or settled without an answer: the pop-up chain must not wait for it
+        [self] {
+            if (self) self->isGetFlashEntranceBack = true;
         });
-    // dropped by a busy requester: nothing will come back, and the pop-up chain must not wait for it
-    if (!sent && !_rpcRequester->IsCarryingRequest()) isGetFlashEntranceBack = true;
 }
 
 void FlashMissionProxy::SetEntrance(const Json& answer) {
@@ -110,8 +112,8 @@ void FlashMissionProxy::FlashCollectReward(FlashMissionObjectInfo* objectInfo) {
     auto done = [self, id] {
         if (self) std::erase(self->_collecting, id);
     };
-    const bool sent = _rpcRequester->Request(
-        kCollectPath, "POST", Json{{"id", id}}, Json(),
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), kCollectPath, "POST", Json{{"id", id}}, Json(),
         [self, row, id, done](const Json& answer) {
             done();
             if (!self) return;
@@ -127,9 +129,9 @@ void FlashMissionProxy::FlashCollectReward(FlashMissionObjectInfo* objectInfo) {
             if (error.Code != "397.002") return;
             if (row) row->TimeOut();
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
-        });
-    // dropped, not handed over nor waiting for a token: the next tap may try again
-    if (!sent && !_rpcRequester->IsCarryingRequest()) std::erase(_collecting, id);
+        },
+        // refused (a request under way) or settled without an answer: the next tap may try again
+        done);
 }
 
 #ifdef GLIX_TESTER_TOOLS

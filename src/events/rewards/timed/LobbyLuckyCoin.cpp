@@ -6,7 +6,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -19,8 +19,8 @@ void LobbyLuckyCoinRequest::Request() {
     if (!_rpcRequester || _requesting) return;
     _requesting = true;
     platform::Ref<LobbyLuckyCoinRequest> self = this;
-    const bool sent = _rpcRequester->Request(
-        kCollectPath, "POST", Json::object(), Json::object(),
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), kCollectPath, "POST", Json::object(), Json::object(),
         [self](const Json& answer) {
             if (!self) return;
             self->_requesting = false;
@@ -30,9 +30,11 @@ void LobbyLuckyCoinRequest::Request() {
             if (!self) return;
             self->_requesting = false;
             self->_requestFail.Invoke();
+        },
+        [self] {
+            // refused (a request under way) or settled without an answer: the next tap may try again
+            if (self) self->_requesting = false;
         });
-    // dropped, not handed over nor waiting for a token: the next tap may try again
-    if (!sent && !_rpcRequester->IsCarryingRequest()) _requesting = false;
 }
 
 void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {

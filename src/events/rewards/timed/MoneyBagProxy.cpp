@@ -4,10 +4,10 @@
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/MoneyBagViews.h"
 #include "foundation/dialogs/WindowManager.h"
-#include "foundation/state/SceneCheck.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SceneCheck.h"
 #include "net/http/ErrorInfo.h"
-#include "net/http/RpcRequester.h"
+#include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Image.h"
@@ -93,8 +93,8 @@ void MoneyBagProxy::GetCollectRequest(const std::string& type) {
     _collecting = true;
     platform::Ref<MoneyBagProxy> self = this;
     MoneyBagLoading(_LoadingPanel, true);
-    const bool sent = rpcRequester->Request(
-        kCollectPath, "POST", Json{{"room", MoneyBagRoom()}, {"type", type}}, Json(),
+    RpcExchange::SendReleasing(
+        rpcRequester.get(), kCollectPath, "POST", Json{{"room", MoneyBagRoom()}, {"type", type}}, Json(),
         [self](const Json& answer) {
             if (!self) return;
             self->_collecting = false;
@@ -105,9 +105,11 @@ void MoneyBagProxy::GetCollectRequest(const std::string& type) {
             self->_collecting = false;
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
             self->_OnTimeOut.Invoke();
+        },
+        [self] {
+            // refused (a request under way) or settled without an answer: the next tap may try again
+            if (self) self->_collecting = false;
         });
-    // dropped, not handed over nor waiting for a token: the next tap may try again
-    if (!sent && !rpcRequester->IsCarryingRequest()) _collecting = false;
     MoneyBagLoading(_LoadingPanel, false);
 }
 

@@ -35,6 +35,10 @@ std::optional<int32_t> PachiFirstRow(const std::vector<SlotModule_SymbolRank>& w
 
 PachiSlotsMachine::PachiSlotsMachine() {
     Instance = this;
+    // The choice state is class-wide but belongs to the machine in play: a machine entered again starts
+    // plain, not at the stop rule the last one ended with; its scene data turns the choice state on.
+    HasChooseState = false;
+    choiceState = 0;
 }
 
 PachiSlotsMachine::~PachiSlotsMachine() {

@@ -1,7 +1,8 @@
 // PachiSlotsMachine: the slot machine of pachi-slot titles. A game costs medals (the player's Mai) by the
 // type of the coming game instead of the bet from the credit, and the machine's choice state decides how
 // its reels stop: plainly, or at a numbered stop type that shifts where a reel comes to rest. The
-// choice state is class-wide, as the reels and the window result read it without a machine at hand.
+// choice state is class-wide, as the reels and the window result read it without a machine at hand; each
+// new machine starts it afresh.
 //
 //   machine->_PachiGameTypeMai = {{PachiSlotGameType::BB, 3}};
 //   machine->NextGameType(PachiSlotGameType::BB);   // the next game costs 3 medals
@@ -35,6 +36,7 @@ class PachiSlotsMachine : public SlotsMachine {
     // ---- class-wide ----
     static inline PachiSlotsMachine* Instance = nullptr;
     static bool IsExist() { return Instance != nullptr; }
+    // Both start afresh with each machine (the constructor).
     static inline bool HasChooseState = false;  // the reels stop at numbered stop types
     static inline int32_t choiceState = 0;      // 1 and 2 have rules of their own; others are the type
 

@@ -105,10 +105,20 @@ TEST_F(PachiSlotsMachineTest, TheEnginesChoiceStateIsTheLastScriptsAndTextThatIs
     for (const char* hostile : {"3000000000", "1e300", "-1e300", "9223372036854775808", "4294967298"}) {
         SCOPED_TRACE(hostile);
         PachiSlotsMachine::choiceState = 2;
-        EXPECT_TRUE(machine->DllChoiceState(std::string(R"({"reel":{"script":[{"sp":{"choice_state":)") + hostile +
-                                            "}}]}}"));
+        EXPECT_TRUE(
+            machine->DllChoiceState(std::string(R"({"reel":{"script":[{"sp":{"choice_state":)") + hostile + "}}]}}"));
         EXPECT_EQ(PachiSlotsMachine::choiceState, 2);
     }
+}
+
+TEST_F(PachiSlotsMachineTest, AMachineEnteredAgainStartsWithoutTheLastMachinesChoiceState) {
+    PachiSlotsMachine::HasChooseState = true;
+    PachiSlotsMachine::choiceState = 2;
+    platform::Object::DestroyImmediate(machine->sceneObject());
+    machine = platform::SceneObject::Create("Machine again")->AddComponent<PachiSlotsMachine>();
+    EXPECT_EQ(PachiSlotsMachine::Instance, machine);
+    EXPECT_FALSE(PachiSlotsMachine::HasChooseState);
+    EXPECT_EQ(PachiSlotsMachine::choiceState, 0);
 }
 
 TEST_F(PachiSlotsMachineTest, StopTypesFollowTheChoiceStateAndTheReelsStillSpinning) {
