@@ -24,6 +24,7 @@ class Transform;
 class AimControl;
 class DrawResultControl;
 class FishGameEntryProxy;
+class FishMachinePlayerInfo;
 class IconInLineController;
 class Player2DView;
 class PlayersGroupControl;
