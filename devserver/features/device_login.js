@@ -20,7 +20,8 @@
 //                             the first-nickname and terms panels ("showPannel", "isNeedToAgree") only when
 //                             the control path switched them on (account_panels.js), the profile's
 //                             "onlineStatus" ("lobby", or "<game>_<room>_<number>" while seated at a slot
-//                             machine) with "onlineType" "slot", its topics, channels and uid,
+//                             machine, "<game>_<room>_<table>_<seat>" at a fish table) with "onlineType"
+//                             "slot" ("fish" at a fish table), its topics, channels and uid,
 //                             and its ranks in the running championships ("playerCompetitionRank")
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
@@ -186,7 +187,7 @@ registerPath('/api/lobby/login', (ctx) => {
       useRegulationsUrl: '',
       rookieStatus: null,
       onlineStatus: profileOf(ctx.state, uid).data.onlineStatus || 'lobby',
-      onlineType: 'slot',
+      onlineType: profileOf(ctx.state, uid).data.onlineType || 'slot',
       nickname: `Guest${uid}`,
       realtimeDbTopic: realtimeTopics(uid),
       lobbyAllChannels: lobbyChannels(),

@@ -6,7 +6,9 @@
 //   body {"reconnect"}: reserves a seat of a table of that game and room (tables of four seats; a player
 //   who holds a seat there keeps it) and answers {"gameEndPoint": this stand-in's socket base,
 //   "fishTable": {"id", "room", "gameId", "tableId", "seatNumber", "tableRatio"}, "payTable": []}.
-//   Rooms 4 and 5 need a level the stand-in's players never have: code "034" with a level text.
+//   Rooms 4 and 5 need a level the stand-in's players never have: code "034" with a level text. While
+//   the seat is held the profile's "onlineStatus" is "<gameId>_<room>_<tableId>_<seatNumber>" and its
+//   "onlineType" "fish" (the lobby log-in answers them), "lobby" and "slot" again once "seat_exit" frees it.
 //
 // Socket (answers are envelopes {"code", "data"} or {"code", "message"}; seat numbers count from 1):
 // - "seat_entry" {"gameId", "tableId", "room", "nickname", "seatNumber", "playerId", "glixToken"}: the
@@ -436,6 +438,11 @@ function entry(ctx) {
   if (!/^\d{1,9}$/.test(gameId) || room < 0 || room > 5) return { code: '003.001', message: 'no such game or room' };
   if (room >= LOCKED_ROOM) return { code: '034', message: '034 LV 20' };
   const { table, seatNumber } = reserve(ctx.token.uid, gameId, room);
+  // the profile names the held seat until the player leaves it, so that his next log-in brings him back
+  Object.assign(profileOf(ctx.state, ctx.token.uid).data, {
+    onlineStatus: `${gameId}_${room}_${table.tableId}_${seatNumber}`,
+    onlineType: 'fish',
+  });
   return {
     data: {
       gameEndPoint: gameEndPointOf(ctx),
@@ -507,6 +514,7 @@ sockets.onEvent('seat_exit', (ctx) => {
   const here = seatOf(ctx.session);
   if (!here || !bearerPlayer(ctx)) return;
   release(ctx.session.uid, true);
+  if (ctx.session.state) Object.assign(profileOf(ctx.session.state, ctx.session.uid).data, { onlineStatus: 'lobby', onlineType: 'slot' });
 });
 
 // A lost connection leaves the table for the others; the seat stays held, so that the player sits down
@@ -830,11 +838,14 @@ sockets.onEvent('notification', (ctx) => {
   for (const other of seatedOthers(here.table, ctx.session)) send(other.session, 'notification', relayed);
 });
 
-// Tests free the seat a player holds, as its "seat_exit" would: POST /__control/fish/release {"uid"}.
-registerControl('POST', '/__control/fish/release', (body) => {
+// Tests free the seat a player holds, as its "seat_exit" would: POST /__control/fish/release {"uid"};
+// with "onlineStatus" the profile names that text (a seat the server cannot give back) instead of "lobby".
+registerControl('POST', '/__control/fish/release', (body, { state }) => {
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   const held = holders.has(body.uid);
   release(body.uid, true);
+  if (state && typeof body.onlineStatus === 'string') profileOf(state, body.uid).data.onlineStatus = body.onlineStatus;
+  else if (state) Object.assign(profileOf(state, body.uid).data, { onlineStatus: 'lobby', onlineType: 'slot' });
   return { value: { ok: true, released: held } };
 });
 

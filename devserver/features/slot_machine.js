@@ -239,6 +239,7 @@ function enter(ctx, query) {
   if (moved) seatListeners.forEach((fn) => fn('in', ctx, seat));
   const profile = profileOf(ctx.state, ctx.token.uid);
   profile.data.onlineStatus = seatKey(gameId, room, number);
+  profile.data.onlineType = 'slot';
   profile.playingSlotMac = { gameId, room, number, groupId: seat.groupId };
   return {
     data: {

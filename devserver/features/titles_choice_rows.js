@@ -21,6 +21,13 @@
 //        "fgRemainder" and "fgTotalTimes" n.
 // A free-game spin counts the player's free games left down: "randType" 1 while some are left (0 after
 // the last), "fgRemainder" and "fgTotalTimes".
+// While free games are left, the game entry's "lastRoll" holds the spin that won them under
+// "symbolRecord"."mg" ("symbol", "attach", "script" with the feature), the last free spin's row under
+// "reel"."script"[0]."sp" and its window under "symbolRecord"."fg"."symbol", and the ice standing on the
+// free game's cells as "specialFixedWildPos" (row-major, 1 on a cell that a free spin's scheme marked
+// with the fixed wild's flag 32): ZazIvurez's under "symbolRecord"."fg"."sp", RIraVedaz's under
+// "symbolRecord"."sp". A client started again goes back into the free game with its ice and plays the
+// games left.
 //   DELETE /__control/titles/choice_rows/answers: drops every queued answer
 
 const { registerControl } = require('../control');
@@ -37,6 +44,10 @@ const BET_COUNT = 5;
 
 const queues = new Map(); // game id -> [spinData]
 const freeGames = new Map(); // "<game id>/<uid>" -> {left, total}: the free games a main spin won
+const freeMains = new Map(); // "<game id>/<uid>" -> {symbol, attach, script}: the spin that won them
+const freeIce = new Map(); // "<game id>/<uid>" -> row-major cells of the ice standing in the free game
+const lastRolls = new Map(); // "<game id>/<uid>" -> the title's members of the entry's "lastRoll"
+const SCHEME_FIXED_WILD = 32;
 const FREE_FEATURE = 1;
 
 // The row's sp of a drawn spin: a reel showing the scatter pays its cell of the game's row (the main row,
@@ -124,6 +135,9 @@ function remember(state) {
   state.onReset(() => {
     queues.clear();
     freeGames.clear();
+    freeMains.clear();
+    freeIce.clear();
+    lastRolls.clear();
   });
 }
 
@@ -165,15 +179,51 @@ function playPrizeRow(gameId, bet, free) {
   return spinData;
 }
 
+// The title's members of the entry's "lastRoll" after a spin: while free games are left, the spin that
+// won them, the last free spin's row and window, and the standing ice; none once they are played.
+function keepPrizeRowRoll(id, key, spinData, free) {
+  const reel = spinData && spinData.reel && typeof spinData.reel === 'object' ? spinData.reel : {};
+  const script = Array.isArray(reel.script) ? reel.script : [];
+  const shown = { symbol: (reel.symbol || []).slice(), attach: (reel.attach || []).slice() };
+  if (!free) {
+    freeIce.delete(key);
+    if (spinData.fgRemainder > 0) freeMains.set(key, JSON.parse(JSON.stringify({ ...shown, script })));
+    else freeMains.delete(key);
+  } else {
+    const ice = freeIce.get(key) || new Set();
+    for (const entry of script)
+      (Array.isArray(entry.scheme) ? entry.scheme : []).forEach((flags, p) => {
+        if (flags & SCHEME_FIXED_WILD) ice.add(p);
+      });
+    freeIce.set(key, ice);
+  }
+  if (!(spinData.fgRemainder > 0) || !freeMains.has(key)) {
+    freeMains.delete(key);
+    freeIce.delete(key);
+    lastRolls.delete(key);
+    return;
+  }
+  const ice = freeIce.get(key) || new Set();
+  const specialFixedWildPos = shown.symbol.map((_, p) => (ice.has(p) ? 1 : 0));
+  const record = { mg: JSON.parse(JSON.stringify(freeMains.get(key))), fg: { symbol: shown.symbol } };
+  if (id === '9301') record.fg.sp = { specialFixedWildPos };
+  else record.sp = { specialFixedWildPos };
+  const first = script[0] && script[0].sp ? script[0].sp : {};
+  lastRolls.set(key, { reel: { script: [{ sp: JSON.parse(JSON.stringify(first)) }] }, symbolRecord: record });
+}
+
 for (const id of PRIZE_ROW_GAMES) {
   registerTitleGame(id, {
     bets: sampleMachine().bets,
     play: (ctx, bet) => {
       remember(ctx.state);
       const free = Boolean(ctx.body && ctx.body.clientGameType === 'fg');
-      return countFreeGames(`${id}/${ctx.token.uid}`, playPrizeRow(id, bet, free), free);
+      const key = `${id}/${ctx.token.uid}`;
+      const spinData = countFreeGames(key, playPrizeRow(id, bet, free), free);
+      keepPrizeRowRoll(id, key, spinData, free);
+      return spinData;
     },
-    lastRoll: () => undefined,
+    lastRoll: (uid) => lastRolls.get(`${id}/${uid}`),
     freeGames: true,
   });
 }
@@ -196,6 +246,9 @@ registerControl('POST', '/__control/titles/choice_rows/answers', (body, { state 
 registerControl('DELETE', '/__control/titles/choice_rows/answers', () => {
   queues.clear();
   freeGames.clear();
+  freeMains.clear();
+  freeIce.clear();
+  lastRolls.clear();
   return { value: { ok: true } };
 });
 

@@ -24,7 +24,8 @@
 // Control paths (tests):
 //   POST /__control/titles/dezudur {"uid", "answers": [{"mini": n} | {"bonusA": picks} | {"bonusB": rounds}
 //        | {"freeGames": n} | {"multi": k} (a free spin's house step) | {"win": amount} (a bonus A pick
-//        whose win differs from its parts by that much) | {}]}: the next spins or steps of that player.
+//        whose win differs from its parts by that much) | {}]}: the next spins or steps of that player
+//        (uid "*": the spins of any player, taken after his own).
 //   GET  /__control/titles/dezudur?uid=U  {"mini": the run or null, "bonus": the running bonus or null,
 //        "steps": the bonus steps served, "booked": the sum of their wins, "runWins": the mini run's wins}
 
@@ -175,7 +176,8 @@ registerTitleGame(GAME, {
     remember(ctx.state);
     const p = playerOf(ctx.token.uid);
     if (ctx.body.clientGameType === 'bg') return bonusStep(p);
-    const want = p.queue.length > 0 ? p.queue.shift() : null;
+    const anyone = playerOf('*').queue;
+    const want = p.queue.length > 0 ? p.queue.shift() : anyone.length > 0 ? anyone.shift() : null;
     const sp = {};
     const features = [];
     let runSpin = false;

@@ -42,7 +42,7 @@
 //        "free"} (9401) | {"presses", "bigPrize"} (9609) | {"bonus"} |
 //        {"step": a "bg_script" object or null}]}: the next spins (or bonus steps) of that game; a
 //        "step" of null answers a step without "bg_script". {"lastRoll": object or null} replaces the
-//        next entry's last roll.
+//        next entry's last roll. The uid "*" queues spins of any player, taken after his own.
 //   GET  /__control/titles/pick_wheel?uid=U   {"bonus": the running bonus or null, "steps": served}
 
 const fs = require('fs');
@@ -140,9 +140,13 @@ function key(uid, gameId) {
   return `${uid}/${gameId}`;
 }
 
+// The player's own queued answer first, then one queued for any player (uid "*").
 function nextAnswer(uid, gameId) {
-  const queue = queues.get(key(uid, gameId));
-  return queue && queue.length > 0 ? queue.shift() : null;
+  for (const who of [uid, '*']) {
+    const queue = queues.get(key(who, gameId));
+    if (queue && queue.length > 0) return queue.shift();
+  }
+  return null;
 }
 
 function countSpin(uid, gameId) {

@@ -8,12 +8,15 @@
 #include "boot/GateManager.h"
 #include "content/AddressableCatalogsUpdater.h"
 #include "content/ShortCuter.h"
+#include "fish/net/FishMachineEntry.h"
+#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "hall/MachineEntry.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -70,10 +73,69 @@ void BootGoToScene(const std::string& scene) {
     if (!scene.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
 }
 
+// The road back into the fish table the player left: the server still holds his seat and names it in
+// his online status, so the entry asks for that table's game and room again and its answer loads the
+// table's scene. A status that names no table, an entry refused, or an answer that names no scene to
+// load (once the request has ended) lead to the lobby.
+class BootFishReturn : public platform::Component {
+  public:
+    platform::Ref<FishMachineEntry> entry;
+    platform::Ref<FishReconnectProxy> reconnect;
+
+    void Return() {
+        if (!entry || !reconnect) {
+            BootGoToScene(kBootLobbyAddress);
+            return;
+        }
+        routed_ = false;
+        reconnect->CheckReconnect();
+        if (!entry->_IsFishMacEntry) {
+            Debug::LogError("[Boot] the fish table the player left cannot be asked for again; on to the lobby");
+            BootGoToScene(kBootLobbyAddress);
+            return;
+        }
+        StartCoroutine(AfterTheAnswer());
+    }
+    void Routed() { routed_ = true; }
+
+  private:
+    platform::Routine AfterTheAnswer() {
+        // the requester ends every request with its answer, its error or its own time-out
+        co_await platform::WaitWhile{[this] { return entry && entry->_IsFishMacEntry; }};
+        if (routed_) co_return;
+        Debug::LogError("[Boot] the fish table's entry answer names no table scene; on to the lobby");
+        BootGoToScene(kBootLobbyAddress);
+    }
+
+    bool routed_ = false;
+};
+
+void BuildBootFishReturn(Bootstraper& boot, const std::shared_ptr<const GameNameParameter>& games) {
+    platform::SceneObject* root = platform::SceneObject::Create("FishMachineEntry");
+    BuildRpcRequester(*root);
+    auto* entry = root->AddComponent<FishMachineEntry>();
+    entry->_rpcRequester = platform::Ref<RpcRequester>(root->GetComponent<RpcRequester>());
+    entry->_GameNameParameter = games;
+    auto* reconnect = root->AddComponent<FishReconnectProxy>();
+    reconnect->_FishMachineEntry = platform::Ref<FishMachineEntry>(entry);
+    auto* back = root->AddComponent<BootFishReturn>();
+    back->entry = entry;
+    back->reconnect = reconnect;
+    boot._OnFishMachineEntry.AddPersistentListener(back, &BootFishReturn::Return);
+    entry->_enteringFromBoot.AddPersistentListener(back, [](BootFishReturn& b, const std::string& scene) {
+        b.Routed();
+        BootGoToScene(scene);
+    });
+    entry->_enterError.AddPersistentListener(back, [](BootFishReturn& b, const ErrorInfo&) {
+        b.Routed();
+        BootGoToScene(kBootLobbyAddress);
+    });
+}
+
 // The road back into the slot machine the player left: the driver's machine-entry event enters it again,
 // its entry answer goes on with the game entry (no scene change yet), whose last roll chooses the scene
-// to load. A machine that cannot be entered, and the table and fish games (whose re-entries are not
-// here), lead to the lobby.
+// to load. A machine that cannot be entered leads to the lobby, and so does a bet table (no bet table
+// game is played in this client); the fish table has its own road.
 void BuildBootReconnect(Bootstraper& boot, BootReloadPref& reload) {
     MachineEntry* machineEntry = BuildMachineEntry(false);
     platform::SceneObject* object = platform::SceneObject::Create("GameEntryProxy");
@@ -88,8 +150,11 @@ void BuildBootReconnect(Bootstraper& boot, BootReloadPref& reload) {
     reconnect->_ServerPlatformBackend = platformData;
 
     boot._MachinEntry.AddPersistentListener(reconnect, &ReconnectProxy::CheckReconnect);
-    for (Event<>* event : {&boot._OnTableRoomEntry, &boot._OnFishMachineEntry})
-        event->AddPersistentListener(&boot, [](Bootstraper&) { BootGoToScene(kBootLobbyAddress); });
+    boot._OnTableRoomEntry.AddPersistentListener(&boot, [](Bootstraper&) {
+        Debug::LogError("[Boot] the player left a bet table, which this client does not play; on to the lobby");
+        BootGoToScene(kBootLobbyAddress);
+    });
+    BuildBootFishReturn(boot, machineEntry->_GameNameParameter);
     machineEntry->_enteringFromBoot.AddPersistentListener(gameEntry,
                                                           [](GameEntryProxy& e, const std::string&) { e.GameEntry(); });
     machineEntry->_enterError.AddPersistentListener(
@@ -152,7 +217,8 @@ void BuildBootDriver(platform::SceneObject& root, platform::SceneObject& canvas)
     root.AddComponent<PlayerTutorialInfoProxy>();
     auto* links = platform::SceneObject::Create("FirebaseDynamicLinkProxy")->AddComponent<FirebaseDynamicLinkProxy>();
     // the product's link domain, page, picture host and store ids are deployment settings
-    if (auto parameter = SceneParameter<DynamicLinkParameter>("DynamicLinkParameter")) links->ApplyParameter(*parameter);
+    if (auto parameter = SceneParameter<DynamicLinkParameter>("DynamicLinkParameter"))
+        links->ApplyParameter(*parameter);
 
     // The platform log-ins: success completes the choice, a failure or cancel returns to the choice.
     auto* facebook = root.AddComponent<FacebookProxy>();

@@ -362,11 +362,12 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
     manager->_OnLockTargetOnEvent.AddPersistentListener(s.group, &PlayersGroupControl::LockTargetCannonOn);
     manager->_OnLockTargetOffEvent.AddPersistentListener(s.group, &PlayersGroupControl::SpecialWeaponResetBackNormal);
     manager->_OnAimFishDataSet.AddPersistentListener(s.group, &PlayersGroupControl::SetSelectModeCurrentFishData);
-    // An answered lock-target shot plays the lock cannon's firing on the locked fish.
+    // An answered lock-target shot, by hand or under automatic fire, plays the lock cannon's firing on the
+    // locked fish.
     for (auto& controller : s.group->_PlayControlList) {
         FortShoot* fort = controller ? controller->_fortShoot.get() : nullptr;
         if (!fort) continue;
-        fort->_OnLockTargetShoot.AddPersistentListener(fort, [](FortShoot& f, bool locked) {
+        auto fire = [](FortShoot& f, bool locked) {
             CannonControl* cannon = f.CurCannonControl();
             auto* lock = cannon ? cannon->GetComponent<LockTargetControl>() : nullptr;
             if (!lock) return;
@@ -376,8 +377,11 @@ void BuildFishLock(const FishWeaponsSetup& s, std::shared_ptr<const TargetTypePa
             }
             lock->LockTargetFireStart();
             FishData* fish = f._aimControl ? f._aimControl->CurrentLcokFishData() : nullptr;
-            if (lock->_lockView && fish && fish->_fishControl) lock->_lockView->SetLockTarget(fish->_fishControl->transform());
-        });
+            if (lock->_lockView && fish && fish->_fishControl)
+                lock->_lockView->SetLockTarget(fish->_fishControl->transform());
+        };
+        fort->_OnLockTargetShoot.AddPersistentListener(fort, fire);
+        fort->_OnLockTargetAutoShoot.AddPersistentListener(fort, fire);
     }
 
     platform::SceneObject* panel = FishWeaponsPanel(*s.canvas, "LockSelectPanel", {520, 420});
@@ -755,7 +759,8 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
         draws._controls.emplace_back(draw);
         platform::SceneObject* titleRoot = seat->CreateChild("TitleRoot");
         FishWeaponsRect(*titleRoot, {280, 92}, {0, i < 2 ? 150.0f : -150.0f});
-        if (controller->_fortShoot) controller->_fortShoot->_TitleRoot = platform::Ref<platform::Transform>(titleRoot->transform());
+        if (controller->_fortShoot)
+            controller->_fortShoot->_TitleRoot = platform::Ref<platform::Transform>(titleRoot->transform());
 
         // The aim: a marker in the world on the locked fish.
         platform::SceneObject* marker = s.world->CreateChild("Aim" + std::to_string(i));
@@ -870,7 +875,8 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     scenes::AddPoolTemplate(s.pool, "Bullet_Special_FreeSpin", [](platform::SceneObject& o) {
         fish_templates::BuildNormalBullet(o);
         if (auto* bullet = o.GetComponent<BulletCollider>()) bullet->isSpecialFreeSpin = true;
-        o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Special_FreeSpin", 44, 44);
+        o.AddComponent<platform::SpriteRenderer>()->sprite =
+            platform::Sprite::Create("Bullet_Special_FreeSpin", 44, 44);
     });
 
     // ---- won weapons: into the seat's line; a settled weapon leaves it ----

@@ -15,6 +15,7 @@
 #include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "PrizeRowIce.h"
 #include "boot/CheckCountryCode.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
@@ -141,19 +142,7 @@ class PrizeRowTitlesTest : public ::testing::TestWithParam<PrizeRowTitle> {
     }
     static double Credit() { return PlayerProxy::Instance()->PlayerScoreCredit(); }
 
-    std::vector<int32_t> IceCells() const {
-        std::vector<int32_t> out;
-        platform::SceneObject* root = engine_->Find(std::string("Canvas/") + scenes::kPrizeRowIceRoot);
-        if (!root) return out;
-        for (int k = 0; k < root->transform()->childCount(); ++k) {
-            platform::SceneObject* o = root->transform()->GetChild(k)->sceneObject();
-            if (!o->activeSelf()) continue;
-            if (auto* ice = o->GetComponent<SlotModule::RIraVedaz_IceSymbol>()) out.push_back(ice->_OrderIndex);
-            if (auto* ice = o->GetComponent<SlotModule::ZazIvurez_IceSymbol>()) out.push_back(ice->_OrderIndex);
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    std::vector<int32_t> IceCells() const { return glix::integration::PrizeRowIceCells(*engine_); }
 
     std::unique_ptr<platform::testing::TestEngine> engine_;
     std::string uid_;
@@ -273,12 +262,13 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     EXPECT_EQ(Credit(), 0);
 }
 
-// ZazIvurez's free game from its main game (scripts/plays/zazivurez-free-games.play): a spin whose
-// scatter lands under the row's free-game cell wins five free games and opens "ZazIvurez_FreeGame", whose
-// series plays them by itself. The first two land the scatter under the free row's fixed wild: ice
-// stands on the cells their schemes mark (row-major 6 and 8, then 8 and 12: reel-major 4, 10 and 8), the
-// second ice on cell 10 giving way to the standing one; the last pays reel 0's cell of 100. Back in the
-// main game, the credit is the server's: the main spin's bet spent and the free spin's 100 won, once.
+// The free game from its main game (scripts/plays/zazivurez-free-games.play, riravedaz-free-games.play):
+// a spin whose scatter lands under the row's free-game cell wins five free games and opens
+// "<title>_FreeGame", whose series plays them by itself, for a player left with no credit. The first
+// two land the scatter under the free row's fixed wild: ice stands on the cells their schemes mark
+// (row-major 6 and 8, then 8 and 12: reel-major 4, 10 and 8), the second ice on cell 10 giving way to
+// the standing one; the last pays reel 0's cell of 100. Back in the main game, the credit is the
+// server's: the free spins took nothing and the 100 was won once.
 class PrizeRowFreeGameTest : public PrizeRowTitlesTest {};
 
 TEST_P(PrizeRowFreeGameTest, AMainSpinThatWinsFreeGamesPlaysThemWithTheirIceWildsAndComesBack) {
@@ -304,6 +294,12 @@ TEST_P(PrizeRowFreeGameTest, AMainSpinThatWinsFreeGamesPlaysThemWithTheirIceWild
     ASSERT_TRUE(StepUntil([&] { return Active() == free; }));
     const double bet = GameProxy::Instance()->SlotModule_Response()->Bet;
     ASSERT_NE(Pay(), nullptr);
+    // the free spins are free: a player left with no credit plays the games he won, and the server takes
+    // nothing for them either
+    const Json won = ServerBalance();
+    glix::integration::Control("POST", "/__control/game/balance", Json{{"uid", uid_}, {"gold", 0}, {"chip", 0}});
+    PlayerProxy::Instance()->Gold(0);
+    PlayerProxy::Instance()->Chip(0);
     auto* series = engine_->FindComponent<FreeGameController>("Canvas/" + std::string(title.name) + "FreeGames");
     ASSERT_NE(series, nullptr);
     int freeSpins = 0;
@@ -316,14 +312,16 @@ TEST_P(PrizeRowFreeGameTest, AMainSpinThatWinsFreeGamesPlaysThemWithTheirIceWild
     ASSERT_EQ(standing.size(), 5u);
     EXPECT_EQ(standing[0], (std::vector<int32_t>{4, 10}));
     for (size_t i = 1; i < standing.size(); ++i) EXPECT_EQ(standing[i], (std::vector<int32_t>{4, 8, 10})) << i;
+    EXPECT_EQ(won["gold"].get<double>() + won["chip"].get<double>(),
+              before["gold"].get<double>() + before["chip"].get<double>() - bet);
     const Json after = ServerBalance();
-    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(),
-              before["gold"].get<double>() + before["chip"].get<double>() - bet + 100);
-    EXPECT_TRUE(StepUntil([&] { return Credit() == after["gold"].get<double>() + after["chip"].get<double>(); },
-                          std::chrono::seconds(10)));
+    EXPECT_EQ(after["gold"].get<double>() + after["chip"].get<double>(), 100);
+    EXPECT_TRUE(StepUntil([&] { return Credit() == 100; }, std::chrono::seconds(10)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowFreeGameTest, ::testing::Values(PrizeRowTitle{"ZazIvurez", "9301", true}),
+INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowFreeGameTest,
+                         ::testing::Values(PrizeRowTitle{"RIraVedaz", "9302", false},
+                                           PrizeRowTitle{"ZazIvurez", "9301", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Titles, PrizeRowTitlesTest,

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
+#include "fish/seat/PlayController.h"
+#include "fish/seat/PlayerStatusControl.h"
 #include "fish/seat/PlayersGroupControl.h"
+#include "fish/seat/WeaponInputController.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableTemplates.h"
@@ -357,6 +361,87 @@ TEST_F(FishShotsTest, SpecialWeaponResultsCompetitionsAndRefusedShots) {
     group->ReceiveFireResultError(Json{{"code", "5510.004"}});
     EXPECT_EQ(exceeded, 1);
     EXPECT_EQ(broke, 1);
+}
+
+// A lock-target shot answered under automatic fire is told apart from one fired by hand; a refund of
+// shots gives a weapon its input back, also one its last shot had closed.
+TEST_F(FishShotsTest, ALockShotTellsAutomaticFireAndARefundGivesTheWeaponItsInputBack) {
+    platform::SceneObject* seatObject = platform::SceneObject::Create("Seat0");
+    auto* controller = seatObject->AddComponent<PlayController>();
+    auto* status = seatObject->AddComponent<PlayerStatusControl>();
+    controller->_PlayerStatusControl = platform::Ref<PlayerStatusControl>(status);
+    forts[0]->_PlayController = platform::Ref<PlayController>(controller);
+    proxy->GetPlayInfoByIndex(0)->IsLockTarget = true;
+    std::vector<std::string> shots;
+    forts[0]->_OnLockTargetShoot.AddListener([&](bool lock) { shots.push_back(lock ? "hand locked" : "hand"); });
+    forts[0]->_OnLockTargetAutoShoot.AddListener([&](bool lock) { shots.push_back(lock ? "auto locked" : "auto"); });
+    forts[0]->DoLockFire();
+    status->IsAutoFire(true);
+    forts[0]->DoLockFire();
+    EXPECT_EQ(shots, (std::vector<std::string>{"hand locked", "auto locked"}));
+
+    platform::SceneObject* cannonObject = platform::SceneObject::Create("WeaponCannon");
+    auto* cannon = cannonObject->AddComponent<CannonControl>();
+    auto* input = cannonObject->AddComponent<SpecialWeaponInputController>();
+    forts[0]->_currentCannonControl = platform::Ref<CannonControl>(cannon);
+    std::vector<int32_t> shown;
+    forts[0]->_OnUpdateWPAmount.AddListener([&](int32_t n) { shown.push_back(n); });
+    ShotResultResponse last;
+    last.weaponFireRemainingAmount = 0;
+    forts[0]->CheckAmountCount(last);
+    EXPECT_FALSE(input->IsCanControl());
+    ShotResultResponse none;
+    none.getWPAmount = 0;
+    forts[0]->RefundSpecialWeaponUseCount(none);
+    EXPECT_FALSE(input->IsCanControl());
+    ShotResultResponse refund;
+    refund.getWPAmount = 2;
+    forts[0]->RefundSpecialWeaponUseCount(refund);
+    EXPECT_TRUE(input->IsCanControl());
+    EXPECT_EQ(shown, (std::vector<int32_t>{2}));
+}
+
+// The aim takes a fish's first visible part and its index; a fish showing none is aimed at whole.
+TEST_F(FishShotsTest, TheAimTakesTheFirstVisiblePartAndItsIndexElseTheFishItself) {
+    FishControl* fish = Fish("parts", {0, 0});
+    std::vector<FishPart*> parts;
+    for (int k = 0; k < 3; ++k) {
+        auto* part = fish->sceneObject()->CreateChild("Part" + std::to_string(k))->AddComponent<FishPart>();
+        fish->_fishPartList.emplace_back(part);
+        parts.push_back(part);
+    }
+    int32_t index = -7;
+    EXPECT_EQ(fish->GetAimTargetPart(&index), fish->transform());
+    EXPECT_EQ(index, 0);
+    parts[1]->_isVisible = true;
+    parts[2]->_isVisible = true;
+    EXPECT_EQ(fish->GetAimTargetPart(&index), parts[1]->transform());
+    EXPECT_EQ(index, 1);
+}
+
+// The one-shot weapon's answer launches the cannon's own bullet object from the muzzle under the
+// answer's bullet id (none from the pool); a seat whose cannon holds no such object launches nothing.
+TEST_F(FishShotsTest, AOneShotWeaponLaunchesItsCannonsOwnBullet) {
+    Json answer = FireAnswer(1, "one1", 1, 480);
+    answer["weaponType"] = "1";
+    answer["weaponIndex"] = "Spec_010_1";
+    answer["amount"] = 1;
+    answer["amtOfFired"] = 1;
+    group->BulletShoot(answer);
+    EXPECT_EQ(proxy->_BulletDic.count("one1"), 0u);
+
+    platform::SceneObject* own = forts[0]->sceneObject()->CreateChild("OneShotBullet");
+    fish_templates::BuildNormalBullet(*own);
+    forts[0]->specialBullet = platform::Ref<platform::SceneObject>(own);
+    forts[0]->_RotateRoot->setLocalRotation(platform::Quaternion::Euler(0, 0, 0));
+    answer["bulletId"] = "one2";
+    group->BulletShoot(answer);
+    ASSERT_EQ(proxy->_BulletDic.count("one2"), 1u);
+    BulletCollider* bullet = proxy->_BulletDic["one2"].get();
+    EXPECT_EQ(bullet->sceneObject(), own);
+    EXPECT_EQ(bullet->OwnerId(), 0);
+    EXPECT_NEAR(bullet->transform()->position().y, -3, 1e-4);  // at the muzzle
+    EXPECT_NEAR(bullet->transform()->position().x, -5, 1e-4);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ void FortShoot::CheckAmountCount(const ShotResultResponse& response) {
 }
 
 void FortShoot::RefundSpecialWeaponUseCount(const ShotResultResponse& response) {
-    if (_currentCannonControl && response.getWPAmount > 0) _OnUpdateWPAmount.Invoke(response.getWPAmount);
+    if (!_currentCannonControl || response.getWPAmount <= 0) return;
+    // the refunded shots take input again, also on a weapon its last shot had closed
+    _currentCannonControl->SetCannonControl(true);
+    _OnUpdateWPAmount.Invoke(response.getWPAmount);
 }
 
 void FortShoot::DoFire(bool isForce) {
@@ -148,6 +151,18 @@ void FortShoot::SpecialWeaponShoot(const ShotResultResponse& response) {
         bullet->SetBulletData(this, response, _RotateRoot.get());
 }
 
+void FortShoot::SpeacialWeaponShootWithOneShot(const ShotResultResponse& response) {
+    if (!specialBullet || !FishMachineProxy::IsExist()) return;
+    auto* bullet = specialBullet->GetComponent<BulletCollider>();
+    if (!bullet) return;
+    if (_RotateRoot) specialBullet->transform()->setRotation(_RotateRoot->rotation());
+    if (_BulletStartRoot) specialBullet->transform()->setPosition(_BulletStartRoot->position());
+    bullet->OwnerId(_seatIndex);
+    FishMachineProxy::Instance()->BulletDataAdd(response.bulletId, bullet, _seatIndex);
+    bullet->Init();
+    bullet->SetBulletData(this, response.bulletId, bullet->BulletLevel(), _RotateRoot.get());
+}
+
 BulletCollider* FortShoot::SpawnBullet(const std::string& name, const ShotResultResponse& response) {
     if (!GameObjectPool::IsExist() || !FishMachineProxy::IsExist()) return nullptr;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
@@ -189,7 +204,9 @@ void FortShoot::DoLockFire() {
     bool lock = false;
     if (FishMachineProxy::IsExist())
         if (const auto* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(_seatIndex)) lock = info->IsLockTarget;
-    _OnLockTargetShoot.Invoke(lock);
+    const bool automatic =
+        _PlayController && _PlayController->_PlayerStatusControl && _PlayController->_PlayerStatusControl->IsAutoFire();
+    (automatic ? _OnLockTargetAutoShoot : _OnLockTargetShoot).Invoke(lock);
 }
 
 void FortShoot::Capsule2DCheck() {

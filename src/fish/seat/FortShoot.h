@@ -12,6 +12,7 @@
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
 
@@ -62,6 +63,7 @@ class FortShoot : public platform::Component {
     int32_t _fortSetProcessStatus = 10;  // the seat's cannon look; above 104 a power or special cannon
     bool _isPowerCannon = false;
     platform::Ref<CannonControl> _currentCannonControl;  // the cannon mounted on the seat
+    platform::Ref<platform::SceneObject> specialBullet;  // the one bullet of a one-shot weapon, kept on the cannon
     platform::Ref<platform::Transform> _BulletRoot, _RotateRoot, _BulletStartRoot, _FireRoot, _TitleRoot;
     platform::Ref<PlayersGroupControl> _playersGroupControl;
     platform::Ref<AimControl> _aimControl;  // the seat's aim: the locked fish of a lock-target shot
@@ -94,6 +96,9 @@ class FortShoot : public platform::Component {
     void WeaponShoot(const ShotResultResponse& response);
     // Spawns the bullet of a free-bullet weapon's shot and shows the shots left to fire.
     void SpecialWeaponShoot(const ShotResultResponse& response);
+    // Launches the one-shot weapon's own bullet object (`specialBullet`) from the muzzle under the
+    // answer's bullet id; nothing is taken from the pool.
+    void SpeacialWeaponShootWithOneShot(const ShotResultResponse& response);
     // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.
     void WeaponLockTargetCatch(const platform::Json& result);
     void DoLockFire();

@@ -5,6 +5,7 @@
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/IconInLineController.h"
 #include "fish/seat/Player2DView.h"
@@ -300,4 +301,8 @@ void PlayController::SetData(int32_t, const FishMachinePlayerInfo& info) {
 void PlayController::ExchangeCoinTipShowEvent(bool active) {
     if (!IsOwner() || FishMachineProxy::Instance()->_FishMachineInfo().isGoldLimitedRoom) return;
     _ExchangeCoinTipShowEvent.Invoke(active);
+}
+
+void PlayController::SetAutoFirePlay() {
+    if (_AimControl) _AimControl->SetLockFirePlay();
 }

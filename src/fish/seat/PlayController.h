@@ -24,6 +24,7 @@ class Transform;
 class AimControl;
 class DrawResultControl;
 class FishGameEntryProxy;
+class FishMachinePlayerInfo;
 class IconInLineController;
 class Player2DView;
 class PlayersGroupControl;
@@ -126,6 +127,8 @@ class PlayController : public platform::Component {
     // ---- the seat ----
     void ClickBetChange(bool isAdd);
     void ResetScore();
+    // The seat's aim plays its firing (a lock-target shot answered under automatic fire).
+    void SetAutoFirePlay();
     void SeatInit();
     void SetData(int32_t ownerIndex, const FishMachinePlayerInfo& info);
     void PlayerScorePlayEvent() { _OnPlayerScorePlayEvent.Invoke(); }

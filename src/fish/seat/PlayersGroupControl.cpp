@@ -142,6 +142,8 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     }
     if (fort) {
         if (isLockTarget) {
+            // the seat's aim plays the answered lock-target shot
+            if (controller) controller->SetAutoFirePlay();
             if (own) fort->WeaponLockTargetCatch(result);
         } else {
             fort->WeaponShoot(response);
@@ -188,6 +190,20 @@ void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32
         response.actSpecId = held.actSpecId;
         response.checkUk = held.checkUk.empty() ? held.getWPuk : held.checkUk;
         response.extra = held.extra;
+    }
+    if (response.SpecIndex == kOneShotSpecId) {
+        // The one-shot weapon launches the cannon's own bullet; its catch comes from that bullet.
+        if (fort) {
+            fort->SetCatchBulletId(response);
+            fort->SpeacialWeaponShootWithOneShot(response);
+        }
+        if (cannon) {
+            cannon->SetCannonResponseData(response);
+            if (fort) fort->SetCatchBulletId(response);
+            cannon->ReceiveFireResponse();
+        }
+        if (fort) fort->CheckAmountCount(response);
+        return;
     }
     if (response.SpecIndex == kFreeBulletSpecId) {
         // The free-bullet weapon fires a bullet of its own at every seat; its catch comes from the bullet.

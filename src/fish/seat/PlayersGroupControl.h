@@ -37,6 +37,7 @@ class PlayersGroupControl : public platform::Component {
     static constexpr const char* kFireTooManyBullets = "5510.004";
     // The special weapon whose shots fly as bullets.
     static constexpr const char* kFreeBulletSpecId = "Spec_013_1";
+    static constexpr const char* kOneShotSpecId = "Spec_010_1";  // a one-shot weapon: one bullet of its cannon
 
     // ---- scene data ----
     std::shared_ptr<const PrefabNameParameter> _specialWeaponParameter;  // weapon index to special-weapon id

@@ -5,6 +5,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/HandHeldShakeTool.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -74,6 +75,12 @@ platform::Transform* FishControl::GetAimTargetPart(int32_t partIndex) const {
     if (partIndex >= 0 && static_cast<size_t>(partIndex) < _fishPartList.size() && _fishPartList[partIndex])
         return _fishPartList[static_cast<size_t>(partIndex)]->transform();
     return transform();
+}
+
+platform::Transform* FishControl::GetAimTargetPart(int32_t* index) const {
+    const int32_t first = GetAimTargetPartIndex();
+    if (index) *index = first < 0 ? 0 : first;
+    return first < 0 ? transform() : GetAimTargetPart(first);
 }
 
 int64_t FishControl::GetUtcTimeStamp(int32_t type) {
@@ -225,6 +232,10 @@ void FishControl::TestExit() {
     FishData data = _fishData;
     data.ExitTs = GetUtcTimeStamp(0);
     Init(data);
+}
+
+void FishControl::TestLog(const std::string& text) const {
+    Debug::Log(text);
 }
 #endif
 

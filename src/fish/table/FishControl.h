@@ -123,6 +123,8 @@ class FishControl : public platform::Component {
 
     int32_t GetAimTargetPartIndex() const;
     platform::Transform* GetAimTargetPart(int32_t partIndex) const;
+    // The first visible part, its index in `index`; else the fish itself (index 0).
+    platform::Transform* GetAimTargetPart(int32_t* index) const;
 
     // Now as Unix time: whole seconds when `type` < 1, else whole milliseconds.
     static int64_t GetUtcTimeStamp(int32_t type);
@@ -134,6 +136,8 @@ class FishControl : public platform::Component {
     // A boss's show as if hit, and a boss placed again with an exit time of now (it leaves at once).
     void TestShow();
     void TestExit();
+    // A silent developer line about this fish (the log's debug level, which the platform log leaves out).
+    void TestLog(const std::string& text) const;
 #endif
 
   protected:

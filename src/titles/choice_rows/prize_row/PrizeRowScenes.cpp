@@ -12,6 +12,7 @@
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -24,21 +25,21 @@
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
-#include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowArcher.h"
+#include "titles/choice_rows/prize_row/PrizeRowFeaturePayResultPlayers.h"
 #include "titles/choice_rows/prize_row/PrizeRowRouting.h"
 #include "titles/choice_rows/prize_row/RIraVedaz_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_FeatureEffectPlayer.h"
 #include "titles/choice_rows/prize_row/ZazIvurez_OutFrame.h"
-#include "platform/anim/StateMachineBehaviour.h"
-#include "slot/core/SlotModule_Reel.h"
-#include "slot/core/SlotModule_Symbol.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 
@@ -52,11 +53,15 @@ constexpr int kPrizeRowCells = 6;  // one above each of the five reels and the r
 constexpr float kPrizeRowPitch = 150.0f;
 constexpr float kPrizeRowToFreeSeconds = 1.0f;  // the won award's scene effect shows before the free game
 
-// ZazIvurez's free game plays the series a main spin won: its games are counted in and played once the
-// scene is up. A free game entered with none won leaves the spin button to the player.
+// The free game plays the series a main spin won: its games are counted in and played once the scene is
+// up. A free game entered with none won leaves the spin button to the player, unless the main game stands
+// in its feature (a spin won it, or the last roll of a reconnect named it) with no games to play: the
+// spin that won them could not be rebuilt, so the player goes back to the main game, paid nothing more.
 class PrizeRowFreeStart : public platform::Component {
   public:
     platform::Ref<FreeGameController> series;
+    platform::Ref<ServerPlatformBackend> platformData;
+    std::string mainScene;
 
   protected:
     void Start() override {
@@ -64,7 +69,13 @@ class PrizeRowFreeStart : public platform::Component {
         if (!series || !main) return;
         const bool won = std::any_of(main->FeatureGameResult.begin(), main->FeatureGameResult.end(),
                                      [](const auto& f) { return f.FeatureID == 1 && f.PlayTimes > 0; });
-        if (won) series->Initialize();
+        if (won) {
+            series->Initialize();
+        } else if (main->IsInFeatureGamePlayerState) {
+            Debug::LogError(mainScene + ": the free game holds no spin that won its games; back to the main game");
+            main->CurrentScore = 0;
+            titles::WildReelFeatureEnd(platformData.get(), mainScene);
+        }
     }
 };
 
@@ -108,8 +119,9 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
 // the ice wilds stay until the step's upkeep returns them.
 template <class Ice>
 void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::AnimatorController> controller) {
-    const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount", "IceBeam",
-                             "WildBeam",       "ExpandWild",     "RandWild",       "PrizeRowScene", "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
+    const char* passing[] = {"PrizeRowLight0", "PrizeRowLight1", "PrizeRowLight2", "PrizeRowCount",
+                             "IceBeam",        "WildBeam",       "ExpandWild",     "RandWild",
+                             "PrizeRowScene",  "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
         AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
@@ -176,8 +188,8 @@ SlotModule::ZazIvurez_FeatureEffectPlayer* PlaceZazIvurezArcher(SlotTitleScene& 
 
 // A state machine of the out-of-frame layer: the kit's clips (played by trigger from any state, or by
 // name) whose speed follows the float "Boost" that the layer sets.
-std::shared_ptr<platform::AnimatorController> ZazIvurezOutFrameController(const std::string& name,
-                                                                         const std::vector<scenes::pick_wheel_kit::Clip>& clips) {
+std::shared_ptr<platform::AnimatorController> ZazIvurezOutFrameController(
+    const std::string& name, const std::vector<scenes::pick_wheel_kit::Clip>& clips) {
     platform::Json parameters = platform::Json::array({{{"name", "Boost"}, {"type", "Float"}, {"default", 1.0}}});
     platform::Json states = platform::Json::array({{{"name", "Idle"}, {"length", 1}, {"loop", true}}});
     platform::Json any = platform::Json::array();
@@ -212,11 +224,10 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         layerRect->setSizeDelta(m->sizeDelta());
         layerRect->setAnchoredPosition(m->anchoredPosition());
     }
-    auto controller = ZazIvurezOutFrameController(
-        "ZazIvurezOutFrame",
-        {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
-         {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
-         {"Shown", "", 1.0f, {}, true}});
+    auto controller =
+        ZazIvurezOutFrameController("ZazIvurezOutFrame", {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
+                                                          {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
+                                                          {"Shown", "", 1.0f, {}, true}});
     // the machine gathers its reels when it starts: the scene takes them from below it now
     std::vector<SlotModule_Reel*> reels = parts.machine->GetComponentsInChildren<SlotModule_Reel>(true);
     const int rows = parts.assets.machine ? static_cast<int>(parts.assets.machine->ReelSymbolCount()) : 3;
@@ -310,22 +321,19 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         f.CloseOutFrame(r);
     });
     for (size_t k = 0; k < outReels.size(); ++k)
-        outReels[k]->_OnSpinStop.AddPersistentListener(frame, [k](SlotModule::ZazIvurez_OutFrame& f) {
-            f.ChangeSymbolRank(static_cast<int32_t>(k));
-        });
+        outReels[k]->_OnSpinStop.AddPersistentListener(
+            frame, [k](SlotModule::ZazIvurez_OutFrame& f) { f.ChangeSymbolRank(static_cast<int32_t>(k)); });
     // a result whose reels do not spin leaves nothing of the old one out of the frame
-    parts.spin->_OnPass.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
-        f.CloseAllOutFrame();
-    });
+    parts.spin->_OnPass.AddPersistentListener(
+        frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) { f.CloseAllOutFrame(); });
     parts.spin->_OnStart.AddPersistentListener(frame, [](SlotModule::ZazIvurez_OutFrame& f, const auto&) {
         f.StartSpin();
         f.BlackOutFrame(false);
         f.BlackWindowOutSymbols(false);
     });
     parts.machine->_OnSymbolInitiated.AddPersistentListener(
-        frame, [](SlotModule::ZazIvurez_OutFrame& f, const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& r) {
-            f.InitialOutFrame(r);
-        });
+        frame, [](SlotModule::ZazIvurez_OutFrame& f,
+                  const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& r) { f.InitialOutFrame(r); });
     return frame;
 }
 
@@ -338,11 +346,14 @@ SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& 
     namespace kit = scenes::pick_wheel_kit;
     platform::SceneObject* archer = kit::Rect(*parts.canvas, "RIraVedazArcher", {160, 220}, {555.0f, 120.0f});
     archer->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RIraVedaz_Houyi", 160, 220));
-    kit::Animate(*archer, kit::Controller("RIraVedaz", "RIraVedazArcher",
-                                          {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},
-                                           {"WaitA_Animation", "WinExit", 0.3f},
-                                           {"Shoot", "Shoot", 0.6f,
-                                            {{0.15f, "ShootStart"}, {0.3f, "PlayKissEffect"}, {0.5f, "StopFeatureEffect"}}}}));
+    kit::Animate(*archer,
+                 kit::Controller("RIraVedaz", "RIraVedazArcher",
+                                 {{"Cheer_Animation", "WinShow", 0.5f, {{0.5f, "CheerUpdate"}}, true},
+                                  {"WaitA_Animation", "WinExit", 0.3f},
+                                  {"Shoot",
+                                   "Shoot",
+                                   0.6f,
+                                   {{0.15f, "ShootStart"}, {0.3f, "PlayKissEffect"}, {0.5f, "StopFeatureEffect"}}}}));
     auto* houyi = archer->AddComponent<SlotModule::RIraVedaz_HouyiAnimationPlayer>();
     platform::Ref<SlotModule::RIraVedaz_HouyiAnimationPlayer> h = houyi;
     scenes::pick_wheel_kit::ReportsOf(*archer)->On("CheerUpdate", [h] {
@@ -350,7 +361,8 @@ SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& 
     });
     if (parts.chainEnd)
         parts.chainEnd->OnResponse.AddPersistentListener(
-            houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
+            houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a,
+                      const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
                 if (r && r->TotalScore > 0) a.CheerAnimation(2);
             });
     auto* feature = archer->AddComponent<SlotModule::RIraVedaz_FeatureEffectPlayer>();
@@ -367,9 +379,8 @@ SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& 
     platform::SceneObject* kiss = kit::Rect(*parts.canvas, "RIraVedazKissRoot", {120, 120}, {-440.0f, 320.0f});
     feature->_KissEffectRoot = kiss->transform();
     feature->_OnStart.AddPersistentListener(houyi, &SlotModule::RIraVedaz_HouyiAnimationPlayer::ShootEffect);
-    parts.spin->_OnStart.AddPersistentListener(houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const auto&) {
-        a.ResetAnimation();
-    });
+    parts.spin->_OnStart.AddPersistentListener(
+        houyi, [](SlotModule::RIraVedaz_HouyiAnimationPlayer& a, const auto&) { a.ResetAnimation(); });
     parts.spin->_OnStart.AddPersistentListener(
         feature, [](SlotModule::RIraVedaz_FeatureEffectPlayer& f, const auto&) { f.StopKissEffect(); });
     return feature;
@@ -470,7 +481,8 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
             if (archerRef) archerRef->Play(r);
         };
         outFrameRef = PlaceZazIvurezOutFrame(parts);
-        pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(outFrameRef.get(), &SlotModule::ZazIvurez_OutFrame::ChangeRank);
+        pay->_SymbolAndAttachementRanksEvent.AddPersistentListener(outFrameRef.get(),
+                                                                   &SlotModule::ZazIvurez_OutFrame::ChangeRank);
     } else {
         auto* archer = PlaceRIraVedazArcher(parts, *row);
         archer->_OnStop.AddPersistentListener(pay, toPay);
@@ -481,16 +493,18 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
         };
     }
     // the special feature step comes first; its end hands on to the archer's step, whose end hands on to the pay
-    using Special = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
-                                       SlotModule::ZazIvurez_SpecialFeaturePlayer, SlotModule::RIraVedaz_SpecialFeaturePlayer>;
+    using Special =
+        std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                           SlotModule::ZazIvurez_SpecialFeaturePlayer, SlotModule::RIraVedaz_SpecialFeaturePlayer>;
     auto* special = rowObject->AddComponent<Special>();
     special->_HasSpecialEffect = false;
-    special->OnStop.AddPersistentListener(special, [payRef, toArcher](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
-        if (toArcher)
-            toArcher(response);
-        else if (payRef)
-            payRef->Play(response);
-    });
+    special->OnStop.AddPersistentListener(
+        special, [payRef, toArcher](Special&, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+            if (toArcher)
+                toArcher(response);
+            else if (payRef)
+                payRef->Play(response);
+        });
     platform::Ref<Special> specialRef = special;
     auto stopped = [specialRef](Row& r, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
         r.SetInitialized();
@@ -500,8 +514,9 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
         if (specialRef) specialRef->Play(response);
     };
     // the scatter hint: a reel that stops on scatters marks them and wakes the cell above it
-    using Hint = std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
-                                    SlotModule::ZazIvurez_ScatterEffectPlayer, SlotModule::RIraVedaz_ScatterEffectPlayer>;
+    using Hint =
+        std::conditional_t<std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>,
+                           SlotModule::ZazIvurez_ScatterEffectPlayer, SlotModule::RIraVedaz_ScatterEffectPlayer>;
     auto* hint = rowObject->AddComponent<Hint>();
     hint->_SpecialReelPlayer = row;
     hint->_SpinPlayer = parts.spin;
@@ -531,15 +546,16 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     reconnect->_LastRollEvent.AddPersistentListener(row, &Row::ServerInitializd);
     reconnect->_LastRollEvent.AddPersistentListener(pay, &Pay::ReconnectIceWildEffect);
 
-    // ZazIvurez: a main spin whose result wins free games opens the free game, which plays them by itself
-    // and comes back to the main game
-    if constexpr (std::is_same_v<Row, SlotModule::ZazIvurez_SpecialReelPlayer>) {
-        if (type == SlotType::MainGame) {
-            titles::WildReelToFree(parts, title + "_FreeGame", kPrizeRowToFreeSeconds);
-        } else if (FreeGameController* series =
-                       titles::WildReelFreeSeries(parts, title + "FreeGames", title, false, {}, true)) {
-            parts.canvas->AddComponent<PrizeRowFreeStart>()->series = series;
-        }
+    // a main spin whose result wins free games opens the free game, which plays them by itself and comes
+    // back to the main game
+    if (type == SlotType::MainGame) {
+        titles::WildReelToFree(parts, title + "_FreeGame", kPrizeRowToFreeSeconds);
+    } else if (FreeGameController* series =
+                   titles::WildReelFreeSeries(parts, title + "FreeGames", title, false, {}, true)) {
+        auto* start = parts.canvas->AddComponent<PrizeRowFreeStart>();
+        start->series = series;
+        start->platformData = parts.platformData;
+        start->mainScene = title;
     }
 }
 
