@@ -109,6 +109,9 @@ platform::Button* LobbyWheelsButton(SceneObject& parent, const std::string& name
     return button;
 }
 
+// the colour of a text on an entrance's light plate
+constexpr platform::Color kLobbyWheelsOnButton = platform::Color::FromBytes(40, 40, 48);
+
 platform::Text* LobbyWheelsText(SceneObject& parent, const std::string& name, platform::Vector2 at,
                                 platform::Vector2 size = {300, 48}) {
     auto* text = LobbyWheelsNode(parent, name, at, size)->AddComponent<platform::Text>();
@@ -223,9 +226,9 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         check->_remainTimeData.resize(1);
         check->_remainTimeData[0]._checkTimeState = kLobbyWheelsMissionLastMinutes;
         check->_remainTimeData[0]._OnTimeEvent.AddPersistentListener(
-            clock->text.get(), [](platform::Text& t) { t.setColor(platform::Color::FromBytes(230, 60, 50)); });
+            clock->text.get(), [](platform::Text& t) { t.setColor(platform::Color::FromBytes(180, 30, 30)); });
         check->_OnElseTimeEvent.AddPersistentListener(clock->text.get(),
-                                                      [](platform::Text& t) { t.setColor(platform::Color::white()); });
+                                                      [](platform::Text& t) { t.setColor(kLobbyWheelsOnButton); });
         clock->check = check;
         item->_OnCountDownEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
         clock->_OnZero.AddPersistentListener(item, &FlashMissionCountDownObject::RemoveMission);
@@ -552,6 +555,7 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
     platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
+    count->setColor(kLobbyWheelsOnButton);
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = count;
     info->_OnCurrentSecond.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int64_t s) { c.Set(s); });
@@ -644,6 +648,7 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
                           "Flash missions", {kLobbyWheelsWidth, 64});
     auto* entrance = icon->sceneObject()->AddComponent<FlashMissionEntranceCtrl>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "Count", {70, 26}, {40, 24});
+    count->setColor(kLobbyWheelsOnButton);
     entrance->_OnMissionCountEvent.AddPersistentListener(count, &platform::Text::setText);
     Ref<SceneObject> iconRef = icon->sceneObject();
     entrance->_OnShowEvent.AddListener([iconRef] { LobbyWheelsShow(iconRef, true); });
@@ -829,6 +834,7 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     platform::Button* open = LobbyWheelsButton(canvas, "HeartTimeInGame", at, "Heart time");
     auto* countDown = open->sceneObject()->AddComponent<HeartTimeCountDownUI>();
     platform::Text* left = LobbyWheelsText(*open->sceneObject(), "CountDown", {0, -44}, {160, 26});
+    left->setColor(kLobbyWheelsOnButton);
     left->sceneObject()->SetActive(false);
     auto* clock = open->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = left;

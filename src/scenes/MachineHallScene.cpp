@@ -446,7 +446,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     for (int32_t i = 0; i < kHallSeats; ++i) {
         SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 36}, {0, 70.0f - 38 * i});
         auto* seat = seatObject->AddComponent<SimpleChatPlayer>();
-        platform::Text* name = HallScreenLabel(*seatObject, "Player", "", {0, 0}, {100, 32});
+        // beside the own seat's mark on its left
+        platform::Text* name = HallScreenLabel(*seatObject, "Player", "", {4, 0}, {92, 32});
         seat->_OnPhotoEvent.AddPersistentListener(name, [](platform::Text& t, const std::string& a) { t.setText(a); });
         seat->_HasPersionEvent.AddPersistentListener(name, [](platform::Text& t, bool on) {
             if (!on) t.setText("");
