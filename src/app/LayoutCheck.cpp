@@ -106,8 +106,10 @@ LayoutBox LayoutObjectBoxOf(const platform::SceneObject& sprite, const platform:
         const float z = o->transform()->position().z;
         const platform::Vector3 low = camera.WorldToScreenPoint({b.min.x, b.min.y, z});
         const platform::Vector3 high = camera.WorldToScreenPoint({b.max.x, b.max.y, z});
-        return {static_cast<int>(std::lround(std::min(low.x, high.x))), static_cast<int>(std::lround(std::min(low.y, high.y))),
-                static_cast<int>(std::lround(std::max(low.x, high.x))), static_cast<int>(std::lround(std::max(low.y, high.y)))};
+        return {static_cast<int>(std::lround(std::min(low.x, high.x))),
+                static_cast<int>(std::lround(std::min(low.y, high.y))),
+                static_cast<int>(std::lround(std::max(low.x, high.x))),
+                static_cast<int>(std::lround(std::max(low.y, high.y)))};
     }
     const platform::Rect view = camera.pixelRect();
     return {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
@@ -137,10 +139,19 @@ bool LayoutRawSeconds(const std::string& words) {
 }
 
 // A large number without the group separators the balance shows ("8000000000" for "8,000,000,000"):
-// five digits or more in a row, not the decimals of a number.
+// five digits or more in a row, not the decimals of a number nor the digits of a name, an id or an
+// address ("Guest100001", "player 100001", "ID 100001", "Draw 202612290001").
 bool LayoutUngroupedNumber(const std::string& words) {
-    static const std::regex run("(^|[^0-9.,])[0-9]{5,}");
-    return std::regex_search(words, run);
+    if (words.find("://") != std::string::npos) return false;
+    static const std::regex run("(^|[^0-9.,])([0-9]{5,})");
+    static const std::regex named("(^|.*[^A-Za-z])(id|uid|player|guest|draw|code|no)[ :#]*$", std::regex::icase);
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), run); it != std::sregex_iterator(); ++it) {
+        const std::string before = words.substr(0, static_cast<size_t>(it->position(2)));
+        if (!before.empty() && std::isalpha(static_cast<unsigned char>(before.back()))) continue;
+        if (std::regex_match(before, named)) continue;
+        return true;
+    }
+    return false;
 }
 
 // The relative luminance of a colour, and the contrast of two: (lighter + 0.05) / (darker + 0.05).
@@ -256,9 +267,11 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
     // The edge of the screen clips a text's ink: ink that reaches it ran past it.
     auto clipped = [&](const LayoutBox& b) { return b[0] <= 0 || b[1] <= 0 || b[2] >= w || b[3] >= h; };
     for (const LayoutItem& b : buttons)
-        if (outside(b.box)) faults.push_back(scene + ": button " + b.path + " leaves the screen: " + LayoutBoxText(b.box));
+        if (outside(b.box))
+            faults.push_back(scene + ": button " + b.path + " leaves the screen: " + LayoutBoxText(b.box));
     for (const LayoutItem& t : texts)
-        if (clipped(t.box)) faults.push_back(scene + ": text " + t.path + " runs off the screen: " + LayoutBoxText(t.box));
+        if (clipped(t.box))
+            faults.push_back(scene + ": text " + t.path + " runs off the screen: " + LayoutBoxText(t.box));
 
     // Whether an opaque image drawn over the lower of the two hides it where they meet.
     auto hidden = [&](const LayoutItem& a, const LayoutItem& b, const LayoutBox& where) {
@@ -371,8 +384,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
         if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
             larger(tile.box[3] - tile.box[1], object[3] - object[1]))
-            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " + LayoutBoxText(tile.box) +
-                             " is larger than its object " + LayoutBoxText(object));
+            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " +
+                             LayoutBoxText(tile.box) + " is larger than its object " + LayoutBoxText(object));
     }
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
@@ -384,7 +397,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
                                            (static_cast<float>(b.box[1]) + static_cast<float>(b.box[3])) / 2};
             platform::SceneObject* hit = events->ObjectAt(middle);
             if (!hit) continue;
-            platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
+            platform::SceneObject* taker =
+                platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
             if (taker == b.object || LayoutBelow(hit, b.object)) continue;
             // the element taking the tap, or a panel it lies on, hides the button whole
             bool whole = false;

@@ -84,7 +84,9 @@ TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
          },
          "Menu: button Canvas/Jack "},
         {"a button leaving the screen",
-         [](platform::Transform& canvas) { MakeButton(&canvas, "Far", {5000, 0}); },
+         [](platform::Transform& canvas) {
+             MakeButton(&canvas, "Far", {5000, 0});
+         },
          "Menu: button Canvas/Far leaves the screen"},
         {"a text running off the screen",
          [](platform::Transform& canvas) {
@@ -103,11 +105,10 @@ TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
         MakeButton(&canvas, "Jack", {0, 0});
         MakeButton(&canvas, "Store", {60, 0});  // over Jack's middle
     });
-    EXPECT_NE(std::find_if(covered.begin(), covered.end(),
-                           [](const std::string& f) {
-                               return f.find("overlaps button Canvas/Store") != std::string::npos;
-                           }),
-              covered.end());
+    EXPECT_NE(
+        std::find_if(covered.begin(), covered.end(),
+                     [](const std::string& f) { return f.find("overlaps button Canvas/Store") != std::string::npos; }),
+        covered.end());
     EXPECT_NE(std::find_if(covered.begin(), covered.end(),
                            [](const std::string& f) {
                                return f.find("Canvas/Jack") != std::string::npos &&
@@ -282,12 +283,17 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
         const char* words;
         bool fault;
     };
-    for (const Case& c :
-         {Case{"mallVip", true}, Case{"mg_bottom_line", true}, Case{"lobby.title", true}, Case{"es_ES", true},
-          Case{"94767616 s left", true}, Case{"Full: 259,197 s left", true}, Case{"951272", true},
-          Case{"VIP week", false}, Case{"Level 3", false}, Case{"45 s left", false}, Case{"1,000,000", false},
-          Case{"1.000.000", false}, Case{"x2.5", false}, Case{"2026", false}, Case{"Valor", false}, Case{"OK", false},
-          Case{"0.00012", false}}) {
+    for (const Case& c : {Case{"mallVip", true},         Case{"mg_bottom_line", true},
+                          Case{"lobby.title", true},     Case{"es_ES", true},
+                          Case{"94767616 s left", true}, Case{"Full: 259,197 s left", true},
+                          Case{"951272", true},          Case{"VIP week", false},
+                          Case{"Level 3", false},        Case{"45 s left", false},
+                          Case{"1,000,000", false},      Case{"1.000.000", false},
+                          Case{"x2.5", false},           Case{"2026", false},
+                          Case{"Valor", false},          Case{"OK", false},
+                          Case{"0.00012", false},        Case{"Jackpot 8000000000", true},
+                          Case{"Guest100001", false},    Case{"3 player 100001 120000", true},
+                          Case{"UID 100001", false},     Case{"Uploaded: http://127.0.0.1:39683/a.png", false}}) {
         SCOPED_TRACE(c.words);
         LoadScene(
             [&](platform::Scene&) {
@@ -338,7 +344,8 @@ TEST_F(LayoutCheckTest, AWorldSpritesNameTileIsNoLargerThanItsObject) {
                 platform::Sprite::Create("Fish_12", c.sprite.x, c.sprite.y);
         });
         const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
-            return f.rfind("Menu: sprite Fish/Look's name tile ", 0) == 0 && f.find("is larger than its object") != std::string::npos;
+            return f.rfind("Menu: sprite Fish/Look's name tile ", 0) == 0 &&
+                   f.find("is larger than its object") != std::string::npos;
         });
         EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
     }
