@@ -255,10 +255,11 @@ void BuildChatRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({1160, 48});
     auto* row = root.AddComponent<ChatRoomMessage>();
     auto* detail = root.AddComponent<ChatMessageDetail>();
-    Text* nickname = WindowLabel(root, "Nickname", {-440, 0}, {260, 44});
+    // right of the sender's avatar
+    Text* nickname = WindowLabel(root, "Nickname", {-420, 0}, {220, 44});
     // a tap on the sender's name opens the sender's profile
     Ref<ChatRoomMessage> rowRef(row);
-    WindowButton(root, "ProfileButton", "", {-440, 0}, {260, 44}, [rowRef] {
+    WindowButton(root, "ProfileButton", "", {-420, 0}, {220, 44}, [rowRef] {
         if (rowRef) rowRef->OpenProfile();
     });
     row->_OnProfileEvent.AddPersistentListener(row,
