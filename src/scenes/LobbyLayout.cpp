@@ -87,7 +87,7 @@ std::vector<LobbyLayoutPlace> LobbyLayoutPlaces() {
 }
 
 bool LobbyLayoutBadge(const std::string& name) {
-    return name == "Tip" || name == "Glow" || name == "Count" || name == "RedDot";
+    return name == "Tip" || name == "Glow" || name == "Count" || name == "RedDot" || name == "Badge";
 }
 
 // A rect of the button's own: its corners given as fractions of the button and insets in points.
@@ -112,10 +112,15 @@ void LobbyLayoutFitButton(platform::SceneObject& button) {
     std::vector<platform::SceneObject*> badges;
     for (int i = 0; i < button.childCount(); ++i) {
         platform::SceneObject* child = button.child(i);
-        if (!child->GetComponent<platform::Text>()) continue;
-        if (child->name() == "Label") label = child;
-        else if (child->name() == "CountDown") countDown = child;
-        else if (LobbyLayoutBadge(child->name())) badges.push_back(child);
+        // a red mark may be a text or a plate of its own
+        const bool text = child->GetComponent<platform::Text>() != nullptr;
+        if (!text && !child->GetComponent<platform::Image>()) continue;
+        if (text && child->name() == "Label")
+            label = child;
+        else if (text && child->name() == "CountDown")
+            countDown = child;
+        else if (LobbyLayoutBadge(child->name()))
+            badges.push_back(child);
     }
     const float right = badges.empty() ? -2.0f : -kLobbyLayoutBadge;
     if (label) {
