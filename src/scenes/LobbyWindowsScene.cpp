@@ -845,9 +845,6 @@ void BuildAchievementBadge(SceneObject& canvas, SceneObject& button) {
     rect->setSizeDelta({16, 16});
     rect->setAnchoredPosition({42, 12});
     badge->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(180, 20, 20));
-    platform::Text* mark = w::Label(*badge, "Label", "!", {0, 0}, {16, 16});
-    mark->setFontSize(12);
-    mark->setColor(platform::Color::white());
     badge->SetActive(false);
     proxy->_OnBannerStatusEvent.AddPersistentListener(badge, [](SceneObject& b, bool shown) { b.SetActive(shown); });
     proxy->_OnCloseTipEvent.AddPersistentListener(badge, &w::HideObject);

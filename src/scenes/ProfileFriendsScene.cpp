@@ -424,7 +424,8 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     Text* intro = ProfileLabel(*info, "Intro", {-360, -130});
     ShowText(account->_PlayerIntro, intro);
     ShowText(update->_OnUpdateInfro, intro);
-    Text* avatar = ProfileLabel(*info, "Avatar", {-360, -180});
+    // right of the avatar's picture
+    Text* avatar = ProfileLabel(*info, "Avatar", {-320, -180});
     account->_PlayerHeaderPic.AddPersistentListener(avatar, [](Text& t, const std::string& pic) {
         t.setText(pic.rfind("data:", 0) == 0 || pic.rfind("http", 0) == 0 ? "Avatar: picture" : "Avatar " + pic);
     });
