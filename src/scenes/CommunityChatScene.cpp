@@ -285,12 +285,16 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     CommunityCoolDown(*proxy->sceneObject(), proxy, proxy->_OnStartTimer);
 
     SceneObject* panel = w::Panel(community, kEmojiPanel, {900, 420}, false);
+    // under the private chat's Profile and Close buttons
+    platform::EnsureRectTransform(*panel)->setAnchoredPosition({0, -40});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 40, 80));
     auto* content = panel->AddComponent<EmojiContent>();
     content->_parameter = CommunityEmojiTable();
-    w::Label(*panel, "OftenTitle", "Often used", {-330, 170}, {200, 36});
-    w::Label(*panel, "FreeTitle", "Free", {-330, 60}, {200, 36});
-    w::Label(*panel, "OwnedTitle", "Owned", {-330, -50}, {200, 36});
+    // light on the panel's dark plate
+    for (platform::Text* title : {w::Label(*panel, "OftenTitle", "Often used", {-330, 170}, {200, 36}),
+                                  w::Label(*panel, "FreeTitle", "Free", {-330, 60}, {200, 36}),
+                                  w::Label(*panel, "OwnedTitle", "Owned", {-330, -50}, {200, 36})})
+        title->setColor(platform::Color::FromBytes(236, 236, 244));
     // each group's emojis in rows of eight at their own size (squeezed into one row, their names ran
     // over each other); the owned ones have two rows
     auto area = [panel](const char* name, float y, int rows) {
