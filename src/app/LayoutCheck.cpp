@@ -184,7 +184,7 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platfo
 
 // The rules that only report what they find (printed at rest points, failing no play) until the screens
 // they find are mended.
-enum class LayoutRule { Picture, PictureOff, Contrast, Key, RawNumber };
+enum class LayoutRule { Picture, PictureOff, Contrast, Key, RawSeconds, RawNumber };
 bool LayoutReportsOnly(LayoutRule rule) {
     switch (rule) {
         case LayoutRule::Picture:
@@ -193,6 +193,8 @@ bool LayoutReportsOnly(LayoutRule rule) {
         case LayoutRule::Key:
         case LayoutRule::RawNumber:
             return true;
+        case LayoutRule::RawSeconds:
+            return false;
     }
     return true;
 }
@@ -337,7 +339,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         if (LayoutLooksLikeKey(words))
             found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
         if (LayoutRawSeconds(words))
-            found(LayoutRule::RawNumber,
+            found(LayoutRule::RawSeconds,
                   scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
         if (LayoutUngroupedNumber(words))
             found(LayoutRule::RawNumber,
