@@ -28,6 +28,8 @@ constexpr platform::Vector2 kLobbyLayoutCell{100.0f, 40.0f};
 constexpr float kLobbyLayoutRowY[] = {338.0f, 294.0f, 250.0f, 206.0f};
 // A button's red mark (a badge's "!" or count) in its upper right corner, beside its caption.
 constexpr float kLobbyLayoutBadge = 14.0f;
+// the colour of a count or count-down on a button's light plate
+constexpr platform::Color kLobbyLayoutOnButton = platform::Color::FromBytes(40, 40, 48);
 
 struct LobbyLayoutPlace {
     const char* name;
@@ -135,13 +137,19 @@ void LobbyLayoutFitButton(platform::SceneObject& button) {
     if (countDown) {
         LobbyLayoutInside(*countDown, {0.0f, 0.0f}, {1.0f, 0.5f}, {2.0f, 1.0f}, {-2.0f, 0.0f});
         auto* text = countDown->GetComponent<platform::Text>();
+        // dark on the button's light plate (beside a machine's screen it stands on the dark ground, light)
+        text->setColor(kLobbyLayoutOnButton);
         text->setResizeTextForBestFit(true);
         text->setResizeTextMinSize(9);
         text->setResizeTextMaxSize(16);
         text->setAlignment(platform::TextAnchor::MiddleCenter);
     }
-    for (platform::SceneObject* badge : badges)
+    for (platform::SceneObject* badge : badges) {
         LobbyLayoutInside(*badge, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kLobbyLayoutBadge, -kLobbyLayoutBadge}, {0.0f, 0.0f});
+        // a count in the corner reads dark on the plate
+        if (auto* count = badge->GetComponent<platform::Text>(); count && badge->name() == "Count")
+            count->setColor(kLobbyLayoutOnButton);
+    }
 }
 
 // ---- the windows over the lobby ----

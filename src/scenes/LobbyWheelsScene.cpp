@@ -555,7 +555,6 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
     platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
-    count->setColor(kLobbyWheelsOnButton);
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = count;
     info->_OnCurrentSecond.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int64_t s) { c.Set(s); });
@@ -648,7 +647,6 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
                           "Flash missions", {kLobbyWheelsWidth, 64});
     auto* entrance = icon->sceneObject()->AddComponent<FlashMissionEntranceCtrl>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "Count", {70, 26}, {40, 24});
-    count->setColor(kLobbyWheelsOnButton);
     entrance->_OnMissionCountEvent.AddPersistentListener(count, &platform::Text::setText);
     Ref<SceneObject> iconRef = icon->sceneObject();
     entrance->_OnShowEvent.AddListener([iconRef] { LobbyWheelsShow(iconRef, true); });
@@ -834,7 +832,6 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
     platform::Button* open = LobbyWheelsButton(canvas, "HeartTimeInGame", at, "Heart time");
     auto* countDown = open->sceneObject()->AddComponent<HeartTimeCountDownUI>();
     platform::Text* left = LobbyWheelsText(*open->sceneObject(), "CountDown", {0, -44}, {160, 26});
-    left->setColor(kLobbyWheelsOnButton);
     left->sceneObject()->SetActive(false);
     auto* clock = open->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = left;
