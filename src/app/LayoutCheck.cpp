@@ -1,8 +1,12 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <regex>
 #include <tuple>
 
 #include "platform/app/Screen.h"
@@ -12,6 +16,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/services/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -32,6 +37,7 @@ struct LayoutItem {
     std::string path;
     LayoutBox box{};
     LayoutOrder order{};
+    const platform::Text* text = nullptr;
 };
 
 std::string LayoutPathOf(const platform::SceneObject* o) {
@@ -100,18 +106,103 @@ LayoutBox LayoutObjectBoxOf(const platform::SceneObject& sprite, const platform:
         const float z = o->transform()->position().z;
         const platform::Vector3 low = camera.WorldToScreenPoint({b.min.x, b.min.y, z});
         const platform::Vector3 high = camera.WorldToScreenPoint({b.max.x, b.max.y, z});
-        return {static_cast<int>(std::lround(std::min(low.x, high.x))), static_cast<int>(std::lround(std::min(low.y, high.y))),
-                static_cast<int>(std::lround(std::max(low.x, high.x))), static_cast<int>(std::lround(std::max(low.y, high.y)))};
+        return {static_cast<int>(std::lround(std::min(low.x, high.x))),
+                static_cast<int>(std::lround(std::min(low.y, high.y))),
+                static_cast<int>(std::lround(std::max(low.x, high.x))),
+                static_cast<int>(std::lround(std::max(low.y, high.y)))};
     }
     const platform::Rect view = camera.pixelRect();
     return {static_cast<int>(std::lround(view.x)), static_cast<int>(std::lround(view.y)),
             static_cast<int>(std::lround(view.x + view.width)), static_cast<int>(std::lround(view.y + view.height))};
 }
 
-}  // namespace
+// What a player should never read: a text-table key or an identifier ("mallEvent", "mall_event",
+// "mall.event", "en-US") shown whole as the text.
+bool LayoutLooksLikeKey(const std::string& words) {
+    static const std::regex camel("[a-z]+[0-9]*([A-Z][a-z0-9]*)+");
+    static const std::regex joined("[A-Za-z]+[0-9]*(_[A-Za-z0-9]+|\\.[A-Za-z][A-Za-z0-9]*)+");
+    static const std::regex locale("[a-z]{2}(-[A-Z]{2}|_[A-Z]{2})");
+    return std::regex_match(words, camel) || std::regex_match(words, joined) || std::regex_match(words, locale);
+}
 
-std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
-    std::vector<std::string> faults;
+// A time shown as raw seconds: a minute or more counted in seconds ("86,400 s left"), which a player reads
+// as a clock.
+bool LayoutRawSeconds(const std::string& words) {
+    static const std::regex seconds("(^|[^0-9.,])([0-9][0-9,.]*) ?(s|sec|secs|seconds)\\b");
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), seconds); it != std::sregex_iterator(); ++it) {
+        std::string digits;
+        for (char c : (*it)[2].str())
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        if (digits.size() > 2 || (!digits.empty() && std::stoi(digits) >= 60)) return true;
+    }
+    return false;
+}
+
+// A large number without the group separators the balance shows ("8000000000" for "8,000,000,000"):
+// five digits or more in a row, not the decimals of a number nor the digits of a name, an id or an
+// address ("Guest100001", "player 100001", "ID 100001", "Draw 202612290001").
+bool LayoutUngroupedNumber(const std::string& words) {
+    if (words.find("://") != std::string::npos) return false;
+    static const std::regex run("(^|[^0-9.,])([0-9]{5,})");
+    static const std::regex named("(^|.*[^A-Za-z])(id|uid|player|guest|draw|code|no)[ :#]*$", std::regex::icase);
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), run); it != std::sregex_iterator(); ++it) {
+        const std::string before = words.substr(0, static_cast<size_t>(it->position(2)));
+        if (!before.empty() && std::isalpha(static_cast<unsigned char>(before.back()))) continue;
+        if (std::regex_match(before, named)) continue;
+        return true;
+    }
+    return false;
+}
+
+// The relative luminance of a colour, and the contrast of two: (lighter + 0.05) / (darker + 0.05).
+double LayoutLuminance(double r, double g, double b) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+double LayoutContrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// What is drawn under a text: the colour most of the pixels just around its ink show in the frame.
+bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platform::Color32& ground) {
+    std::map<uint32_t, int> counts;
+    auto add = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) return;
+        const platform::Color32 c = frame.GetPixel(x, y);
+        ++counts[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
+    };
+    constexpr int kRing = 2;
+    for (int x = ink[0] - kRing; x < ink[2] + kRing; ++x) add(x, ink[1] - kRing), add(x, ink[3] + kRing - 1);
+    for (int y = ink[1] - kRing; y < ink[3] + kRing; ++y) add(ink[0] - kRing, y), add(ink[2] + kRing - 1, y);
+    if (counts.empty()) return false;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    ground = {static_cast<uint8_t>(most->first >> 16), static_cast<uint8_t>(most->first >> 8),
+              static_cast<uint8_t>(most->first), 255};
+    return true;
+}
+
+// The rules that only report what they find (printed at rest points, failing no play) until the screens
+// they find are mended.
+enum class LayoutRule { Picture, PictureOff, Contrast, Key, RawSeconds, RawNumber };
+bool LayoutReportsOnly(LayoutRule rule) {
+    switch (rule) {
+        case LayoutRule::Picture:
+        case LayoutRule::PictureOff:
+        case LayoutRule::Contrast:
+        case LayoutRule::Key:
+        case LayoutRule::RawNumber:
+            return true;
+        case LayoutRule::RawSeconds:
+            return false;
+    }
+    return true;
+}
+
+void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, std::vector<std::string>& reported) {
+    auto found = [&](LayoutRule rule, std::string fault) {
+        (LayoutReportsOnly(rule) ? reported : faults).push_back(std::move(fault));
+    };
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
     auto addScene = [&](const platform::Scene* s) {
@@ -121,7 +212,7 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     for (int i = 0; i < platform::SceneManager::sceneCount(); ++i) addScene(platform::SceneManager::GetSceneAt(i));
     addScene(platform::SceneManager::dontDestroyOnLoadScene());
 
-    std::vector<LayoutItem> buttons, texts, opaque;
+    std::vector<LayoutItem> buttons, texts, opaque, pictures;
     for (size_t index = 0; index < walk.objects.size(); ++index) {
         const platform::SceneObject* o = walk.objects[index];
         const auto* rt = platform::RectTransform::Of(o);
@@ -147,13 +238,17 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                     faults.push_back(scene + ": text " + LayoutPathOf(o) + " \"" + text->text() + "\" inks " +
                                      LayoutBoxText(ink) + " outside its rect " + LayoutBoxText(rect));
                 const LayoutBox seen = LayoutIntersect(ink, platform::CanvasRenderer::ShownBoxOf(*rt));
-                if (!LayoutEmpty(seen)) texts.push_back({o, LayoutPathOf(o), seen, order});
+                if (!LayoutEmpty(seen)) texts.push_back({o, LayoutPathOf(o), seen, order, text});
             }
         }
+        // a picture a player sees: faint ones (a glow, a veil) are not counted
         if (const auto* image = o->GetComponent<platform::Image>();
-            image && image->isShown() && image->shownColor().a >= 0.99f) {
+            image && image->isShown() && image->shownColor().a >= 0.3f) {
             LayoutBox box = platform::CanvasRenderer::ShownBoxOf(*rt);
-            if (!LayoutEmpty(box)) opaque.push_back({o, LayoutPathOf(o), box, order});
+            if (!LayoutEmpty(box)) {
+                pictures.push_back({o, LayoutPathOf(o), box, order});
+                if (image->shownColor().a >= 0.99f) opaque.push_back(pictures.back());
+            }
         }
     }
 
@@ -168,14 +263,17 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     };
     std::erase_if(buttons, hiddenWhole);
     std::erase_if(texts, hiddenWhole);
+    std::erase_if(pictures, hiddenWhole);
 
     auto outside = [&](const LayoutBox& b) { return b[0] < 0 || b[1] < 0 || b[2] > w || b[3] > h; };
     // The edge of the screen clips a text's ink: ink that reaches it ran past it.
     auto clipped = [&](const LayoutBox& b) { return b[0] <= 0 || b[1] <= 0 || b[2] >= w || b[3] >= h; };
     for (const LayoutItem& b : buttons)
-        if (outside(b.box)) faults.push_back(scene + ": button " + b.path + " leaves the screen: " + LayoutBoxText(b.box));
+        if (outside(b.box))
+            faults.push_back(scene + ": button " + b.path + " leaves the screen: " + LayoutBoxText(b.box));
     for (const LayoutItem& t : texts)
-        if (clipped(t.box)) faults.push_back(scene + ": text " + t.path + " runs off the screen: " + LayoutBoxText(t.box));
+        if (clipped(t.box))
+            faults.push_back(scene + ": text " + t.path + " runs off the screen: " + LayoutBoxText(t.box));
 
     // Whether an opaque image drawn over the lower of the two hides it where they meet.
     auto hidden = [&](const LayoutItem& a, const LayoutItem& b, const LayoutBox& where) {
@@ -206,6 +304,81 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
             overlap("button", a, "button", b);
         }
 
+    // A picture drawn over part of a text's ink or a button: a character over a caption, a cell over the
+    // spin button. A button's own pictures (its plate, its icon) are its own; a picture over the whole of
+    // a text or button is a veil over it (a window's dimmed backdrop) or hides it (then it is not seen).
+    auto pictureOver = [&](const char* what, const LayoutItem& item, bool isButton) {
+        for (const LayoutItem& p : pictures) {
+            if (!(item.order < p.order) || p.object == item.object || LayoutBelow(item.object, p.object)) continue;
+            if (isButton && LayoutBelow(p.object, item.object)) continue;
+            const LayoutBox where = LayoutIntersect(p.box, item.box);
+            if (LayoutEmpty(where) || LayoutContains(p.box, item.box)) continue;
+            const bool opaqueOne =
+                std::any_of(opaque.begin(), opaque.end(), [&](const LayoutItem& q) { return q.object == p.object; });
+            found(LayoutRule::Picture, scene + ": " + what + " " + item.path + " " + LayoutBoxText(item.box) +
+                                           " is partly under " + (opaqueOne ? "opaque picture " : "picture ") + p.path +
+                                           " " + LayoutBoxText(p.box));
+        }
+    };
+    for (const LayoutItem& t : texts) pictureOver("text", t, false);
+    for (const LayoutItem& b : buttons) pictureOver("button", b, true);
+
+    // A picture partly off the screen (a wheel run off the bottom, an effect past a corner); one across
+    // the whole screen's width or height (a backdrop, a bar) may reach past its edges.
+    for (const LayoutItem& p : pictures) {
+        const bool across = (p.box[0] <= 0 && p.box[2] >= w) || (p.box[1] <= 0 && p.box[3] >= h);
+        const bool onScreen = !LayoutEmpty(LayoutIntersect(p.box, {0, 0, w, h}));
+        if (!across && onScreen && outside(p.box))
+            found(LayoutRule::PictureOff,
+                  scene + ": picture " + p.path + " leaves the screen: " + LayoutBoxText(p.box));
+    }
+
+    // What the texts say: no key or identifier, no time in raw seconds, no large number without its groups.
+    for (const LayoutItem& t : texts) {
+        const std::string words = t.text->shownText();
+        if (LayoutLooksLikeKey(words))
+            found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
+        if (LayoutRawSeconds(words))
+            found(LayoutRule::RawSeconds,
+                  scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
+        if (LayoutUngroupedNumber(words))
+            found(LayoutRule::RawNumber,
+                  scene + ": text " + t.path + " shows a large number without group separators: \"" + words + "\"");
+    }
+
+    // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
+    // text, 3:1 for large (24 pixels, or 19 bold).
+    if (!texts.empty() && w > 0 && h > 0) {
+        platform::Picture frame("LayoutFrame", w, h);
+        platform::CanvasRenderer::DrawFrame(frame);
+        for (const LayoutItem& t : texts) {
+            platform::Color32 ground{};
+            if (!LayoutGroundOf(frame, t.box, ground)) continue;
+            const platform::Color c = t.text->shownColor();
+            const double a = std::clamp(static_cast<double>(c.a), 0.0, 1.0);
+            auto over = [a](double fore, uint8_t back) { return fore * a + back / 255.0 * (1 - a); };
+            const double contrast =
+                LayoutContrast(LayoutLuminance(over(c.r, ground.r), over(c.g, ground.g), over(c.b, ground.b)),
+                               LayoutLuminance(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0));
+            const auto* rt = platform::RectTransform::Of(t.object);
+            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
+            const float height = rt->rect().height;
+            const double scale = height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0;
+            const double size = t.text->fontSize() * scale;
+            const bool bold = t.text->fontStyle() == platform::FontStyle::Bold ||
+                              t.text->fontStyle() == platform::FontStyle::BoldAndItalic;
+            const double least = size >= 24 || (bold && size >= 19) ? 3.0 : 4.5;
+            if (contrast < least) {
+                char ratio[16];
+                std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
+                found(LayoutRule::Contrast,
+                      scene + ": text " + t.path + " \"" + t.text->shownText() + "\" reads at a contrast of " + ratio +
+                          ":1 against what is under it (" + std::to_string(ground.r) + "," + std::to_string(ground.g) +
+                          "," + std::to_string(ground.b) + "), below " + (least > 3 ? "4.5" : "3") + ":1");
+            }
+        }
+    }
+
     // A world sprite's name tile larger than what it stands for (a quarter more, on either side, is
     // allowed: art reaches past its hit box), its name drawn over its neighbours.
     for (const platform::CanvasRenderer::WorldTile& tile : platform::CanvasRenderer::WorldSpriteTiles()) {
@@ -213,8 +386,8 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
         auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
         if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
             larger(tile.box[3] - tile.box[1], object[3] - object[1]))
-            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " + LayoutBoxText(tile.box) +
-                             " is larger than its object " + LayoutBoxText(object));
+            faults.push_back(scene + ": sprite " + LayoutPathOf(tile.object) + "'s name tile " +
+                             LayoutBoxText(tile.box) + " is larger than its object " + LayoutBoxText(object));
     }
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
@@ -226,7 +399,8 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                                            (static_cast<float>(b.box[1]) + static_cast<float>(b.box[3])) / 2};
             platform::SceneObject* hit = events->ObjectAt(middle);
             if (!hit) continue;
-            platform::SceneObject* taker = platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
+            platform::SceneObject* taker =
+                platform::ExecuteEvents::GetEventHandler<platform::IPointerClickHandler>(hit);
             if (taker == b.object || LayoutBelow(hit, b.object)) continue;
             // the element taking the tap, or a panel it lies on, hides the button whole
             bool whole = false;
@@ -240,5 +414,16 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
                              LayoutPathOf(hit) + ", which takes its taps");
         }
     }
-    return faults;
+}
+
+}  // namespace
+
+LayoutCheck::Found LayoutCheck::Check(const std::string& scene) {
+    Found found;
+    LayoutFaults(scene, found.faults, found.reported);
+    return found;
+}
+
+std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
+    return Check(scene).faults;
 }

@@ -7,7 +7,16 @@
 //   - a button or a visible text that leaves the screen;
 //   - a text that inks outside its own rect (sideways only where it is set to overflow it: a marquee);
 //   - a world sprite whose name tile is larger than its object (its collider, or the camera's view for
-//     one without: a backdrop).
+//     one without: a backdrop);
+//   - a picture (not a button's own plate or icon) over part of a text's ink or of a button: a text partly
+//     under an opaque picture, a character over a caption;
+//   - a picture partly off the screen, unless it spans the screen's width or height (a backdrop, a bar);
+//   - a text whose colour, against what the frame shows around its ink, falls below a contrast of 4.5:1
+//     (3:1 for large text: 24 pixels, or 19 bold);
+//   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
+//     seconds ("86,400 s left") or a number of five digits or more without group separators.
+// A time in raw seconds is a fault; the other rules of the last five report what they find (Check's
+// `reported`), failing nothing, until the screens they find are mended.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
@@ -20,5 +29,10 @@
 
 class LayoutCheck {
   public:
+    // The faults, and what the rules that only report for now find (printed, failing nothing).
+    struct Found {
+        std::vector<std::string> faults, reported;
+    };
+    static Found Check(const std::string& scene);
     static std::vector<std::string> Faults(const std::string& scene);
 };

@@ -84,7 +84,9 @@ TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
          },
          "Menu: button Canvas/Jack "},
         {"a button leaving the screen",
-         [](platform::Transform& canvas) { MakeButton(&canvas, "Far", {5000, 0}); },
+         [](platform::Transform& canvas) {
+             MakeButton(&canvas, "Far", {5000, 0});
+         },
          "Menu: button Canvas/Far leaves the screen"},
         {"a text running off the screen",
          [](platform::Transform& canvas) {
@@ -103,11 +105,10 @@ TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
         MakeButton(&canvas, "Jack", {0, 0});
         MakeButton(&canvas, "Store", {60, 0});  // over Jack's middle
     });
-    EXPECT_NE(std::find_if(covered.begin(), covered.end(),
-                           [](const std::string& f) {
-                               return f.find("overlaps button Canvas/Store") != std::string::npos;
-                           }),
-              covered.end());
+    EXPECT_NE(
+        std::find_if(covered.begin(), covered.end(),
+                     [](const std::string& f) { return f.find("overlaps button Canvas/Store") != std::string::npos; }),
+        covered.end());
     EXPECT_NE(std::find_if(covered.begin(), covered.end(),
                            [](const std::string& f) {
                                return f.find("Canvas/Jack") != std::string::npos &&
@@ -169,6 +170,146 @@ TEST_F(LayoutCheckTest, AWindowThatComesToTheFrontOnOpenHidesTheButtonsBuiltAfte
     }
 }
 
+// The rules on what a player sees of pictures, colours and words: each planted fault is found, naming the
+// scene and the objects, and the screen beside it that reads is let pass.
+TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    const platform::Color light{0.95f, 0.95f, 0.95f, 1.0f}, dark{0.1f, 0.1f, 0.12f, 1.0f};
+    // a light text on a dark plate
+    auto plate = [dark](platform::Transform& canvas, const char* name, platform::Vector2 at) {
+        platform::Image* p = MakeImage(&canvas, name, at, {700, 120});
+        p->setColor(dark);
+        return p->transform();
+    };
+    auto lightText = [light](platform::Transform& parent, const char* name, const char* words) {
+        platform::Text* t = TextAt(parent, name, words, {0, 0});
+        t->setColor(light);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(platform::Transform&)> build;
+        std::string fault;  // what one fault says; empty: the screen reads
+    };
+    const std::vector<Case> cases = {
+        {"light texts on dark plates, a button with its own icon and badge, a backdrop past the edges",
+         [&](platform::Transform& canvas) {
+             MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.2f, 0.2f, 0.3f, 1.0f});
+             lightText(*plate(canvas, "Balance", {0, 200}), "Amount", "1,000,000");
+             lightText(*plate(canvas, "Timer", {0, 50}), "Left", "23:59:59 left");
+             platform::Button* spin = MakeButton(&canvas, "SpinButton", {0, -200}, {300, 100});
+             MakeImage(spin->transform(), "Icon", {-125, 0}, {40, 40})->setColor(dark);
+             MakeImage(spin->transform(), "Badge", {150, 50}, {30, 30})->setColor({0.9f, 0.1f, 0.1f, 1.0f});
+             TextAt(*spin->transform(), "Label", "Spin 3", {50, 0})->setColor(dark);
+         },
+         ""},
+        {"a picture over a caption",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Bar", {0, 0}), "Caption", "Free spins");
+             MakeImage(&canvas, "Character", {-150, 30}, {120, 160});
+         },
+         "Menu: text Canvas/Bar/Caption "},
+        {"a blank cell over the spin button",
+         [&](platform::Transform& canvas) {
+             MakeButton(&canvas, "SpinButton", {0, 0}, {300, 100});
+             MakeImage(&canvas, "Cell", {150, 50}, {80, 80});
+         },
+         "Menu: button Canvas/SpinButton "},
+        {"a text partly under an opaque button's plate",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Row", {0, 0}), "Language", "English (United States)");
+             MakeImage(&canvas, "Notifications", {200, 0}, {200, 100})->setColor(dark);
+         },
+         "Menu: text Canvas/Row/Language "},
+        {"a wheel run off the bottom",
+         [&](platform::Transform& canvas) {
+             MakeImage(&canvas, "Wheel", {0, -static_cast<float>(platform::Screen::height()) / 2}, {400, 400});
+         },
+         "Menu: picture Canvas/Wheel leaves the screen"},
+        {"dark grey on a dark plate",
+         [&](platform::Transform& canvas) {
+             TextAt(*plate(canvas, "Prompt", {0, 0}), "Words", "Pick a door", {0, 0})->setColor({0.3f, 0.3f, 0.3f, 1});
+         },
+         "Menu: text Canvas/Prompt/Words \"Pick a door\" reads at a contrast of"},
+        {"pink on white",
+         [&](platform::Transform& canvas) {
+             MakeImage(&canvas, "Tabs", {0, 0}, {700, 120});
+             TextAt(canvas, "Tab", "Friends", {0, 0})->setColor({1.0f, 0.6f, 0.8f, 1});
+         },
+         "Menu: text Canvas/Tab \"Friends\" reads at a contrast of"},
+        {"a text-table key",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Head", {0, 0}), "Title", "mallEvent");
+         },
+         "Menu: text Canvas/Head/Title shows a key or identifier: \"mallEvent\""},
+        {"a language's code",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Row", {0, 0}), "Language", "en-US");
+         },
+         "Menu: text Canvas/Row/Language shows a key or identifier: \"en-US\""},
+        {"a day in raw seconds",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Timer", {0, 0}), "Left", "86,400 s left");
+         },
+         "Menu: text Canvas/Timer/Left shows a time in raw seconds"},
+        {"a jackpot without its groups",
+         [&](platform::Transform& canvas) {
+             lightText(*plate(canvas, "Jackpot", {0, 0}), "Amount", "8000000000");
+         },
+         "Menu: text Canvas/Jackpot/Amount shows a large number without group separators"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> all;
+        LoadScene([&](platform::Scene&) { c.build(*platform::testing::MakeCanvas()->sceneObject()->transform()); },
+                  "Menu");
+        Step();
+        LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        if (c.fault.empty()) {
+            EXPECT_TRUE(all.empty()) << all.front();
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const std::string& f) { return f.rfind(c.fault, 0) == 0; }))
+            << (all.empty() ? "nothing found" : all.front());
+    }
+}
+
+// The words a player should not read, and those that are fine, as the rules tell them apart.
+TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* words;
+        bool fault;
+    };
+    for (const Case& c : {Case{"mallVip", true},         Case{"mg_bottom_line", true},
+                          Case{"lobby.title", true},     Case{"es_ES", true},
+                          Case{"94767616 s left", true}, Case{"Full: 259,197 s left", true},
+                          Case{"951272", true},          Case{"VIP week", false},
+                          Case{"Level 3", false},        Case{"45 s left", false},
+                          Case{"1,000,000", false},      Case{"1.000.000", false},
+                          Case{"x2.5", false},           Case{"2026", false},
+                          Case{"Valor", false},          Case{"OK", false},
+                          Case{"0.00012", false},        Case{"Jackpot 8000000000", true},
+                          Case{"Guest100001", false},    Case{"3 player 100001 120000", true},
+                          Case{"UID 100001", false},     Case{"Uploaded: http://127.0.0.1:39683/a.png", false}}) {
+        SCOPED_TRACE(c.words);
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                MakeImage(&canvas, "Plate", {0, 0}, {700, 120})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                TextAt(canvas, "Words", c.words, {0, 0})->setColor({0.95f, 0.95f, 0.95f, 1.0f});
+            },
+            "Menu");
+        Step();
+        LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        std::vector<std::string> all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
+    }
+}
+
 }  // namespace
 
 // A world sprite's name tile stands for its object: the object's collider, or for a backdrop without one
@@ -203,7 +344,8 @@ TEST_F(LayoutCheckTest, AWorldSpritesNameTileIsNoLargerThanItsObject) {
                 platform::Sprite::Create("Fish_12", c.sprite.x, c.sprite.y);
         });
         const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
-            return f.rfind("Menu: sprite Fish/Look's name tile ", 0) == 0 && f.find("is larger than its object") != std::string::npos;
+            return f.rfind("Menu: sprite Fish/Look's name tile ", 0) == 0 &&
+                   f.find("is larger than its object") != std::string::npos;
         });
         EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
     }

@@ -349,7 +349,10 @@ bool ScriptPlayer::Settling(double nowSeconds) {
 bool ScriptPlayer::CheckLayout(const Line& line) {
     if (layoutChecking_ == LayoutChecking::Off) return true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
-    for (const std::string& fault : LayoutCheck::Faults(active ? active->name() : std::string())) {
+    const LayoutCheck::Found found = LayoutCheck::Check(active ? active->name() : std::string());
+    for (const std::string& fault : found.reported)
+        if (layoutFaults_.insert(fault).second) Say("layout (reported): " + fault);
+    for (const std::string& fault : found.faults) {
         if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault);
         if (layoutFaults_.insert(fault).second) Say("layout: " + fault);
     }

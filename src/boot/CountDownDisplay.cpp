@@ -33,6 +33,14 @@ std::string CountDownDisplay::DisplayDays(int64_t value) {
     return text;
 }
 
+std::string CountDownClock(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    const int64_t days = seconds / 86400;
+    std::string clock = CountDownTwoDigits(seconds / 3600 % 24) + ":" + CountDownTwoDigits(seconds / 60 % 60) + ":" +
+                        CountDownTwoDigits(seconds % 60);
+    return days > 0 ? std::to_string(days) + "d " + clock : clock;
+}
+
 void CountDwonTimeCheckControl::CheckTimeState(double curRemainingTime) {
     if (_remainTimeData.empty()) return;
     for (RemainTimeCheckingData& entry : _remainTimeData) {

@@ -26,6 +26,9 @@ class CountDownDisplay : public platform::Component {
     std::string DisplayDays(int64_t value);
 };
 
+// Seconds left as a clock: "hh:mm:ss", and "3d hh:mm:ss" from a day on; negative seconds show as 0.
+std::string CountDownClock(int64_t seconds);
+
 class CountDwonTimeCheckControl : public platform::Component {
   public:
     struct RemainTimeCheckingData {

@@ -67,12 +67,18 @@ void BuildPhoneNumberRow(SceneObject& object) {
     });
 }
 
+// the colour of a text straight on the boot screen's dark ground
+constexpr platform::Color kAccountPanelsOnGround = platform::Color::FromBytes(220, 224, 232);
+
 SceneObject* BuildTermsPanel(SceneObject& root, SceneObject& canvas, Bootstraper* boot, CheckVertivication* check) {
     SceneObject* worker = AccountPanelsWorker(root, kBootRulePrivacyPolicy);
     auto* policy = worker->AddComponent<RulePrivacyPolicy>();
     SceneObject* panel = w::Panel(canvas, kBootRulePrivacyPolicy, {900, 600}, false);
     platform::Text* url = w::Label(*panel, "Url", "", {0, 160}, {800, 60});
-    w::Label(*panel, "Title", "Please read and agree to the terms of service", {0, 240}, {800, 60});
+    platform::Text* title =
+        w::Label(*panel, "Title", "Please read and agree to the terms of service", {0, 240}, {800, 60});
+    // light on the boot screen's dark ground
+    for (platform::Text* t : {url, title}) t->setColor(kAccountPanelsOnGround);
     Ref<RulePrivacyPolicy> target(policy);
     platform::Button* agree = w::Button(*panel, "AgreeButton", "Agree", {-160, -200}, [target] {
         if (target) target->ButtonAgreeClick();
@@ -136,7 +142,7 @@ void BuildNicknamePanel(SceneObject& root, SceneObject& canvas, Bootstraper* boo
     SceneObject* worker = AccountPanelsWorker(root, kBootFirstLogin);
     auto* first = worker->AddComponent<FirstLogin>();
     SceneObject* panel = w::Panel(canvas, kBootFirstLogin, {900, 500}, false);
-    w::Label(*panel, "Title", "Pick your name", {0, 160}, {800, 60});
+    w::Label(*panel, "Title", "Pick your name", {0, 160}, {800, 60})->setColor(kAccountPanelsOnGround);
     Ref<FirstLogin> target(first);
     platform::InputField* name = w::Input(*panel, "NickName", {0, 40}, [target](const std::string& value) {
         if (target) target->NickName(value);

@@ -258,10 +258,15 @@ void BuildEmojiItem(SceneObject& root) {
     auto* button = root.AddComponent<platform::Button>();
     button->setTargetGraphic(image);
     auto* item = root.AddComponent<EmojiSpriteElement>();
-    // the picture shows as its name (the art has none); an unknown emoji shows nothing
+    // the picture shows as the words of its name (the art has none: "Stamp_sky_8" as "sky 8",
+    // "Emoji_free_wink" as "wink"); an unknown emoji shows nothing
     Text* picture = CommunityLabel(root, "Picture", {-4, 0}, {kCommunityEmojiCell.x - 14, kCommunityEmojiCell.y - 4});
     item->_OnEmojiSpriteEvent.AddPersistentListener(picture, [](Text& t, const std::shared_ptr<platform::Sprite>& s) {
-        t.setText(s ? s->name() : "");
+        std::string words = s ? s->name() : "";
+        if (const size_t kind = words.find('_'); kind != std::string::npos) words.erase(0, kind + 1);
+        if (words.rfind("free_", 0) == 0) words.erase(0, 5);
+        std::replace(words.begin(), words.end(), '_', ' ');
+        t.setText(words);
     });
     SceneObject* limit = w::Label(root, "Limit", "*", {kCommunityEmojiCell.x / 2 - 6, 8}, {12, 20})->sceneObject();
     item->_OnLimitEvent.AddPersistentListener(limit, &CommunityShow);
@@ -280,12 +285,16 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     CommunityCoolDown(*proxy->sceneObject(), proxy, proxy->_OnStartTimer);
 
     SceneObject* panel = w::Panel(community, kEmojiPanel, {900, 420}, false);
+    // under the private chat's Profile and Close buttons
+    platform::EnsureRectTransform(*panel)->setAnchoredPosition({0, -40});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 40, 80));
     auto* content = panel->AddComponent<EmojiContent>();
     content->_parameter = CommunityEmojiTable();
-    w::Label(*panel, "OftenTitle", "Often used", {-330, 170}, {200, 36});
-    w::Label(*panel, "FreeTitle", "Free", {-330, 60}, {200, 36});
-    w::Label(*panel, "OwnedTitle", "Owned", {-330, -50}, {200, 36});
+    // light on the panel's dark plate
+    for (platform::Text* title : {w::Label(*panel, "OftenTitle", "Often used", {-330, 170}, {200, 36}),
+                                  w::Label(*panel, "FreeTitle", "Free", {-330, 60}, {200, 36}),
+                                  w::Label(*panel, "OwnedTitle", "Owned", {-330, -50}, {200, 36})})
+        title->setColor(platform::Color::FromBytes(236, 236, 244));
     // each group's emojis in rows of eight at their own size (squeezed into one row, their names ran
     // over each other); the owned ones have two rows
     auto area = [panel](const char* name, float y, int rows) {

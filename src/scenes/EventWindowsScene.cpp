@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/CountDownDisplay.h"
 #include "content/SceneStarter.h"
 #include "events/boards/bingo/BingoQuestCard.h"
 #include "events/boards/bingo/BingoQuestPanels.h"
@@ -311,8 +312,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (!on) SetText(count, "");
     });
     config->_CanCollectCountEvent.AddListener([count](int32_t n) { SetText(count, std::to_string(n)); });
-    config->_OnRemainingEvent.AddListener(
-        [remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
+    config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, CountDownClock(s) + " left"); });
     config->_OnNoLimitTimeEvent.AddListener([remaining] { SetText(remaining, ""); });
     config->_titleEvent.AddListener([windowRef](const std::string& t) {
         if (!windowRef || t.empty()) return;
@@ -364,7 +364,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         SetText(exp, platform::Format("Pass experience {0:N0} / {1:N0}", e, *threshold));
     });
     daily->_OnRemainingEvent.AddListener(
-        [refresh](int32_t s) { SetText(refresh, platform::Format("New tasks in {0:N0} s", s)); });
+        [refresh](int32_t s) { SetText(refresh, "New tasks in " + CountDownClock(s)); });
     Ref<SceneObject> trackRef(track), pageRef(page);
     EventButton(*window, "TaskTab", "Tasks", {-80, 270}, {130, 44}, [trackRef, pageRef] {
         Show(trackRef, false);
@@ -616,8 +616,7 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     Ref<MainQuestConfigPanel> c(config);
     Ref<Text> remaining = EventText(*route, "Remaining", {0, 320}, {260, 40});
     Ref<Text> finalReward = EventText(*route, "FinalReward", {0, -250}, {500, 40});
-    config->_OnRemainingEvent.AddListener(
-        [remaining](int32_t s) { SetText(remaining, platform::Format("{0:N0} s left", s)); });
+    config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, CountDownClock(s) + " left"); });
     config->_OnSetFinalRewardEvent.AddListener(
         [finalReward](const CollectRewardDataRef& r) { SetText(finalReward, "Final: " + RewardText(r)); });
     auto bindRows = [c, p] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boot/AccountBind.h"
+#include "boot/CountDownDisplay.h"
 #include "content/GameSceneManager.h"
 #include "fish/net/FishMachineEntry.h"
 #include "foundation/core/PanelOrderManager.h"
@@ -414,7 +415,7 @@ void BuildGiftMessagesPage(std::shared_ptr<GiftsParts> parts) {
     });
     Text* wait = GiftsLabel(*code, "Wait", {0, 50}, {600, 36});
     parts->proxy->_OnSetWaitSec.AddPersistentListener(
-        wait, [](Text& t, int32_t s) { t.setText("A new code in " + std::to_string(s) + " s"); });
+        wait, [](Text& t, int32_t s) { t.setText("A new code in " + CountDownClock(s)); });
     parts->proxy->_OnCanResend.AddPersistentListener(wait, [](Text& t) { t.setText("A code is on its way"); });
     Text* sent = GiftsLabel(*code, "Sent", {0, 90}, {600, 36});
     if (GiftRequest::RequestEvent* row = request->Row("gift/code/request")) {

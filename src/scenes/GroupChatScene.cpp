@@ -1,5 +1,6 @@
 #include "scenes/GroupChatScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -92,9 +93,15 @@ void BuildCannedItemTemplate(SceneObject& root) {
     item->_parameter = GroupChatCannedTable();
     platform::Text* label = w::Label(root, "Label", "", {0, 0}, {76, 56});
     label->setRaycastTarget(false);
-    item->_OnSpriteEvent.AddPersistentListener(label, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) {
-        t.setText(s ? s->name() : "");
-    });
+    // the picture's name in words ("Canned_basic_1" as "basic 1"; the art has none)
+    item->_OnSpriteEvent.AddPersistentListener(label,
+                                               [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) {
+                                                   std::string words = s ? s->name() : "";
+                                                   if (const size_t kind = words.find('_'); kind != std::string::npos)
+                                                       words.erase(0, kind + 1);
+                                                   std::replace(words.begin(), words.end(), '_', ' ');
+                                                   t.setText(words);
+                                               });
     Ref<CannedMsgItem> ref(item);
     button->onClick().AddListener([ref] {
         if (ref) ref->SendEmojiMessage();

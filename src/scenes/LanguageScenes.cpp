@@ -324,6 +324,8 @@ void BuildLobbyScenesAttach() {
 
 void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
     platform::Text* version = w::Label(canvas, kBootAppVersion, "", {520, -330}, {220, 40});
+    // light on the boot screen's dark ground
+    version->setColor(platform::Color::FromBytes(200, 204, 214));
     auto* label = version->sceneObject()->AddComponent<AppVersion>();
     label->_Version.AddPersistentListener(version, [](platform::Text& t, const std::string& v) { t.setText(v); });
     // The quit button asks first.

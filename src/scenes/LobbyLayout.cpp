@@ -28,6 +28,8 @@ constexpr platform::Vector2 kLobbyLayoutCell{100.0f, 40.0f};
 constexpr float kLobbyLayoutRowY[] = {338.0f, 294.0f, 250.0f, 206.0f};
 // A button's red mark (a badge's "!" or count) in its upper right corner, beside its caption.
 constexpr float kLobbyLayoutBadge = 14.0f;
+// the colour of a count or count-down on a button's light plate
+constexpr platform::Color kLobbyLayoutOnButton = platform::Color::FromBytes(40, 40, 48);
 
 struct LobbyLayoutPlace {
     const char* name;
@@ -87,7 +89,7 @@ std::vector<LobbyLayoutPlace> LobbyLayoutPlaces() {
 }
 
 bool LobbyLayoutBadge(const std::string& name) {
-    return name == "Tip" || name == "Glow" || name == "Count" || name == "RedDot";
+    return name == "Tip" || name == "Glow" || name == "Count" || name == "RedDot" || name == "Badge";
 }
 
 // A rect of the button's own: its corners given as fractions of the button and insets in points.
@@ -112,10 +114,15 @@ void LobbyLayoutFitButton(platform::SceneObject& button) {
     std::vector<platform::SceneObject*> badges;
     for (int i = 0; i < button.childCount(); ++i) {
         platform::SceneObject* child = button.child(i);
-        if (!child->GetComponent<platform::Text>()) continue;
-        if (child->name() == "Label") label = child;
-        else if (child->name() == "CountDown") countDown = child;
-        else if (LobbyLayoutBadge(child->name())) badges.push_back(child);
+        // a red mark may be a text or a plate of its own
+        const bool text = child->GetComponent<platform::Text>() != nullptr;
+        if (!text && !child->GetComponent<platform::Image>()) continue;
+        if (text && child->name() == "Label")
+            label = child;
+        else if (text && child->name() == "CountDown")
+            countDown = child;
+        else if (LobbyLayoutBadge(child->name()))
+            badges.push_back(child);
     }
     const float right = badges.empty() ? -2.0f : -kLobbyLayoutBadge;
     if (label) {
@@ -130,13 +137,19 @@ void LobbyLayoutFitButton(platform::SceneObject& button) {
     if (countDown) {
         LobbyLayoutInside(*countDown, {0.0f, 0.0f}, {1.0f, 0.5f}, {2.0f, 1.0f}, {-2.0f, 0.0f});
         auto* text = countDown->GetComponent<platform::Text>();
+        // dark on the button's light plate (beside a machine's screen it stands on the dark ground, light)
+        text->setColor(kLobbyLayoutOnButton);
         text->setResizeTextForBestFit(true);
         text->setResizeTextMinSize(9);
         text->setResizeTextMaxSize(16);
         text->setAlignment(platform::TextAnchor::MiddleCenter);
     }
-    for (platform::SceneObject* badge : badges)
+    for (platform::SceneObject* badge : badges) {
         LobbyLayoutInside(*badge, {1.0f, 1.0f}, {1.0f, 1.0f}, {-kLobbyLayoutBadge, -kLobbyLayoutBadge}, {0.0f, 0.0f});
+        // a count in the corner reads dark on the plate
+        if (auto* count = badge->GetComponent<platform::Text>(); count && badge->name() == "Count")
+            count->setColor(kLobbyLayoutOnButton);
+    }
 }
 
 // ---- the windows over the lobby ----

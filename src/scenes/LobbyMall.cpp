@@ -104,7 +104,12 @@ void BuildMallLabel(platform::SceneObject& object) {
     auto* label = object.AddComponent<DepartmentStoreLabel>();
     auto* text = object.AddComponent<platform::Text>();
     text->setRaycastTarget(false);
-    label->_OnLabelText.AddPersistentListener(text, &mall_w::SetText);
+    // a section head the text table has no entry for (the look-up gives its key back) shows its caption
+    label->_OnLabelText.AddPersistentListener(text, [](platform::Text& t, const std::string& words) {
+        for (const MallCategory& category : kMallCategories)
+            if (words == category.label) return t.setText(category.caption);
+        t.setText(words);
+    });
 }
 
 void BuildMallComingSoon(platform::SceneObject& object) {

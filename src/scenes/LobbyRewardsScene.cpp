@@ -865,7 +865,8 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     checker->_RpcRequester = checkerObject->GetComponent<RpcRequester>();
     LobbyStartHook(*proxy->sceneObject(), [c = Ref<SceneObject>(checkerObject)] { LobbyRewardsShow(c, true); });
     SceneObject* dot = widgets::Panel(*entry->sceneObject(), "RedDot", {10, 10}, false);
-    platform::EnsureRectTransform(*dot)->setAnchoredPosition({22, 9});
+    // in the button's upper right corner, clear of its caption
+    platform::EnsureRectTransform(*dot)->setAnchoredPosition({23, 22});
     dot->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
     checker->_OnRedDotEvent.AddPersistentListener(dot, &SceneObject::SetActive);
     proxy->_OnRedDotEvent.AddPersistentListener(dot, &SceneObject::SetActive);

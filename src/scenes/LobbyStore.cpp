@@ -1,5 +1,6 @@
 #include "scenes/LobbyStore.h"
 
+#include "boot/CountDownDisplay.h"
 #include "foundation/core/CountDownTimerManager.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -166,13 +167,10 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
         auto write = [](MainStoreUI_Novice_Item& i, int32_t seconds) { i.RealRemaingSec(seconds); };
         item->_OnRemainingSecEvent.AddPersistentListener(item, write);
         countDown->_OnTimerVal.AddPersistentListener(item, write);
-        auto seconds = [](platform::Text& t, int32_t s) {
-            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Ends in {0:N0} s", s));
-        };
+        auto seconds = [](platform::Text& t, int32_t s) { t.setText("Ends in " + CountDownClock(s)); };
         item->_OnRealRemaingSecEvent.AddPersistentListener(status, seconds);
-        item->_OnCycleRealRemaingSecEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
-            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "Again in {0:N0} s", s));
-        });
+        item->_OnCycleRealRemaingSecEvent.AddPersistentListener(
+            status, [](platform::Text& t, int32_t s) { t.setText("Again in " + CountDownClock(s)); });
         item->_OnCycleCanBuyEvent.AddPersistentListener(status, &store_w::SetText);
         item->_OnGiftEventEnd.AddPersistentListener(status, [](platform::Text& t, bool ended) {
             if (ended) t.setText("The offer has ended");
@@ -268,7 +266,7 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     countDown->_OnTimerVal.AddPersistentListener(timer, &MainStoreUI_PiggyBankTimer::Run);
     auto stage = [](const char* words) {
         return [words](platform::Text& t, int32_t s) {
-            t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0}: {1:N0} s left", words, s));
+            t.setText(std::string(words) + ": " + CountDownClock(s) + " left");
         };
     };
     timer->_InFullStateEvent.AddPersistentListener(expiry, stage("Full"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/CountDownDisplay.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
@@ -27,6 +28,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -48,7 +50,7 @@ namespace {
 // 64 bits, not finite).
 std::string LobbyTickerAmount(double value) {
     const std::optional<int64_t> whole = value >= 0 ? AnswerValue::Whole(value) : std::nullopt;
-    return whole ? std::to_string(*whole) : "0";
+    return platform::Format("{0:N0}", whole.value_or(0));
 }
 
 // A captioned button of the given size at a place in its parent.
@@ -483,7 +485,7 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
     platform::EnsureRectTransform(*time)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 204}, {640, 24});
     platform::Text* timeText = LobbyTickerText(*time, 16);
     layout->_OnTimeEvent.AddPersistentListener(
-        timeText, [](platform::Text& t, int32_t seconds) { t.setText(std::to_string(seconds) + "s left"); });
+        timeText, [](platform::Text& t, int32_t seconds) { t.setText(CountDownClock(seconds) + " left"); });
 
     const char* weeks[] = {"ThisWeek", "LastWeek"};
     for (int w = 0; w < 2; ++w) {

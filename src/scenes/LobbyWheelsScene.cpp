@@ -109,6 +109,9 @@ platform::Button* LobbyWheelsButton(SceneObject& parent, const std::string& name
     return button;
 }
 
+// the colour of a text on an entrance's light plate
+constexpr platform::Color kLobbyWheelsOnButton = platform::Color::FromBytes(40, 40, 48);
+
 platform::Text* LobbyWheelsText(SceneObject& parent, const std::string& name, platform::Vector2 at,
                                 platform::Vector2 size = {300, 48}) {
     auto* text = LobbyWheelsNode(parent, name, at, size)->AddComponent<platform::Text>();
@@ -223,9 +226,9 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         check->_remainTimeData.resize(1);
         check->_remainTimeData[0]._checkTimeState = kLobbyWheelsMissionLastMinutes;
         check->_remainTimeData[0]._OnTimeEvent.AddPersistentListener(
-            clock->text.get(), [](platform::Text& t) { t.setColor(platform::Color::FromBytes(230, 60, 50)); });
+            clock->text.get(), [](platform::Text& t) { t.setColor(platform::Color::FromBytes(180, 30, 30)); });
         check->_OnElseTimeEvent.AddPersistentListener(clock->text.get(),
-                                                      [](platform::Text& t) { t.setColor(platform::Color::white()); });
+                                                      [](platform::Text& t) { t.setColor(kLobbyWheelsOnButton); });
         clock->check = check;
         item->_OnCountDownEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });
         clock->_OnZero.AddPersistentListener(item, &FlashMissionCountDownObject::RemoveMission);

@@ -1,5 +1,8 @@
 #include "scenes/LobbyWindowsScene.h"
+
+#include "boot/CountDownDisplay.h"
 #include "foundation/core/AnswerValue.h"
+#include "platform/text/Format.h"
 #include "scenes/GroupChatScene.h"
 #include "services/pictures/PhotoSticker.h"
 
@@ -252,10 +255,11 @@ void BuildChatRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({1160, 48});
     auto* row = root.AddComponent<ChatRoomMessage>();
     auto* detail = root.AddComponent<ChatMessageDetail>();
-    Text* nickname = WindowLabel(root, "Nickname", {-440, 0}, {260, 44});
+    // right of the sender's avatar
+    Text* nickname = WindowLabel(root, "Nickname", {-420, 0}, {220, 44});
     // a tap on the sender's name opens the sender's profile
     Ref<ChatRoomMessage> rowRef(row);
-    WindowButton(root, "ProfileButton", "", {-440, 0}, {260, 44}, [rowRef] {
+    WindowButton(root, "ProfileButton", "", {-420, 0}, {220, 44}, [rowRef] {
         if (rowRef) rowRef->OpenProfile();
     });
     row->_OnProfileEvent.AddPersistentListener(row,
@@ -577,11 +581,12 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* bonus = WindowLabel(window, "TopBonus", {0, 255}, {400, 40});
     Text* time = WindowLabel(window, "Status", {380, 255}, {300, 40});
     layout->_OnSloganEvent.AddPersistentListener(slogan, &Text::setText);
-    layout->_OnTopBonusEvent.AddPersistentListener(
-        bonus, [](Text& t, double v) { t.setText("Top prize " + std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    layout->_OnTopBonusEvent.AddPersistentListener(bonus, [](Text& t, double v) {
+        t.setText(platform::Format("Top prize {0:N0}", AnswerValue::Whole(v).value_or(0)));
+    });
     for (auto& entry : layout->_OnStateEvents)
         entry._OnTimeEvent->AddPersistentListener(time,
-                                                  [](Text& t, int32_t s) { t.setText(std::to_string(s) + " s left"); });
+                                                  [](Text& t, int32_t s) { t.setText(CountDownClock(s) + " left"); });
 
     SceneObject* marqueeObject = window.CreateChild("Marquee");
     platform::RectTransform* marqueeRect = platform::EnsureRectTransform(*marqueeObject);
@@ -836,10 +841,10 @@ void BuildAchievementBadge(SceneObject& canvas, SceneObject& button) {
     BindAchievementAnalytics(*proxy);
     SceneObject* badge = button.CreateChild("Badge");
     platform::RectTransform* rect = platform::EnsureRectTransform(*badge);
-    rect->setSizeDelta({24, 24});
-    rect->setAnchoredPosition({48, 18});
-    badge->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(220, 40, 40));
-    w::Label(*badge, "Label", "!", {0, 0}, {20, 20});
+    // in the button's upper right corner, clear of its caption and its neighbours
+    rect->setSizeDelta({16, 16});
+    rect->setAnchoredPosition({42, 12});
+    badge->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(180, 20, 20));
     badge->SetActive(false);
     proxy->_OnBannerStatusEvent.AddPersistentListener(badge, [](SceneObject& b, bool shown) { b.SetActive(shown); });
     proxy->_OnCloseTipEvent.AddPersistentListener(badge, &w::HideObject);

@@ -448,8 +448,9 @@ void BuildLuckyWheel(platform::Scene& scene) {
 
     // ---- tiers and the spin ----
     for (int i = 0; i < kLuckyWheelTiers; ++i) {
-        platform::Button* tier = LuckyWheelButton(*canvas, platform::Format("Tier{0}", i),
-                                                  {-480.0f + 140.0f * static_cast<float>(i), -290}, "-", {120, 56});
+        platform::Button* tier =
+            LuckyWheelButton(*canvas, platform::Format("Tier{0}", i), {-480.0f + 140.0f * static_cast<float>(i), -290},
+                             platform::Format("Tier {0}", i + 1), {120, 56});
         manager->_BtnBetText.emplace_back(LuckyWheelText(*tier->sceneObject(), "Bet", {0, -40}, {120, 24}));
         wager->_diamondData.push_back({i, 0});
         tier->onClick().AddListener([w = Ref<WagerManager>(wager), i] {

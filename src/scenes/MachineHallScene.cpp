@@ -1,6 +1,7 @@
 #include "scenes/MachineHallScene.h"
 #include "scenes/SlotBetControls.h"
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -204,7 +205,18 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
         auto* item = o->AddComponent<MachineBigWinItem>();
         platform::Text* type = HallScreenLabel(*o, "Type", "", {-80, 0}, {240, 36});
         platform::Text* count = HallScreenLabel(*o, "SpinCount", "", {130, 0}, {140, 36});
-        item->_settingType.AddPersistentListener(type, [](platform::Text& t, const std::string& s) { t.setText(s); });
+        // the win's kind in words ("bigWin" as "Big win")
+        item->_settingType.AddPersistentListener(type, [](platform::Text& t, const std::string& s) {
+            std::string words;
+            for (char c : s) {
+                const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
+                if (upper && !words.empty()) words += ' ';
+                words += static_cast<char>(words.empty() ? std::toupper(static_cast<unsigned char>(c))
+                                           : upper       ? std::tolower(static_cast<unsigned char>(c))
+                                                         : c);
+            }
+            t.setText(words);
+        });
         item->_settingAllPlateType.AddPersistentListener(type,
                                                          [](platform::Text& t, const std::string& s) { t.setText(s); });
         item->_settingSpinCount.AddPersistentListener(
@@ -446,7 +458,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     for (int32_t i = 0; i < kHallSeats; ++i) {
         SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 36}, {0, 70.0f - 38 * i});
         auto* seat = seatObject->AddComponent<SimpleChatPlayer>();
-        platform::Text* name = HallScreenLabel(*seatObject, "Player", "", {0, 0}, {100, 32});
+        // beside the own seat's mark on its left
+        platform::Text* name = HallScreenLabel(*seatObject, "Player", "", {4, 0}, {92, 32});
         seat->_OnPhotoEvent.AddPersistentListener(name, [](platform::Text& t, const std::string& a) { t.setText(a); });
         seat->_HasPersionEvent.AddPersistentListener(name, [](platform::Text& t, bool on) {
             if (!on) t.setText("");

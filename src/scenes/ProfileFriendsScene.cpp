@@ -71,6 +71,8 @@ Text* ProfileLabel(SceneObject& parent, const std::string& name, platform::Vecto
                    platform::Vector2 size = {400, 44}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
+    // light, on the profile panels' dark plates
+    label->setColor(platform::Color::FromBytes(228, 230, 240));
     return label;
 }
 
@@ -247,7 +249,7 @@ void BuildOtherProfile(SceneObject& canvas) {
     block->_Parameter = {{"offline", "placeOffline"}, {"lobby", "placeLobby"}};
     ShowText(request->_OnOtherNickName, ProfileLabel(*panel, "NickName", {-300, 250}));
     // the other's avatar, a packaged id or a picture downloaded from its address
-    BindPhotoSticker(request->_OnOtherAvatar, AddPhotoSticker(*panel, "AvatarPicture", -500, 250, 80, 80));
+    BindPhotoSticker(request->_OnOtherAvatar, AddPhotoSticker(*panel, "AvatarPicture", -580, 250, 80, 80));
     ShowText(request->_OnOtherUID, ProfileLabel(*panel, "Uid", {-300, 200}), "ID ");
     ShowText(request->_OnOtherIntro, ProfileLabel(*panel, "Intro", {-300, 150}));
     ShowNumber(request->_OnOtherLevel, ProfileLabel(*panel, "Level", {-300, 100}), "Lv ");
@@ -422,7 +424,8 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     Text* intro = ProfileLabel(*info, "Intro", {-360, -130});
     ShowText(account->_PlayerIntro, intro);
     ShowText(update->_OnUpdateInfro, intro);
-    Text* avatar = ProfileLabel(*info, "Avatar", {-360, -180});
+    // right of the avatar's picture
+    Text* avatar = ProfileLabel(*info, "Avatar", {-320, -180});
     account->_PlayerHeaderPic.AddPersistentListener(avatar, [](Text& t, const std::string& pic) {
         t.setText(pic.rfind("data:", 0) == 0 || pic.rfind("http", 0) == 0 ? "Avatar: picture" : "Avatar " + pic);
     });

@@ -14,6 +14,7 @@
 #include "boot/LogoutProxy.h"
 #include "boot/OpenWebAddressPath.h"
 #include "boot/PhoneBindRequest.h"
+#include "content/MultilanguageManager.h"
 #include "foundation/assets/SettingQAParameter.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -533,8 +534,13 @@ SceneObject* BuildSettingPage(SceneObject& holder, OpenWebAddressPath* web) {
     platform::Text* language = w::Label(*page, "Language", "", {170, 280}, {180, 60});
     setting->_SetUID.AddPersistentListener(uid,
                                            [](platform::Text& t, const std::string& id) { t.setText("UID " + id); });
-    setting->_OnSetSelectLanguage.AddPersistentListener(
-        language, [](platform::Text& t, const std::string& key) { t.setText(key); });
+    setting->_OnSetSelectLanguage.AddPersistentListener(language, [](platform::Text& t, const std::string& key) {
+        // the language's name, as its button on the language panel shows it; its own name where the
+        // text table has none (the look-up gives the code back)
+        std::string name = MultilanguageManager::GetMultiLanguageData(key);
+        if (name == key) name = key.rfind("es", 0) == 0 ? "Español" : key.rfind("en", 0) == 0 ? "English" : key;
+        t.setText(name);
+    });
 
     auto* music = SettingsSwitch<FeatureMainUI_Setting_Music>(
         *page, "Music", "Music", "musicOn", "musicOff", {-360, 180}, &FeatureMainUI_Setting_Music::AudioMusicOn,

@@ -184,7 +184,7 @@ TEST_F(CommunityChatTest, AGMConversationWithAnEmojiAndAPhrase) {
     EXPECT_FALSE(Shown(P("EmojiPanel/Owned/Emoji_sea_sea_4")));  // not owned
     EXPECT_FALSE(Shown(P("EmojiPanel/Owned/Emoji_sea_sea_1/Limit")));
     EXPECT_TRUE(Shown(P("EmojiPanel/Owned/Emoji_sky_sky_1/Limit")));  // the exclusive kind's mark
-    EXPECT_EQ(TextOf(P("EmojiPanel/Free/Emoji_free_smile/Picture")), "Emoji_free_smile");
+    EXPECT_EQ(TextOf(P("EmojiPanel/Free/Emoji_free_smile/Picture")), "smile");
     ASSERT_TRUE(Tap(P("EmojiPanel/Owned/Emoji_sea_sea_1")));
     ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, "sea_sea_1") == 1; }));
     // the send closes the picker when its answer comes, which may be after the row shows

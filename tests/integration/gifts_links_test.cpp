@@ -87,8 +87,8 @@ TEST_F(GiftsLinksTest, AGiftToARivalMovesTheGoldOnceAtItsConfirmedCode) {
     TapWhenShown(row + "/CodeButton");
     const std::string code = std::string(kGiftsPanel) + "/Messages/CodePanel";
     ASSERT_TRUE(WaitText(code + "/Sent", "A code was sent to your phone"));
-    // the next code only after the cool-down
-    EXPECT_NE(TextOf(code + "/Wait").find("A new code in 1"), std::string::npos) << TextOf(code + "/Wait");
+    // the next code only after the cool-down, shown as a clock
+    EXPECT_NE(TextOf(code + "/Wait").find("A new code in 00:0"), std::string::npos) << TextOf(code + "/Wait");
     std::string sent;
     ASSERT_TRUE(StepUntil([&] {
         sent = Control("GET", "/__control/gift/code?id=" + std::to_string(id)).value("code", "");

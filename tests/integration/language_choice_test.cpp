@@ -99,7 +99,7 @@ TEST_F(LanguageChoiceTest, SwitchRestartsIntoSpanishAndBack) {
     EXPECT_EQ(Caption(kLanguageMenu + "Frame/CloseButton"), "Aceptar");
     EXPECT_EQ(Caption(kLanguageMenu + "SignOutConfirm/OkButton"), "Confirmar");
     EXPECT_EQ(Caption(kLanguageMenu + "SignOutConfirm/CancelButton"), "Cancelar");
-    EXPECT_EQ(Caption(kLanguageMenu + "Setting/Language"), "es");
+    EXPECT_EQ(Caption(kLanguageMenu + "Setting/Language"), "Español");
     ASSERT_NO_FATAL_FAILURE(CloseSignOutConfirmAndMenu());
 
     ASSERT_NO_FATAL_FAILURE(SwitchTo("en", "es"));

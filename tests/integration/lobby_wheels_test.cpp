@@ -277,7 +277,8 @@ TEST_F(LobbyWheelsTest, AFlashMissionPushedToThePlayerIsCollectedOnce) {
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "1"; }));
     Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "newFlash"}, {"id", "pushed"}, {"remaining", 240}});
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/FlashMissionEntrance/Count") == "2"; }));
-    // the entrance's count-downs: the one in its last five minutes in red, the other in white
+    // the entrance's count-downs: the one in its last five minutes in red, the other in the dark of the
+    // entrance's other texts
     {
         std::map<std::string, platform::Text*> clocks;
         platform::Transform* entrance = platform::SceneObject::Find("LobbyCanvas/FlashMissionEntrance")->transform();
@@ -288,8 +289,8 @@ TEST_F(LobbyWheelsTest, AFlashMissionPushedToThePlayerIsCollectedOnce) {
         }
         ASSERT_TRUE(clocks["pushed"] && clocks["flash1"]);
         EXPECT_TRUE(clocks["pushed"]->text().starts_with("00:0")) << clocks["pushed"]->text();
-        EXPECT_EQ(clocks["pushed"]->color(), platform::Color::FromBytes(230, 60, 50));
-        EXPECT_EQ(clocks["flash1"]->color(), platform::Color::white());
+        EXPECT_EQ(clocks["pushed"]->color(), platform::Color::FromBytes(180, 30, 30));
+        EXPECT_EQ(clocks["flash1"]->color(), platform::Color::FromBytes(40, 40, 48));
     }
     Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "pushed"}});
     Control("POST", "/__control/flash", {{"uid", uid_}, {"action", "finFlash"}, {"id", "nobody"}});

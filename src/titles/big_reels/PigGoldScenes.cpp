@@ -190,6 +190,9 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
         PigGoldPicture(*light, "DeduzuRE_JPLight", {140, 50});
         light->SetActive(false);
         display->_Light = light;
+        // the plate's pictures under its scores
+        light->transform()->SetAsFirstSibling();
+        dark->transform()->SetAsFirstSibling();
         jackpot.varuzUrudo_JpInfomations.emplace_back(display);
     }
 }
@@ -382,7 +385,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     bankGame->OnStop.AddPersistentListener(bank, [](DeduzuRE_PigBankAniPlayer& b) { b.CanvasOrder(true); });
 
     // ---- the jackpots and their list ----
-    platform::SceneObject* jpObject = PigGoldRect(*title.canvas, "DeduzuRE_JackpotPlayer", {600, 60}, {0, 270});
+    // under the balance's bar
+    platform::SceneObject* jpObject = PigGoldRect(*title.canvas, "DeduzuRE_JackpotPlayer", {600, 60}, {0, 248});
     scenes::BuildRpcRequester(*jpObject);
     auto* jackpot = jpObject->AddComponent<DeduzuRE_JackpotProxy>();
     jackpot->_RpcRequester = jpObject->GetComponent<RpcRequester>();
@@ -811,7 +815,8 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     }
 
     // ---- the bet lights ----
-    platform::SceneObject* lightsRow = PigGoldRect(*title.canvas, "DerarAdido_BetLights", {400, 40}, {0, 300});
+    // under the balance's bar and the jackpot
+    platform::SceneObject* lightsRow = PigGoldRect(*title.canvas, "DerarAdido_BetLights", {400, 40}, {0, 250});
     auto* bet = lightsRow->AddComponent<DerarAdidoBetController>();
     for (int32_t k = 0; k < 5; ++k) {
         platform::SceneObject* l = PigGoldRect(*lightsRow, "Light" + std::to_string(k), {40, 40}, {(k - 2) * 60.0f, 0});

@@ -293,10 +293,10 @@ void BuildRivad(platform::Scene& scene) {
     auto* stopReel = spin->sceneObject()->AddComponent<Rivad::PandaStopReel>();
     stopReel->_Scheme = SlotModule::Scheme::Symbol_Row;
 
-    // the panda beside the window
+    // the panda beside the window, clear of the chat button on its right
     platform::SceneObject* panda = title.canvas->CreateChild("Panda");
-    platform::EnsureRectTransform(*panda)->setSizeDelta({150, 200});
-    platform::EnsureRectTransform(*panda)->setAnchoredPosition({kPandaLightCellPitch * 2.5f + 95.0f, -60.0f});
+    platform::EnsureRectTransform(*panda)->setSizeDelta({100, 200});
+    platform::EnsureRectTransform(*panda)->setAnchoredPosition({kPandaLightCellPitch * 2.5f + 70.0f, -60.0f});
     panda->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Rivad_Panda", 150, 200));
 
     // the row-same and all-same presentation, in the spin before its stop sequence

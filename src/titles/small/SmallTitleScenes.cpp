@@ -64,6 +64,8 @@ platform::Text* SmallText(platform::SceneObject& parent, const std::string& name
     platform::SceneObject* o = SmallRect(parent, name, {200, 40}, at);
     auto* text = o->AddComponent<platform::Text>();
     text->setText("0");
+    // light, on the bonus screens' dark ground
+    text->setColor(platform::Color::FromBytes(236, 236, 244));
     return text;
 }
 

@@ -283,11 +283,12 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
                 viewRect->setSizeDelta(cr->sizeDelta());
                 viewRect->setAnchoredPosition(cr->anchoredPosition());
             }
-            view->AddComponent<platform::Image>();
+            // blank until given a symbol (blank views stood as white cells over the machine mid-spin)
+            view->AddComponent<platform::Image>()->setEnabled(false);
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
             platform::SceneObject* over = view->CreateChild("Attachement");
             platform::EnsureRectTransform(*over)->setSizeDelta(viewRect->sizeDelta());
-            over->AddComponent<platform::Image>();
+            over->AddComponent<platform::Image>()->setEnabled(false);
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
         auto* outReel = reelObject->AddComponent<SlotModule_Reel>();
