@@ -292,10 +292,15 @@ std::vector<uint8_t> Picture::EncodeToPNG() const {
     image.height = static_cast<png_uint_32>(height());
     image.format = PNG_FORMAT_RGBA;
     const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), stride, nullptr)) return {};
-    std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) return {};
+    // Compressed once, into room for the largest stream the picture can make (asking for the size first
+    // compressed the whole picture twice).
+    std::vector<uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) {
+        if (size <= bytes.size()) return {};  // a failure, not a lack of room
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) return {};
+    }
     bytes.resize(size);
     return bytes;
 }
