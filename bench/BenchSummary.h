@@ -38,6 +38,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
             times_[name].push_back(r.GetAdjustedRealTime());
+            for (const auto& [counter, value] : r.counters) counters_[name + "#" + counter].push_back(value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -48,9 +49,30 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         return it == times_.end() ? none : it->second;
     }
 
+    // The repetitions' values of one counter of a benchmark; empty when it did not run.
+    const std::vector<double>& Counter(const std::string& name, const std::string& counter) const {
+        static const std::vector<double> none;
+        auto it = counters_.find(name + "#" + counter);
+        return it == counters_.end() ? none : it->second;
+    }
+
   private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, std::vector<double>> counters_;  // by "name#counter"
 };
+
+// The machine's load as `uptime` prints it (the averages over 1, 5 and 15 minutes), to print beside a
+// figure: a figure taken on a loaded machine says less.
+inline std::string MachineLoad() {
+    double one = 0, five = 0, fifteen = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &one, &five, &fifteen) != 3) one = five = fifteen = 0;
+        std::fclose(f);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f, %.2f, %.2f", one, five, fifteen);
+    return text;
+}
 
 // Runs the benchmarks the command line selects, reporting through `reporter`; false when the command line
 // holds an argument nobody knows.

@@ -30,6 +30,7 @@
 #include <new>
 #include <string>
 
+#include "bench/BenchSummary.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/MsgPack.h"
 #include "platform/store/PreferenceStore.h"
@@ -94,22 +95,21 @@ struct DataBenchTurns {
 };
 
 // Decoding alone, ours and the floor in turns within each iteration, so that both see the same load of
-// the machine; the decoded values are released with the clock stopped, and the heap is tidied
-// (malloc_trim) before each decode, so that neither pays for consolidating what the other freed. The
-// iteration's time is ours; the "ratio" counter is ours / the floor's over the repetition. The
-// *WithRelease runs below count the release too.
+// the machine; the decoded values are released with the clock stopped. Neither side's memory is given
+// back to the system between the turns (no malloc_trim): our decoder keeps what it freed in a cache of
+// its thread that a trim cannot reach, so trimming would fault msgpack-cxx's memory in again each turn
+// and not ours. The iteration's time is ours; the "ratio" counter is ours / the floor's over the
+// repetition. The *WithRelease runs below count the release too.
 void BM_DecodeMsgPackAgainstUnpack(benchmark::State& state) {
     using Clock = DataBenchClock;
     const std::string& bytes = Answer();
     DataBenchTurns turns;
     for (auto _ : state) {
-        ::malloc_trim(0);
         auto start = Clock::now();
         Json value = platform::DecodeMsgPackToJson(bytes);
         auto decoded = Clock::now();
         benchmark::DoNotOptimize(value);
         { Json released = std::move(value); }
-        ::malloc_trim(0);
         auto floorStart = Clock::now();
         msgpack::object_handle handle = msgpack::unpack(bytes.data(), bytes.size());
         auto floorEnd = Clock::now();
@@ -209,8 +209,8 @@ void BM_DecodeAndReleaseNils(benchmark::State& state) {
     }
     platform::DecodeLimits limits;
     state.counters["peak"] = static_cast<double>(peak);
-    state.counters["allowance"] = static_cast<double>(
-        std::min(limits.maxMemory, limits.minMemory + limits.memoryPerInputByte * bytes.size()));
+    state.counters["allowance"] =
+        static_cast<double>(std::min(limits.maxMemory, limits.minMemory + limits.memoryPerInputByte * bytes.size()));
     state.counters["refused"] = refused ? 1 : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -291,7 +291,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> seconds;
     std::map<std::string, double> ratios;             // the median of the "ratio" counter
     std::map<std::string, double> peaks, allowances;  // the largest "peak" of the repetitions, and "allowance"
-    std::map<std::string, bool> refused;               // whether any repetition was refused
+    std::map<std::string, bool> refused;              // whether any repetition was refused
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
@@ -366,7 +366,8 @@ int main(int argc, char** argv) {
     // Prints a figure beside its goal (at most `goal`) and keeps whether it was met.
     auto against = [&](const char* what, double figure, double goal) {
         bool met = figure <= goal;
-        std::printf("%s = %.2f (at most %.2f wanted): %s\n", what, figure, goal, met ? "ok" : "TOO SLOW");
+        std::printf("%s = %.2f (at most %.2f wanted): %s   [load %s]\n", what, figure, goal, met ? "ok" : "TOO SLOW",
+                    glix::bench::MachineLoad().c_str());
         ok = ok && met;
     };
     if (reporter.ratios.count("BM_DecodeMsgPackAgainstUnpack"))
@@ -377,9 +378,10 @@ int main(int argc, char** argv) {
         against("MessagePack to Json and released again, in a steady loop: ours / msgpack-cxx unpack",
                 s["BM_DecodeMsgPackOursWithRelease"] / s["BM_UnpackMsgPackCxxWithRelease"], 2.0);
     if (reporter.ratios.count("BM_DecodeAndReleaseInTurns")) {
-        std::printf("MessagePack to Json and released again, taking turns (%d of ours, then %d of msgpack-cxx's): "
-                    "ours %.2f ms a round\n",
-                    kDataBenchTurn, kDataBenchTurn, s["BM_DecodeAndReleaseInTurns"] * 1e3);
+        std::printf(
+            "MessagePack to Json and released again, taking turns (%d of ours, then %d of msgpack-cxx's): "
+            "ours %.2f ms a round\n",
+            kDataBenchTurn, kDataBenchTurn, s["BM_DecodeAndReleaseInTurns"] * 1e3);
         against("  ours / msgpack-cxx unpack, taking turns", reporter.ratios["BM_DecodeAndReleaseInTurns"], 2.0);
     }
     const double mb = 1 << 20;

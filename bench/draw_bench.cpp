@@ -3,7 +3,9 @@
 // ratio, the frame's overdraw (the pixels it wrote over its background / the frame's pixels) and the
 // ratio per unit of overdraw (2.8 fills at most wanted: within 15 % of the pixel work alone, so that the walk
 // over the objects costs little beside the pixels),
-// and the frame's drawing time beside the 16.7 ms that 60 frames a second allow.
+// and the frame's drawing time beside the 16.7 ms that 60 frames a second allow; the same for a frame
+// with one text changed before it (a jackpot ticker's figure), which the kept draw list does not show,
+// with the same goal.
 //
 //   build/release/bench/draw_bench
 #include <benchmark/benchmark.h>
@@ -32,10 +34,11 @@ constexpr double kDrawBenchGoal = 2.8;  // fills per unit of overdraw, at most
 // An engine on a manual clock with a lobby-like canvas: rows of tiles (images in panels) and labels.
 struct DrawBench {
     glix::bench::BenchEngine bench;
+    Text* ticker = nullptr;  // the first label, the one a jackpot ticker would change
 
     DrawBench() {
         Screen::SetDevice(kDrawBenchWidth, kDrawBenchHeight, 160);
-        bench.LoadScene("DrawBench", [](Scene&) {
+        bench.LoadScene("DrawBench", [this](Scene&) {
             Canvas* canvas = testing::MakeCanvas();
             Transform* root = canvas->transform();
             for (int i = 0; i < kDrawBenchImages; ++i) {
@@ -48,6 +51,7 @@ struct DrawBench {
                 Text* t = testing::MakeText(root, "Label", "Lobby 1,234,567", 18);
                 t->rectTransform()->setAnchoredPosition(
                     {static_cast<float>((i * 61) % 1200) - 600.0f, static_cast<float>((i * 29) % 680) - 340.0f});
+                if (i == 0) ticker = t;
             }
         });
         bench.Step();
@@ -77,9 +81,32 @@ void BM_DrawLobbyFrame(benchmark::State& state) {
     state.counters["overdraw"] = drawBenchOverdraw;
 }
 
+// The overdraw of the frames with the ticker's text changed, as the last drawing measured it.
+double drawBenchTickerOverdraw = 0;
+
+// The lobby frame with one text changed before each frame, as a jackpot ticker changes its figure: the
+// kept draw list no longer shows the canvas, so each frame pays for walking it again.
+void BM_DrawLobbyFrameTickerChanged(benchmark::State& state) {
+    DrawBench bench;
+    Picture frame("Frame", 0, 0);
+    CanvasRenderer::DrawFrame(frame);
+    int64_t jackpot = 1'234'567;
+    std::string figure;
+    for (auto _ : state) {
+        figure = "Lobby " + std::to_string(++jackpot);
+        bench.ticker->setText(figure);
+        CanvasRenderer::DrawFrame(frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    drawBenchTickerOverdraw =
+        static_cast<double>(CanvasRenderer::pixelsWritten()) / (kDrawBenchWidth * kDrawBenchHeight);
+    state.counters["overdraw"] = drawBenchTickerOverdraw;
+}
+
 constexpr int kDrawBenchRepetitions = 9;
 BENCHMARK(BM_Floor_FillFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
 BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
+BENCHMARK(BM_DrawLobbyFrameTickerChanged)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
 
 }  // namespace
 
@@ -87,23 +114,31 @@ int main(int argc, char** argv) {
     glix::bench::SummaryReporter reporter;
     if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
-    const double fill = glix::bench::Median(reporter.Times("BM_Floor_FillFrame"));
-    const double draw = glix::bench::Median(reporter.Times("BM_DrawLobbyFrame"));
-    if (fill <= 0 || draw <= 0) return 0;
-    const double ratio =
-        glix::bench::MedianRatio(reporter.Times("BM_DrawLobbyFrame"), reporter.Times("BM_Floor_FillFrame"));
-    std::printf("\nmedians of %d repetitions\n", kDrawBenchRepetitions);
-    std::printf("\nper frame at %dx%d: drawing %.1f us (%d images, %d texts), one fill %.1f us\n", kDrawBenchWidth,
-                kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts, fill);
-    std::printf("drawing / fill = %.1f, overdraw %.2f (pixels written / frame pixels)\n", ratio, drawBenchOverdraw);
-    bool withinFills = true;
-    if (drawBenchOverdraw > 0) {
-        const double perUnit = ratio / drawBenchOverdraw;
-        withinFills = perUnit <= kDrawBenchGoal;
-        std::printf("fills per unit of overdraw = %.2f (%.1f at most wanted): %s\n", perUnit, kDrawBenchGoal,
-                    withinFills ? "ok" : "TOO SLOW");
-    }
-    std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,
-                draw <= 16700.0 ? "within" : "OVER");
-    return withinFills ? 0 : 1;
+    const auto& fills = reporter.Times("BM_Floor_FillFrame");
+    const double fill = glix::bench::Median(fills);
+    if (fill <= 0) return 0;
+    std::printf("\nmedians of %d repetitions; one fill %.1f us\n", kDrawBenchRepetitions, fill);
+    bool ok = true;
+    // Prints one kind of frame's figures against the fill and its goal, and keeps whether it was met.
+    auto against = [&](const char* what, const std::vector<double>& draws, double overdraw) {
+        const double draw = glix::bench::Median(draws);
+        if (draw <= 0) return;
+        const double ratio = glix::bench::MedianRatio(draws, fills);
+        std::printf("\n%s, per frame at %dx%d: drawing %.1f us (%d images, %d texts)\n", what, kDrawBenchWidth,
+                    kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts);
+        std::printf("drawing / fill = %.1f, overdraw %.2f (pixels written / frame pixels)\n", ratio, overdraw);
+        if (overdraw > 0) {
+            const double perUnit = ratio / overdraw;
+            const bool met = perUnit <= kDrawBenchGoal;
+            std::printf("fills per unit of overdraw = %.2f (%.1f at most wanted): %s   [load %s]\n", perUnit,
+                        kDrawBenchGoal, met ? "ok" : "TOO SLOW", glix::bench::MachineLoad().c_str());
+            ok = ok && met;
+        }
+        std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,
+                    draw <= 16700.0 ? "within" : "OVER");
+    };
+    against("nothing changed", reporter.Times("BM_DrawLobbyFrame"), drawBenchOverdraw);
+    against("one text changed a frame (a jackpot ticker)", reporter.Times("BM_DrawLobbyFrameTickerChanged"),
+            drawBenchTickerOverdraw);
+    return ok ? 0 : 1;
 }

@@ -1,18 +1,21 @@
 // The frame loop's cost against floors that do the same calls without an engine:
 //   - components: one frame of a scene whose components each have an update, against a packed loop of
-//     the same number of virtual calls on the same components (goal: at most 1.5 times the floor at
-//     10,000), at 1,000, 10,000 and 100,000 components, with the growth of the cost per component;
+//     the same number of virtual calls on the same components, the two taking turns in each iteration
+//     (goal: at most 1.5 times the floor at 10,000), at 1,000, 10,000 and 100,000 components, with the
+//     growth of the cost per component;
 //   - waiting routines: the same frame with 10,000 routines waiting on WaitForSeconds (should add nearly
 //     nothing);
 //   - resuming routines: a frame of 10,000 routines that wait for the next frame, against a loop of
 //     10,000 bare coroutine resumes (goal: at most 3 times).
 // Each benchmark runs several repetitions; the summary gives medians and the median of the repetitions'
-// ratios (repetition i of one side against repetition i of the other).
+// ratios (repetition i of one side against repetition i of the other), with the machine's load (as
+// `uptime` prints it) beside the goals' figures.
 //
 //   build/release/bench/frame_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <coroutine>
 #include <cstdio>
 #include <map>
@@ -89,16 +92,50 @@ struct Bench {
     void Frame() { bench.Frame(); }
 };
 
-void BM_Floor_VirtualCalls(benchmark::State& state) {
+// The frame and its floor taking turns on the same components: each iteration runs the packed loop of
+// their virtual calls and one engine frame, in turns (the floor first in even iterations, the frame first
+// in odd ones), so that both sides see the same load of the machine and the same memory. The iteration's
+// time is the frame's; the "floor" counter is the floor's time per iteration (in microseconds), "ratio"
+// the frame's over the floor's across the repetition.
+void BM_EngineFrameAgainstFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Bench b(static_cast<int>(state.range(0)), 0, 0);
-    std::vector<Spinner*> calls = b.spinners;
-    for (auto _ : state) {
+    const std::vector<Spinner*> calls = b.spinners;
+    Clock::duration frameTotal{}, floorTotal{};
+    bool floorFirst = true;
+    auto floor = [&] {
+        auto start = Clock::now();
         for (Spinner* s : calls) s->Update();
         benchmark::ClobberMemory();
+        return Clock::now() - start;
+    };
+    auto frame = [&] {
+        auto start = Clock::now();
+        b.Frame();
+        benchmark::ClobberMemory();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        Clock::duration floorTime{}, frameTime{};
+        if (floorFirst) {
+            floorTime = floor();
+            frameTime = frame();
+        } else {
+            frameTime = frame();
+            floorTime = floor();
+        }
+        floorFirst = !floorFirst;
+        frameTotal += frameTime;
+        floorTotal += floorTime;
+        state.SetIterationTime(std::chrono::duration<double>(frameTime).count());
     }
+    const double floorSeconds = std::chrono::duration<double>(floorTotal).count();
+    state.counters["floor"] = floorSeconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = floorSeconds > 0 ? std::chrono::duration<double>(frameTotal).count() / floorSeconds : 0;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The frame alone, the base of the waiting routines' figure.
 void BM_EngineFrame(benchmark::State& state) {
     Bench b(static_cast<int>(state.range(0)), 0, 0);
     for (auto _ : state) b.Frame();
@@ -159,8 +196,12 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1'000)->Arg(10'000)->Arg(100'000);
 }
 
-BENCHMARK(BM_Floor_VirtualCalls)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
-BENCHMARK(BM_EngineFrame)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrameAgainstFloor)
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_EngineFrame)->Arg(kRatioComponents)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_EngineFrame_WaitingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_Floor_CoroutineResumes)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(BM_EngineFrame_ResumingRoutines)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
@@ -169,6 +210,7 @@ BENCHMARK(BM_EngineFrame_Empty)->Unit(benchmark::kMicrosecond)->Repetitions(kRep
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string loadAtStart = glix::bench::MachineLoad();
     SummaryReporter reporter;
     if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
@@ -176,24 +218,26 @@ int main(int argc, char** argv) {
     bool ok = true;
     std::printf("\nmedians of %d repetitions\n", kRepetitions);
 
-    std::printf("components (one update each):\n");
+    std::printf("components (one update each), the frame and the packed loop taking turns:\n");
     std::printf("  %9s %14s %14s %8s %12s %12s\n", "count", "frame us", "floor us", "ratio", "frame ns/c",
                 "floor ns/c");
     double frameNs1k = 0, frameNs100k = 0, floorNs1k = 0, floorNs100k = 0;
     for (int n : {1'000, 10'000, 100'000}) {
-        std::string arg = "/" + std::to_string(n);
-        const auto& frame = get("BM_EngineFrame" + arg);
-        const auto& floor = get("BM_Floor_VirtualCalls" + arg);
-        if (frame.empty() || floor.empty()) continue;
-        double ratio = MedianRatio(frame, floor);
+        std::string name = "BM_EngineFrameAgainstFloor/" + std::to_string(n);
+        const auto& frame = get(name);
+        const auto& floor = reporter.Counter(name, "floor");
+        const auto& ratios = reporter.Counter(name, "ratio");
+        if (frame.empty() || floor.empty() || ratios.empty()) continue;
+        double ratio = Median(ratios);
         double frameNs = Median(frame) * 1000.0 / n, floorNs = Median(floor) * 1000.0 / n;
         std::printf("  %9d %14.1f %14.1f %8.2f %12.2f %12.2f\n", n, Median(frame), Median(floor), ratio, frameNs,
                     floorNs);
         if (n == 1'000) frameNs1k = frameNs, floorNs1k = floorNs;
         if (n == 100'000) frameNs100k = frameNs, floorNs100k = floorNs;
         if (n == kRatioComponents) {
-            std::printf("  engine frame / floor at %d = %.2f (at most %.1f wanted): %s\n", n, ratio, kComponentsGoal,
-                        ratio <= kComponentsGoal ? "ok" : "TOO SLOW");
+            std::printf("  engine frame / floor at %d = %.2f (at most %.1f wanted): %s   [load %s, at the start %s]\n",
+                        n, ratio, kComponentsGoal, ratio <= kComponentsGoal ? "ok" : "TOO SLOW",
+                        glix::bench::MachineLoad().c_str(), loadAtStart.c_str());
             ok = ok && ratio <= kComponentsGoal;
         }
     }
@@ -216,8 +260,8 @@ int main(int argc, char** argv) {
             "resuming routines: %d on NextFrame %.1f us a frame (an empty frame %.2f us), %d bare "
             "coroutine resumes %.1f us\n",
             kRoutines, Median(resuming), Median(empty), kRoutines, Median(resumes));
-        std::printf("  routine frame / floor = %.2f (at most %.0f wanted): %s\n", ratio, kGoal,
-                    ratio <= kGoal ? "ok" : "TOO SLOW");
+        std::printf("  routine frame / floor = %.2f (at most %.0f wanted): %s   [load %s]\n", ratio, kGoal,
+                    ratio <= kGoal ? "ok" : "TOO SLOW", glix::bench::MachineLoad().c_str());
         ok = ok && ratio <= kGoal;
     }
     return ok ? 0 : 1;

@@ -381,7 +381,7 @@ TEST_F(ScriptPlayerTest, HoldPressesTheObjectForItsSecondsAndIsRefusedBehindACov
         Step();
     }
     EXPECT_EQ(pad->downs, 1);
-    EXPECT_EQ(pad->ups, 0);  // 2 s held of 2.5
+    EXPECT_EQ(pad->ups, 0);         // 2 s held of 2.5
     EXPECT_EQ(Play(player, 5), 3);  // the release, the frame it lands in, the check
     EXPECT_FALSE(player.failed()) << player.failure();
     EXPECT_EQ(pad->ups, 1);
@@ -453,7 +453,8 @@ TEST_F(ScriptPlayerTest, AWaitedSceneThatGoesOnUnderItsEntryScreenIsReachedWithN
     platform::SceneObject* loading = platform::testing::MakeCanvas("LoadingCanvas", 100)->sceneObject();
     platform::SceneObject* panel = loading->CreateChild(scenes::kLoadingPanelNormal);
     platform::EnsureRectTransform(*panel);
-    panel->AddComponent<LoadingEntryScreen>()->Show();
+    auto* entry = panel->AddComponent<LoadingEntryScreen>();
+    entry->Show();
     ScriptPlayer player;
     std::string error;
     ASSERT_TRUE(player.Load("check layout\nwait scene Menu 30\nwait scene Next 30\n", error)) << error;
@@ -464,6 +465,7 @@ TEST_F(ScriptPlayerTest, AWaitedSceneThatGoesOnUnderItsEntryScreenIsReachedWithN
     int frame = 0;
     for (; going && frame < 20; ++frame) {
         if (frame == 4) LoadScene([](platform::Scene&) { platform::testing::MakeCanvas(); }, "Next");
+        if (frame < 4) entry->Show();  // still up when the scene goes on
         going = player.Step(now_);
         Step();
         now_ += 1.0;

@@ -165,7 +165,7 @@ void LoadingEntryScreen::Show() {
 }
 
 platform::Routine LoadingEntryScreen::HideLater() {
-    co_await platform::WaitForSeconds{kShowSeconds};
+    for (int frame = 0; frame < kShowFrames; ++frame) co_await platform::NextFrame{};
     showing_ = false;
     sceneObject()->SetActive(false);
 }

@@ -161,13 +161,14 @@ class LoadingControl : public MonoSingleton<LoadingControl> {
     static void Raise(std::vector<KeyEvent>& screens, const std::string& type);
 };
 
-// An entry screen: the new scene raises it when it starts, over the scene's first frames, and it leaves
-// by itself kShowSeconds later (its tip and picture with it), before the scene has settled. A leave screen
-// stays until its scene goes.
+// An entry screen: the new scene raises it when it starts, over the scene's first frames (its Starts and
+// its first layout), and it leaves by itself kShowFrames frames later (its tip and picture with it): a
+// fixed time instead held every scene change's end for that time, however soon the scene was ready. A
+// leave screen stays until its scene goes.
 class LoadingEntryScreen : public platform::Component {
   public:
-    static constexpr float kShowSeconds = 0.25f;
-    // Shows the screen's object and hides it again after kShowSeconds.
+    static constexpr int kShowFrames = 3;
+    // Shows the screen's object and hides it again after kShowFrames frames.
     void Show();
     // Whether the screen shows as the entry's, until it hides itself (the same panel shown as a leave
     // screen is not).

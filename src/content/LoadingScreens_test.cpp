@@ -160,9 +160,9 @@ TEST_F(LoadingScreensTest, AnEntryScreenLeavesByItselfWithItsTip) {
     screen->SetActive(false);
     auto* entry = screen->AddComponent<LoadingEntryScreen>();
     entry->Show();
-    Advance(LoadingEntryScreen::kShowSeconds * 0.5);
+    Step(LoadingEntryScreen::kShowFrames - 1);
     EXPECT_TRUE(tip->activeInHierarchy());
-    Advance(LoadingEntryScreen::kShowSeconds);
+    Step();
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_FALSE(tip->activeInHierarchy());
     entry->Show();  // the next entry shows it again

@@ -58,15 +58,20 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && sceneObject_ && sceneObject_->activeInHierarchy();
 }
 
-// The base versions mark the class as not having its own, so the frame loop stops calling them.
+// The base versions mark the class as not having its own and take the component off the frame loop's
+// list of the hook, so that the loop stops calling them without looking at each component after its
+// call.
 void Component::FixedUpdate() {
     noFixedUpdate_ = true;
+    detail::Lifecycle::DropHook(&detail::EngineState::fixedUpdaters, this, &Component::fixedUpdateSlot_);
 }
 void Component::Update() {
     noUpdate_ = true;
+    detail::Lifecycle::DropHook(&detail::EngineState::updaters, this, &Component::updateSlot_);
 }
 void Component::LateUpdate() {
     noLateUpdate_ = true;
+    detail::Lifecycle::DropHook(&detail::EngineState::lateUpdaters, this, &Component::lateUpdateSlot_);
 }
 
 void Component::DestroyObject() {

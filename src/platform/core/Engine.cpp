@@ -141,21 +141,15 @@ void Engine::StopRoutine(const Coroutine& routine) {
 // ---- the frame ----
 
 namespace {
-// Calls `call` on each started component of the list as it was when the pass began; components that
-// turn out not to override the hook leave the list.
+// Calls `call` on each component of the list as it was when the pass began. A component whose class
+// turns out not to have the hook leaves the list in the hook's base version (Component::Update and the
+// others), and one that a call frees or disables leaves a hole, so the pass reads each slot once and
+// nothing of the component but what the call needs.
 template <class Call>
-void RunCallList(detail::CallList& list, int32_t Component::*slot, bool Component::*missing, Call call) {
+void RunCallList(detail::CallList& list, Call call) {
     const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list.items[i];
-        if (!c) continue;
-        call(c);
-        if (list.items[i] == c && c->*missing) {
-            list.items[i] = nullptr;
-            ++list.holes;
-            c->*slot = -1;
-        }
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list.items[i]) call(c);
 }
 
 }  // namespace
@@ -212,7 +206,7 @@ void Engine::StepFrame() {
     if (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeMargin) {
         while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeMargin) {
             t.fixedTime += t.fixedDeltaTime;
-            RunCallList(st.fixedUpdaters, &Component::fixedUpdateSlot_, &Component::noFixedUpdate_, [](Component* c) {
+            RunCallList(st.fixedUpdaters, [](Component* c) {
                 if (c->started_) detail::Lifecycle::Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
             });
             st.fixedHooks.Call();
@@ -220,7 +214,7 @@ void Engine::StepFrame() {
     }
 
     // 6. Update
-    RunCallList(st.updaters, &Component::updateSlot_, &Component::noUpdate_, [](Component* c) {
+    RunCallList(st.updaters, [](Component* c) {
         if (!c->started_) return;
         try {
             c->Update();
@@ -233,7 +227,7 @@ void Engine::StepFrame() {
     st.scheduler.RunDue();
 
     // 8. LateUpdate
-    RunCallList(st.lateUpdaters, &Component::lateUpdateSlot_, &Component::noLateUpdate_, [](Component* c) {
+    RunCallList(st.lateUpdaters, [](Component* c) {
         if (c->started_) detail::Lifecycle::Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
     });
 

@@ -142,6 +142,10 @@ void Lifecycle::Unlist(Component* c) {
     }
 }
 
+void Lifecycle::DropHook(CallList EngineState::*list, Component* c, int32_t Component::*slot) {
+    if (EngineState* st = State()) RemoveFrom(st->*list, c->*slot);
+}
+
 void Lifecycle::Forget(Component* c) {
     Unlist(c);
     EngineState* st = State();

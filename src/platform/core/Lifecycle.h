@@ -15,6 +15,7 @@ class Object;
 namespace detail {
 
 struct CallList;
+struct EngineState;
 
 class Lifecycle {
   public:
@@ -55,6 +56,9 @@ class Lifecycle {
     static void Unlist(Component* c);
     // Unlist, and off the queue of components waiting for Start (for components being freed).
     static void Forget(Component* c);
+    // Takes a component off one of the frame loop's lists for good: its class turned out not to have
+    // the hook (the base version ran). Safe while the list is walked: it leaves a hole.
+    static void DropHook(CallList EngineState::*list, Component* c, int32_t Component::*slot);
     // Closes the holes of a list once they are a quarter of it, renumbering the components' `slot`.
     static void Compact(CallList& list, int32_t Component::*slot);
 

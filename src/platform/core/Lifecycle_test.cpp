@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/EngineFixture.h"
@@ -185,3 +188,48 @@ TEST_F(LifecycleTest, QuitStopsTheLoopAfterTheFrameAndDeliversQuit) {
 }
 
 }  // namespace
+
+// Each class's own hooks are called every frame; the base version of a hook a class lacks runs once and
+// takes the component off that hook's list, and only off that one (also after the component is turned
+// off and on again).
+TEST_F(LifecycleTest, AHookAClassLacksIsCalledOnceAndItsOwnHooksEveryFrame) {
+    struct Hooks : Component {
+        int updates = 0, lateUpdates = 0;
+    };
+    struct UpdateOnly : Hooks {
+        void Update() override { ++updates; }
+    };
+    struct LateOnly : Hooks {
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    struct Both : Hooks {
+        void Update() override { ++updates; }
+        void LateUpdate() override { ++lateUpdates; }
+    };
+    Hooks *updateOnly = nullptr, *lateOnly = nullptr, *both = nullptr;
+    LoadScene([&](Scene& s) {
+        updateOnly = s.CreateObject("U")->AddComponent<UpdateOnly>();
+        lateOnly = s.CreateObject("L")->AddComponent<LateOnly>();
+        both = s.CreateObject("B")->AddComponent<Both>();
+    });
+    auto listed = [](const detail::CallList& list, const Component* c) {
+        return std::count(list.items.begin(), list.items.end(), c);
+    };
+    for (int frame = 0; frame < 3; ++frame) Step();
+    updateOnly->sceneObject()->SetActive(false);
+    updateOnly->sceneObject()->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) Step();
+    struct Case {
+        Hooks* c;
+        int updates, lateUpdates;
+        long inUpdaters, inLateUpdaters;
+    };
+    for (const Case& k : {Case{updateOnly, 6, 0, 1, 0}, Case{lateOnly, 0, 6, 0, 1}, Case{both, 6, 6, 1, 1}}) {
+        SCOPED_TRACE(k.c->sceneObject()->name());
+        EXPECT_EQ(k.c->updates, k.updates);
+        EXPECT_EQ(k.c->lateUpdates, k.lateUpdates);
+        EXPECT_EQ(listed(engine().state().updaters, k.c), k.inUpdaters);
+        EXPECT_EQ(listed(engine().state().lateUpdaters, k.c), k.inLateUpdaters);
+        EXPECT_EQ(listed(engine().state().fixedUpdaters, k.c), 0);
+    }
+}

@@ -1558,7 +1558,8 @@ CanvasRenderer::PixelBox CanvasRenderer::ShownBoxOf(const RectTransform& rect) {
         if (!rt) continue;
         const RenderParts parts = RenderPartsOf(*rt);
         if (parts.mask && parts.mask->MaskEnabled()) shown = shown.Intersect(RenderBoundsOf(RenderQuadOf(rt, view)));
-        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive()) shown = shown.Intersect(RenderRectMaskBox(RenderBoundsOf(RenderQuadOf(rt, view)), *rt, *rm));
+        if (const RectMask2D* rm = parts.rectMask; rm && rm->IsActive())
+            shown = shown.Intersect(RenderRectMaskBox(RenderBoundsOf(RenderQuadOf(rt, view)), *rt, *rm));
     }
     return {shown.x0, shown.y0, shown.x1, shown.y1};
 }
@@ -1567,18 +1568,47 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
     const RectTransform* rt = text.rectTransform();
     int w = Screen::width(), h = Screen::height();
     if (!rt || w <= 0 || h <= 0) return false;
-    Picture scratch("Ink", w, h);
-    scratch.Fill({0, 0, 0, 0});
-    RenderText(scratch, text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())),
-               {0, 0, w, h});
+    // One clear scratch frame for every text (a layout check asks for each text of the screen): the text's
+    // glyphs are drawn into it, and only the box their bitmaps can reach is read and cleared again,
+    // instead of making, filling and reading a whole frame for each text.
+    static thread_local Picture scratch("Ink", 0, 0);
+    if (scratch.width() != w || scratch.height() != h) {
+        scratch.Reinitialize(w, h);
+        scratch.Fill({0, 0, 0, 0});
+    }
+    GlyphRaster::Hold hold;
+    std::vector<RenderPlacedGlyph> glyphs;
+    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs);
+    const RenderBox screen{0, 0, w, h};
+    RenderBox reach{w, h, 0, 0};
+    for (const RenderPlacedGlyph& placed : glyphs) {
+        auto [rows0, rows1] = RenderGlyphRows(placed);
+        // an italic row leans by at most its height above or below the baseline
+        const int64_t lean =
+            placed.italic ? static_cast<int64_t>(std::ceil(std::max(std::abs(placed.glyph->top),
+                                                                    std::abs(placed.glyph->top - placed.glyph->rows)) *
+                                                           std::abs(kRenderItalicSlant))) +
+                                1
+                          : 0;
+        const int64_t x0 = placed.left - lean, x1 = placed.left + placed.glyph->stride + lean;
+        reach.x0 = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(reach.x0, x0), 0, w));
+        reach.y0 = static_cast<int>(std::clamp<int64_t>(std::min<int64_t>(reach.y0, rows0), 0, h));
+        reach.x1 = static_cast<int>(std::clamp<int64_t>(std::max<int64_t>(reach.x1, x1), 0, w));
+        reach.y1 = static_cast<int>(std::clamp<int64_t>(std::max<int64_t>(reach.y1, rows1), 0, h));
+    }
     ink = {w, h, 0, 0};
-    const Color32* p = scratch.data();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (p[static_cast<ptrdiff_t>(y) * w + x].a > 0) {
+    if (reach.empty()) return false;
+    RenderPlacedGlyphs(scratch, glyphs.data(), glyphs.data() + glyphs.size(), screen);
+    Color32* p = scratch.data();
+    for (int y = reach.y0; y < reach.y1; ++y) {
+        Color32* row = p + static_cast<ptrdiff_t>(y) * w;
+        for (int x = reach.x0; x < reach.x1; ++x)
+            if (row[x].a > 0) {
                 ink[0] = std::min(ink[0], x), ink[1] = std::min(ink[1], y);
                 ink[2] = std::max(ink[2], x + 1), ink[3] = std::max(ink[3], y + 1);
             }
+        std::fill(row + reach.x0, row + reach.x1, Color32{0, 0, 0, 0});
+    }
     return ink[0] < ink[2];
 }
 

@@ -680,3 +680,27 @@ TEST_F(CanvasRendererTest, AChangeToTheTreeShowsInTheNextFrameAsAFreshWalkDrawsI
 }
 
 }  // namespace
+
+// The inked box of a text, asked for text after text as a layout check does: each box holds its own
+// text's ink alone (none of the text asked before), and the same text gives the same box again.
+TEST_F(CanvasRendererTest, EachTextsInkedBoxHoldsItsOwnInkAlone) {
+    ASSERT_TRUE(platform::GlyphRaster::available());
+    platform::Text* left = MakeText(root(), "Left", "WWW", 30);
+    left->rectTransform()->setSizeDelta({80, 60});
+    left->rectTransform()->setAnchoredPosition({-55, 0});  // x 5..85
+    platform::Text* right = MakeText(root(), "Right", "i", 12);
+    right->rectTransform()->setSizeDelta({40, 40});
+    right->rectTransform()->setAnchoredPosition({70, 0});  // x 150..190
+    platform::CanvasRenderer::PixelBox first{}, other{}, again{};
+    ASSERT_TRUE(platform::CanvasRenderer::InkedBoxOf(*left, first));
+    ASSERT_TRUE(platform::CanvasRenderer::InkedBoxOf(*right, other));
+    ASSERT_TRUE(platform::CanvasRenderer::InkedBoxOf(*left, again));
+    EXPECT_EQ(first, again);
+    EXPECT_GE(first[0], 5);
+    EXPECT_LE(first[2], 85);
+    EXPECT_GE(other[0], 150);  // nothing of the wide text before it
+    EXPECT_LE(other[2], 190);
+    EXPECT_LT(other[2] - other[0], first[2] - first[0]);
+    EXPECT_LT(first[1], first[3]);
+    EXPECT_LT(other[1], other[3]);
+}

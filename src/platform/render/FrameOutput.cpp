@@ -105,7 +105,7 @@ bool FrameOutput::Finish(std::string& error) {
 }
 
 bool FrameOutput::WritePng(const Picture& picture, const std::string& path) {
-    std::vector<uint8_t> png = picture.EncodeToPNG();
+    std::vector<uint8_t> png = picture.EncodeToPNGQuickly();
     if (png.empty()) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -283,21 +283,38 @@ std::shared_ptr<Picture> Picture::RotatedQuarter(bool clockwise) const {
 
 // ---- encoding ----
 
-std::vector<uint8_t> Picture::EncodeToPNG() const {
-    if (width() == 0 || height() == 0) return {};
+namespace {
+std::vector<uint8_t> PictureEncodePng(const Picture& picture, uint32_t flags) {
+    if (picture.width() == 0 || picture.height() == 0) return {};
+    const std::vector<Color32>& pixels = picture.pixels();
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width());
-    image.height = static_cast<png_uint_32>(height());
+    image.flags = flags;
+    image.width = static_cast<png_uint_32>(picture.width());
+    image.height = static_cast<png_uint_32>(picture.height());
     image.format = PNG_FORMAT_RGBA;
     const png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), stride, nullptr)) return {};
-    std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels_.data(), stride, nullptr)) return {};
+    // Compressed once, into room for the largest stream the picture can make (asking for the size first
+    // compressed the whole picture twice).
+    std::vector<uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = bytes.size();
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), stride, nullptr)) {
+        if (size <= bytes.size()) return {};  // a failure, not a lack of room
+        bytes.resize(size);
+        if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), stride, nullptr)) return {};
+    }
     bytes.resize(size);
     return bytes;
+}
+}  // namespace
+
+std::vector<uint8_t> Picture::EncodeToPNG() const {
+    return PictureEncodePng(*this, 0);
+}
+
+std::vector<uint8_t> Picture::EncodeToPNGQuickly() const {
+    return PictureEncodePng(*this, PNG_IMAGE_FLAG_FAST);
 }
 
 std::vector<uint8_t> Picture::EncodeToJPG(int quality) const {

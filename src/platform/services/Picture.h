@@ -68,6 +68,9 @@ class Picture : public Texture {
 
     // ---- encoding (empty on failure) ----
     std::vector<uint8_t> EncodeToPNG() const;
+    // The same picture compressed for speed over size (about a quarter larger): for the run's own
+    // snapshots, written while the frames go on.
+    std::vector<uint8_t> EncodeToPNGQuickly() const;
     // RGB at `quality` (1 to 100; other values are brought into that range); alpha is dropped.
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
