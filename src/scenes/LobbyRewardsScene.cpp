@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
@@ -144,6 +145,7 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
 
     // the strip: the finished progress slots; a tap asks for a pick while one is open
     platform::Button* strip = LobbyRewardsEntry(canvas, "LuckyPickStatus", "Pick", 1);
+    LockableEntrance(*strip, "luckyPick");
     auto* status = strip->sceneObject()->AddComponent<LuckyPickStatus>();
     status->_LuckyPickUIs.resize(5);
     Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
@@ -343,10 +345,11 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         *asked = false;
         layoutRef->OpenTreasureMapLayout(map);
     });
-    LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
         *asked = true;
         if (p) p->Initialize();
     });
+    LockableEntrance(*entry, "treasureMap");
     LobbyStartHook(*proxy->sceneObject(), [p] {
         if (p) p->Initialize();
     });
@@ -530,6 +533,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 
     // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
     platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
+    LockableEntrance(*entry, "stampAlbum");
     auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
     gate->_systemBundleName = "stampalbum";
     Ref<SceneObject> panelRef = panel;
@@ -770,6 +774,7 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     });
 
     platform::Button* entry = LobbyRewardsEntry(canvas, "LotteryEntrance", "Lotto", 3);
+    LockableEntrance(*entry, "lottery");
     auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
     gate->_systemBundleName = "kelvolottery";
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& g, const std::string&) {
@@ -857,6 +862,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 7, [p] {
         if (p) p->GetActivityList();
     });
+    LockableEntrance(*entry, "accumulatValue");
     // the red dot's checker asks when it starts: it starts once the player is signed in
     SceneObject* checkerObject = SceneObject::Create("AccumulatValueChecker");
     checkerObject->SetActive(false);
@@ -988,6 +994,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 void LobbyRewardsTicketGame(SceneObject& canvas) {
     platform::Button* entry =
         LobbyRewardsEntry(canvas, "TicketGameEntrance", CaptionOr("lobbyJackAdventure", "Jack"), 4);
+    LockableEntrance(*entry, "ticketGame");
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
@@ -1031,6 +1038,7 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     layout->_ClosePanelEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
     proxy->_OnInitEvent.AddPersistentListener(layout, &LuckyWordsLayout::OpenPanel);
     platform::Button* entry = LobbyRewardsButton(canvas, "LuckyWordsButton", "Lucky words", {-270, 335}, {130, 34});
+    LockableEntrance(*entry, "luckyWords");
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;
