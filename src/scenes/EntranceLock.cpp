@@ -2,10 +2,12 @@
 
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 
 namespace scenes {
 
@@ -63,6 +65,10 @@ ActivityEventLockItem* LockableEntrance(platform::Button& entrance, const std::s
     item->_OnLockvent.AddPersistentListener(cover, &platform::SceneObject::SetActive);
     item->_OnLockvent.AddPersistentListener(&entrance,
                                             [](platform::Button& b, bool locked) { b.setInteractable(!locked); });
+    // the cover's texts take the caption's place while it is locked
+    if (platform::Transform* label = entrance.sceneObject()->transform()->Find(kButtonLabel))
+        item->_OnLockvent.AddPersistentListener(label->sceneObject(),
+                                                [](platform::SceneObject& o, bool locked) { o.SetActive(!locked); });
     item->_OnRestrictEvent.AddPersistentListener(restrict, &platform::Text::setText);
     return item;
 }

@@ -1,6 +1,7 @@
 // The lock of a lobby entrance: the server may lock a lobby activity for the player (the log-in's lock
 // list, changed by pushes). A locked entrance is covered by its lock, which shows the server's restriction
-// text and takes the player's taps, and its button stops answering; an open one shows as before.
+// text in place of its caption and takes the player's taps, and its button stops answering; an open one
+// shows as before.
 //
 //   LobbyCanvas/<entrance>/<lockName>                       the lock item (ActivityEventLockItem), matched
 //                                                          to the lock list by its object name
