@@ -15,6 +15,8 @@
 #include "events/rewards/timed/CountDownActivity.h"
 #include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "lobby/TicketGameParameter.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
@@ -40,6 +42,7 @@
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/ScrollRows.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/social_network/ConnectFacebookHint.h"
@@ -550,24 +553,16 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 // ---- the Kelvo lottery ----
 
 // Row i of a list screen: rows of 44 from the top of the panel down.
-SceneObject* LobbyRewardsListRow(SceneObject& panel, int i) {
-    SceneObject* row = widgets::Panel(panel, platform::Format("Row{0}", i).c_str(), {900, 44}, false);
-    platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 190.0f - 50.0f * static_cast<float>(i)});
-    return row;
+// A list screen's rows, every entry of the answer: eight show at a time and the rest scroll.
+DynamicScrollContent* LobbyRewardsRows(SceneObject& panel, const std::string& name,
+                                       std::function<void(SceneObject&)> fill) {
+    return ScrollRowsList(panel, name, {0, -15}, {900, kLobbyRewardsLotteryRows * 50.0f}, {900, 50}, std::move(fill));
 }
 
-// Shows the first `count` rows (at most the screen's) and fills each with `fill`; the empty text shows
-// when there is none.
-template <class Row>
-void LobbyRewardsFillRows(const std::vector<Ref<Row>>& rows, const Ref<SceneObject>& empty, int32_t count,
-                          const std::function<void(Row&, int32_t)>& fill) {
+// Shows the first `count` rows (each fills itself by its index); the empty text shows when there is none.
+void LobbyRewardsFillRows(const Ref<DynamicScrollContent>& list, const Ref<SceneObject>& empty, int32_t count) {
     LobbyRewardsShow(empty, count <= 0);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        const bool used = static_cast<int32_t>(i) < count;
-        rows[i]->sceneObject()->SetActive(used);
-        if (used) fill(*rows[i], static_cast<int32_t>(i));
-    }
+    if (list) ScrollRowsShow(*list, count);
 }
 
 // The history screen: one row per past draw, newest first, asked of the server at each opening.
@@ -575,31 +570,33 @@ void LobbyRewardsLotteryHistory(SceneObject& canvas, SceneObject& lottery, Kelvo
     SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryHistory");
     LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Past draws");
     Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No draws yet")->sceneObject();
-    std::vector<Ref<KelvoLotteryRecordItem>> rows;
-    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
-        SceneObject* row = LobbyRewardsListRow(*panel, i);
-        auto* item = row->AddComponent<KelvoLotteryRecordItem>();
-        platform::Text* id = LobbyRewardsText(*row, "Id", {-330, 0}, {220, 40});
+    Ref<DynamicScrollContent> rows = LobbyRewardsRows(*panel, "HistoryRow", [](SceneObject& row) {
+        auto* item = row.AddComponent<KelvoLotteryRecordItem>();
+        platform::Text* id = LobbyRewardsText(row, "Id", {-330, 0}, {220, 40});
         item->_OnLotteryId.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText("Draw " + v); });
         for (int b = 0; b < 5; ++b)
             item->_numberTexts.emplace_back(
-                LobbyRewardsText(*row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
-        platform::Text* topNumber = LobbyRewardsText(*row, "TopNumber", {220, 0}, {140, 40});
+                LobbyRewardsText(row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
+        platform::Text* topNumber = LobbyRewardsText(row, "TopNumber", {220, 0}, {140, 40});
         item->_OnTopNumber.AddPersistentListener(
             topNumber, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Top {0}", n)); });
-        platform::Text* topPrize = LobbyRewardsText(*row, "TopPrize", {370, 0}, {160, 40});
+        platform::Text* topPrize = LobbyRewardsText(row, "TopPrize", {370, 0}, {160, 40});
         item->_OnTopScore.AddPersistentListener(topPrize,
                                                 [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
-        rows.emplace_back(item);
-    }
-    proxy._OnHistoryCount.AddListener([rows, empty](int32_t n) {
-        LobbyRewardsFillRows<KelvoLotteryRecordItem>(rows, empty, n,
-                                                     [](KelvoLotteryRecordItem& r, int32_t i) { r.SetHistoryData(i); });
+        row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+            item, &KelvoLotteryRecordItem::SetHistoryData);
     });
+    // a list filled while hidden would be spawned again when it shows: a hidden one is filled as it opens
+    auto count = std::make_shared<int32_t>(0);
     Ref<SceneObject> panelRef = panel;
+    proxy._OnHistoryCount.AddListener([rows, empty, count, panelRef](int32_t n) {
+        *count = n;
+        if (panelRef && panelRef->activeInHierarchy()) LobbyRewardsFillRows(rows, empty, n);
+    });
     Ref<KelvoLotteryProxy> p = &proxy;
-    LobbyRewardsButton(lottery, "HistoryButton", "History", {-80, -250}, {180, 56}, [panelRef, p] {
+    LobbyRewardsButton(lottery, "HistoryButton", "History", {-80, -250}, {180, 56}, [panelRef, p, rows, empty, count] {
         LobbyRewardsShow(panelRef, true);
+        LobbyRewardsFillRows(rows, empty, *count);
         if (p) p->GetHistory();
     });
 }
@@ -609,16 +606,14 @@ void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoL
     SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryPrizes");
     LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Prizes");
     Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No prizes")->sceneObject();
-    std::vector<Ref<KelvoLotteryRewardItem>> rows;
-    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
-        SceneObject* row = LobbyRewardsListRow(*panel, i);
-        auto* item = row->AddComponent<KelvoLotteryRewardItem>();
-        platform::Text* rank = LobbyRewardsText(*row, "PrizeType", {-330, 0}, {200, 40});
+    Ref<DynamicScrollContent> rows = LobbyRewardsRows(*panel, "PrizeRow", [](SceneObject& row) {
+        auto* item = row.AddComponent<KelvoLotteryRewardItem>();
+        platform::Text* rank = LobbyRewardsText(row, "PrizeType", {-330, 0}, {200, 40});
         item->_OnPrizeType.AddPersistentListener(
             rank, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Prize {0}", n)); });
-        platform::Text* gold = LobbyRewardsText(*row, "Gold", {-120, 0}, {200, 40});
+        platform::Text* gold = LobbyRewardsText(row, "Gold", {-120, 0}, {200, 40});
         item->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
-        platform::Text* extra = LobbyRewardsText(*row, "Event", {220, 0}, {440, 40});
+        platform::Text* extra = LobbyRewardsText(row, "Event", {220, 0}, {440, 40});
         item->_OnEventStart.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
         auto add = [](platform::Text& t, const std::string& part) { t.setText(t.text().empty() ? part : t.text() + " " + part); };
         item->_OnEventGold.AddPersistentListener(
@@ -627,18 +622,24 @@ void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoL
             extra, [add](platform::Text& t, double v) { add(t, "+ " + LobbyRewardsAmount(v) + " diamonds"); });
         item->_OnEventPremiumDay.AddPersistentListener(
             extra, [add](platform::Text& t, int32_t d) { add(t, platform::Format("+ {0} premium days", d)); });
-        rows.emplace_back(item);
-    }
-    // the rows follow the draw the bet screen shows
-    controller._OnRewardCount.AddListener([rows, empty](int32_t n) {
-        LobbyRewardsFillRows<KelvoLotteryRewardItem>(rows, empty, n, [](KelvoLotteryRewardItem& r, int32_t i) {
-            r.SetRewardData(i);
-            r.SetEventData(r._rewardList.PrizeType);
-        });
+        // the row of the draw's prize `index`, with the event's extras of its rank
+        row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+            item, [](KelvoLotteryRewardItem& r, int32_t index) {
+                r.SetRewardData(index);
+                r.SetEventData(r._rewardList.PrizeType);
+            });
     });
+    // the rows follow the draw the bet screen shows; a hidden list is filled when it shows
+    auto count = std::make_shared<int32_t>(0);
     Ref<SceneObject> panelRef = panel;
-    LobbyRewardsButton(lottery, "PrizesButton", "Prizes", {-300, -250}, {180, 56},
-                       [panelRef] { LobbyRewardsShow(panelRef, true); });
+    controller._OnRewardCount.AddListener([rows, empty, count, panelRef](int32_t n) {
+        *count = n;
+        if (panelRef && panelRef->activeInHierarchy()) LobbyRewardsFillRows(rows, empty, n);
+    });
+    LobbyRewardsButton(lottery, "PrizesButton", "Prizes", {-300, -250}, {180, 56}, [panelRef, rows, empty, count] {
+        LobbyRewardsShow(panelRef, true);
+        LobbyRewardsFillRows(rows, empty, *count);
+    });
 }
 
 void LobbyRewardsLottery(SceneObject& canvas) {
