@@ -155,6 +155,8 @@ Item* LeaderBoardRow(SceneObject& root, bool jackpot) {
     item->_nameText = width;
     item->_chipText = RankingsCell(root, "Chip", 140, 200);
     if constexpr (std::is_same_v<Item, LeaderBoardJackpotItem>) item->_timeText = RankingsCell(root, "Time", 310, 130);
+    // the player's avatar, drawn by the shared picture cache as on the rank rows
+    BindPhotoSticker(item->_gettingPicture, AddPhotoSticker(root, "Avatar", -400, 0, 40, 40));
     (void)jackpot;
     SceneObject* flag = root.CreateChild("Flag");
     platform::RectTransform* flagRect = platform::EnsureRectTransform(*flag);
