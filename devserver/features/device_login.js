@@ -22,12 +22,19 @@
 //                             "onlineStatus" ("lobby", or "<game>_<room>_<number>" while seated at a slot
 //                             machine, "<game>_<room>_<table>_<seat>" at a fish table) with "onlineType"
 //                             "slot" ("fish" at a fish table), its topics, channels and uid,
-//                             and its ranks in the running championships ("playerCompetitionRank")
+//                             and its ranks in the running championships ("playerCompetitionRank"), and
+//                             the lobby activities locked for the player ("accessRestrictInfo")
+//
+// Control path (tests and plays):
+//   POST /__control/accessRestrict {"uid"?, "list": [{"type", "name", "islock", "restrict", "redirect"}]}:
+//                             the lock list the lobby log-in answers from then on, to that player, or to
+//                             every player without a list of its own when "uid" is left out
 //
 // A refusal such as "003.008" (registration busy) is scripted through the control path's faults.
 
 const crypto = require('crypto');
 const { registerPath, bearer } = require('../api');
+const { registerControl } = require('../control');
 const { competitionRanksOf } = require('./activities_championships');
 const { checkSocialToken } = require('./social_logins');
 const { firstLoginPanels, ownAccountUid, ownAccountName } = require('./account_panels');
@@ -39,6 +46,7 @@ const guests = new Map(); // device key -> guest uid
 const loggedIn = new Set(); // guest uids that logged in before
 const pushTokens = new Map(); // uid -> push token
 const ownOnDevice = new Map(); // device key -> the own account's uid it logged into last
+const accessRestricts = new Map(); // uid ('' for every player) -> the lobby log-in's lock list
 const resetRegistered = new WeakSet();
 let nextGuest = 1;
 
@@ -51,6 +59,7 @@ function remember(state) {
     loggedIn.clear();
     pushTokens.clear();
     ownOnDevice.clear();
+    accessRestricts.clear();
     nextGuest = 1;
   });
 }
@@ -193,7 +202,7 @@ registerPath('/api/lobby/login', (ctx) => {
       lobbyAllChannels: lobbyChannels(),
       uid,
       isTodayFirstLogin: true,
-      accessRestrictInfo: [],
+      accessRestrictInfo: accessRestricts.get(uid) || accessRestricts.get('') || [],
       playerTutorialInfo: tutorialInfoOf(ctx.state, uid),
       playerCompetitionRank: competitionRanksOf(ctx.state, uid),
     },
@@ -210,3 +219,11 @@ function deviceOf(uid) {
 }
 
 module.exports = { pushTokenOf: (uid) => pushTokens.get(uid), forgetPlayer, deviceOf };
+
+registerControl('POST', '/__control/accessRestrict', (body, { state }) => {
+  remember(state);
+  if (!Array.isArray(body.list)) return { status: 400, value: { ok: false, error: 'list must be a list' } };
+  if (body.uid !== undefined && typeof body.uid !== 'string') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  accessRestricts.set(body.uid || '', body.list);
+  return { value: { ok: true } };
+});

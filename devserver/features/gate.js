@@ -5,8 +5,9 @@
 //   GET  /zqv2-new-static/gate.json   {"prod": {"server": {"status", "whiteList", "updateUrl",
 //                                       "languagePack": {"en": {"maintainInfo"}}, ...},
 //                                       "version2": {"a": {"1.0.0": "<this server>"}}, "websiteUrl", ...}}
-//   POST /zqv2-new-static/gate.json   {"status", "whiteList", "versions", "body"} changes what it serves
-//                                     from then on (tests): the status text, the white list of addresses,
+//   POST /zqv2-new-static/gate.json   {"status", "whiteList", "versions", "festival", "body"} changes what it
+//                                     serves from then on (tests): the status text, the white list of addresses,
+//                                     the festival theme's name,
 //                                     the app versions that have an API base, or a whole raw body in place
 //                                     of the document ("body": a text, served as it is). /__control/reset
 //                                     brings the default back.
@@ -18,7 +19,7 @@ const { readJson, sendJson } = require('../control');
 const GATE_PATH = '/zqv2-new-static/gate.json';
 
 function defaults() {
-  return { status: 'open', whiteList: [], versions: ['1.0.0'], body: null };
+  return { status: 'open', whiteList: [], versions: ['1.0.0'], festival: '', body: null };
 }
 
 let gate = defaults();
@@ -49,7 +50,7 @@ function documentFor(req) {
     prod: {
       server: {
         title: 'Production',
-        festival: '',
+        festival: gate.festival,
         hex: '#2a6',
         status: gate.status,
         maintainUrl: `${base}/maintain`,
@@ -79,6 +80,7 @@ async function handle(req, res, url, state) {
     const body = await readJson(req);
     if (!body) return sendJson(res, 400, { error: 'a JSON object is needed' });
     if (typeof body.status === 'string') gate.status = body.status;
+    if (typeof body.festival === 'string') gate.festival = body.festival;
     if (Array.isArray(body.whiteList)) gate.whiteList = body.whiteList.filter((a) => typeof a === 'string');
     if (Array.isArray(body.versions)) gate.versions = body.versions.filter((v) => typeof v === 'string');
     if (typeof body.body === 'string' || body.body === null) gate.body = body.body;

@@ -46,8 +46,9 @@
 //                                   "playerInfo"; "032.002" for a reward not to be collected
 //
 // Control paths (tests):
-//   POST /__control/lobbyRewards {"uid", "pick": bool, "value": n} opens or closes the Lucky Pick, sets the
-//                                accumulated value
+//   POST /__control/lobbyRewards {"uid", "pick": bool, "value": n, "draws": n} opens or closes the Lucky
+//                                Pick, sets the accumulated value, the count of past draws the history
+//                                answers (2 at first; more than 2 adds older draws)
 //   GET  /__control/lobbyRewards?uid=U {"mapCollects", "picks", "changes", "stampCollects", "bets",
 //                                "countdowns", "accumulateCollects", "gold", "diamond", "ePoint", "album"}
 
@@ -118,6 +119,7 @@ function playerOf(state, uid) {
       changes: [],
       stampCollects: [],
       bets: [],
+      draws: DRAWS.length,
       countdowns: [],
       accumulate: { value: 300, rewards: [
         { id: 'acc_r1', type: 'small', score: 200, reward: { gold: 3000 }, collected: false },
@@ -326,14 +328,22 @@ registerPath('/api/lottery/info', (ctx) => {
   };
 });
 
-registerPath('/api/lottery/history', () => ({
-  members: {
-    data: [
-      { lotteryId: '202612280001', number: [2, 5, 9, 13, 18], topNumber: 9, topPrize: 1000000 },
-      { lotteryId: '202612270001', number: [1, 4, 6, 11, 20], topNumber: 6, topPrize: 800000 },
-    ],
-  },
-}));
+// The past draws, newest first: the two of the sample, then older ones up to the player's count.
+const DRAWS = [
+  { lotteryId: '202612280001', number: [2, 5, 9, 13, 18], topNumber: 9, topPrize: 1000000 },
+  { lotteryId: '202612270001', number: [1, 4, 6, 11, 20], topNumber: 6, topPrize: 800000 },
+];
+
+function drawsOf(count) {
+  const draws = DRAWS.slice(0, count);
+  for (let i = DRAWS.length; i < count; i += 1) {
+    const number = [1, 2, 3, 4, 5].map((k) => ((i + k * 3) % 4) + k * 4 - 3);
+    draws.push({ lotteryId: String(202612280001 - i * 10000), number, topNumber: number[2], topPrize: 1000000 - i * 10000 });
+  }
+  return draws;
+}
+
+registerPath('/api/lottery/history', (ctx) => ({ members: { data: drawsOf(playerOf(ctx.state, ctx.token.uid).draws) } }));
 
 registerPath('/api/lottery/bet', (ctx) => {
   const uid = ctx.token.uid;
@@ -427,6 +437,7 @@ registerControl('POST', '/__control/lobbyRewards', (body, { state }) => {
   const p = playerOf(state, String(body.uid || ''));
   if (typeof body.pick === 'boolean') p.pick.status = body.pick;
   if (Number.isFinite(body.value)) p.accumulate.value = body.value;
+  if (Number.isInteger(body.draws) && body.draws >= 0 && body.draws <= 100) p.draws = body.draws;
   return { value: { ok: true } };
 });
 

@@ -19,15 +19,21 @@
 //                             "remaining", "totalSecond"}]} (the list the control path set)
 //
 // Control paths (tests):
-//   POST /__control/miniGame {"uid", "winId", "listenType"}: the next spin of that player hits that award
+//   POST /__control/miniGame {"uid", "winId", "listenType"}: the next spin or bought roll of that player hits
+//                             that award
 //   POST /__control/heartTime {"list": [...]}: the running heart times
-//   GET  /__control/miniGame?uid=U {"entries", "gameEntries", "spins", "ads", "marquees", "gold"}
+//   GET  /__control/miniGame?uid=U {"entries", "gameEntries", "spins", "ads", "marquees", "goldRolls" (the
+//                             bought rolls' award ids), "gold"}
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
 const { registerPlayType, gameEntryAnswer } = require('./slot_machine');
 const { gameEndPointOf } = require('./game_end_point');
+const { catalogue, storeProducts } = require('./store_buy');
+
+// The store product of the gold mini-game (its server id carries ".a").
+const GOLD_MINI_GAME = 'minigame.gold';
 
 const JACKPOT = 8000000000; // past 32 bits, as the real jackpots are
 const AWARDS = [
@@ -57,7 +63,7 @@ function playerOf(state, uid) {
   remember(state);
   let p = players.get(uid);
   if (!p) {
-    p = { spinsLeft: 1, adUsed: false, entered: false, log: { entries: [], gameEntries: [], spins: [], ads: 0, marquees: [] } };
+    p = { spinsLeft: 1, adUsed: false, entered: false, log: { entries: [], gameEntries: [], spins: [], ads: 0, marquees: [], goldRolls: [] } };
     players.set(uid, p);
   }
   return p;
@@ -112,13 +118,20 @@ registerPlayType('miniGameSpin', (ctx) => {
   if (ctx.body.hacker !== false) return { code: '400', message: 'forced results are not taken' };
   if (!p.entered) return { code: '101.002', message: 'the mini-game was not entered' };
   if (p.spinsLeft <= 0) return { code: '101.001', message: 'no spin left today' };
+  p.spinsLeft -= 1;
+  const roll = rollOf(ctx.state, uid);
+  return { data: roll.data, members: { playerData: roll.playerData, marqueeList: roll.marqueeList } };
+});
+
+// One roll of the machine, paid to the player at once: the scripted award of the player's next roll, or a
+// random one below the jackpot.
+function rollOf(state, uid) {
   const script = scripted.get(uid);
   scripted.delete(uid);
   const award =
     AWARDS.find((a) => script && a.winId === script.winId) || AWARDS[1 + Math.floor(Math.random() * (AWARDS.length - 1))];
   const winPrize = award.gold === 'JACKPOT' ? JACKPOT : Number(award.gold);
-  const profile = profileOf(ctx.state, uid);
-  p.spinsLeft -= 1;
+  const profile = profileOf(state, uid);
   profile.data.gold += winPrize;
   return {
     data: {
@@ -134,12 +147,22 @@ registerPlayType('miniGameSpin', (ctx) => {
       winType: String(award.winType),
       listenType: script && script.listenType !== undefined ? String(script.listenType) : '0',
     },
-    members: {
-      playerData: { gold: profile.data.gold, diamond: profile.data.diamond },
-      marqueeList: [`${uid} won ${winPrize} in the daily bonus`],
-    },
+    playerData: { gold: profile.data.gold, diamond: profile.data.diamond },
+    marqueeList: [`${uid} won ${winPrize} in the daily bonus`],
   };
-});
+}
+
+// The gold mini-game, bought in the store: its verification rolls the machine once and pays the prize
+// before the purchase's balances are read, and the answer's "miniGameResult" is that roll.
+catalogue[GOLD_MINI_GAME] = {
+  price: 90, gold: 0, vipPoint: 90, diamond: 0, listed: false,
+  miniGame: (state, uid) => {
+    const roll = rollOf(state, uid);
+    playerOf(state, uid).log.goldRolls.push(roll.data.winId);
+    return roll;
+  },
+};
+storeProducts.push({ id: GOLD_MINI_GAME, price: 'US$2.99', currency: 'USD', amount: 90 });
 
 registerPath('/api/miniGame/ad', (ctx) => {
   const p = playerOf(ctx.state, ctx.token.uid);

@@ -44,7 +44,7 @@ const catalogue = {
 // only, so the deposit tab shows the server's own price for it.
 // Other store features add the products they sell to `storeProducts` (and to `catalogue`: a product with
 // `eventType` names the client's success event of its kind, and `reveal(state, uid, order)` gives the
-// "paytoshow" of its purchase).
+// "paytoshow" of its purchase, `miniGame(state, uid)` its "miniGameResult").
 const storeProducts = [
   { id: 'gold.100', price: 'NT$30', currency: 'TWD', amount: 30 },
   { id: 'gold.500', price: 'NT$150', currency: 'TWD', amount: 150 },
@@ -161,6 +161,8 @@ registerPath('/api/buy/verification', (ctx) => {
   if (product.isPack === true) addPackPurchase(ctx.state, ctx.token.uid, productId);
   // what the purchase reveals is credited before the balances are read into the answer
   const paytoshow = typeof product.reveal === 'function' ? product.reveal(ctx.state, ctx.token.uid, lastOrderOf(log, productId)) : {};
+  // a product that plays a mini-game plays it here, paid once with the purchase
+  const miniGameResult = typeof product.miniGame === 'function' ? product.miniGame(ctx.state, ctx.token.uid) : null;
   const answer = {
     members: {
       productId,
@@ -195,7 +197,7 @@ registerPath('/api/buy/verification', (ctx) => {
         premiumEx: profile.premiumEx,
       },
       paytoshow,
-      miniGameResult: null,
+      miniGameResult,
     },
   };
   const hold = log.holdMs;

@@ -48,6 +48,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BoardEventScenes.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
@@ -760,7 +761,9 @@ void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
     auto open = [s] {
         if (s) s->OpenPanel();
     };
-    BoardButton(canvas, "MonopolyButton", kLobbyMonopolyButtonAt, kLobbyBoardButtonSize, "Board", open);
+    platform::Button* entry =
+        BoardButton(canvas, "MonopolyButton", kLobbyMonopolyButtonAt, kLobbyBoardButtonSize, "Board", open);
+    LockableEntrance(*entry, "monopoly");
     if (router) router->_OnOpenMonopoly.AddListener(open);
 }
 
@@ -911,6 +914,7 @@ void BuildLobbyQuestList(SceneObject& canvas) {
         BoardButton(canvas, "QuestButton", kLobbyQuestButtonAt, kLobbyBoardButtonSize, "Quests", [pr] {
             if (pr) pr->ShowQuestMainUI();
         });
+    LockableEntrance(*entry, "quest");
     auto* questItem = entry->sceneObject()->AddComponent<QuestItem>();
     Text* gift = BoardText(*entry->sceneObject(), "Gift", {28, 14}, {12, 12}, "!");
     gift->sceneObject()->SetActive(false);

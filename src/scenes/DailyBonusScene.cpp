@@ -7,6 +7,7 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/assets/AddressableDownloadCtrl.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/widgets/FrontOnOpen.h"
 #include "lobby/GameUserDataProxy.h"
@@ -18,14 +19,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyGuideScene.h"
+#include "scenes/LobbyStartHook.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "slot/core/GameEntryProxy.h"
+#include "store/MoneyFlow.h"
 
 namespace scenes {
 
@@ -96,11 +101,23 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
             for (HeartTimeMainEvent* event : {&heart->_OnRecvEvent, &heart->_OnRealTimeEvent})
                 event->AddPersistentListener(layout, &LobbyMiddleLayout::SetHeartTime);
     platform::SceneObject::Create("ActivityEventLockProxy")->AddComponent<ActivityEventLockProxy>();
+    // the festival's pictures are asked for when the lobby starts
+    auto* festival = platform::SceneObject::Create("FestivalProxy")->AddComponent<FestivalProxy>();
+    LobbyStartHook(
+        *festival->sceneObject(),
+        [f = platform::Ref<FestivalProxy>(festival)] {
+            if (f) f->Initialize();
+        },
+        false);
     auto* userData = platform::SceneObject::Create("GameUserDataProxy")->AddComponent<GameUserDataProxy>();
 
-    // ---- the lobby button ----
+    // ---- the lobby button and its download gate ----
     platform::Button* open = DailyBonusButtonOf(canvas, kDailyBonusButton, {400.0f, 150.0f});
     auto* lobbyUi = open->sceneObject()->AddComponent<DailyBonusLobbyUI>();
+    auto* gate = open->sceneObject()->AddComponent<DailyBonusDownloadCtrl>();
+    gate->_systamProxy = proxy;
+    gate->_systemBundleName = kDailyBonusBundle;
+    LockableEntrance(*open, "dailyBonus");
     platform::Ref<platform::SceneObject> openObject = open->sceneObject();
     lobbyUi->_OnDailyBonusOn.AddListener([openObject] {
         if (openObject) openObject->SetActive(true);
@@ -113,12 +130,27 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     // ---- the panel and the machine ----
     platform::SceneObject* panel = DailyBonusNode(canvas, kDailyBonusPanel, {0, 0}, {900, 600});
     // the panel's ground: over the lobby, which it keeps from the player's taps while it is open
-    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 34, 60));
+    platform::Image* ground = panel->AddComponent<platform::Image>();
+    ground->setColor(platform::Color::FromBytes(30, 34, 60));
+    // in a festival the ground is the festival's own picture
+    auto* themed = panel->AddComponent<FestivalCtrl>();
+    themed->_imageId = kDailyBonusGround;
+    themed->_OnFestivalDownloadEvent.AddPersistentListener(ground, [](platform::Image& image, const std::string& name) {
+        AddressableDownloadCtrl<platform::Sprite>().DownloadObject(
+            name,
+            [target = platform::Ref<platform::Image>(&image)](std::shared_ptr<platform::Sprite> sprite) {
+                if (!target) return;
+                target->setSprite(std::move(sprite));
+                target->setColor(platform::Color::white());
+            },
+            true);
+    });
     // the lobby's buttons are built after it on the same canvas: it comes over them when it opens
     panel->AddComponent<FrontOnOpen>();
     platform::SceneObject* machineObject = DailyBonusNode(*panel, "Machine", {0, 0}, {900, 600});
     auto* machine = machineObject->AddComponent<DailyBonusLobbySpin>();
     machine->_reelCount = {1, 1, 1};
+    machine->_GoldMiniGameProductId = kGoldMiniGameProductId;
     auto* control = machineObject->AddComponent<DailyBonusLobbyControl>();
     // the panel says what it is, and what its top number is (bare numbers read as nothing)
     platform::Text* title = DailyBonusTextOf(*machineObject, "Title", {0, 185});
@@ -126,8 +158,8 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     platform::EnsureRectTransform(*title->sceneObject())->setSizeDelta({300, 50});
     platform::Text* jp = DailyBonusTextOf(*machineObject, "Jackpot", {0, 250});
     platform::EnsureRectTransform(*jp->sceneObject())->setSizeDelta({380, 60});  // on one line
-    control->_OnJPData.AddPersistentListener(jp,
-                                             [](platform::Text& t, const std::string& v) { t.setText("Jackpot " + v); });
+    control->_OnJPData.AddPersistentListener(
+        jp, [](platform::Text& t, const std::string& v) { t.setText("Jackpot " + v); });
     std::vector<platform::Ref<platform::Text>> reels;
     for (int i = 0; i < 3; ++i)
         reels.emplace_back(
@@ -157,6 +189,16 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     premium->onClick().AddListener([p = platform::Ref<DailyBonusProxy>(proxy)] {
         if (p) p->OpenSimpleStorePremium();
     });
+    // the gold mini-game, bought in the store: its button says the store's price
+    platform::Button* buyGold = DailyBonusButtonOf(*machineObject, "BuyGoldButton", {-330, -150});
+    platform::Text* buyGoldCaption =
+        buyGold->sceneObject()->transform()->Find(kButtonLabel)->sceneObject()->GetComponent<platform::Text>();
+    machine->_priceStrEvent.AddPersistentListener(buyGoldCaption, [](platform::Text& t, const std::string& price) {
+        t.setText(price.empty() ? "Gold game" : "Gold game " + price);
+    });
+    buyGold->onClick().AddListener([m = platform::Ref<DailyBonusLobbySpin>(machine)] {
+        if (m) m->BuyGoldMiniGameProductId();
+    });
     panel->SetActive(false);
 
     platform::Ref<DailyBonusProxy> p = proxy;
@@ -173,7 +215,10 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     proxy->_OnPrepareGameEntry.AddPersistentListener(
         entry, [](GameEntryProxy& e, const std::string& uri, const std::string& type) { e.GameEntry(uri, type); });
     entry->_OnGameEntry.AddListener([spinRef, show](const platform::Json&) { show(spinRef, true); });
-    proxy->_OnOpenPanel.AddListener([panelRef, show] { show(panelRef, true); });
+    proxy->_OnOpenPanel.AddListener([panelRef, m, show] {
+        show(panelRef, true);
+        if (m) m->SetIAPButtonPrice();
+    });
     proxy->_OnClosePanel.AddListener([panelRef, show] { show(panelRef, false); });
 
     // a result, new or replayed, stops the reels on its symbols, lights its row and shows the win
@@ -193,16 +238,34 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         show(spinRef, false);
         show(collectRef, true);
     };
-    proxy->_DailyBonusSetSpinTypes.push_back({"normal", {}});
-    proxy->_DailyBonusSetSpinTypes.back().invoke.AddListener(present);
+    for (const char* type : {"normal", "gold"}) {
+        proxy->_DailyBonusSetSpinTypes.push_back({type, {}});
+        proxy->_DailyBonusSetSpinTypes.back().invoke.AddListener(present);
+    }
+    // a bought roll: the purchase's success hands its result over; the machine rolls on the panel
+    platform::SceneObject* flowObject = platform::SceneObject::Find("MoneyFlow");
+    if (auto* flow = flowObject ? flowObject->GetComponent<MoneyFlow>() : nullptr)
+        flow->_OpenDepositSucceed.AddPersistentListener(gate, &DailyBonusDownloadCtrl::RollTheGoldMiniGame);
+    platform::Ref<DailyBonusDownloadCtrl> g = gate;
+    proxy->_DailyBonusRollTypes.push_back({"gold", {}});
+    proxy->_DailyBonusRollTypes.back().invoke.AddListener([g, m] {
+        if (g) g->OpenSystem();
+        if (m) m->PressSlotMachine();
+    });
     proxy->_ShowReconnectInfo.AddListener([p, present](const DailyBonusSpinResponse& r) {
         if (p) p->OpenPanel();
         present(r);
     });
 
-    open->onClick().AddListener([p] {
-        if (!p) return;
-        p->OpenPanel();
+    // the panel's bundle is in the lobby: the gate's download hands it over at once
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](DailyBonusDownloadCtrl& d, const std::string&) {
+        if (!panelRef) return;
+        d.AssignObject(panelRef.get());
+        d.OpenSystem();
+    });
+    open->onClick().AddListener([p, g] {
+        if (!p || !g) return;
+        g->OpenSystem();
         p->Entry();
     });
     spin->onClick().AddListener([p, m, spinRef, show] {

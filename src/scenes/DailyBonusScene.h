@@ -3,7 +3,11 @@
 // time and the activity lock list. The panel shows the machine's three reel symbols, the award rows (the
 // row of the result lit), the win, and the collect, advertisement and close buttons.
 //
-//   LobbyCanvas/DailyBonusButton                         opens the panel and asks the entry
+//   LobbyCanvas/DailyBonusButton                         opens the panel through its download gate
+//                                                        (DailyBonusDownloadCtrl) and asks the entry
+//   LobbyCanvas/DailyBonusPanel/Machine/BuyGoldButton    buys the gold mini-game; the purchase's success
+//                                                        rolls its result on the machine (its label: the
+//                                                        store's price)
 //   LobbyCanvas/DailyBonusPanel/Machine/SpinButton       shown once the game server is entered
 //   LobbyCanvas/DailyBonusPanel/Machine/Reel{0,1,2}      the stop symbols
 //   LobbyCanvas/DailyBonusPanel/Machine/Award{i}/Light   the result's row
@@ -21,9 +25,14 @@ namespace scenes {
 inline constexpr const char* kDailyBonusButton = "DailyBonusButton";
 inline constexpr const char* kDailyBonusPanel = "DailyBonusPanel";
 inline constexpr int kDailyBonusAwardRows = 5;
-inline constexpr const char* kDailyBonusAdKey = "dailyBonusAD";  // the key its ad button names
+// the panel's ground picture: in a festival, "<festival>_DailyBonusGround" of the catalog
+inline constexpr const char* kDailyBonusGround = "DailyBonusGround";
+inline constexpr const char* kDailyBonusBundle = "dailybonus";
+inline constexpr const char* kGoldMiniGameProductId = "minigame.gold";  // the store's id, without ".a"
+inline constexpr const char* kDailyBonusAdKey = "dailyBonusAD";         // the key its ad button names
 
-// Builds the services at the scene root and the button and panel under `canvas`.
+// Builds the services at the scene root and the button and panel under `canvas`; a purchase pipeline
+// (MoneyFlow) built before hands its successes to the gold mini-game.
 void BuildLobbyRewardEvents(platform::SceneObject& canvas);
 // Binds the push dispatcher of the lobby's services (`lobbyServices`) to the reward events: a heart time's
 // start replaces the heart-time list.

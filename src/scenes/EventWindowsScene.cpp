@@ -37,11 +37,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
+#include "scenes/LobbyStartHook.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
-#include "scenes/LobbyStartHook.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SocialScene.h"
@@ -1030,6 +1031,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     platform::Button* widget = EventEntry(canvas, kBingoWidget, "Bingo", {146, 292}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();
     });
+    LockableEntrance(*widget, "bingo");
     auto* info = widget->sceneObject()->AddComponent<BingoQuestLobbyInfo>();
     info->_LevelAwardSetting = {{0, "bingoLevelNormal"}, {1, "bingoLevelSilver"}, {2, "bingoLevelGold"}};
     Ref<BingoQuestLobbyInfo> li(info);

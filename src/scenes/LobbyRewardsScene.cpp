@@ -15,6 +15,8 @@
 #include "events/rewards/timed/CountDownActivity.h"
 #include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "lobby/TicketGameParameter.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
@@ -39,6 +42,7 @@
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/ScrollRows.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/social_network/ConnectFacebookHint.h"
@@ -144,6 +148,7 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
 
     // the strip: the finished progress slots; a tap asks for a pick while one is open
     platform::Button* strip = LobbyRewardsEntry(canvas, "LuckyPickStatus", "Pick", 1);
+    LockableEntrance(*strip, "luckyPick");
     auto* status = strip->sceneObject()->AddComponent<LuckyPickStatus>();
     status->_LuckyPickUIs.resize(5);
     Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
@@ -343,10 +348,11 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         *asked = false;
         layoutRef->OpenTreasureMapLayout(map);
     });
-    LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
         *asked = true;
         if (p) p->Initialize();
     });
+    LockableEntrance(*entry, "treasureMap");
     LobbyStartHook(*proxy->sceneObject(), [p] {
         if (p) p->Initialize();
     });
@@ -530,6 +536,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 
     // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
     platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
+    LockableEntrance(*entry, "stampAlbum");
     auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
     gate->_systemBundleName = "stampalbum";
     Ref<SceneObject> panelRef = panel;
@@ -546,24 +553,16 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
 // ---- the Kelvo lottery ----
 
 // Row i of a list screen: rows of 44 from the top of the panel down.
-SceneObject* LobbyRewardsListRow(SceneObject& panel, int i) {
-    SceneObject* row = widgets::Panel(panel, platform::Format("Row{0}", i).c_str(), {900, 44}, false);
-    platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 190.0f - 50.0f * static_cast<float>(i)});
-    return row;
+// A list screen's rows, every entry of the answer: eight show at a time and the rest scroll.
+DynamicScrollContent* LobbyRewardsRows(SceneObject& panel, const std::string& name,
+                                       std::function<void(SceneObject&)> fill) {
+    return ScrollRowsList(panel, name, {0, -15}, {900, kLobbyRewardsLotteryRows * 50.0f}, {900, 50}, std::move(fill));
 }
 
-// Shows the first `count` rows (at most the screen's) and fills each with `fill`; the empty text shows
-// when there is none.
-template <class Row>
-void LobbyRewardsFillRows(const std::vector<Ref<Row>>& rows, const Ref<SceneObject>& empty, int32_t count,
-                          const std::function<void(Row&, int32_t)>& fill) {
+// Shows the first `count` rows (each fills itself by its index); the empty text shows when there is none.
+void LobbyRewardsFillRows(const Ref<DynamicScrollContent>& list, const Ref<SceneObject>& empty, int32_t count) {
     LobbyRewardsShow(empty, count <= 0);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) continue;
-        const bool used = static_cast<int32_t>(i) < count;
-        rows[i]->sceneObject()->SetActive(used);
-        if (used) fill(*rows[i], static_cast<int32_t>(i));
-    }
+    if (list) ScrollRowsShow(*list, count);
 }
 
 // The history screen: one row per past draw, newest first, asked of the server at each opening.
@@ -571,31 +570,33 @@ void LobbyRewardsLotteryHistory(SceneObject& canvas, SceneObject& lottery, Kelvo
     SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryHistory");
     LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Past draws");
     Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No draws yet")->sceneObject();
-    std::vector<Ref<KelvoLotteryRecordItem>> rows;
-    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
-        SceneObject* row = LobbyRewardsListRow(*panel, i);
-        auto* item = row->AddComponent<KelvoLotteryRecordItem>();
-        platform::Text* id = LobbyRewardsText(*row, "Id", {-330, 0}, {220, 40});
+    Ref<DynamicScrollContent> rows = LobbyRewardsRows(*panel, "HistoryRow", [](SceneObject& row) {
+        auto* item = row.AddComponent<KelvoLotteryRecordItem>();
+        platform::Text* id = LobbyRewardsText(row, "Id", {-330, 0}, {220, 40});
         item->_OnLotteryId.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText("Draw " + v); });
         for (int b = 0; b < 5; ++b)
             item->_numberTexts.emplace_back(
-                LobbyRewardsText(*row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
-        platform::Text* topNumber = LobbyRewardsText(*row, "TopNumber", {220, 0}, {140, 40});
+                LobbyRewardsText(row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
+        platform::Text* topNumber = LobbyRewardsText(row, "TopNumber", {220, 0}, {140, 40});
         item->_OnTopNumber.AddPersistentListener(
             topNumber, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Top {0}", n)); });
-        platform::Text* topPrize = LobbyRewardsText(*row, "TopPrize", {370, 0}, {160, 40});
+        platform::Text* topPrize = LobbyRewardsText(row, "TopPrize", {370, 0}, {160, 40});
         item->_OnTopScore.AddPersistentListener(topPrize,
                                                 [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
-        rows.emplace_back(item);
-    }
-    proxy._OnHistoryCount.AddListener([rows, empty](int32_t n) {
-        LobbyRewardsFillRows<KelvoLotteryRecordItem>(rows, empty, n,
-                                                     [](KelvoLotteryRecordItem& r, int32_t i) { r.SetHistoryData(i); });
+        row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+            item, &KelvoLotteryRecordItem::SetHistoryData);
     });
+    // a list filled while hidden would be spawned again when it shows: a hidden one is filled as it opens
+    auto count = std::make_shared<int32_t>(0);
     Ref<SceneObject> panelRef = panel;
+    proxy._OnHistoryCount.AddListener([rows, empty, count, panelRef](int32_t n) {
+        *count = n;
+        if (panelRef && panelRef->activeInHierarchy()) LobbyRewardsFillRows(rows, empty, n);
+    });
     Ref<KelvoLotteryProxy> p = &proxy;
-    LobbyRewardsButton(lottery, "HistoryButton", "History", {-80, -250}, {180, 56}, [panelRef, p] {
+    LobbyRewardsButton(lottery, "HistoryButton", "History", {-80, -250}, {180, 56}, [panelRef, p, rows, empty, count] {
         LobbyRewardsShow(panelRef, true);
+        LobbyRewardsFillRows(rows, empty, *count);
         if (p) p->GetHistory();
     });
 }
@@ -605,16 +606,14 @@ void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoL
     SceneObject* panel = LobbyRewardsPanel(canvas, "KelvoLotteryPrizes");
     LobbyRewardsText(*panel, "Title", {0, 260}, {600, 44}, "Prizes");
     Ref<SceneObject> empty = LobbyRewardsText(*panel, "Empty", {0, 0}, {600, 44}, "No prizes")->sceneObject();
-    std::vector<Ref<KelvoLotteryRewardItem>> rows;
-    for (int i = 0; i < kLobbyRewardsLotteryRows; ++i) {
-        SceneObject* row = LobbyRewardsListRow(*panel, i);
-        auto* item = row->AddComponent<KelvoLotteryRewardItem>();
-        platform::Text* rank = LobbyRewardsText(*row, "PrizeType", {-330, 0}, {200, 40});
+    Ref<DynamicScrollContent> rows = LobbyRewardsRows(*panel, "PrizeRow", [](SceneObject& row) {
+        auto* item = row.AddComponent<KelvoLotteryRewardItem>();
+        platform::Text* rank = LobbyRewardsText(row, "PrizeType", {-330, 0}, {200, 40});
         item->_OnPrizeType.AddPersistentListener(
             rank, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Prize {0}", n)); });
-        platform::Text* gold = LobbyRewardsText(*row, "Gold", {-120, 0}, {200, 40});
+        platform::Text* gold = LobbyRewardsText(row, "Gold", {-120, 0}, {200, 40});
         item->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
-        platform::Text* extra = LobbyRewardsText(*row, "Event", {220, 0}, {440, 40});
+        platform::Text* extra = LobbyRewardsText(row, "Event", {220, 0}, {440, 40});
         item->_OnEventStart.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
         auto add = [](platform::Text& t, const std::string& part) { t.setText(t.text().empty() ? part : t.text() + " " + part); };
         item->_OnEventGold.AddPersistentListener(
@@ -623,18 +622,24 @@ void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoL
             extra, [add](platform::Text& t, double v) { add(t, "+ " + LobbyRewardsAmount(v) + " diamonds"); });
         item->_OnEventPremiumDay.AddPersistentListener(
             extra, [add](platform::Text& t, int32_t d) { add(t, platform::Format("+ {0} premium days", d)); });
-        rows.emplace_back(item);
-    }
-    // the rows follow the draw the bet screen shows
-    controller._OnRewardCount.AddListener([rows, empty](int32_t n) {
-        LobbyRewardsFillRows<KelvoLotteryRewardItem>(rows, empty, n, [](KelvoLotteryRewardItem& r, int32_t i) {
-            r.SetRewardData(i);
-            r.SetEventData(r._rewardList.PrizeType);
-        });
+        // the row of the draw's prize `index`, with the event's extras of its rank
+        row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+            item, [](KelvoLotteryRewardItem& r, int32_t index) {
+                r.SetRewardData(index);
+                r.SetEventData(r._rewardList.PrizeType);
+            });
     });
+    // the rows follow the draw the bet screen shows; a hidden list is filled when it shows
+    auto count = std::make_shared<int32_t>(0);
     Ref<SceneObject> panelRef = panel;
-    LobbyRewardsButton(lottery, "PrizesButton", "Prizes", {-300, -250}, {180, 56},
-                       [panelRef] { LobbyRewardsShow(panelRef, true); });
+    controller._OnRewardCount.AddListener([rows, empty, count, panelRef](int32_t n) {
+        *count = n;
+        if (panelRef && panelRef->activeInHierarchy()) LobbyRewardsFillRows(rows, empty, n);
+    });
+    LobbyRewardsButton(lottery, "PrizesButton", "Prizes", {-300, -250}, {180, 56}, [panelRef, rows, empty, count] {
+        LobbyRewardsShow(panelRef, true);
+        LobbyRewardsFillRows(rows, empty, *count);
+    });
 }
 
 void LobbyRewardsLottery(SceneObject& canvas) {
@@ -770,6 +775,7 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     });
 
     platform::Button* entry = LobbyRewardsEntry(canvas, "LotteryEntrance", "Lotto", 3);
+    LockableEntrance(*entry, "lottery");
     auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
     gate->_systemBundleName = "kelvolottery";
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& g, const std::string&) {
@@ -857,6 +863,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     platform::Button* entry = LobbyRewardsEntry(canvas, "AccumulatValueButton", "Value", 7, [p] {
         if (p) p->GetActivityList();
     });
+    LockableEntrance(*entry, "accumulatValue");
     // the red dot's checker asks when it starts: it starts once the player is signed in
     SceneObject* checkerObject = SceneObject::Create("AccumulatValueChecker");
     checkerObject->SetActive(false);
@@ -989,6 +996,7 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
 void LobbyRewardsTicketGame(SceneObject& canvas) {
     platform::Button* entry =
         LobbyRewardsEntry(canvas, "TicketGameEntrance", CaptionOr("lobbyJackAdventure", "Jack"), 4);
+    LockableEntrance(*entry, "ticketGame");
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
@@ -1032,6 +1040,7 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     layout->_ClosePanelEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
     proxy->_OnInitEvent.AddPersistentListener(layout, &LuckyWordsLayout::OpenPanel);
     platform::Button* entry = LobbyRewardsButton(canvas, "LuckyWordsButton", "Lucky words", {-270, 335}, {130, 34});
+    LockableEntrance(*entry, "luckyWords");
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;

@@ -38,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/DailyBonusScene.h"
+#include "scenes/EntranceLock.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/LobbyStartHook.h"
@@ -415,6 +416,7 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     platform::Button* open =
         LobbyWheelsButton(canvas, "LittleMaryButton", {kLobbyWheelsFirstX + 1 * kLobbyWheelsStep, kLobbyWheelsRowY},
                           "Zovavu Vozu", {kLobbyWheelsWidth, 64});
+    LockableEntrance(*open, "littleMary");
     // the lobby's user data closes the button for -1 and opens it for a count-down
     auto* lobbyControl = open->sceneObject()->AddComponent<LittleMaryLobbyControl>();
     lobbyControl->_OnLittleMaryOn.AddPersistentListener(open->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
@@ -645,6 +647,7 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     platform::Button* icon =
         LobbyWheelsButton(canvas, "FlashMissionEntrance", {kLobbyWheelsFirstX + 4 * kLobbyWheelsStep, kLobbyWheelsRowY},
                           "Flash missions", {kLobbyWheelsWidth, 64});
+    LockableEntrance(*icon, "flashMission");
     auto* entrance = icon->sceneObject()->AddComponent<FlashMissionEntranceCtrl>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "Count", {70, 26}, {40, 24});
     entrance->_OnMissionCountEvent.AddPersistentListener(count, &platform::Text::setText);

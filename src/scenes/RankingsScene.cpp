@@ -32,6 +32,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "scenes/ScrollRows.h"
 #include "services/ATTrackingProxy.h"
 #include "services/GoogleMobileAdsManagerSingleton.h"
 #include "services/GoogleMobileAdsObject.h"
@@ -116,19 +117,7 @@ platform::Text* RankingsCell(SceneObject& row, const char* name, float x, float 
 
 // A scroll view over a content rectangle anchored at its top, with its recycling list.
 DynamicScrollContent* RankingsList(SceneObject& panel, platform::Vector2 at, float height) {
-    SceneObject* view = panel.CreateChild("List");
-    platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
-    viewRect->setSizeDelta({kRankingsRowWidth, height});
-    viewRect->setAnchoredPosition(at);
-    SceneObject* content = view->CreateChild("Content");
-    platform::RectTransform* contentRect = platform::EnsureRectTransform(*content);
-    contentRect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto* scroll = view->AddComponent<platform::ScrollRect>();
-    scroll->setContent(contentRect);
-    scroll->setViewport(viewRect);
-    scroll->setHorizontal(false);
-    scroll->setMovementType(platform::ScrollRect::MovementType::Clamped);
-    return view->AddComponent<DynamicScrollContent>();
+    return ScrollRowsView(panel, at, {kRankingsRowWidth, height});
 }
 
 // A row template kept by its own pool under `pools`; `fill` adds the row's components.
@@ -166,6 +155,8 @@ Item* LeaderBoardRow(SceneObject& root, bool jackpot) {
     item->_nameText = width;
     item->_chipText = RankingsCell(root, "Chip", 140, 200);
     if constexpr (std::is_same_v<Item, LeaderBoardJackpotItem>) item->_timeText = RankingsCell(root, "Time", 310, 130);
+    // the player's avatar, drawn by the shared picture cache as on the rank rows
+    BindPhotoSticker(item->_gettingPicture, AddPhotoSticker(root, "Avatar", -400, 0, 40, 40));
     (void)jackpot;
     SceneObject* flag = root.CreateChild("Flag");
     platform::RectTransform* flagRect = platform::EnsureRectTransform(*flag);

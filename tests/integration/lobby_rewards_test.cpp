@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "events/rewards/collect/KelvoLottery.h"
 #include "events/rewards/collect/LuckyPick.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
 #include "platform/services/MobileAds.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -48,9 +51,7 @@ class LobbyRewardsTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return Shown(path); })) << path;
         ASSERT_TRUE(Tap(path)) << path;
     }
-    void CloseRewardDisplay() {
-        TapWhenShown("LobbyCanvas/RewardPanel/CloseButton");
-    }
+    void CloseRewardDisplay() { TapWhenShown("LobbyCanvas/RewardPanel/CloseButton"); }
     Json Log() { return Control("GET", "/__control/lobbyRewards?uid=" + uid_); }
     static double Gold() { return PlayerProxy::Instance()->Gold(); }
 };
@@ -163,7 +164,7 @@ TEST_F(LobbyRewardsTest, TheLotterysHistoryAndPrizeScreensShowTheServersRows) {
     // the draw and its history are asked side by side at the opening: the bet screen shows the last draw
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/KelvoLotteryPanel/LastDraw/Ball0") == "2"; }));
     TapWhenShown("LobbyCanvas/KelvoLotteryPanel/HistoryButton");
-    const std::string history = "LobbyCanvas/KelvoLotteryHistory/";
+    const std::string history = "LobbyCanvas/KelvoLotteryHistory/List/Content/";
     ASSERT_TRUE(StepUntil([&] { return Shown(history + "Row1"); }));
     EXPECT_EQ(TextAt(history + "Row0/Id"), "Draw 202612280001");
     std::string balls;
@@ -172,11 +173,11 @@ TEST_F(LobbyRewardsTest, TheLotterysHistoryAndPrizeScreensShowTheServersRows) {
     EXPECT_EQ(TextAt(history + "Row0/TopNumber"), "Top 9");
     EXPECT_EQ(TextAt(history + "Row1/TopPrize"), "800,000");
     EXPECT_FALSE(Shown(history + "Row2"));
-    EXPECT_FALSE(Shown(history + "Empty"));
-    ASSERT_TRUE(Tap(history + "CloseButton"));
+    EXPECT_FALSE(Shown("LobbyCanvas/KelvoLotteryHistory/Empty"));
+    ASSERT_TRUE(Tap("LobbyCanvas/KelvoLotteryHistory/CloseButton"));
 
     TapWhenShown("LobbyCanvas/KelvoLotteryPanel/PrizesButton");
-    const std::string prizes = "LobbyCanvas/KelvoLotteryPrizes/";
+    const std::string prizes = "LobbyCanvas/KelvoLotteryPrizes/List/Content/";
     ASSERT_TRUE(StepUntil([&] { return Shown(prizes + "Row2"); }));
     struct Row {
         const char* rank;
@@ -193,6 +194,32 @@ TEST_F(LobbyRewardsTest, TheLotterysHistoryAndPrizeScreensShowTheServersRows) {
         EXPECT_EQ(TextAt(row + "Event"), rows[i].extra) << i;
     }
     EXPECT_FALSE(Shown(prizes + "Row3"));
+}
+
+// A history longer than the screen: every draw of the answer has its row, the older ones scrolled to.
+TEST_F(LobbyRewardsTest, TheLotterysHistoryScrollsToEveryDrawOfTheAnswer) {
+    Control("POST", "/__control/lobbyRewards", {{"uid", uid_}, {"draws", 12}});
+    auto answers = std::make_shared<int>(0);  // the proxy may hear an answer after the test's end
+    KelvoLotteryProxy::Instance()->_OnHistoryCount.AddListener([answers](int32_t) { ++*answers; });
+    ASSERT_TRUE(Tap("LobbyCanvas/LotteryEntrance"));
+    TapWhenShown("LobbyCanvas/KelvoLotteryPanel/HistoryButton");
+    const std::string history = "LobbyCanvas/KelvoLotteryHistory/List/Content/";
+    // the entrance and the history button each ask for the draws: the second answer fills the list again
+    ASSERT_TRUE(StepUntil([&] { return *answers == 2 && Shown(history + "Row7"); }));
+    EXPECT_EQ(TextAt(history + "Row0/Id"), "Draw 202612280001");
+    EXPECT_FALSE(Shown(history + "Row11"));  // below the screen: not there yet
+    auto* scroll = engine_->FindComponent<platform::ScrollRect>("LobbyCanvas/KelvoLotteryHistory/List");
+    ASSERT_NE(scroll, nullptr);
+    scroll->setVerticalNormalizedPosition(0);  // to the bottom
+    ASSERT_TRUE(StepUntil([&] { return Shown(history + "Row11"); }));
+    EXPECT_EQ(TextAt(history + "Row11/Id"), "Draw 202612170001");
+    EXPECT_EQ(TextAt(history + "Row11/TopPrize"), "890,000");
+    std::string balls;
+    for (int b = 0; b < 5; ++b) balls += TextAt(history + "Row11/Ball" + std::to_string(b)) + " ";
+    EXPECT_EQ(balls, "3 6 9 16 19 ");
+    scroll->setVerticalNormalizedPosition(1);  // and back to the newest
+    ASSERT_TRUE(StepUntil([&] { return Shown(history + "Row0"); }));
+    EXPECT_EQ(TextAt(history + "Row0/Id"), "Draw 202612280001");
 }
 
 TEST_F(LobbyRewardsTest, AnAccumulatedRewardIsCollectedAndTheRedDotGoes) {

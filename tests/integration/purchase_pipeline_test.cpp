@@ -17,6 +17,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
+#include "events/rewards/minigames/DailyBonusProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -32,6 +33,7 @@
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/text/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/Scenes.h"
@@ -75,6 +77,7 @@ class PurchasePipelineTest : public ::testing::Test {
         ResetRun();
         platform::testing::TestEngine::Options options;
         options.facts.gateUrl = server().Url("");
+        options.dataPath = dataPath_;
         engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
         if (!storeRecord.empty()) {
             std::filesystem::create_directories(engine_->dataPath() + "/PlayStore");
@@ -82,6 +85,7 @@ class PurchasePipelineTest : public ::testing::Test {
         }
         Mgl::I18n::InitConfig(R"({"ok": "OK", "confirm": "Retry", "cancel": "Leave"})");
         PurchasesStandIn::Current().AddProduct("gold.100", "NT$30", "TWD", 30);
+        PurchasesStandIn::Current().AddProduct("minigame.gold", "US$2.99", "USD", 90);
         scenes::RegisterAll();
         engine_->LoadScene("Lobby");
         SystemProxy* system = SystemProxy::Instance();
@@ -154,6 +158,7 @@ class PurchasePipelineTest : public ::testing::Test {
     std::vector<std::string> successTexts_;
 
     std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::string dataPath_;  // a data folder kept across starts; empty: a new one each start
     Json session_;
     double startGold_ = 0;
 };
@@ -227,6 +232,60 @@ TEST_F(PurchasePipelineTest, TornDownAfterTheCreditBeforeTheConfirmThePurchaseIs
     ASSERT_TRUE(StepUntil([&] { return BuyLog()["cancels"].size() == 2; }));
     EXPECT_EQ(BuyLog()["cancels"][1], (Json{{"cancelMsg", "062.005"}, {"productId", "gold.100"}}));
     EXPECT_EQ(Alerts(), 1u);
+}
+
+// The daily bonus's gold mini-game: its button on the machine buys it, the server rolls and pays it with
+// the purchase, and the purchase's success rolls that result on the machine; the app restarted before the
+// result was collected shows the same roll again, and nothing is paid twice.
+TEST_F(PurchasePipelineTest, ABoughtGoldMiniGameRollsOnTheDailyBonusMachineAndIsPaidOnceAcrossARestart) {
+    const std::string uid = glix::integration::OwnTestPath("");
+    const std::string machine = "LobbyCanvas/DailyBonusPanel/Machine/";
+    auto shown = [&](const std::string& child) {
+        platform::SceneObject* o = engine_->Find(machine + child);
+        return o && o->activeInHierarchy();
+    };
+    auto text = [&](const std::string& child) {
+        auto* t = engine_->FindComponent<platform::Text>(machine + child);
+        return t ? t->text() : std::string();
+    };
+    auto reels = [&] { return text("Reel0") + text("Reel1") + text("Reel2"); };
+    // the phone's stored records outlive the app
+    dataPath_ = ::testing::TempDir() + uid;
+    std::filesystem::remove_all(dataPath_);
+    Start();
+    glix::integration::Control("POST", "/__control/miniGame", {{"uid", uid}, {"winId", 2}});
+    engine_->Find("LobbyCanvas/DailyBonusButton")->GetComponent<platform::Button>()->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return shown("BuyGoldButton"); }));
+    EXPECT_EQ(text("BuyGoldButton/Label"), "Gold game US$2.99");  // the store's own price
+    engine_->Find(machine + "BuyGoldButton")->GetComponent<platform::Button>()->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
+    ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
+    EXPECT_EQ(reels(), "333");
+    EXPECT_EQ(text("WinText"), "50000");
+    EXPECT_TRUE(shown("CollectButton"));
+    Json rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
+    EXPECT_EQ(rolls["goldRolls"], Json::array({2}));
+    EXPECT_EQ(rolls["spins"].size(), 0u);  // the roll came with the purchase, not from a spin
+    EXPECT_EQ(ServerGold(), startGold_ + 50000);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + 50000);
+    EXPECT_EQ(BuyLog()["orders"][0]["productId"], "minigame.gold.a");
+
+    // torn down before the roll was collected: the next start shows it again, paid once
+    const std::string record = Stop();
+    Start(record);
+    ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
+    EXPECT_EQ(reels(), "333");
+    EXPECT_EQ(text("WinText"), "50000");
+    engine_->Advance(3.0);
+    rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
+    EXPECT_EQ(rolls["goldRolls"], Json::array({2}));
+    EXPECT_EQ(BuyLog()["credited"], 1);
+    EXPECT_EQ(ServerGold(), startGold_ + 50000);
+    EXPECT_EQ(PlayerProxy::Instance()->Gold(), startGold_ + 50000);
+    engine_->Find(machine + "CollectButton")->GetComponent<platform::Button>()->onClick().Invoke();
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
+    Stop();
+    std::filesystem::remove_all(dataPath_);
 }
 
 TEST_F(PurchasePipelineTest, AStoreCancelShowsNoAlertAndCancelsTheOrder) {

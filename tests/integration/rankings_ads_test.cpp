@@ -59,6 +59,11 @@ TEST_F(RankingsAdsTest, TheThreeLeaderboardsShowTheirRowsAndTheOwnRank) {
     EXPECT_EQ(manager->GlobalDates()[0].PlayerName, "Rival 1");
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 151");
     EXPECT_EQ(TextAt(board + "/List/Content/Row0/Chip"), "1,000,000k");
+    // the row's avatar: the stand-in's picture id 2 of "Rival 1", drawn by the shared picture cache
+    platform::SceneObject* avatar = engine_->Find(board + "/List/Content/Row0/Avatar");
+    ASSERT_TRUE(avatar && avatar->GetComponent<platform::Image>());
+    ASSERT_TRUE(StepUntil([&] { return avatar->GetComponent<platform::Image>()->sprite() != nullptr; }));
+    EXPECT_EQ(avatar->GetComponent<platform::Image>()->sprite()->name(), "Avatar_2");
     ASSERT_NO_FATAL_FAILURE(ShowTab("LocalTab"));
     EXPECT_EQ(manager->LocalDates().size(), 21u);
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 21");

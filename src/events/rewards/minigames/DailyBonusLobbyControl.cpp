@@ -5,6 +5,7 @@
 
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "foundation/assets/SpriteParameter.h"
+#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "store/VipLevelUpData.h"
@@ -68,6 +69,12 @@ void DailyBonusDownloadCtrl::Initialize() {
 }
 
 void DailyBonusDownloadCtrl::RollTheGoldMiniGame(const VipLevelUpData& data) {
-    if (data.miniGameResult.is_null() || !DailyBonusProxy::IsExist()) return;
+    // most purchases carry no mini-game: their record's map stays empty
+    if (!data.miniGameResult.is_object() || data.miniGameResult.empty() || !DailyBonusProxy::IsExist()) return;
+    const auto result = data.miniGameResult.find("data");
+    if (result == data.miniGameResult.end() || !result->is_object()) {
+        Debug::LogError("DailyBonusDownloadCtrl: the purchase's mini-game result has no roll; nothing rolls");
+        return;
+    }
     DailyBonusProxy::Instance()->RollTheGoldMiniGame(data.miniGameResult);
 }

@@ -10,6 +10,7 @@
 #include "platform/data/JsonText.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/testing/EngineFixture.h"
+#include "store/VipLevelUpData.h"
 
 namespace {
 
@@ -144,6 +145,38 @@ TEST_F(DailyBonusProxyTest, ASpinResultIsStoredUntilRemovedAndShortRollsShowTheF
     platform::PlayerPrefs::SetString(PlayerPrefsUtility::uid + DailyBonusProxy::kSpinDataName, "{not json");
     proxy->CheckSpinResult();  // a damaged record reads as absent
     EXPECT_EQ(replayed.size(), 1u);
+}
+
+// A purchase's record rolls the gold machine only when it carries a mini-game result with a roll: a plain
+// purchase (no map) and a map without "data" (refused, logged) leave the machine and the stored result alone.
+TEST_F(DailyBonusProxyTest, APurchaseRollsTheGoldMachineOnlyWithAMiniGameResult) {
+    auto* gate = proxy->sceneObject()->AddComponent<DailyBonusDownloadCtrl>();
+    std::vector<int32_t> rolled;
+    proxy->_DailyBonusSetSpinTypes.push_back({"gold", {}});
+    proxy->_DailyBonusSetSpinTypes.back().invoke.AddListener(
+        [&](const DailyBonusSpinResponse& r) { rolled.push_back(r.winId); });
+    int pressed = 0;
+    proxy->_DailyBonusRollTypes.push_back({"gold", {}});
+    proxy->_DailyBonusRollTypes.back().invoke.AddListener([&] { ++pressed; });
+
+    VipLevelUpData purchase;
+    gate->RollTheGoldMiniGame(purchase);  // a purchase of gold alone
+    EXPECT_TRUE(errors().empty());
+    purchase.miniGameResult = DailyBonusTestJson(R"({"playerData": {"gold": 5}, "data": [1]})");
+    gate->RollTheGoldMiniGame(purchase);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("no roll"), std::string::npos) << errors()[0];
+    EXPECT_TRUE(rolled.empty());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
+
+    purchase.miniGameResult =
+        DailyBonusTestJson(R"({"data": {"roll": ["K", "K", "K"], "winId": 2, "totalWin": 50000}})");
+    gate->RollTheGoldMiniGame(purchase);
+    EXPECT_EQ(rolled, (std::vector<int32_t>{2}));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(
+        PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());  // shown again after a restart
 }
 
 }  // namespace

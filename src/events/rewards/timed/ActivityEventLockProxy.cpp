@@ -104,9 +104,15 @@ void ActivityEventLockProxy::RunActivityEventStatus() {
     // a copy: an entrance's listeners may change the list
     const std::vector<ActivityEventLockData> list = ActivityLockList();
     for (const auto& record : list) {
+        bool found = false;
         for (const auto& item : *_activityEventLockItems) {
-            if (item && item->sceneObject()->name() == record.name) item->SetLockStatus(record);
+            if (!item || item->sceneObject()->name() != record.name) continue;
+            item->SetLockStatus(record);
+            found = true;
         }
+        // a lobby activity the scene has no entrance for: the lock is kept, nothing shows it
+        if (!found && record.type == "event")
+            Debug::LogErrorFormat("ActivityEventLockProxy: no entrance named \"{0}\" to lock", record.name);
     }
 }
 

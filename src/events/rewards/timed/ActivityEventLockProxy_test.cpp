@@ -82,6 +82,25 @@ TEST_F(ActivityLockScene, TheProxyAppliesTheListToItsEntrancesAndPushesChangeOnl
     ActivityEventLockProxy::SetActivityEventLockDatas(platform::Json::array());
 }
 
+// A lock of a lobby activity the scene has no entrance for is logged and shows nowhere; the other entrances
+// still take theirs. A game the lobby shows no entrance for is no fault.
+TEST_F(ActivityLockScene, ALockNamingNoEntranceIsLoggedAndTheOthersStillApply) {
+    ActivityEventLockProxy::SetActivityEventLockDatas(LockTestJson(R"([
+        {"type": "event", "name": "nowhere", "islock": true},
+        {"type": "game", "name": "2002", "islock": true},
+        {"type": "event", "name": "bingo", "islock": true, "restrict": "Lv 10"}])"));
+    std::vector<std::string> log;
+    LoadScene([&](platform::Scene& s) {
+        Entrance(s, "bingo", log);
+        s.CreateObject("Locks")->AddComponent<ActivityEventLockProxy>();
+    });
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"bingo layout", "bingo locked", "bingo 'Lv 10'"}));
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("\"nowhere\""), std::string::npos) << errors()[0];
+    ActivityEventLockProxy::SetActivityEventLockDatas(platform::Json::array());
+}
+
 TEST_F(ActivityLockScene, FestivalNamesOnlyAddressTheCatalog) {
     std::vector<std::string> loaded;
     platform::Ref<FestivalProxy> festival;
