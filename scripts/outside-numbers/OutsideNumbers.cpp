@@ -44,7 +44,7 @@ std::string root;  // with a trailing slash
 // The files of the checked reader and of the platform's data layer: their functions are the sources of
 // outside numbers, and their own reads and casts are not checked.
 bool IsReaderFile(llvm::StringRef rel) {
-    return rel.startswith("src/platform/") || rel.startswith("src/foundation/core/AnswerValue.") ||
+    return rel.startswith("src/platform/") || rel.startswith("src/foundation/core/AnswerValue") ||
            rel.startswith("src/foundation/core/JsonValue") || rel.startswith("src/foundation/core/SafeJsonRead.") ||
            rel.startswith("src/foundation/core/JsonConvert.") || rel.startswith("src/foundation/core/JsonErrors.");
 }
@@ -427,7 +427,11 @@ class Facts : public RecursiveASTVisitor<Facts> {
                 return;
             }
             if (IsJsonMethod(callee)) {
-                if (IsNumber(call->getType()) || IsText(call->getType())) out.outside = true;
+                // the count of a list or an object is the client's own, not a number the answer sent
+                const bool count =
+                    callee->getIdentifier() &&
+                    (callee->getName() == "size" || callee->getName() == "count" || callee->getName() == "max_size");
+                if (!count && (IsNumber(call->getType()) || IsText(call->getType()))) out.outside = true;
                 return;
             }
             llvm::StringRef file = RelativeFile(callee->getLocation());
@@ -445,6 +449,10 @@ class Facts : public RecursiveASTVisitor<Facts> {
                     name == "find" || name == "distance" || name == "strlen" || name == "time_since_epoch")
                     return;
             }
+            // a distance between two iterators is a place in the client's own list
+            if (const auto* op = dyn_cast<CXXOperatorCallExpr>(call))
+                if (op->getOperator() == OO_Minus && op->getNumArgs() == 2 && op->getArg(0)->getType()->isRecordType())
+                    return;
             if (const auto* member = dyn_cast<CXXMemberCallExpr>(call))
                 Collect(member->getImplicitObjectArgument(), out);
             for (const Expr* arg : call->arguments()) Collect(arg, out);
