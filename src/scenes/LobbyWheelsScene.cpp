@@ -1,5 +1,6 @@
 #include "scenes/LobbyWheelsScene.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -286,8 +287,8 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     request->_CollectStartPos = node;
     auto* points = node->AddComponent<LobbyLuckyCoinManager>();
     platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {kLobbyWheelsWidth - 6, 56});
-    platform::Button* collect =
-        LobbyWheelsButton(*node, "CollectButton", {0, 0}, CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
+    platform::Button* collect = LobbyWheelsButton(*node, "CollectButton", {0, 0},
+                                                  CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
     collect->sceneObject()->SetActive(false);
     Ref<SceneObject> collectRef = collect->sceneObject(), timeRef = time->sceneObject();
 
@@ -357,7 +358,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
                                              [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     platform::Text* bonus = LobbyWheelsText(*pickPanel, "BonusText", {0, 130});
     show->_OnChipBonus.AddPersistentListener(
-        bonus, [](platform::Text& t, double v) { t.setText(platform::Format("VIP +{0}%", static_cast<int64_t>(v))); });
+        bonus, [](platform::Text& t, double v) { t.setText("VIP +" + LobbyWheelsAmount(std::trunc(v)) + "%"); });
     Ref<LuckyCoinRequest> pickRef = pick;
     for (int i = 1; i <= 5; ++i) {
         platform::Button* coin = LobbyWheelsButton(*pickPanel, platform::Format("Coin{0}", i),
@@ -549,7 +550,8 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
             },
             true);
     }
-    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
+    platform::Button* icon =
+        LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
@@ -875,7 +877,8 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
         platform::Text* bet = LobbyWheelsText(*column, "Bet", {0, 18}, {160, 36});
         platform::Text* hearts = LobbyWheelsText(*column, "Heart", {0, -18}, {160, 36});
         reward->_OnTextBet.emplace_back();
-        reward->_OnTextBet.back().AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText(v); });
+        reward->_OnTextBet.back().AddPersistentListener(bet,
+                                                        [](platform::Text& t, const std::string& v) { t.setText(v); });
         reward->_OnHeart.emplace_back();
         reward->_OnHeart.back().AddPersistentListener(
             hearts, [](platform::Text& t, const std::string& v) { t.setText(v + (v == "1" ? " heart" : " hearts")); });
