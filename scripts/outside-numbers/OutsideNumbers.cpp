@@ -291,7 +291,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (isa<CXXConversionDecl>(callee)) return IsNumber(call->getType());
         if (callee->getIdentifier() == nullptr) return false;
         llvm::StringRef name = callee->getName();
-        if (name == "is_number_integer" || name == "is_number_unsigned" || name == "is_number_float") return true;
+        // a kind test (is_number_integer and the like) reads nothing: the read after it is the site
         if (name == "get" || name == "get_to" || name == "value" || name == "template_get")
             return IsNumber(call->getType());
         return false;
@@ -301,7 +301,6 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (isa<CXXConversionDecl>(callee))
             return "a JSON value converted to " + call->getType().getAsString() + " (raw read)";
         std::string name = callee->getNameAsString();
-        if (name.rfind("is_number_", 0) == 0) return "JSON ." + name + "() (a raw test before a raw read)";
         return "JSON ." + name + "() giving " + call->getType().getCanonicalType().getAsString() + " (raw read)";
     }
 

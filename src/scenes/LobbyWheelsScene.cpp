@@ -22,6 +22,7 @@
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "events/rewards/timed/MoneyBagViews.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -238,7 +239,7 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         row->_OnBodyEvent.AddPersistentListener(body, &platform::Text::setText);
         auto* bar = LobbyWheelsText(o, "Bar", {-200, -25}, {300, 30});
         row->_OnProgressFillEvent.AddPersistentListener(bar, [](platform::Text& t, float f) {
-            t.setText(platform::Format("{0}%", static_cast<int32_t>(f * 100.0f)));
+            t.setText(platform::Format("{0}%", AnswerValueHeld<int32_t>(f * 100.0f)));
         });
         platform::Button* go = LobbyWheelsButton(o, "GoButton", {150, 0}, "Go", {120, 60});
         go->onClick().AddListener([row = Ref<FlashMissionObjectInfo>(row)] {
