@@ -80,6 +80,15 @@ class Facts : public RecursiveASTVisitor<Facts> {
         return true;
     }
 
+    // A pointer to a field (&Row::win) is how a record's reader names the field it fills from a decoded
+    // answer: such a field holds an outside number.
+    bool VisitUnaryOperator(UnaryOperator* op) {
+        if (op->getOpcode() != UO_AddrOf) return true;
+        if (const auto* ref = dyn_cast<DeclRefExpr>(op->getSubExpr()->IgnoreParens()))
+            if (const auto* field = dyn_cast<FieldDecl>(ref->getDecl())) Source(SymbolOf(field));
+        return true;
+    }
+
     bool VisitBinaryOperator(BinaryOperator* op) {
         if (op->isAssignmentOp()) Assign(TargetOf(op->getLHS()), op->getRHS());
         return true;

@@ -28,7 +28,7 @@ std::string LeaderBoardText(const Json& row, const char* key) {
     if (!value) return {};
     if (value->is_string()) return value->get<std::string>();
     if (value->is_number_integer()) return std::to_string(value->get<int64_t>());
-    if (value->is_number()) return platform::Format("{0:0}", value->get<double>());
+    if (value->is_number()) return platform::Format("{0:0}", AnswerValue::Of<double>(*value).value_or(0));
     return {};
 }
 
