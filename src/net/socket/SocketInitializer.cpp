@@ -1,7 +1,10 @@
 #include "net/socket/SocketInitializer.h"
 
 #include <memory>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/SafeEndPoint.h"
 #include "net/socket/Encoder.h"
@@ -105,13 +108,13 @@ SocketInitializer::PollingUrlAnswer SocketInitializer::ParsePollingAnswer(const 
     auto sid = json.find("sid");
     if (sid != json.end() && sid->is_string()) answer.sid = sid->get<std::string>();
     auto interval = json.find("pingInterval");
-    if (interval != json.end() && interval->is_number_integer()) {
-        answer.pingInterval = static_cast<int32_t>(std::clamp<int64_t>(interval->get<int64_t>(), INT32_MIN, INT32_MAX));
-    }
+    if (interval != json.end() && interval->is_number_integer())
+        if (std::optional<int64_t> read = AnswerValue::Of<int64_t>(*interval))
+            answer.pingInterval = AnswerValueHeld<int32_t>(*read);
     auto timeout = json.find("pingTimeout");
-    if (timeout != json.end() && timeout->is_number_integer()) {
-        answer.pingTimeout = static_cast<int32_t>(std::clamp<int64_t>(timeout->get<int64_t>(), INT32_MIN, INT32_MAX));
-    }
+    if (timeout != json.end() && timeout->is_number_integer())
+        if (std::optional<int64_t> read = AnswerValue::Of<int64_t>(*timeout))
+            answer.pingTimeout = AnswerValueHeld<int32_t>(*read);
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/http/RpcTestKit.h"
+#include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketTestKit.h"
 #include "platform/rx/RxErrors.h"
 #include "platform/time/WallClock.h"
@@ -306,6 +307,35 @@ TEST_F(SocketHandshakeTest, AnAttemptCutAtTheLimitClosesItsWebSocket) {
     Step();
     EXPECT_EQ(*closes[0], 1);
     EXPECT_FALSE(manager->IsRunning());
+}
+
+// The handshake's ping times beyond 32 bits are held at the longest; one beyond 64 bits, a fraction or a
+// text leaves the time unset (the reader took 2^64 - 1 for -1 before).
+TEST(SocketInitializerPollingAnswer, PingTimesOutsideTheirRangeAreHeldOrLeftOut) {
+    struct Case {
+        const char* name;
+        const char* value;
+        int32_t ping;
+    };
+    const std::vector<Case> cases = {
+        {"25 s", "25000", 25000},
+        {"2^31", "2147483648", INT32_MAX},
+        {"2^53", "9007199254740992", INT32_MAX},
+        {"2^64 - 1", "18446744073709551615", 0},
+        {"-1", "-1", -1},
+        {"1e300", "1e300", 0},
+        {"null", "null", 0},
+        {"a text", "\"n/a\"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text =
+            std::string(R"(0{"sid":"abc","pingInterval":)") + c.value + R"(,"pingTimeout":)" + c.value + "}";
+        const auto answer = socket_io::SocketInitializer::ParsePollingAnswer(text);
+        EXPECT_EQ(answer.sid, "abc");
+        EXPECT_EQ(answer.pingInterval, c.ping);
+        EXPECT_EQ(answer.pingTimeout, c.ping);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "social/mail/FreeSpinBoxProxy.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -20,14 +20,7 @@ namespace {
 std::optional<int32_t> FreeSpinBoxInt32(const platform::Json& item, const char* key) {
     auto it = item.find(key);
     if (it == item.end() || !it->is_number_integer()) return std::nullopt;
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<uint64_t>();
-        if (v > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
-        return static_cast<int32_t>(v);
-    }
-    const auto v = it->get<int64_t>();
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(v);
+    return AnswerValue::Of<int32_t>(*it);  // nothing beyond 32 bits
 }
 
 std::optional<std::string> FreeSpinBoxText(const platform::Json& item, const char* key) {

@@ -128,10 +128,11 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         EXPECT_FALSE(data->PlayerInfo().isPremium.has_value());  // no "isPremium": the player keeps its flag
     }
     // amounts beyond 32 bits
-    ASSERT_TRUE(
-        data->SetData(Json{{"playerInfo", {{"diamond", 6000000000LL}}},
-                           {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}}})}}));
+    ASSERT_TRUE(data->SetData(Json{
+        {"playerInfo", {{"diamond", 6000000000LL}}},
+        {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}, {"gold", 2147483648LL}}})}}));
     EXPECT_EQ(data->Datas()[0].totalGold, 7000000000LL);
+    EXPECT_EQ(data->Datas()[0].gold, 2147483648LL);  // a round's gold past 32 bits as it came
     EXPECT_EQ(data->PlayerInfo().diamond, 6000000000LL);
     // an answer of the wrong shape leaves the record as it was
     EXPECT_FALSE(data->SetData(Json{{"data", Json::array({Json{{"innerObj", "three"}}})}}));
@@ -453,8 +454,8 @@ TEST_F(JackAdventureTest, TheSeriesEndPassesOnOnlyTheBalancesTheAnswerCarriedAnd
             SCOPED_TRACE(std::string(key) + ": " + c.name);
             golds.clear();
             diamonds.clear();
-            ASSERT_TRUE(data->SetData(Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)},
-                                           {"data", Json::array()}}));
+            ASSERT_TRUE(data->SetData(
+                Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)}, {"data", Json::array()}}));
             gamePlayer->SetPlayerCredit(0);
             EXPECT_EQ(std::string(key) == "gold" ? golds : diamonds,
                       c.written ? std::vector<double>{*c.written} : std::vector<double>{});

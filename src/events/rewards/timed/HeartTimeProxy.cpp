@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -19,25 +20,11 @@ namespace {
 // gives 0 (a count-down of nonsense is no count-down).
 int32_t HeartTimeInt(const Json& item, const char* key) {
     auto it = item.find(key);
-    if (it == item.end() || it->is_null()) return 0;
-    if (it->is_number_integer()) {
-        if (it->is_number_unsigned()) {
-            auto v = it->get<uint64_t>();
-            return v <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) ? static_cast<int32_t>(v) : 0;
-        }
-        auto v = it->get<int64_t>();
-        return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
-                   ? static_cast<int32_t>(v)
-                   : 0;
-    }
-    if (it->is_number_float()) {
-        double d = it->get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int32_t>::min() &&
-            d <= std::numeric_limits<int32_t>::max()) {
-            return static_cast<int32_t>(d);
-        }
-    }
-    return 0;
+    if (it == item.end() || !it->is_number()) return 0;
+    // a fraction that is not whole is no count; Of refuses one beyond 32 bits or not finite
+    const std::optional<double> number = AnswerValue::Of<double>(*it);
+    if (!number || *number != std::trunc(*number)) return 0;
+    return AnswerValue::Of<int32_t>(*it).value_or(0);
 }
 
 std::string HeartTimeText(const Json& item, const char* key) {
