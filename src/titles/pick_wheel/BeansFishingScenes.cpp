@@ -38,6 +38,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
@@ -241,9 +242,8 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
             t.setText("BEANS");
             t.sceneObject()->SetActive(true);
         });
-        beans->_OnAllScorePayResult.AddPersistentListener(total, [](platform::Text& t, double win) {
-            t.setText("BEANS WIN " + std::to_string(static_cast<int64_t>(win)));
-        });
+        beans->_OnAllScorePayResult.AddPersistentListener(
+            total, [](platform::Text& t, double win) { ShowTitleAmount(t, win, "BEANS WIN "); });
         beans->_OnStop.AddPersistentListener(
             total, [](platform::Text& t, const Response&) { t.sceneObject()->SetActive(false); });
         // every opening (a touch or the timer) starts the wait for the next one afresh
@@ -412,7 +412,7 @@ void BuildDaduvoRerozIdarSelect(platform::Scene& scene) {
 // The end of a bonus: its total shown, the balance of the last answer, back to the main game.
 void BeansFishingFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
                         double win) {
-    if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
+    if (total) ShowTitleAmount(*total, win, "WIN ");
     EndTitleBonus(host, platformData, kBeansFishingMain, kBeansFishingBackSeconds);
 }
 
@@ -664,8 +664,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
             if (ref) ref->IsGoldMulti(true);
         }));
     });
-    player->_OnWinPrize.AddPersistentListener(
-        total, [](platform::Text& t, double w) { t.setText("WIN " + std::to_string(static_cast<int64_t>(w))); });
+    player->_OnWinPrize.AddPersistentListener(total,
+                                              [](platform::Text& t, double w) { ShowTitleAmount(t, w, "WIN "); });
     ServerPlatformBackend* platformData = title.platformData;
     player->_OnStop.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
         EndTitleBonus(c, platformData, kBeansFishingMain, kBeansFishingBackSeconds);

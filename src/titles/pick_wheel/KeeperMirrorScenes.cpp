@@ -42,6 +42,7 @@
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBall.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBigReel.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidKeeper.h"
@@ -446,8 +447,7 @@ SlotTitleScene RoroveZuridiBonusTitle(platform::Scene& scene, const char* name) 
 // A bonus's end: its total shown, the balance of the last answer, the feature done, back to the main game.
 void RoroveZuridiFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData) {
     if (total && GameProxy::IsExist() && GameProxy::Instance()->SlotModule_BonusGameResponse())
-        total->setText("WIN " + std::to_string(static_cast<int64_t>(
-                                    GameProxy::Instance()->SlotModule_BonusGameResponse()->TotalScore)));
+        ShowTitleAmount(*total, GameProxy::Instance()->SlotModule_BonusGameResponse()->TotalScore, "WIN ");
     if (platformData) platformData->SetPlayerCredit();
     if (GameProxy::IsExist()) {
         GameProxy::Instance()->BonusGameTotalCount(0);

@@ -36,6 +36,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/win/WinPlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_LaserPos.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
@@ -430,7 +431,7 @@ void BuildRivad(platform::Scene& scene) {
         if (c.kindText) c.kindText->setText(t);
     });
     kind->_OnWinPrize.AddPersistentListener(cardControl, [](RivadKindCard& c, double prize) {
-        if (c.prizeText) c.prizeText->setText(std::to_string(static_cast<int64_t>(prize)));
+        if (c.prizeText) ShowTitleAmount(*c.prizeText, prize);
     });
     kind->_OnKindOfKindEffect.AddPersistentListener(cardControl, &RivadKindCard::Show);
 

@@ -149,7 +149,7 @@ struct JackAdventureTicketData {
     int64_t spWinGold = 0;
     int64_t spWinDiamond = 0;
     std::vector<int32_t> spPos;
-    int32_t gold = 0;
+    int64_t gold = 0;
     int64_t totalGold = 0;
     int64_t diamond = 0;
     int64_t totalDiamond = 0;

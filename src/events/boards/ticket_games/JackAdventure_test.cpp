@@ -128,9 +128,10 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
         EXPECT_FALSE(data->PlayerInfo().isPremium.has_value());  // no "isPremium": the player keeps its flag
     }
     // amounts beyond 32 bits
-    ASSERT_TRUE(
-        data->SetData(Json{{"playerInfo", {{"diamond", 6000000000LL}}},
-                           {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}}})}}));
+    ASSERT_TRUE(data->SetData(Json{
+        {"playerInfo", {{"diamond", 6000000000LL}}},
+        {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"gold", 3000000000LL}, {"totalGold", 7000000000LL}}})}}));
+    EXPECT_EQ(data->Datas()[0].gold, 3000000000LL);  // a round's own gold too, not cut to 32 bits
     EXPECT_EQ(data->Datas()[0].totalGold, 7000000000LL);
     EXPECT_EQ(data->PlayerInfo().diamond, 6000000000LL);
     // an answer of the wrong shape leaves the record as it was
@@ -453,8 +454,8 @@ TEST_F(JackAdventureTest, TheSeriesEndPassesOnOnlyTheBalancesTheAnswerCarriedAnd
             SCOPED_TRACE(std::string(key) + ": " + c.name);
             golds.clear();
             diamonds.clear();
-            ASSERT_TRUE(data->SetData(Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)},
-                                           {"data", Json::array()}}));
+            ASSERT_TRUE(data->SetData(
+                Json{{"playerInfo", balance_test::WithBalance(Json::object(), key, c)}, {"data", Json::array()}}));
             gamePlayer->SetPlayerCredit(0);
             EXPECT_EQ(std::string(key) == "gold" ? golds : diamonds,
                       c.written ? std::vector<double>{*c.written} : std::vector<double>{});

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/bonus/BonusGamePlayers.h"
+#include "titles/TitleAmounts.h"
 
 namespace {
 
@@ -158,14 +159,14 @@ void VadovAdizi_BonusNextPlayer::Play(const std::shared_ptr<SlotModule::SlotModu
 void VadovAdizi_BonusInitInfo::Init() {
     auto main = VadovAdiziMain();
     if (!main) return;
-    _OnBet.Invoke(std::to_string(static_cast<int64_t>(main->Bet)));
+    if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
     _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore);
 }
 
 void VadovAdizi_BonusInitInfo::Init(const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& response) {
     auto main = VadovAdiziMain();
     if (!main) return;
-    _OnBet.Invoke(std::to_string(static_cast<int64_t>(main->Bet)));
+    if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
     _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore + (response ? response->TotalScore : 0));
 }
 
