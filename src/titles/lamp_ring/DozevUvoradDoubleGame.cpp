@@ -19,6 +19,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -33,8 +34,9 @@ platform::Text* DoubleGameDisplayText(platform::SceneObject* display) {
     return display->child(1)->GetComponent<platform::Text>();
 }
 
+// Rounded half away from zero; a value that is not finite shows nothing.
 std::string DoubleGameWhole(double value) {
-    return std::to_string(static_cast<int64_t>(std::llround(value)));
+    return TitleAmount(std::round(value)).value_or(std::string());
 }
 
 // A whole number of the answer; a null reads as 0, anything else that is no number fails.
