@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "boot/GameStarter.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -359,7 +358,7 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
             text, [](platform::Text& t, double v) { t.setText(RevedoZidid_GetCoinPlayer::ToK(v)); });
     }
     jackpots->TotalScore.AddPersistentListener(board, [](platform::Text& t, double v) {
-        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        if (v > 0 && std::atoll(t.text().c_str()) == 0) ShowTitleAmount(t, v);
     });
     controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
     // the trains still to come, from each step's answer

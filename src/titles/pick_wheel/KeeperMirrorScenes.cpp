@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -491,12 +490,8 @@ void BuildRoroveZuridiSelect(platform::Scene& scene) {
     platform::Text* bet = kit::Label(*title.canvas, "Bet", {300, 50}, {-300, -250});
     platform::Text* win = kit::Label(*title.canvas, "TotalWin", {300, 50}, {300, -250});
     kit::Label(*title.canvas, "ChooseNow", {500, 50}, {0, 200}, "CHOOSE YOUR BONUS");
-    layout->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double v) {
-        t.setText("BET " + std::to_string(AnswerValue::Whole(v).value_or(0)));
-    });
-    layout->_OnTotalWin.AddPersistentListener(win, [](platform::Text& t, double v) {
-        t.setText("WIN " + std::to_string(AnswerValue::Whole(v).value_or(0)));
-    });
+    layout->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double v) { ShowTitleAmount(t, v, "BET "); });
+    layout->_OnTotalWin.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v, "WIN "); });
     holder->SetActive(true);
     if (title.effectPool) {
         auto choiceController = kit::Controller("KeeperMirrorScenes", "RoroveZuridiChoice",

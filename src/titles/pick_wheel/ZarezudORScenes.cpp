@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/MultiLanguageFetcher.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -218,7 +217,7 @@ class ZarezudORWheelFlow : public platform::Component {
             main->CurrentScore += record->CurrentScore;
             if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
         }
-        if (total) total->setText(std::to_string(AnswerValue::Whole(record->CurrentScore).value_or(0)));
+        if (total) ShowTitleAmount(*total, record->CurrentScore);
         StartCoroutine(kit::After(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
     }
 

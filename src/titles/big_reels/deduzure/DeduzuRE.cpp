@@ -32,6 +32,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -555,7 +556,7 @@ void DeduzuRE_PigBankSymbol::Awake() {
 }
 
 void DeduzuRE_PigBankSymbol::SetScore() {
-    if (text) text->setText(std::to_string(AnswerValue::Whole(_Score).value_or(0)));
+    if (text) ShowTitleAmount(*text, _Score);
 }
 
 std::vector<int64_t> DeduzuRE_PigBankGamePlayer::BankPrizes(int64_t win, const std::vector<int64_t>& winArray,

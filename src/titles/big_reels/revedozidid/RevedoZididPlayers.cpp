@@ -27,13 +27,26 @@ const platform::Json* RevedoZididPath(const platform::Json& root, std::initializ
     return at;
 }
 
-int64_t RevedoZididNumber(const platform::Json& dict, const char* key) {
+// A whole number of the answer as T: one beyond T (or a fraction) is read as 0, as a missing one is.
+template <class T>
+T RevedoZididWhole(const platform::Json& dict, const char* key) {
     if (!dict.is_object()) return 0;
     auto f = dict.find(key);
     if (f == dict.end() || !f->is_number()) return 0;
-    const std::optional<int64_t> n = AnswerValue::Of<int64_t>(*f);
-    if (!n) Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond 64 bits; read as 0");
+    const std::optional<T> n = AnswerValue::Of<T>(*f);
+    if (!n)
+        Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond " + std::to_string(sizeof(T) * 8) +
+                        " bits; read as 0");
     return n.value_or(0);
+}
+
+int64_t RevedoZididNumber(const platform::Json& dict, const char* key) {
+    return RevedoZididWhole<int64_t>(dict, key);
+}
+
+// A count of the answer.
+int32_t RevedoZididCount(const platform::Json& dict, const char* key) {
+    return RevedoZididWhole<int32_t>(dict, key);
 }
 
 std::string RevedoZididTrim(double v) {
@@ -46,16 +59,6 @@ std::string RevedoZididTrim(double v) {
 }
 
 }  // namespace
-
-// A count of the answer: one beyond 32 bits is read as 0, as a missing one is.
-int32_t RevedoZididCount(const platform::Json& dict, const char* key) {
-    if (!dict.is_object()) return 0;
-    auto f = dict.find(key);
-    if (f == dict.end() || !f->is_number()) return 0;
-    const std::optional<int32_t> n = AnswerValue::Of<int32_t>(*f);
-    if (!n) Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond 32 bits; read as 0");
-    return n.value_or(0);
-}
 
 std::vector<int64_t> RevedoZididList(const platform::Json& dict, const char* key) {
     std::vector<int64_t> out;

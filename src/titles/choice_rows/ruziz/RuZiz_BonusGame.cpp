@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "titles/TitleAmounts.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ platform::Routine RuZiz_BonusGameItem::NonSelectRoutine() {
 
 void RuZiz_BonusGameItem::ReconnectItem(int32_t id, double score) {
     if (id != 9 && id != 1 && id != 0)
-        if (platform::Text* text = ScoreText()) text->setText(std::to_string(AnswerValue::Whole(score).value_or(0)));
+        if (platform::Text* text = ScoreText()) ShowTitleAmount(*text, score);
     ShowFace(id);
     if (_Animator) _Animator->SetTrigger("Select");
 }
