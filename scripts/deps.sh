@@ -17,6 +17,8 @@ packages=(
   # texts they lack), and the window a person plays in (SDL2)
   libfreetype-dev fonts-dejavu-core fonts-wqy-zenhei libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # clang 16's libraries and headers: scripts/check-outside-numbers builds its AST tool against them
+  libclang-16-dev llvm-16-dev
 )
 
 missing=()

@@ -1,0 +1,532 @@
+// outside-numbers: lists, for one or more translation units of the client, the facts from which
+// scripts/check-outside-numbers finds the numbers from outside (an answer, a push, a record, a stored file)
+// that are read by a raw accessor of the JSON type or converted by a narrowing cast outside the checked
+// reader.
+//
+// For each unit it writes lines of four kinds to stdout:
+//   S <symbol>                    the symbol holds a number read from outside
+//   D <symbol> <symbol>           the first symbol takes a value that depends on the second
+//   C <file:line:col> <what> | <symbol>... [| outside]
+//                                 a narrowing conversion, with the symbols its operand depends on
+//   A <file:line:col> <what>      a raw accessor of the JSON type used for a number
+// A symbol names a field ("F:Class::field"), a variable outside a function ("G:name"), a local variable
+// ("L:file:line:col"), a function's result ("R:function/arity") or its parameter ("P:function/arity#i").
+// The script joins the units' facts: a conversion is of an outside number when one of its symbols is
+// reached from an S line through D lines.
+#include <clang/AST/ASTConsumer.h>
+#include <clang/AST/ASTContext.h>
+#include <clang/AST/Decl.h>
+#include <clang/AST/DeclCXX.h>
+#include <clang/AST/Expr.h>
+#include <clang/AST/ExprCXX.h>
+#include <clang/AST/RecursiveASTVisitor.h>
+#include <clang/Basic/SourceManager.h>
+#include <clang/Frontend/CompilerInstance.h>
+#include <clang/Frontend/FrontendAction.h>
+#include <clang/Tooling/CommonOptionsParser.h>
+#include <clang/Tooling/Tooling.h>
+#include <llvm/Support/CommandLine.h>
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+using namespace clang;
+
+namespace {
+
+llvm::cl::OptionCategory category("outside-numbers");
+llvm::cl::opt<std::string> rootOption("root", llvm::cl::desc("the source folder"), llvm::cl::cat(category));
+
+std::string root;  // with a trailing slash
+
+// The files of the checked reader and of the platform's data layer: their functions are the sources of
+// outside numbers, and their own reads and casts are not checked.
+bool IsReaderFile(llvm::StringRef rel) {
+    return rel.startswith("src/platform/") || rel.startswith("src/foundation/core/AnswerValue") ||
+           rel.startswith("src/foundation/core/JsonValue") || rel.startswith("src/foundation/core/SafeJsonRead.") ||
+           rel.startswith("src/foundation/core/JsonConvert.") || rel.startswith("src/foundation/core/JsonErrors.");
+}
+
+class Facts : public RecursiveASTVisitor<Facts> {
+  public:
+    explicit Facts(ASTContext& context) : context_(context), sources_(context.getSourceManager()) {}
+
+    // Skips what lies outside the source folder (the standard library, the JSON type) at once.
+    bool TraverseDecl(Decl* decl) {
+        if (!decl) return true;
+        if (!isa<TranslationUnitDecl>(decl) && !isa<LinkageSpecDecl>(decl)) {
+            llvm::StringRef rel = RelativeFile(decl->getLocation());
+            if (rel.empty()) return true;
+        }
+        auto* function = dyn_cast<FunctionDecl>(decl);
+        if (function) functions_.push_back(function);
+        bool result = RecursiveASTVisitor::TraverseDecl(decl);
+        if (function) functions_.pop_back();
+        return result;
+    }
+
+    bool TraverseLambdaExpr(LambdaExpr* lambda) {
+        functions_.push_back(lambda->getCallOperator());
+        bool result = RecursiveASTVisitor::TraverseLambdaExpr(lambda);
+        functions_.pop_back();
+        return result;
+    }
+
+    bool VisitVarDecl(VarDecl* var) {
+        if (isa<ParmVarDecl>(var) || !var->hasInit()) return true;
+        Assign(SymbolOf(var), var->getInit());
+        return true;
+    }
+
+    bool VisitBinaryOperator(BinaryOperator* op) {
+        if (op->isAssignmentOp()) Assign(TargetOf(op->getLHS()), op->getRHS());
+        return true;
+    }
+
+    bool VisitReturnStmt(ReturnStmt* ret) {
+        if (!functions_.empty() && ret->getRetValue()) Assign(ResultOf(functions_.back()), ret->getRetValue());
+        return true;
+    }
+
+    bool VisitCallExpr(CallExpr* call) {
+        FunctionDecl* callee = call->getDirectCallee();
+        if (!callee) return true;
+        auto* op = dyn_cast<CXXOperatorCallExpr>(call);
+        if (op && call->getNumArgs() == 2 && (op->getOperator() == OO_Equal || op->isAssignmentOp())) {
+            Assign(TargetOf(call->getArg(0)), call->getArg(1));
+            return true;
+        }
+        llvm::StringRef file = RelativeFile(callee->getLocation());
+        std::string name = callee->getNameAsString();
+        Expr* object = nullptr;
+        if (auto* member = dyn_cast<CXXMemberCallExpr>(call)) object = member->getImplicitObjectArgument();
+        if (IsJsonMethod(callee)) {
+            if (object && (name == "get_to") && call->getNumArgs() == 1) Source(TargetOf(call->getArg(0)));
+            if (InScope(call->getBeginLoc()) && IsRawNumberRead(call, callee))
+                Site('A', call->getBeginLoc(), RawReadText(callee, call), {});
+            return true;
+        }
+        if (object && IsEventMethod(callee)) {
+            EventCall(call, name, TargetOf(object));
+            return true;
+        }
+        if (!file.empty() && IsReaderFile(file)) {
+            // out-parameters and the callbacks a reader hands its value to
+            for (unsigned i = 0; i < call->getNumArgs(); ++i) {
+                const Expr* arg = call->getArg(i)->IgnoreParenImpCasts();
+                if (i < callee->getNumParams()) {
+                    QualType type = callee->getParamDecl(i)->getType();
+                    if (type->isLValueReferenceType() && !type->getPointeeType().isConstQualified() &&
+                        IsNumberLike(type->getPointeeType()))
+                        Source(TargetOf(call->getArg(i)));
+                }
+                if (const auto* lambda = dyn_cast<LambdaExpr>(arg)) {
+                    const CXXMethodDecl* method = lambda->getCallOperator();
+                    for (unsigned p = 0; p < method->getNumParams(); ++p) Source(ParamOf(method, p));
+                }
+            }
+            return true;
+        }
+        if (!file.empty()) {
+            // a function of the client: its parameters take the arguments
+            unsigned first = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
+            for (unsigned i = first; i < call->getNumArgs(); ++i)
+                if (i - first < callee->getNumParams()) Assign(ParamOf(callee, i - first), call->getArg(i));
+            return true;
+        }
+        // a container of the standard library filled with a value
+        if (object && (name == "push_back" || name == "emplace_back" || name == "insert" || name == "emplace" ||
+                       name == "assign" || name == "push_front" || name == "emplace_front")) {
+            std::string target = TargetOf(object);
+            for (unsigned i = 0; i < call->getNumArgs(); ++i) Assign(target, call->getArg(i));
+        }
+        return true;
+    }
+
+    // An event's Invoke hands its arguments to every listener; a listener added by a lambda or a method
+    // takes them as its last parameters (a first one may be the target object).
+    void EventCall(const CallExpr* call, const std::string& name, const std::string& event) {
+        if (event.empty()) return;
+        if (name == "Invoke") {
+            for (unsigned i = 0; i < call->getNumArgs(); ++i)
+                Assign("E:" + event + "#" + std::to_string(i), call->getArg(i));
+            return;
+        }
+        if (name != "AddPersistentListener" && name != "AddListener") return;
+        const auto* method = dyn_cast<CXXMethodDecl>(call->getDirectCallee());
+        unsigned count = 0;
+        if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(method->getParent())) {
+            const TemplateArgumentList& args = spec->getTemplateArgs();
+            if (args.size() == 1 && args[0].getKind() == TemplateArgument::Pack) count = args[0].pack_size();
+        }
+        for (const Expr* arg : call->arguments()) {
+            arg = arg->IgnoreParenImpCasts();
+            if (const auto* temp = dyn_cast<MaterializeTemporaryExpr>(arg))
+                arg = temp->getSubExpr()->IgnoreParenImpCasts();
+            if (const auto* bind = dyn_cast<CXXBindTemporaryExpr>(arg)) arg = bind->getSubExpr()->IgnoreParenImpCasts();
+            if (const auto* construct = dyn_cast<CXXConstructExpr>(arg))
+                if (construct->getNumArgs() == 1) arg = construct->getArg(0)->IgnoreParenImpCasts();
+            const FunctionDecl* listener = nullptr;
+            if (const auto* lambda = dyn_cast<LambdaExpr>(arg)) listener = lambda->getCallOperator();
+            if (const auto* unary = dyn_cast<UnaryOperator>(arg))
+                if (const auto* ref = dyn_cast<DeclRefExpr>(unary->getSubExpr()->IgnoreParens()))
+                    listener = dyn_cast<FunctionDecl>(ref->getDecl());
+            if (const auto* ref = dyn_cast<DeclRefExpr>(arg)) listener = dyn_cast<FunctionDecl>(ref->getDecl());
+            if (!listener) continue;
+            unsigned params = listener->getNumParams();
+            unsigned offset = params > count ? params - count : 0;
+            for (unsigned j = offset; j < params; ++j)
+                Emit("D " + ParamOf(listener, j) + " E:" + event + "#" + std::to_string(j - offset));
+        }
+    }
+
+    static bool IsEventMethod(const FunctionDecl* function) {
+        const auto* method = dyn_cast<CXXMethodDecl>(function);
+        if (!method || !method->getParent()->getIdentifier()) return false;
+        return method->getParent()->getName() == "Event" && method->getParent()->getQualifiedNameAsString() == "Event";
+    }
+
+    bool VisitExplicitCastExpr(ExplicitCastExpr* cast) {
+        if (auto* inner = dyn_cast<ImplicitCastExpr>(cast->getSubExpr())) explicitInner_.insert(inner);
+        if (!InScope(cast->getBeginLoc())) return true;
+        const Expr* operand = cast->getSubExprAsWritten();
+        std::string what = Narrowing(operand->getType(), cast->getTypeAsWritten());
+        if (what.empty()) return true;
+        const char* how = isa<CStyleCastExpr>(cast)          ? "C-style cast"
+                          : isa<CXXFunctionalCastExpr>(cast) ? "functional cast"
+                                                             : "static_cast";
+        Conversion(cast->getBeginLoc(), std::string(how) + " " + what, operand);
+        return true;
+    }
+
+    bool VisitImplicitCastExpr(ImplicitCastExpr* cast) {
+        if (explicitInner_.count(cast) || !InScope(cast->getBeginLoc())) return true;
+        CastKind kind = cast->getCastKind();
+        if (kind != CK_FloatingToIntegral && kind != CK_IntegralCast && kind != CK_FloatingCast) return true;
+        std::string what = Narrowing(cast->getSubExpr()->getType(), cast->getType());
+        if (what.empty()) return true;
+        Conversion(cast->getBeginLoc(), "implicit " + what, cast->getSubExpr());
+        return true;
+    }
+
+    bool shouldVisitLambdaBodies() const { return true; }
+
+  private:
+    struct Deps {
+        std::set<std::string> symbols;
+        bool outside = false;
+    };
+
+    llvm::StringRef RelativeFile(SourceLocation loc) const {
+        if (loc.isInvalid()) return {};
+        SourceLocation file = sources_.getFileLoc(loc);
+        if (sources_.isInSystemHeader(file)) return {};
+        llvm::StringRef name = sources_.getFilename(file);
+        if (!name.startswith(root)) return {};
+        name = name.drop_front(root.size());
+        if (!name.startswith("src/")) return {};
+        return name;
+    }
+
+    bool InScope(SourceLocation loc) const {
+        llvm::StringRef rel = RelativeFile(loc);
+        return !rel.empty() && !IsReaderFile(rel) && !rel.endswith("_test.cpp") && !rel.contains("/testing/");
+    }
+
+    std::string Where(SourceLocation loc) const {
+        SourceLocation file = sources_.getFileLoc(loc);
+        PresumedLoc p = sources_.getPresumedLoc(file);
+        std::string rel = RelativeFile(loc).str();
+        return rel + ":" + std::to_string(p.getLine()) + ":" + std::to_string(p.getColumn());
+    }
+
+    static bool IsJsonRecord(const CXXRecordDecl* record) {
+        if (!record || !record->getIdentifier() || record->getName() != "basic_json") return false;
+        return llvm::StringRef(record->getQualifiedNameAsString()).startswith("nlohmann::");
+    }
+
+    static bool IsJsonMethod(const FunctionDecl* function) {
+        const auto* method = dyn_cast<CXXMethodDecl>(function);
+        return method && IsJsonRecord(method->getParent());
+    }
+
+    static bool IsNumber(QualType type) {
+        if (type.isNull()) return false;
+        type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        if (type->isBooleanType()) return false;
+        return type->isIntegerType() || type->isFloatingType();
+    }
+
+    static bool IsText(QualType type) {
+        if (type.isNull()) return false;
+        type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        const auto* record = type->getAsCXXRecordDecl();
+        if (const auto* spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
+            if (spec->getIdentifier() && spec->getName() == "optional" && spec->getTemplateArgs().size() == 1 &&
+                spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
+                return IsText(spec->getTemplateArgs()[0].getAsType());
+            return spec->getIdentifier() && spec->getName() == "basic_string";
+        }
+        return false;
+    }
+
+    // A number, or an optional one.
+    static bool IsNumberLike(QualType type) {
+        if (type.isNull()) return false;
+        type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        if (IsNumber(type)) return true;
+        if (const auto* record = type->getAsCXXRecordDecl()) {
+            if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
+                if (spec->getName() == "optional" && spec->getTemplateArgs().size() == 1 &&
+                    spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
+                    return IsNumber(spec->getTemplateArgs()[0].getAsType());
+            }
+        }
+        return false;
+    }
+
+    bool IsRawNumberRead(const CallExpr* call, const FunctionDecl* callee) const {
+        if (isa<CXXConversionDecl>(callee)) return IsNumber(call->getType());
+        if (callee->getIdentifier() == nullptr) return false;
+        llvm::StringRef name = callee->getName();
+        if (name == "is_number_integer" || name == "is_number_unsigned" || name == "is_number_float") return true;
+        if (name == "get" || name == "get_to" || name == "value" || name == "template_get")
+            return IsNumber(call->getType());
+        return false;
+    }
+
+    std::string RawReadText(const FunctionDecl* callee, const CallExpr* call) const {
+        if (isa<CXXConversionDecl>(callee))
+            return "a JSON value converted to " + call->getType().getAsString() + " (raw read)";
+        std::string name = callee->getNameAsString();
+        if (name.rfind("is_number_", 0) == 0) return "JSON ." + name + "() (a raw test before a raw read)";
+        return "JSON ." + name + "() giving " + call->getType().getCanonicalType().getAsString() + " (raw read)";
+    }
+
+    // "double to int32_t"-like text when converting `from` to `to` can lose the value; empty otherwise.
+    std::string Narrowing(QualType from, QualType to) const {
+        if (from.isNull() || to.isNull() || from->isDependentType() || to->isDependentType()) return {};
+        QualType f = from.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        QualType t = to.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        if (t->isBooleanType() || f->isBooleanType()) return {};
+        std::string text = from.getUnqualifiedType().getAsString() + " to " + to.getUnqualifiedType().getAsString();
+        if (f->isRealFloatingType() && (t->isIntegerType() && !t->isEnumeralType())) return "from " + text;
+        if (f->isRealFloatingType() && t->isEnumeralType()) return "from " + text;
+        if (f->isRealFloatingType() && t->isRealFloatingType() && context_.getTypeSize(t) < context_.getTypeSize(f))
+            return "from " + text;
+        if (f->isIntegerType() && t->isIntegerType() && !f->isEnumeralType() &&
+            context_.getTypeSize(t) < context_.getTypeSize(f) && context_.getTypeSize(f) >= 64)
+            return "from " + text;
+        return {};
+    }
+
+    std::string FunctionKey(const FunctionDecl* function) const {
+        function = function->getCanonicalDecl();
+        if (const FunctionDecl* pattern = function->getTemplateInstantiationPattern()) function = pattern;
+        if (const auto* method = dyn_cast<CXXMethodDecl>(function)) {
+            if (method->getParent()->isLambda()) return "lambda@" + Where(method->getParent()->getLocation());
+        }
+        return function->getQualifiedNameAsString() + "/" + std::to_string(function->getNumParams());
+    }
+
+    std::string ResultOf(const FunctionDecl* function) const { return "R:" + FunctionKey(function); }
+    std::string ParamOf(const FunctionDecl* function, unsigned i) const {
+        return "P:" + FunctionKey(function) + "#" + std::to_string(i);
+    }
+
+    std::string SymbolOf(const ValueDecl* decl) const {
+        if (const auto* field = dyn_cast<FieldDecl>(decl)) {
+            const RecordDecl* parent = field->getParent();
+            if (parent->isLambda()) return {};
+            return "F:" + field->getQualifiedNameAsString();
+        }
+        if (const auto* param = dyn_cast<ParmVarDecl>(decl)) {
+            if (const auto* function = dyn_cast<FunctionDecl>(param->getDeclContext()))
+                return ParamOf(function, param->getFunctionScopeIndex());
+            return {};
+        }
+        if (const auto* var = dyn_cast<VarDecl>(decl)) {
+            if (var->isLocalVarDecl() && !var->isStaticLocal()) return "L:" + Where(var->getLocation());
+            return "G:" + var->getQualifiedNameAsString();
+        }
+        return {};
+    }
+
+    // The symbol an assignment writes: the variable or field at the left, through *, [] and ->.
+    std::string TargetOf(const Expr* expr) const {
+        expr = expr->IgnoreParenImpCasts();
+        if (const auto* ref = dyn_cast<DeclRefExpr>(expr)) return SymbolOf(ref->getDecl());
+        if (const auto* member = dyn_cast<MemberExpr>(expr)) {
+            if (isa<FieldDecl>(member->getMemberDecl())) return SymbolOf(member->getMemberDecl());
+            return {};
+        }
+        if (const auto* unary = dyn_cast<UnaryOperator>(expr)) return TargetOf(unary->getSubExpr());
+        if (const auto* subscript = dyn_cast<ArraySubscriptExpr>(expr)) return TargetOf(subscript->getBase());
+        if (const auto* op = dyn_cast<CXXOperatorCallExpr>(expr)) {
+            if (op->getNumArgs() >= 1) return TargetOf(op->getArg(0));
+        }
+        if (const auto* call = dyn_cast<CXXMemberCallExpr>(expr)) {
+            // optional::value(), vector::at(), back(), front()
+            if (const Expr* object = call->getImplicitObjectArgument()) return TargetOf(object);
+        }
+        return {};
+    }
+
+    void Collect(const Expr* expr, Deps& out) const {
+        if (!expr) return;
+        expr = expr->IgnoreParens();
+        if (expr->getType().isNull()) return;
+        if (!expr->isTypeDependent() && expr->getType()->isBooleanType() && !isa<ImplicitCastExpr>(expr)) return;
+        if (isa<IntegerLiteral, FloatingLiteral, CharacterLiteral, UnaryExprOrTypeTraitExpr, LambdaExpr, StringLiteral>(
+                expr))
+            return;
+        if (const auto* ref = dyn_cast<DeclRefExpr>(expr)) {
+            if (const auto* var = dyn_cast<VarDecl>(ref->getDecl())) {
+                if (var->isConstexpr()) return;
+                std::string symbol = SymbolOf(var);
+                if (!symbol.empty()) out.symbols.insert(symbol);
+            }
+            return;
+        }
+        if (const auto* member = dyn_cast<MemberExpr>(expr)) {
+            if (isa<FieldDecl>(member->getMemberDecl())) {
+                std::string symbol = SymbolOf(member->getMemberDecl());
+                if (!symbol.empty()) out.symbols.insert(symbol);
+                return;
+            }
+            if (isa<VarDecl>(member->getMemberDecl())) {
+                std::string symbol = SymbolOf(member->getMemberDecl());
+                if (!symbol.empty()) out.symbols.insert(symbol);
+            }
+            return;
+        }
+        if (const auto* cond = dyn_cast<AbstractConditionalOperator>(expr)) {
+            Collect(cond->getTrueExpr(), out);
+            Collect(cond->getFalseExpr(), out);
+            return;
+        }
+        if (const auto* call = dyn_cast<CallExpr>(expr)) {
+            const FunctionDecl* callee = call->getDirectCallee();
+            if (!callee) {
+                // a call in a template that names its function only once the template is instantiated
+                if (const auto* lookup = dyn_cast<UnresolvedLookupExpr>(call->getCallee()->IgnoreParenImpCasts())) {
+                    for (const NamedDecl* decl : lookup->decls()) {
+                        const FunctionDecl* function = decl->getAsFunction();
+                        if (!function) continue;
+                        llvm::StringRef file = RelativeFile(function->getLocation());
+                        if (file.empty()) continue;
+                        if (IsReaderFile(file))
+                            out.outside = true;
+                        else
+                            out.symbols.insert(ResultOf(function));
+                    }
+                }
+                for (const Expr* arg : call->arguments()) Collect(arg, out);
+                return;
+            }
+            if (IsJsonMethod(callee)) {
+                // the count of a list or an object is the client's own, not a number the answer sent
+                const bool count =
+                    callee->getIdentifier() &&
+                    (callee->getName() == "size" || callee->getName() == "count" || callee->getName() == "max_size");
+                if (!count && (IsNumber(call->getType()) || IsText(call->getType()))) out.outside = true;
+                return;
+            }
+            llvm::StringRef file = RelativeFile(callee->getLocation());
+            if (!file.empty() && IsReaderFile(file)) {
+                if (IsNumberLike(call->getType()) || IsText(call->getType())) out.outside = true;
+                return;
+            }
+            if (!file.empty()) {
+                out.symbols.insert(ResultOf(callee));
+                return;
+            }
+            if (callee->getIdentifier()) {
+                llvm::StringRef name = callee->getName();
+                if (name == "size" || name == "length" || name == "empty" || name == "capacity" || name == "count" ||
+                    name == "find" || name == "distance" || name == "strlen" || name == "time_since_epoch")
+                    return;
+            }
+            // a distance between two iterators is a place in the client's own list
+            if (const auto* op = dyn_cast<CXXOperatorCallExpr>(call))
+                if (op->getOperator() == OO_Minus && op->getNumArgs() == 2 && op->getArg(0)->getType()->isRecordType())
+                    return;
+            if (const auto* member = dyn_cast<CXXMemberCallExpr>(call))
+                Collect(member->getImplicitObjectArgument(), out);
+            for (const Expr* arg : call->arguments()) Collect(arg, out);
+            return;
+        }
+        for (const Stmt* child : expr->children())
+            if (const auto* e = dyn_cast_or_null<Expr>(child)) Collect(e, out);
+    }
+
+    void Assign(const std::string& target, const Expr* value) {
+        if (target.empty() || !value || value->getType().isNull()) return;
+        if (value->getType()->isBooleanType()) return;
+        Deps deps;
+        Collect(value, deps);
+        if (deps.outside) Emit("S " + target);
+        for (const std::string& symbol : deps.symbols)
+            if (symbol != target) Emit("D " + target + " " + symbol);
+    }
+
+    void Source(const std::string& target) {
+        if (!target.empty()) Emit("S " + target);
+    }
+
+    void Conversion(SourceLocation loc, const std::string& what, const Expr* operand) {
+        Deps deps;
+        Collect(operand, deps);
+        if (deps.symbols.empty() && !deps.outside) return;
+        std::string line = "C " + Where(loc) + " " + what + " |";
+        for (const std::string& symbol : deps.symbols) line += " " + symbol;
+        if (deps.outside) line += " | outside";
+        Emit(line);
+    }
+
+    void Site(char kind, SourceLocation loc, const std::string& what, const Deps&) {
+        Emit(std::string(1, kind) + " " + Where(loc) + " " + what);
+    }
+
+    void Emit(const std::string& line) {
+        if (emitted_.insert(line).second) llvm::outs() << line << "\n";
+    }
+
+    ASTContext& context_;
+    SourceManager& sources_;
+    std::vector<const FunctionDecl*> functions_;
+    std::set<const ImplicitCastExpr*> explicitInner_;
+    std::set<std::string> emitted_;
+};
+
+class Consumer : public ASTConsumer {
+  public:
+    void HandleTranslationUnit(ASTContext& context) override {
+        Facts facts(context);
+        facts.TraverseDecl(context.getTranslationUnitDecl());
+    }
+};
+
+class Action : public ASTFrontendAction {
+  protected:
+    std::unique_ptr<ASTConsumer> CreateASTConsumer(CompilerInstance& ci, llvm::StringRef) override {
+        ci.getDiagnostics().setSuppressAllDiagnostics(true);
+        return std::make_unique<Consumer>();
+    }
+};
+
+}  // namespace
+
+int main(int argc, const char** argv) {
+    auto parser = tooling::CommonOptionsParser::create(argc, argv, category);
+    if (!parser) {
+        llvm::errs() << parser.takeError();
+        return 2;
+    }
+    root = rootOption;
+    if (!root.empty() && root.back() != '/') root += '/';
+    tooling::ClangTool tool(parser->getCompilations(), parser->getSourcePathList());
+    return tool.run(tooling::newFrontendActionFactory<Action>().get());
+}
