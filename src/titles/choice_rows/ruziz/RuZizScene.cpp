@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -216,7 +217,7 @@ void BuildRuZiz(platform::Scene& scene) {
         title.reconnect->_LastRollEvent.AddPersistentListener(
             title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
                 auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
-                if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+                if (left == lastRoll.end() || AnswerValue::Of<int64_t>(*left).value_or(0) <= 0) return;
                 ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
                 if (GameProxy::IsExist())
                     if (const auto& r = GameProxy::Instance()->SlotModule_Response())

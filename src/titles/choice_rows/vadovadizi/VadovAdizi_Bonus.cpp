@@ -143,7 +143,8 @@ void BonusChooseImagePlayer::InitBonusWin(const platform::Json& lastRoll) {
     _OnInit.Invoke();
     if (const platform::Json* score = VadovAdiziAt(lastRoll, {"bg_script", "sp", "screen_score"});
         score && score->is_number())
-        _OnBonusPrize.Invoke(std::trunc(score->get<double>()));
+        if (const std::optional<double> prize = AnswerValue::Of<double>(*score))
+            _OnBonusPrize.Invoke(std::trunc(*prize));
 }
 
 // ---- the next stage, the displays ----

@@ -31,7 +31,7 @@ int32_t ReverAdevuJsonInt(const platform::Json& o, const char* key, int32_t fall
 }
 double ReverAdevuJsonNumber(const platform::Json& o, const char* key, double fallback) {
     auto it = o.find(key);
-    return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+    return it != o.end() && it->is_number() ? AnswerValue::Of<double>(*it).value_or(fallback) : fallback;
 }
 
 }  // namespace
