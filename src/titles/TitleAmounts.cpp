@@ -1,6 +1,7 @@
 #include "titles/TitleAmounts.h"
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/core/Debug.h"
 #include "platform/text/Culture.h"
@@ -26,6 +27,12 @@ void ShowTitleAmount(platform::Text& text, double value, std::string_view prefix
         return;
     }
     text.setText(std::string(prefix) + *shown);
+}
+
+int32_t TitleCount(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
 }
 
 void ShowTitleAmount(platform::Text& text, int64_t value, std::string_view prefix) {

@@ -23,3 +23,6 @@ std::string TitleAmount(int64_t value);
 // logs the refusal.
 void ShowTitleAmount(platform::Text& text, double value, std::string_view prefix = {});
 void ShowTitleAmount(platform::Text& text, int64_t value, std::string_view prefix = {});
+
+// A count, a floor or a level of an answer read in 64 bits, held at the ends of 32 bits.
+int32_t TitleCount(int64_t value);

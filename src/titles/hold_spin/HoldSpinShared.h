@@ -77,12 +77,6 @@ int32_t ReelMajorToRowMajor(int32_t v, int32_t rows, int32_t columns);
 std::optional<std::vector<int32_t>> SpIntList(const SlotSpDictionary& sp, const std::string& key);
 std::optional<std::vector<int64_t>> SpLongList(const SlotSpDictionary& sp, const std::string& key);
 std::optional<int64_t> SpCount(const SlotSpDictionary& sp, const std::string& key);
-// A count held at the ends of 32 bits.
-inline int32_t Count32(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
 
 // A stage roll that names an item: 1 money, 2-6 a jackpot. Anything else (0, or a value outside 0-6
 // that the engine should never send) shows nothing on its cell.

@@ -30,6 +30,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/HoldSpinBonusMachine.h"
 #include "titles/hold_spin/HoldSpinShared.h"
 
@@ -174,7 +175,7 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
             if (kind == 1) {
                 const int64_t prize = stage->PrizeAt(Index);
                 const int64_t bet = hold_spin::WholeBet(stage->Bet());
-                SetListValue(bet == 0 ? 0 : hold_spin::Count32(prize / bet));
+                SetListValue(bet == 0 ? 0 : TitleCount(prize / bet));
                 _SetScore.Invoke(prize);
             } else if (kind >= 2) {
                 SetListValue(kind <= 6 ? kind + 99 : 0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -687,16 +688,17 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
             platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
         });
     // the last roll: its lights, and a free game still running resumes there
-    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m,
-                                                                            const platform::Json& lastRoll) {
-        if (DidoVuRir_MonoSingletonDataset::IsExist())
-            DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
-        auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
-            return;
-        ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-        platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
-    });
+    title.reconnect->_LastRollEvent.AddPersistentListener(
+        title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+            if (DidoVuRir_MonoSingletonDataset::IsExist())
+                DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
+            auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
+            if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number() ||
+                AnswerValue::Of<int64_t>(*left).value_or(0) <= 0)
+                return;
+            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+            platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
+        });
 }
 
 }  // namespace

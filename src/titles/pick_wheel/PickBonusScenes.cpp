@@ -287,7 +287,7 @@ class RezarezidPickFlow : public platform::Component {
         if (!bg || a == bg->end() || !a->is_array()) return;
         bool exited = false;
         for (const auto& v : *a) {
-            if (!v.is_number_integer()) continue;
+            if (!v.is_number()) continue;
             const std::optional<int64_t> picked = AnswerValue::Of<int64_t>(v);
             if (!picked) continue;
             if (*picked == 0) exited = true;

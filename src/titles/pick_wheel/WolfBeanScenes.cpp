@@ -228,10 +228,9 @@ void BuildDezUdur(platform::Scene& scene) {
     auto intoFreeGame = [](SlotsMachine& m, const platform::Json& lastRoll) {
         auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
         // free games left beyond 32 bits are no count
-        const std::optional<int32_t> left32 =
-            lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
-                ? AnswerValue::Of<int32_t>(*left)
-                : std::nullopt;
+        const std::optional<int32_t> left32 = lastRoll.is_object() && left != lastRoll.end() && left->is_number()
+                                                  ? AnswerValue::Of<int32_t>(*left)
+                                                  : std::nullopt;
         if (!left32 || *left32 <= 0) return;
         if (GameProxy::IsExist()) {
             const int32_t spins = *left32;
@@ -360,10 +359,9 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
                 t->setText("x" + std::to_string(std::max(1, h._multiplierAnimator->GetInteger("Next"))));
         // the free spins left of the last roll
         auto left = lastRoll->is_object() ? lastRoll->find("fgRemainder") : lastRoll->end();
-        const std::optional<int32_t> left32 =
-            lastRoll->is_object() && left != lastRoll->end() && left->is_number_integer()
-                ? AnswerValue::Of<int32_t>(*left)
-                : std::nullopt;
+        const std::optional<int32_t> left32 = lastRoll->is_object() && left != lastRoll->end() && left->is_number()
+                                                  ? AnswerValue::Of<int32_t>(*left)
+                                                  : std::nullopt;
         if (left32 && GameProxy::IsExist()) {
             const int32_t spins = *left32;
             GameProxy::Instance()->FreeGameCurrentCount(spins);

@@ -162,7 +162,7 @@ bool Rezarezid_ChooseGamePlayer::RebuildResponse(const platform::Json& record, i
     if (!list || !list->is_array()) return false;
     std::vector<int32_t> items;
     // what is no item number (beyond 32 bits among them) is -1, no item
-    for (const auto& v : *list) items.push_back(v.is_number_integer() ? AnswerValue::Of<int32_t>(v).value_or(-1) : -1);
+    for (const auto& v : *list) items.push_back(v.is_number() ? AnswerValue::Of<int32_t>(v).value_or(-1) : -1);
     SetRebuildItem(items);
     return true;
 }
@@ -200,7 +200,7 @@ void Rezarezid_BonusItemInit::Play(const RezarezidBonus& response) {
         AnswerValue::Whole((main ? std::trunc(main->CurrentScore) + std::trunc(main->TotalScore) : 0.0) +
                            std::trunc(response->TotalScore))
             .value_or(0);
-    _OnTotalWin.Invoke(static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    _OnTotalWin.Invoke(TitleCount(sum));
 }
 
 void Rezarezid_BonusItemInit::HideKey() {

@@ -195,10 +195,9 @@ void VadaviravJackAPlayer::ReconnectRound(const platform::Json& lastRounds) {
     }
     for (size_t i = 0; i < selected->size(); ++i) {
         const auto& s = (*selected)[i];
-        if (!s.is_number_integer() || s.get<int64_t>() != 1) continue;
-        const std::optional<int32_t> boxRounds = i < rounds->size() && (*rounds)[i].is_number_integer()
-                                                     ? AnswerValue::Of<int32_t>((*rounds)[i])
-                                                     : std::nullopt;
+        if (!s.is_number() || AnswerValue::Of<int64_t>(s).value_or(0) != 1) continue;
+        const std::optional<int32_t> boxRounds =
+            i < rounds->size() && (*rounds)[i].is_number() ? AnswerValue::Of<int32_t>((*rounds)[i]) : std::nullopt;
         if (!boxRounds) {
             Debug::LogError("VadaviravJackAPlayer: the last roll has no rounds of box " + std::to_string(i));
             continue;
@@ -486,7 +485,7 @@ void VadaviravJackCPlayer::InitState(const platform::Json& lastRoll) {
     const auto& list = record["bg"]["selectedItemList"];
     if (!list.is_array()) return;
     for (size_t i = 0; i < list.size() && i < Cloths.size(); ++i)
-        if (list[i].is_number_integer() && list[i].get<int64_t>() == 1 && Cloths[i])
+        if (list[i].is_number() && AnswerValue::Of<int64_t>(list[i]).value_or(0) == 1 && Cloths[i])
             Cloths[i]->sceneObject()->SetActive(false);
 }
 
