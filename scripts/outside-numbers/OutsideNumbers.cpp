@@ -80,6 +80,15 @@ class Facts : public RecursiveASTVisitor<Facts> {
         return true;
     }
 
+    // A pointer to a field (&Row::win) is how a record's reader names the field it fills from a decoded
+    // answer: such a field holds an outside number.
+    bool VisitUnaryOperator(UnaryOperator* op) {
+        if (op->getOpcode() != UO_AddrOf) return true;
+        if (const auto* ref = dyn_cast<DeclRefExpr>(op->getSubExpr()->IgnoreParens()))
+            if (const auto* field = dyn_cast<FieldDecl>(ref->getDecl())) Source(SymbolOf(field));
+        return true;
+    }
+
     bool VisitBinaryOperator(BinaryOperator* op) {
         if (op->isAssignmentOp()) Assign(TargetOf(op->getLHS()), op->getRHS());
         return true;
@@ -291,7 +300,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (isa<CXXConversionDecl>(callee)) return IsNumber(call->getType());
         if (callee->getIdentifier() == nullptr) return false;
         llvm::StringRef name = callee->getName();
-        if (name == "is_number_integer" || name == "is_number_unsigned" || name == "is_number_float") return true;
+        // a kind test (is_number_integer and the like) reads nothing: the read after it is the site
         if (name == "get" || name == "get_to" || name == "value" || name == "template_get")
             return IsNumber(call->getType());
         return false;
@@ -301,7 +310,6 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (isa<CXXConversionDecl>(callee))
             return "a JSON value converted to " + call->getType().getAsString() + " (raw read)";
         std::string name = callee->getNameAsString();
-        if (name.rfind("is_number_", 0) == 0) return "JSON ." + name + "() (a raw test before a raw read)";
         return "JSON ." + name + "() giving " + call->getType().getCanonicalType().getAsString() + " (raw read)";
     }
 

@@ -64,7 +64,7 @@ std::string VerifyString(const Json& answer, const char* key) {
 // A number member; 0 when absent, null or not a number.
 double VerifyNumber(const Json& answer, const char* key) {
     auto it = answer.find(key);
-    return it != answer.end() && it->is_number() ? it->get<double>() : 0.0;
+    return it != answer.end() && it->is_number() ? AnswerValue::Of<double>(*it).value_or(0.0) : 0.0;
 }
 
 std::string VerifyLanguageName(VexloSystemLanguage language) {

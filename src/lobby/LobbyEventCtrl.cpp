@@ -37,7 +37,7 @@ std::string LobbyEventText(const Json& object, const char* key) {
 bool LobbyEventFlag(const Json& object, const char* key) {
     const Json& v = LobbyEventMember(object, key);
     if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number()) return v.get<double>() != 0;
+    if (v.is_number()) return AnswerValue::Of<double>(v).value_or(0) != 0;
     if (v.is_string()) return v.get<std::string>() == "true" || v.get<std::string>() == "1";
     return false;
 }
@@ -184,7 +184,7 @@ void LobbyLotteryLayOutCtrl::AnalyzeLotteryLobbyApi(const Json& data) {
     _lobbyLottery.Status = LobbyEventFlag(data, "status");
     _lobbyLottery.EventBanner = LobbyEventText(data, "eventBanner");
     const Json& score = LobbyEventMember(data, "score");
-    _lobbyLottery.Score = score.is_number() ? score.get<double>() : 0;
+    _lobbyLottery.Score = score.is_number() ? AnswerValue::Of<double>(score).value_or(0) : 0;
     _OnEntranceActiveEvent.Invoke(_lobbyLottery.Status);
     _OnSetBannerEvent.Invoke(_lobbyLottery.EventBanner);
     _OnSetTopScoreEvent.Invoke(_lobbyLottery.Score);
@@ -290,7 +290,7 @@ void LobbyLuxuryLayOutCtrl::AnalyzeApiData(const Json& entry) {
             LuxuryBoxElementData record;
             record.luxuryId = LobbyEventText(item, "luxuryId");
             const Json& gold = LobbyEventMember(item, "commonGold");
-            record.commonGold = gold.is_number() ? gold.get<double>() : 0;
+            record.commonGold = gold.is_number() ? AnswerValue::Of<double>(gold).value_or(0) : 0;
             record.amount = LobbyEventNumber<int32_t>(item, "amount", 0);
             record.name = LobbyEventText(item, "name");
             record.content = LobbyEventText(item, "content");
@@ -302,7 +302,8 @@ void LobbyLuxuryLayOutCtrl::AnalyzeApiData(const Json& entry) {
         }
     }
     const Json& total = LobbyEventMember(data, "totalGold");
-    if (total.is_number() && total.get<double>() > 0) _OnTotalGoldEvent.Invoke(total.get<double>());
+    if (std::optional<double> t = total.is_number() ? AnswerValue::Of<double>(total) : std::nullopt; t && *t > 0)
+        _OnTotalGoldEvent.Invoke(*t);
     CheckAmount();
     SetMoreButtonStatus();
 }

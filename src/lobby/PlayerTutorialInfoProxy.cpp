@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -24,7 +25,7 @@ std::vector<PlayerTutorialInfoData>& TutorialList() {
 
 bool TutorialFlagOf(const platform::Json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0.0;
+    if (value.is_number()) return AnswerValue::Of<double>(value).value_or(0) != 0.0;
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -190,7 +191,8 @@ void PlayerTutorialInfoProxy::RewardBack(const platform::Json& answer) {
         PlayerProxy::Instance()->SetPlayerAssets(*assets);
     if (auto premium = answer.find("premiumInfo"); premium != answer.end() && premium->is_object()) {
         auto days = premium->find("getPremiumDays");
-        if (days != premium->end() && days->is_number() && days->get<double>() > 0 && PlayerProxy::IsExist())
+        if (days != premium->end() && days->is_number() && AnswerValue::Of<double>(*days).value_or(0) > 0 &&
+            PlayerProxy::IsExist())
             PlayerProxy::Instance()->UpdatePlayerPremiumStatus();
     }
     auto reward = answer.find("paytoshow");

@@ -12,6 +12,7 @@
 #include "events/boards/board/MonopolyServers.h"
 #include "events/rewards/collect/StampAlbum.h"
 #include "foundation/assets/GameWinTypeParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PanelOrderManager.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
@@ -36,8 +37,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/EventWindowsScene.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/EventWindowsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RewardDisplayScene.h"
@@ -852,7 +853,8 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
                           if (p) p->CloseLayOut();
                           if (w) w->SetActive(false);
                           gate->OpenSystem();
-                      })->sceneObject());
+                      })
+            ->sceneObject());
     property->PropertyObj[2] =
         platform::Ref<SceneObject>(NoticesButton(*window, "Present", "Presents", {120, 180}, {200, 60}, [presentProxy] {
                                        if (presentProxy) presentProxy->Initialize();
@@ -1023,7 +1025,9 @@ void BuildNoticesGiftItem(SceneObject& o) {
     gift->_RewardDataEvent.AddPersistentListener(reward, [](Text& t, const platform::Json& r) {
         std::string line;
         for (auto it = r.begin(); it != r.end(); ++it)
-            if (it->is_number()) line += (line.empty() ? "" : " ") + it.key() + " " + NoticesWhole(it->get<double>());
+            if (it->is_number())
+                line +=
+                    (line.empty() ? "" : " ") + it.key() + " " + NoticesWhole(AnswerValue::Of<double>(*it).value_or(0));
         t.setText(line);
     });
     gift->_GiftActiveOffEvent.AddPersistentListener(button,

@@ -1,5 +1,6 @@
 #include "scenes/LobbyWheelsScene.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "events/rewards/timed/MoneyBagViews.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -237,7 +239,7 @@ void LobbyWheelsTemplates(SceneObject& canvas) {
         row->_OnBodyEvent.AddPersistentListener(body, &platform::Text::setText);
         auto* bar = LobbyWheelsText(o, "Bar", {-200, -25}, {300, 30});
         row->_OnProgressFillEvent.AddPersistentListener(bar, [](platform::Text& t, float f) {
-            t.setText(platform::Format("{0}%", static_cast<int32_t>(f * 100.0f)));
+            t.setText(platform::Format("{0}%", AnswerValueHeld<int32_t>(f * 100.0f)));
         });
         platform::Button* go = LobbyWheelsButton(o, "GoButton", {150, 0}, "Go", {120, 60});
         go->onClick().AddListener([row = Ref<FlashMissionObjectInfo>(row)] {
@@ -286,8 +288,8 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     request->_CollectStartPos = node;
     auto* points = node->AddComponent<LobbyLuckyCoinManager>();
     platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {kLobbyWheelsWidth - 6, 56});
-    platform::Button* collect =
-        LobbyWheelsButton(*node, "CollectButton", {0, 0}, CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
+    platform::Button* collect = LobbyWheelsButton(*node, "CollectButton", {0, 0},
+                                                  CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
     collect->sceneObject()->SetActive(false);
     Ref<SceneObject> collectRef = collect->sceneObject(), timeRef = time->sceneObject();
 
@@ -357,7 +359,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
                                              [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     platform::Text* bonus = LobbyWheelsText(*pickPanel, "BonusText", {0, 130});
     show->_OnChipBonus.AddPersistentListener(
-        bonus, [](platform::Text& t, double v) { t.setText(platform::Format("VIP +{0}%", static_cast<int64_t>(v))); });
+        bonus, [](platform::Text& t, double v) { t.setText("VIP +" + LobbyWheelsAmount(std::trunc(v)) + "%"); });
     Ref<LuckyCoinRequest> pickRef = pick;
     for (int i = 1; i <= 5; ++i) {
         platform::Button* coin = LobbyWheelsButton(*pickPanel, platform::Format("Coin{0}", i),
@@ -549,7 +551,8 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
             },
             true);
     }
-    platform::Button* icon = LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
+    platform::Button* icon =
+        LobbyWheelsButton(canvas, "MoneyBagIcon", at, CaptionOr("lobbyMoneyBag", "Money bag"), {kLobbyWheelsWidth, 64});
     auto* info = icon->sceneObject()->AddComponent<MoneyBagIconInfo>();
     platform::Text* count = LobbyWheelsText(*icon->sceneObject(), "CountDown", {0, -44}, {160, 26});
     auto* clock = icon->sceneObject()->AddComponent<LobbyWheelsCountDown>();
@@ -875,7 +878,8 @@ void BuildMachineHeartTime(SceneObject& canvas, platform::Vector2 at) {
         platform::Text* bet = LobbyWheelsText(*column, "Bet", {0, 18}, {160, 36});
         platform::Text* hearts = LobbyWheelsText(*column, "Heart", {0, -18}, {160, 36});
         reward->_OnTextBet.emplace_back();
-        reward->_OnTextBet.back().AddPersistentListener(bet, [](platform::Text& t, const std::string& v) { t.setText(v); });
+        reward->_OnTextBet.back().AddPersistentListener(bet,
+                                                        [](platform::Text& t, const std::string& v) { t.setText(v); });
         reward->_OnHeart.emplace_back();
         reward->_OnHeart.back().AddPersistentListener(
             hearts, [](platform::Text& t, const std::string& v) { t.setText(v + (v == "1" ? " heart" : " hearts")); });

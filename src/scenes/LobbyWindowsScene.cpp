@@ -3,6 +3,7 @@
 #include "scenes/GroupChatScene.h"
 #include "services/pictures/PhotoSticker.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Time.h"
+#include "platform/text/Culture.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -61,6 +64,11 @@ namespace scenes {
 namespace {
 
 namespace w = panel_widgets;
+
+// An amount of a mail or a collect as the balance shows it: whole, with its digit groups, however large.
+std::string LobbyWindowsWhole(double amount) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", std::trunc(amount));
+}
 using platform::Ref;
 using platform::SceneObject;
 using platform::Text;
@@ -211,8 +219,7 @@ platform::Button* LobbyWindowButton(SceneObject& canvas, const char* name, const
 // feature's name (a feature whose window the lobby already placed there takes that one), binds it (`bind`)
 // and hands it to the gate, whose opening then goes on into it, and into the sub-page asked for.
 template <class Gate>
-Gate* WindowGate(SceneObject& canvas, const std::string& feature,
-                 std::function<void(SceneObject&, Gate&)> bind = {}) {
+Gate* WindowGate(SceneObject& canvas, const std::string& feature, std::function<void(SceneObject&, Gate&)> bind = {}) {
     auto* gate = canvas.CreateChild(feature + "DownloadCtrl")->AddComponent<Gate>();
     gate->_systemBundleName = feature;
     Ref<SceneObject> canvasRef(&canvas);
@@ -944,9 +951,8 @@ void BindMailMainWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
         p.CreateMail(box);
     });
     proxy->_OnCollectResponse.AddPersistentListener(panel, &MailMainUIControl::DoCollectResponse);
-    proxy->_OnChip.AddPersistentListener(empty, [](Text& t, platform::Transform*, double total) {
-        t.setText("Chips " + std::to_string(static_cast<int64_t>(total)));
-    });
+    proxy->_OnChip.AddPersistentListener(
+        empty, [](Text& t, platform::Transform*, double total) { t.setText("Chips " + LobbyWindowsWhole(total)); });
     panel->_OnOpenPanel.AddPersistentListener(&window, &w::ShowObject);
     panel->_CloseMailPanel.AddPersistentListener(&window, &w::HideObject);
     Ref<MailMainUIControl> panelRef(panel);
@@ -968,7 +974,7 @@ class LobbyWindowsAmounts {
         Show();
     }
     void Add(const std::string& name, double amount) {
-        _parts.push_back(name + " " + std::to_string(static_cast<int64_t>(amount)));
+        _parts.push_back(name + " " + LobbyWindowsWhole(amount));
         Show();
     }
 
@@ -1293,9 +1299,7 @@ constexpr const char* kLobbyWindowsFreeSpinTypes[] = {"All games, max bet", "One
 // "remaining/total" of a free-spin entry on a text, from its two count events.
 void BindFreeSpinCounts(Text* count, IntEvent& remaining, IntEvent& total) {
     auto counts = std::make_shared<std::pair<int32_t, int32_t>>();
-    auto show = [counts](Text& t) {
-        t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second));
-    };
+    auto show = [counts](Text& t) { t.setText(std::to_string(counts->first) + "/" + std::to_string(counts->second)); };
     remaining.AddPersistentListener(count, [counts, show](Text& t, int32_t v) {
         counts->first = v;
         show(t);
@@ -1426,8 +1430,8 @@ void BindMailWindow(SceneObject& window, MailDownloadCtrl& gate, Ref<MailProxyDo
         for (int32_t i = 0; i < count; ++i) {
             SceneObject* row = MailRowAt(r, i);
             if (!row->transform()->Find("Mail01")) {
-                for (MailItemPanel* side :
-                     {BuildMailItem(*row, "Mail01", false, bingo), BuildMailItem(*row, "Mail02_Special", true, bingo)}) {
+                for (MailItemPanel* side : {BuildMailItem(*row, "Mail01", false, bingo),
+                                            BuildMailItem(*row, "Mail02_Special", true, bingo)}) {
                     BindMailActions(*side, request.get());
                     side->_OnOpenDetailPanelClick.AddPersistentListener(
                         side, [detailRef](MailItemPanel&, int32_t index) {
@@ -1633,10 +1637,9 @@ void BuildLobbyWindows(SceneObject& canvas) {
     auto* mailBox = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailMainUI, BindMailMainWindow);
     // the bingo card's gate: its window stands in the lobby already (the lobby's event windows)
     Ref<MailProxyDownloadCtrl> bingo(WindowGate<MailProxyDownloadCtrl>(canvas, kBingoQuestMainPanel));
-    auto* mail = WindowGate<MailDownloadCtrl>(canvas, kMailPanelWindow,
-                                              [bingo](SceneObject& window, MailDownloadCtrl& gate) {
-                                                  BindMailWindow(window, gate, bingo);
-                                              });
+    auto* mail = WindowGate<MailDownloadCtrl>(
+        canvas, kMailPanelWindow,
+        [bingo](SceneObject& window, MailDownloadCtrl& gate) { BindMailWindow(window, gate, bingo); });
     auto* freeSpins = WindowGate<LobbyWindowDownloadCtrl>(canvas, kFreeSpinBoxPanel, BindFreeSpinWindow);
 
     // a row in the free strip between the game list and the lobby's row of round buttons, to the right

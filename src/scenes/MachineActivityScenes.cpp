@@ -108,6 +108,11 @@ std::string ActNumber(double value) {
     return std::to_string(AnswerValue::Whole(value).value_or(0));
 }
 
+// An amount of gold as the balance shows it: whole, with its digit groups ("1,234,567"), however large.
+std::string ActGold(double value) {
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", std::trunc(value));
+}
+
 // A time left as a clock, "00:59:57" (whole seconds; none below 0).
 std::string ActClock(double seconds) {
     return platform::TimeSpan::FromSeconds(std::floor(std::max(0.0, seconds))).ToString();
@@ -148,7 +153,8 @@ void ActEffectTemplate(SceneObject& pool, const std::string& name) {
     AddPoolTemplate(pool.transform(), name, [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({60, 30});
         root.AddComponent<platform::Image>()->setRaycastTarget(false);
-        ActLabel(root, "Score", {0, 0}, {60, 30})->setColor(platform::Color::FromBytes(50, 50, 50));  // on the white tile
+        ActLabel(root, "Score", {0, 0}, {60, 30})
+            ->setColor(platform::Color::FromBytes(50, 50, 50));  // on the white tile
     });
 }
 
@@ -187,9 +193,8 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     // the activity's time left counts down; at its end the activity ends (the hub reloads the machine)
     auto* clock = time->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = time;
-    strip._OnRemaining.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, double s) {
-        c.Set(AnswerValue::Whole(s).value_or(0));
-    });
+    strip._OnRemaining.AddPersistentListener(
+        clock, [](LobbyWheelsCountDown& c, double s) { c.Set(AnswerValue::Whole(s).value_or(0)); });
     clock->_OnZero.AddPersistentListener(&strip, &TierSlotMacController::TierEnd);
     strip._OnTotalScore.AddPersistentListener(score,
                                               [](platform::Text& t, double s) { t.setText("Score " + ActNumber(s)); });
@@ -235,7 +240,7 @@ void BuildTierMainPanel(SceneObject& canvas) {
         rank, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Rank {0}", r)); });
     main->_OnNextTierBonus.AddPersistentListener(next, [](platform::Text& t, const BonusList& b) {
         const double gold = b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0;
-        t.setText(platform::Format("Next {0}: {1} gold", b.Tier, static_cast<int64_t>(gold)));
+        t.setText(platform::Format("Next {0}: {1} gold", b.Tier, ActGold(gold)));
     });
     // the bonus rows
     SceneObject* bonuses = ActRect(*panel, "BonusList", {380, 150}, {-220, 90});
@@ -251,8 +256,7 @@ void BuildTierMainPanel(SceneObject& canvas) {
             const BonusList& b = row->_bonusList;
             const char* state = b.State >= 0 && b.State <= 2 ? kStates[b.State] : "";
             t.setText(platform::Format("{0} objects: {1} gold ({2})", b.Tier,
-                                       static_cast<int64_t>(b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0),
-                                       state));
+                                       ActGold(b.Reward && b.Reward->Gold > 0 ? b.Reward->Gold : 0), state));
         });
         rowObject->SetActive(false);
         bonusRows.emplace_back(row);
@@ -398,9 +402,8 @@ void BuildTeamRowTemplates(SceneObject& pool, TeamInfoMainPanel& panel) {
         item->_OnCollectRewardDataEvent.AddPersistentListener(
             text, [reward, item](platform::Text& t, const CollectRewardDataRef& r) {
                 *reward = r && r->Gold > 0 ? r->Gold : 0;
-                t.setText(platform::Format("{0} gold, own {1}, others {2}{3}", static_cast<int64_t>(*reward),
-                                           item->_ownAmount, std::max<int64_t>(0, item->_otherAmount),
-                                           item->_status ? " ready" : ""));
+                t.setText(platform::Format("{0} gold, own {1}, others {2}{3}", ActGold(*reward), item->_ownAmount,
+                                           std::max<int64_t>(0, item->_otherAmount), item->_status ? " ready" : ""));
             });
         platform::Button* collect = ActButton(root, "CollectButton", "Collect", {120, 40}, {280, 0}, {});
         platform::Ref<TeamInfoRewardItem> ref = item;
@@ -456,9 +459,8 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     platform::Text* reward = ActLabel(*panelObject, "RewardNotice", {0, -150}, {600, 30});
     panel->_TeamInfoRewardEvent.AddPersistentListener(reward, [](platform::Text& t, const platform::Json& answer) {
         double gold = 0;
-        if (answer.is_object() && answer.contains("reward") && answer["reward"].is_object() &&
-            answer["reward"].contains("gold") && answer["reward"]["gold"].is_number())
-            gold = answer["reward"]["gold"].get<double>();
+        if (answer.is_object() && answer.contains("reward") && answer["reward"].is_object())
+            gold = AnswerValue::Read<double>(answer["reward"], "gold").value_or(0);
         t.setText("Collected " + ActNumber(gold) + " gold");
     });
     platform::Ref<TeamInfoMainPanel> ref = panel;

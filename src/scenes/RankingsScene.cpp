@@ -271,10 +271,10 @@ void BuildLeaderBoard(SceneObject& canvas) {
         showRanks(t);
     });
     manager->_gettedGlobalRegal.AddPersistentListener(badge, [ref](LeaderBoardRankController& b) {
-        if (ref) b.SetGlobalRank(static_cast<int32_t>(ref->CurrentRank()));
+        if (ref) b.SetGlobalRank(ref->CurrentRank());
     });
     manager->_gettedLocalRegal.AddPersistentListener(badge, [ref](LeaderBoardRankController& b) {
-        if (ref) b.SetLocalRank(static_cast<int32_t>(ref->CurrentRank()));
+        if (ref) b.SetLocalRank(ref->CurrentRank());
     });
 
     RankingsLobbyButton(canvas, kLobbyLeaderBoardButton, "Leaderboard", {160, 44}, {210, 175},
@@ -293,9 +293,8 @@ void RankDetailRow(SceneObject& root) {
     row->_gameNameText = RankingsCell(root, "Game", 20, 160);
     row->_levelText = RankingsCell(root, "Level", 120, 50);
     platform::Text* gold = RankingsCell(root, "Gold", 220, 140);
-    row->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double value) {
-        t.setText(value < 0 ? std::string() : w::WholeAmount(value));
-    });
+    row->_OnGold.AddPersistentListener(
+        gold, [](platform::Text& t, double value) { t.setText(value < 0 ? std::string() : w::WholeAmount(value)); });
     row->_createTimeText = RankingsCell(root, "Time", 330, 80);
     BindPhotoSticker(row->_OnAvatar, AddPhotoSticker(root, "Avatar", -400, 0, 40, 40));
     root.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(row,
@@ -447,9 +446,8 @@ void CompetitionCard(SceneObject& root, Ref<CompetitionPanel> panel) {
     card->_OnActivityCommingSoon.AddPersistentListener(status, [](platform::Text& t) { t.setText("Coming soon"); });
     card->_OnActivityPointGame.AddPersistentListener(status, [](platform::Text& t) { t.setText("Point game"); });
     platform::Text* reward = RankingsLabel(root, "TotalReward", {0, 10}, {260, 40});
-    card->_totalReward.AddPersistentListener(reward, [](platform::Text& t, double value) {
-        t.setText(w::WholeAmount(value));
-    });
+    card->_totalReward.AddPersistentListener(reward,
+                                             [](platform::Text& t, double value) { t.setText(w::WholeAmount(value)); });
     platform::Text* ends = RankingsLabel(root, "EndTime", {0, -40}, {260, 40});
     card->_endTime.AddPersistentListener(ends, [](platform::Text& t, const std::string& s) { t.setText(s); });
     Ref<Competition_EventSample> cardRef(card);

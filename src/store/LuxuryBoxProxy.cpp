@@ -1,5 +1,6 @@
 #include "store/LuxuryBoxProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -101,7 +102,8 @@ bool LuxuryBoxProxy::ApplySale(const platform::Json& answer) {
     }
     double sellGold = LuxuryNumber(*luxury, "sellGold");
     LuxuryBoxElementData sold = ReadLuxury(*luxury).value_or(LuxuryBoxElementData{});
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold->get<double>());
+    if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
+        PlayerProxy::Instance()->Gold(*held);
     _GetAwardValue.Invoke(sellGold);
     _OnLuxurySelled.Invoke();
     InventoryBoxSendSale("luxury", sold.luxuryId, sellGold, sold.premiumGold);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -30,16 +31,17 @@ std::optional<double> DespoitNumber(const platform::Json& data, const char* key)
     }
 }
 
+// A count held in 32 bits (one beyond them at its end: a level of 2^31 shows as the highest); -1 when it
+// is missing, null or unreadable.
 int32_t DespoitInt(const platform::Json& data, const char* key) {
     std::optional<double> value = DespoitNumber(data, key);
-    return value ? static_cast<int32_t>(*value) : -1;
+    return value ? AnswerValueHeld<int32_t>(*value, -1) : -1;
 }
 
 // A count held in 64 bits; -1 when it is missing, null or unreadable.
 int64_t DespoitCount(const platform::Json& data, const char* key) {
     std::optional<double> value = DespoitNumber(data, key);
-    if (!value || !std::isfinite(*value)) return -1;
-    return static_cast<int64_t>(std::clamp(*value, -9.2e18, 9.2e18));
+    return value ? AnswerValueHeld<int64_t>(*value, -1) : -1;
 }
 
 bool DespoitPresent(const platform::Json& data, const char* key) {

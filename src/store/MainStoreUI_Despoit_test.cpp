@@ -109,6 +109,54 @@ TEST_F(MainStoreUIDespoitTest, ARowIsFilledFromItsProduct) {
     EXPECT_NO_THROW(row->Click());  // no product: nothing starts
 }
 
+// The product's counts held in 32 bits (its VIP points and level, premium days, a stamp's amount): one
+// beyond them shows at its end instead of an undefined cast, and one missing, null or of no number reads
+// as -1 as before.
+TEST_F(MainStoreUIDespoitTest, AProductsCountsBeyondTheirTypeAreHeldAtItsEnd) {
+    std::vector<int32_t> points, levels, days, stamps;
+    row->_vipPointEvent.AddListener([&](int32_t v) { points.push_back(v); });
+    row->_vipEvent.AddListener([&](int32_t v) { levels.push_back(v); });
+    row->_premiumDaysEvent.AddListener([&](int32_t v) { days.push_back(v); });
+    row->_OnStampAlbumTextureItemEvent.AddListener([&](const ProductStampItem& s) { stamps.push_back(s.amount); });
+    struct Case {
+        const char* name;
+        Json value;
+        int32_t shown;
+    };
+    const std::vector<Case> cases = {
+        {"2^31", int64_t{1} << 31, INT32_MAX},
+        {"2^53", int64_t{1} << 53, INT32_MAX},
+        {"1e300", 1e300, INT32_MAX},
+        {"-1e300", -1e300, INT32_MIN},
+        {"a fraction", 12.75, 12},
+        {"-1", -1, -1},
+        {"null", nullptr, -1},
+        {"a text", "n/a", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        points.clear(), levels.clear(), days.clear(), stamps.clear();
+        row->SetProduct({{"productId", "p"},
+                         {"vipPoint", c.value},
+                         {"vip", c.value},
+                         {"premiumDays", c.value},
+                         {"textureBonus", {{"id", "s"}, {"categoryId", "c"}, {"amount", c.value}}}},
+                        0, false);
+        EXPECT_EQ(points, std::vector<int32_t>{c.shown});
+        // a null level or days count is no level or days at all
+        const std::vector<int32_t> shown = c.value.is_null() ? std::vector<int32_t>{} : std::vector<int32_t>{c.shown};
+        EXPECT_EQ(levels, shown);
+        EXPECT_EQ(days, shown);
+        EXPECT_EQ(stamps, std::vector<int32_t>{c.shown});
+    }
+    // a product without them: no level and no days are shown, the points read as -1
+    points.clear(), levels.clear(), days.clear();
+    row->SetProduct({{"productId", "p"}}, 0, false);
+    EXPECT_EQ(points, std::vector<int32_t>{-1});
+    EXPECT_TRUE(levels.empty());
+    EXPECT_TRUE(days.empty());
+}
+
 // A tab with its row pool of the two templates, and a store-level animator.
 MainStoreUI_Despoit* DespoitTestTab(platform::Ref<RpcRequester> requester) {
     auto* tab = platform::SceneObject::Create("Tab")->AddComponent<MainStoreUI_Despoit>();

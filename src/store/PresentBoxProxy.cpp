@@ -1,5 +1,6 @@
 #include "store/PresentBoxProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -119,7 +120,8 @@ bool PresentBoxProxy::ApplySale(const platform::Json& answer) {
     }
     double sellGold = PresentNumber(*present, "sellGold");
     PresentBoxElementData sold = ReadPresent(*present).value_or(PresentBoxElementData{});
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold->get<double>());
+    if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
+        PlayerProxy::Instance()->Gold(*held);
     _GetAwardValue.Invoke(sellGold);
     _OnPresentSelled.Invoke();
     InventoryBoxSendSale("present", sold.presentId, sellGold, sold.premiumGold);

@@ -115,7 +115,7 @@ void PresentStoreProxy::BuyPresent(const std::string& presentId) {
             auto player = answer.find("playerData");
             if (player != answer.end() && player->is_object() && player->contains("gold") &&
                 (*player)["gold"].is_number() && PlayerProxy::IsExist())
-                PlayerProxy::Instance()->Gold((*player)["gold"].get<double>());
+                AnswerValue::Take<double>(*player, "gold", [](double gold) { PlayerProxy::Instance()->Gold(gold); });
             auto data = answer.find("data");
             self->_OnPresentStoreMainDataEvent.Invoke(
                 ReadList(self->_presentStorePlayerData, data != answer.end() ? *data : Json()));

@@ -1,5 +1,6 @@
 #include "store/PropBoxProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -98,7 +99,8 @@ bool PropBoxProxy::ApplySale(const platform::Json& answer) {
     }
     double sellGold = PropNumber(*prop, "sellGold");
     PropBoxElementData sold = ReadProp(*prop).value_or(PropBoxElementData{});
-    if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(gold->get<double>());
+    if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
+        PlayerProxy::Instance()->Gold(*held);
     _GetAwardValue.Invoke(sellGold);
     _OnPropSelled.Invoke();
     InventoryBoxSendSale("prop", sold.propId, sellGold, sold.premiumGold);

@@ -238,7 +238,8 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     EXPECT_TRUE(Shown(rows + "Mail0/Mail01/ViewButton"));
     EXPECT_TRUE(Shown(rows + "Mail2/Mail01/OpenBoxButton"));  // the treasure box's collect
     EXPECT_FALSE(Shown(rows + "Mail2/Mail01/CollectButton"));
-    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(), "Gold 1000, Diamonds 2");
+    EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(),
+              "Gold 1,000, Diamonds 2");
 
     const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
@@ -288,7 +289,7 @@ TEST_F(LobbyWindowsTest, CollectAllTakesEveryMailOnceAndSumsTheRun) {
     // one collect per mail, the run's amounts in the summary instead of a chest per mail
     EXPECT_EQ(http_->Of("/api/box/collect").size(), sent + 2);
     EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/CollectAll/Amounts")->text(),
-              "Collected Chips 500, Gold 1000, Diamonds 2");
+              "Collected Chips 500, Gold 1,000, Diamonds 2");
     EXPECT_FALSE(Shown("LobbyCanvas/MailPanel/Chest"));
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
@@ -361,9 +362,8 @@ TEST_F(LobbyWindowsTest, TheMailGateOpensTheMailTabThePresentsAndTheBingoCard) {
     ASSERT_TRUE(Tap(window + "Rows/Mail3/Mail01/GoButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/BingoQuestMainPanel"); }));
     EXPECT_FALSE(Shown("LobbyCanvas/MailPanel"));
-    ASSERT_TRUE(StepUntil([&] {
-        return http_->Of("/api/bingo/info").size() > cards && !Shown("LobbyCanvas/BingoQuestMainPanel/Wait");
-    }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return http_->Of("/api/bingo/info").size() > cards && !Shown("LobbyCanvas/BingoQuestMainPanel/Wait"); }));
     ASSERT_TRUE(Tap("LobbyCanvas/BingoQuestMainPanel/CloseButton"));
     // the mail button opens the window again, on its mail tab, with a new list
     const size_t lists = http_->Of("/api/box/list").size();

@@ -165,8 +165,8 @@ TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuatio
     Tap("Canvas/TierSlotMacController/MainButton");
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel"); }));
     EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Rank"), "Rank 3");  // behind climbers of 12 and 7 objects
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow0/Text"), "5 objects: 5000 gold (next)");
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow1/Text"), "10 objects: 10000 gold (later)");
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow0/Text"), "5 objects: 5,000 gold (next)");
+    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow1/Text"), "10 objects: 10,000 gold (later)");
     EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Continue"), "Continue 0/2 for 50 diamond");
     Tap("Canvas/TierMainPanel/Panel/RankButton");
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel/RankList/RankRow2"); }));
@@ -222,7 +222,8 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     ASSERT_TRUE(StepUntil([&] {
         if (hintShown()) return true;
         if (++frames % 120 == 0)
-            glix::integration::Control("POST", "/__control/team/hint", {{"gameId", "9007"}, {"room", 0}, {"number", 2}});
+            glix::integration::Control("POST", "/__control/team/hint",
+                                       {{"gameId", "9007"}, {"room", 0}, {"number", 2}});
         return false;
     }));
 

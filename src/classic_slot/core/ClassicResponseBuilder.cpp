@@ -30,7 +30,7 @@ std::optional<int64_t> BuilderWhole(const Json& v) {
 double BuilderNumber(const Json& obj, const char* key) {
     const Json* v = BuilderMember(obj, key);
     if (!v) return 0;
-    if (v->is_number()) return std::isfinite(v->get<double>()) ? v->get<double>() : 0;
+    if (v->is_number()) return AnswerValue::Of<double>(*v).value_or(0);  // nothing for a value that is not finite
     return static_cast<double>(BuilderWhole(*v).value_or(0));
 }
 
@@ -304,7 +304,8 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
         given.GiveSymbol = rankOf(give->value("symbol", Json()));
         if (const Json* list = BuilderList(*give, "ranks"); list && static_cast<int64_t>(list->size()) == cells) {
             std::vector<SymbolRank> ranks(static_cast<size_t>(cells));
-            for (int64_t p = 0; p < cells; ++p) ranks[static_cast<size_t>(shape.Cell(p))] = rankOf((*list)[static_cast<size_t>(p)]);
+            for (int64_t p = 0; p < cells; ++p)
+                ranks[static_cast<size_t>(shape.Cell(p))] = rankOf((*list)[static_cast<size_t>(p)]);
             given.Indices = std::move(ranks);
         }
         response->GiveSymbolData = std::move(given);

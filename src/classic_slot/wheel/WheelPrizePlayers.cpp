@@ -1,20 +1,22 @@
 #include "classic_slot/wheel/WheelPrizePlayers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/ClassicScoreBook.h"
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/wheel/WheelMachines.h"
+#include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValueHeld.h"
+#include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
+#include "lobby/CallerProxy.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "content/MultilanguageManager.h"
-#include "foundation/dialogs/WindowManager.h"
-#include "lobby/CallerProxy.h"
-#include "platform/audio/AudioClip.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -35,8 +37,7 @@ void WheelPrizeEnd(Player& player, const std::shared_ptr<WheelResponse>& respons
 
 // The step contract: a record without the step's flag is passed on at once, else the step starts.
 template <class State, class Start>
-void WheelPrizeStep(const std::shared_ptr<WheelResponse>& response, State flag, WheelResponseEvent& pass,
-                    Start start) {
+void WheelPrizeStep(const std::shared_ptr<WheelResponse>& response, State flag, WheelResponseEvent& pass, Start start) {
     if (!response) return;
     if (!response->HasState(flag)) {
         pass.Invoke(response);
@@ -114,7 +115,9 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
             _duration = _exitDuration;
             break;
         case ReflectionType::FreeGame:
-            response->ExtraRoundTimes += static_cast<int32_t>(prize.Value);
+            // the sum in a double, held at 32 bits' end: a prize of 1e300 rounds is no cast and no overflow
+            response->ExtraRoundTimes =
+                AnswerValueHeld<int32_t>(static_cast<double>(response->ExtraRoundTimes) + std::trunc(prize.Value));
             break;
         case ReflectionType::Lucky:
         case ReflectionType::Wild:
@@ -226,7 +229,8 @@ platform::Routine WheelLinePayResultPlayer::LineShow(std::vector<LinePayResult> 
                 if (!effect) continue;
                 if (_EffectRoot) effect->transform()->SetParent(_EffectRoot.get(), true);
                 if (_effectSize.x != 0 || _effectSize.y != 0)
-                    if (auto* rect = platform::RectTransform::Of(effect->sceneObject())) rect->setSizeDelta(_effectSize);
+                    if (auto* rect = platform::RectTransform::Of(effect->sceneObject()))
+                        rect->setSizeDelta(_effectSize);
                 shown.Track(effect, this, line->sceneObject());
                 effect->Play();
             }
@@ -252,8 +256,9 @@ platform::Routine WheelLinePayResultPlayer::LinkPrize(std::shared_ptr<WheelRespo
     const int32_t count = response->LinePayResults->front().PayPrize.Count;
     for (const auto& link : _MaryParameter->LinkPrizeIconPosition()) {
         if (link.LinkCount != count) continue;
-        Effect* effect = EffectPool::Instance()->GetEffect(link.EffectName, platform::Vector3{link.Position.x, link.Position.y, 0},
-                                                           platform::Quaternion::identity(), _EffectRoot.get());
+        Effect* effect =
+            EffectPool::Instance()->GetEffect(link.EffectName, platform::Vector3{link.Position.x, link.Position.y, 0},
+                                              platform::Quaternion::identity(), _EffectRoot.get());
         if (!effect) co_return;
         if (auto* rect = platform::RectTransform::Of(effect->sceneObject())) rect->setAnchoredPosition(link.Position);
         ClassicLiveEffects playing;

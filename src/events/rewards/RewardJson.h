@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "platform/data/Json.h"
 
@@ -17,20 +19,14 @@ T Number(const platform::Json& dic, std::string_view key) {
     if (!SafeJsonRead::HasValue(dic, key)) return T(0);
     const platform::Json& value = *dic.find(key);
     const T read = SafeJsonRead::Number<T>(dic, key);
-    if (read == T(-1) && !(value.is_number() && value.get<double>() == -1.0)) return T(0);
+    if (read == T(-1) && AnswerValue::Of<double>(value) != -1.0) return T(0);
     return read;
 }
 
 // A value of a list as text: texts as they are, numbers in their decimal form, anything else "".
 inline std::string Text(const platform::Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (d == static_cast<double>(static_cast<int64_t>(d)) && d > -9e15 && d < 9e15)
-            return std::to_string(static_cast<int64_t>(d));
-        return value.dump();
-    }
+    if (value.is_number()) return AnswerValueNumberText(value);
     return {};
 }
 

@@ -165,7 +165,7 @@ void SeventyTwoTransClickPlayer::ReceiveCriticalResult(const DrawResultResponse&
     const platform::Json* weapon = SeventyTwoField(response.result, "weapon");
     if (!weapon) return;
     const platform::Json* coins = SeventyTwoField(response.result, "fishCoins");
-    double win = coins && coins->is_number() ? coins->get<double>() : 0;
+    double win = coins && coins->is_number() ? AnswerValue::Of<double>(*coins).value_or(0) : 0;
     const platform::Json* extra = SeventyTwoField(*weapon, "extra");
     int32_t stage = extra ? J::GetInt(*extra, "stage") : 0;
     _OnCriticalPlay.Invoke(stage, win);

@@ -1,5 +1,6 @@
 #include "fish/seat/CannonTitleControl.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -13,7 +14,8 @@ void CannonTitleObject::Init(const DrawResultResponse& drawResponse) {
     if (result.is_object())
         if (auto w = result.find("weapon"); w != result.end() && w->is_object())
             if (auto e = w->find("extra"); e != w->end() && e->is_object())
-                if (auto n = e->find("normalWin"); n != e->end() && n->is_number()) normalWin = n->get<double>();
+                if (auto n = e->find("normalWin"); n != e->end() && n->is_number())
+                    normalWin = AnswerValue::Of<double>(*n).value_or(normalWin);
     SetRandPlayNormalScore(normalWin);
     NormalPlay(0);
 }

@@ -7,6 +7,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/SystemProxy.h"
@@ -78,12 +79,12 @@ void ExchangeCoinManager::ReceiveCheckCreditAccounting(const platform::Json& res
     if (FishMachineProxy::IsExist()) {
         FishMachineProxy* proxy = FishMachineProxy::Instance();
         const std::string& room = proxy->_FishMachineInfo().FishRoomId;
-        _TableIdEvent.Invoke(room.empty() ? 0 : static_cast<int32_t>(std::strtol(room.c_str(), nullptr, 10)));
+        _TableIdEvent.Invoke(room.empty() ? 0 : AnswerValueHeld<int32_t>(std::strtol(room.c_str(), nullptr, 10)));
         _SeatNumberEvent.Invoke(
             FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(proxy->OwnerFortIndex()));
     }
     if (int32_t ratio = J::GetInt(result, "ratio"); ratio > 0) ExchangeRatio = ratio;  // else the ratio held
-    _RatioEvent.Invoke(static_cast<int32_t>(ExchangeRatio));
+    _RatioEvent.Invoke(AnswerValueHeld<int32_t>(ExchangeRatio));
     ExchangeInfo& e = _exchangeInfo;
     auto amount = [&](const char* key) { return std::max(std::floor(J::Getdouble(result, key)), 0.0); };
     e.inputType = J::GetString(result, "inputType");

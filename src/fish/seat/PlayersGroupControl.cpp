@@ -343,7 +343,8 @@ void PlayersGroupControl::BonusPlayingUpdate(const DrawResultResponse& drawRespo
     const platform::Json& result = drawResponse.result;
     double current = 0, total = 0;
     if (result.is_object()) {
-        if (auto f = result.find("fishCoins"); f != result.end() && f->is_number()) current = f->get<double>();
+        if (auto f = result.find("fishCoins"); f != result.end() && f->is_number())
+            current = AnswerValue::Of<double>(*f).value_or(current);
         if (auto w = result.find("weapon"); w != result.end() && w->is_object())
             if (auto e = w->find("extra"); e != w->end() && e->is_object()) total = J::Getdouble(*e, "bonusWin");
     }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/ui/Sprite.h"
 
 const platform::Json* ParameterJson::Member(const platform::Json& obj, std::string_view key) {
@@ -36,7 +37,7 @@ int32_t ParameterJson::Int32(const platform::Json& obj, std::string_view key, in
 
 double ParameterJson::Double(const platform::Json& obj, std::string_view key, double fallback) {
     const platform::Json* v = Member(obj, key);
-    return v && v->is_number() ? v->get<double>() : fallback;
+    return v && v->is_number() ? AnswerValue::Of<double>(*v).value_or(fallback) : fallback;
 }
 
 bool ParameterJson::Flag(const platform::Json& obj, std::string_view key, bool fallback) {

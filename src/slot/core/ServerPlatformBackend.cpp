@@ -245,7 +245,7 @@ void ServerPlatformBackend::SetPokeIndex(const Json& poke, const Json* spinData)
     if (const Json* attach = ServerPlatformMember(poke, "pokeAttach"); attach && attach->is_array()) {
         d.dartPokeIndex = 0;
         for (size_t i = 0; i < attach->size(); ++i) {
-            if ((*attach)[i].is_number() && (*attach)[i].get<double>() == 4) {
+            if ((*attach)[i].is_number() && AnswerValue::Of<double>((*attach)[i]) == 4) {
                 d.dartPokeIndex = static_cast<int32_t>(i);
                 break;
             }
@@ -268,7 +268,7 @@ void ServerPlatformBackend::SetPokeIndex(const Json& poke, const Json* spinData)
             allow.push_back(cell.value_or(-1));
         }
     for (size_t i = 0; i < attach->size(); ++i) {
-        if (!(*attach)[i].is_number() || (*attach)[i].get<double>() != 4) continue;
+        if (!(*attach)[i].is_number() || AnswerValue::Of<double>((*attach)[i]) != 4) continue;
         const int32_t at = static_cast<int32_t>(i);
         d.dartPokeIndex = CheckAllowAttach(allowList && allowList->is_array() ? &allow : nullptr, at, at);
         break;

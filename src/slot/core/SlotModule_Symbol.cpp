@@ -1,8 +1,10 @@
 #include "slot/core/SlotModule_Symbol.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -137,7 +139,8 @@ void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
                         static_cast<size_t>(sub) < bets[static_cast<size_t>(room)].SubBet.size())
                         bet = bets[static_cast<size_t>(room)].SubBet[static_cast<size_t>(sub)];
                 }
-                _Value = static_cast<int32_t>(static_cast<int64_t>(_Value) * static_cast<int64_t>(bet));
+                // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them
+                _Value = AnswerValueHeld<int32_t>(static_cast<double>(_Value) * std::trunc(bet));
             }
             int32_t number = _Value;
             if (isValue) number = SymbolAttachAt(machine->SymbolAttachPrizeData(), index).value_or(0);

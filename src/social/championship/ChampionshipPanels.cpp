@@ -6,6 +6,7 @@
 
 #include "content/I18n.h"
 #include "foundation/assets/GamePlatformParameter.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/BackGroundMusicController.h"
@@ -142,7 +143,7 @@ int32_t ChampionshipPlayerElement::ProgressOf(double score, double threshold) {
     const double cut = std::trunc(score / threshold * 100);
     if (cut > 2147483647.0) return 2147483647;
     if (cut < -2147483647.0) return -2147483647;
-    return static_cast<int32_t>(cut);
+    return AnswerValueHeld<int32_t>(cut);
 }
 
 void ChampionshipPlayerElement::Initialize(const ChampionshipPlayerData* data) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "social/rewards/ChestShowProxy.h"
@@ -37,7 +38,7 @@ void ChampionshipRankShowPlayer::PlayStartRank() {
     }
     // The distance in 64 bits: ranks of -1 and large ranks cannot overflow it.
     const int64_t distance = std::llabs(static_cast<int64_t>(NewRank) - static_cast<int64_t>(OldRank));
-    _DifferentValueEvent.Invoke(static_cast<int32_t>(std::min<int64_t>(distance, INT32_MAX)));
+    _DifferentValueEvent.Invoke(AnswerValueHeld<int32_t>(distance));
 }
 
 void ChampionshipRankShowPlayer::PayToShowBegin() {

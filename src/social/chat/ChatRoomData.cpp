@@ -1,5 +1,6 @@
 #include "social/chat/ChatRoomData.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 
 using platform::Json;
@@ -8,7 +9,7 @@ namespace {
 
 bool ChatNumberIsOne(const Json& dic, const char* key) {
     auto it = dic.find(key);
-    return it != dic.end() && it->is_number() && it->get<double>() == 1.0;
+    return it != dic.end() && it->is_number() && AnswerValue::Of<double>(*it) == 1.0;
 }
 
 }  // namespace

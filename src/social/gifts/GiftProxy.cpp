@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -22,7 +23,7 @@ const platform::Json* GiftCondition(const platform::Json& map, const char* key) 
 
 bool GiftConditionFlag(const platform::Json& value) {
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_number()) return AnswerValue::Of<double>(value).value_or(0) != 0;
     if (value.is_string()) return value.get<std::string>() == "true" || value.get<std::string>() == "1";
     return false;
 }
@@ -62,7 +63,8 @@ bool GiftProxy::CheckSelfQualifications() {
     const platform::Json& map = player->TrxCondition;
     GiftQualifications data{false, false, false, false, false};
     if (const auto* v = GiftCondition(map, "frozen")) data.frozen = GiftConditionFlag(*v);
-    if (const auto* v = GiftCondition(map, "tel")) data.tel = !GiftConditionFlag(*v) && player->GetTelStatus() != "verified";
+    if (const auto* v = GiftCondition(map, "tel"))
+        data.tel = !GiftConditionFlag(*v) && player->GetTelStatus() != "verified";
     if (const auto* v = GiftCondition(map, "tel24")) data.tel24ok = !GiftConditionFlag(*v);
     if (const auto* v = GiftCondition(map, "lv")) data.lv = player->Level() < GiftConditionNumber(*v);
     if (const auto* v = GiftCondition(map, "vip")) data.vip = player->Vip() < GiftConditionNumber(*v);

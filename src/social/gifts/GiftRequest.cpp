@@ -65,8 +65,8 @@ GiftProxy* Gifts() {
 
 const std::vector<std::string>& GiftRequest::RequestKeys() {
     static const std::vector<std::string> keys = {
-        "gift/player_entry", "gift/player", "gift/initiate",     "gift/log_message", "gift/log", "gift/accept",
-        "gift/cancel",       "gift/code/request", "gift/code/confirm", "gift/dl",    "gift/check"};
+        "gift/player_entry", "gift/player",       "gift/initiate",     "gift/log_message", "gift/log",  "gift/accept",
+        "gift/cancel",       "gift/code/request", "gift/code/confirm", "gift/dl",          "gift/check"};
     return keys;
 }
 
@@ -101,8 +101,8 @@ void GiftRequest::GetEvent(const std::string& type, const std::string& key) {
 
 // ---- requests ----
 
-void GiftRequest::Send(const std::string& key, const std::string& path, const std::string& verb, Json body,
-                       Json query, const std::string& id) {
+void GiftRequest::Send(const std::string& key, const std::string& path, const std::string& verb, Json body, Json query,
+                       const std::string& id) {
     if (!_RpcRequester) {
         GetEvent("start", key);
         return;
@@ -110,7 +110,7 @@ void GiftRequest::Send(const std::string& key, const std::string& path, const st
     // a gift step that spends or settles goes once: a second tap while it is in flight or waiting is
     // dropped (the server would hold a second gift, or refuse the second confirmation over the success)
     if (IsSingleStep(key) && (_inFlight == key || std::any_of(_waiting.begin(), _waiting.end(),
-                                                               [&](const Waiting& w) { return w.key == key; }))) {
+                                                              [&](const Waiting& w) { return w.key == key; }))) {
         Debug::Log("[GiftRequest] " + key + " is under way already; the repeat is dropped");
         return;
     }
@@ -228,7 +228,9 @@ void GiftRequest::ApplyPlayerData(const Json& answer) {
     if (!player || !player->is_object()) return;
     const Json* gold = GiftMember(*player, "gold");
     if (!gold || !gold->is_number()) return;
-    const double value = gold->get<double>();
+    const std::optional<double> read = AnswerValue::Of<double>(*gold);
+    if (!read) return;
+    const double value = *read;
     _OnGold.Invoke(value);
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Gold(value);
 }
@@ -282,7 +284,9 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
                     Gifts()->AddGiftMessageData(std::move(record));
                 }
             }
-            if (log) _OnGiftMessageLogCount.Invoke(Gifts() ? static_cast<int32_t>(Gifts()->GiftMessageDataList().size()) : 0);
+            if (log)
+                _OnGiftMessageLogCount.Invoke(Gifts() ? static_cast<int32_t>(Gifts()->GiftMessageDataList().size())
+                                                      : 0);
             GetEvent("end", key);
         } else if (key == "gift/accept") {
             GetEvent("end", key);

@@ -6,6 +6,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/UTC.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -228,7 +229,7 @@ void GiftMessageItem::SetData(const GiftProxy::GiftMessageData& data) {
     if (data.logtype == GiftProxy::GiftMessageData::LOGTYPE::eGiftLog)
         _OnTimeString.Invoke(UTC::GetDate(data.createDate, "{0:yyyy/MM/dd HH:mm}"));
     else
-        _OnTime.Invoke(static_cast<int32_t>(data.time));
+        _OnTime.Invoke(AnswerValueHeld<int32_t>(data.time));
     _OnGold.Invoke(data.gold);
     _Serial = data.serial;
     _OnSerial.Invoke(_Serial);

@@ -1,6 +1,7 @@
 #include "social/mail/MailChest.h"
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -116,8 +117,8 @@ void MailCollectAllPanel::SetReceiveData(const platform::Json& dic) {
     };
     _OnReceiveChip.Invoke(amount("chip"));
     _OnReceiveGold.Invoke(amount("gold"));
-    _OnReceiveDiamond.Invoke(static_cast<int64_t>(amount("diamond")));
-    _OnReceiveFreeSpin.Invoke(static_cast<int64_t>(amount("freeSpin")));
+    _OnReceiveDiamond.Invoke(AnswerValueHeld<int64_t>(amount("diamond")));
+    _OnReceiveFreeSpin.Invoke(AnswerValueHeld<int64_t>(amount("freeSpin")));
 }
 
 // ---- MailFreeSpin ----

@@ -39,7 +39,7 @@ bool Flag(const Json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return false;
     if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number()) return it->get<double>() != 0;
+    if (it->is_number()) return AnswerValue::Of<double>(*it).value_or(0) != 0;
     return it->is_string() && it->get<std::string>() == "true";
 }
 

@@ -55,7 +55,9 @@ void LeaderBoardItemBase::DespawnHighLight() {
 
 void LeaderBoardItemBase::HighlightWhenOwn(int32_t index) {
     if (!LeaderBoardManager::IsExist()) return;
-    if (index == static_cast<int32_t>(LeaderBoardManager::Instance()->CurrentRank()) - 1) SetHighLight();
+    // the rank counts from 1; a rank held at INT32_MAX is no row's (and no overflow)
+    const int32_t rank = LeaderBoardManager::Instance()->CurrentRank();
+    if (rank > 0 && index == rank - 1) SetHighLight();
 }
 
 void LeaderBoardItemBase::ShowTexts(const std::string& rank, const std::string& name, const std::string& amount) {

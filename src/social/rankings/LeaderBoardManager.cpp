@@ -28,7 +28,7 @@ std::string LeaderBoardText(const Json& row, const char* key) {
     if (!value) return {};
     if (value->is_string()) return value->get<std::string>();
     if (value->is_number_integer()) return std::to_string(value->get<int64_t>());
-    if (value->is_number()) return platform::Format("{0:0}", value->get<double>());
+    if (value->is_number()) return platform::Format("{0:0}", AnswerValue::Of<double>(*value).value_or(0));
     return {};
 }
 
@@ -204,7 +204,7 @@ bool LeaderBoardManager::ReadJackpotAnswer(const Json& answer) {
                                       : platform::Format("{0:N0}k", AnswerValue::Whole(best).value_or(0)));
     _jackpotRank = LeaderBoardRankOf(LeaderBoardText(*player, "ranking"));
     if (_isFB) {
-        const std::string text = RankText(static_cast<float>(_jackpotRank));
+        const std::string text = RankText(_jackpotRank);
         if (_jackpotRank != 0 && _jackpotRank <= _limitJackpotCount)
             _inJPRankBoard.Invoke(text);
         else
@@ -239,6 +239,11 @@ std::string LeaderBoardManager::RankText(float rank) {
     return platform::Format("{0:N0}", AnswerValue::Whole(rank).value_or(0));
 }
 
+std::string LeaderBoardManager::RankText(int32_t rank) {
+    if (rank <= 0) return "--";
+    return platform::Format("{0:N0}", rank);
+}
+
 void LeaderBoardManager::CheckFBLogin() {
     if (!_isFB) {
         _notFBLogin.Invoke();
@@ -252,24 +257,24 @@ void LeaderBoardManager::ShowOwnChipRank() {
     const int32_t limit = _state == LeaderBoardState::LocalRegal     ? _limitLocalCount
                           : _state == LeaderBoardState::GloabalRegal ? _limitGlobalCount
                                                                      : 0;
-    const float rank = CurrentRank();
+    const int32_t rank = CurrentRank();
     const std::string text = RankText(rank);
-    if (rank > 0 && rank <= static_cast<float>(limit))
+    if (rank > 0 && rank <= limit)
         _inRankBoard.Invoke(text);
     else
         _notInRankBoard.Invoke(text);
 }
 
-float LeaderBoardManager::CurrentRank() {
+int32_t LeaderBoardManager::CurrentRank() {
     switch (_state) {
         case LeaderBoardState::GloabalRegal:
-            _currentRank = static_cast<float>(_globleRank);
+            _currentRank = _globleRank;
             break;
         case LeaderBoardState::LocalRegal:
-            _currentRank = static_cast<float>(_localRank);
+            _currentRank = _localRank;
             break;
         case LeaderBoardState::JackpotHero:
-            _currentRank = static_cast<float>(_jackpotRank);
+            _currentRank = _jackpotRank;
             break;
         case LeaderBoardState::None:
             break;
@@ -319,7 +324,8 @@ void LeaderBoardManager::ShiftToCurrentRank() {
                         : _state == LeaderBoardState::JackpotHero ? _jackpotDates.size()
                                                                   : 0;
     if (_scrollRect)
-        _scrollRect->setVerticalNormalizedPosition(CheckRankToScrollbarValue(_currentRank, static_cast<int32_t>(rows)));
+        _scrollRect->setVerticalNormalizedPosition(
+            CheckRankToScrollbarValue(static_cast<float>(_currentRank), static_cast<int32_t>(rows)));
 }
 
 #ifdef GLIX_TESTER_TOOLS

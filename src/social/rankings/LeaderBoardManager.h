@@ -76,7 +76,7 @@ class LeaderBoardManager : public MonoSingleton<LeaderBoardManager> {
     // ---- the list on show ----
     LeaderBoardState State() const { return _state; }
     // The player's rank in the list on show (kept in _currentRank); the kept one in state None.
-    float CurrentRank();
+    int32_t CurrentRank();
     LeaderBoardRegalItemDate GetRegalDate(int32_t index) const;
     LeaderBoardJackpotItemDate GetJackpotDate(int32_t index) const;
     const std::vector<LeaderBoardRegalItemDate>& GlobalDates() const { return _globalDates; }
@@ -89,6 +89,8 @@ class LeaderBoardManager : public MonoSingleton<LeaderBoardManager> {
     std::shared_ptr<platform::Sprite> CountrySpriteOf(const std::string& countryCode) const;
     // The own-rank text: "--" for a rank of 0 or less, else the rank with group separators.
     static std::string RankText(float rank);
+    // The same for a whole rank: every digit of it (a rank held at INT32_MAX shows as 2,147,483,647).
+    static std::string RankText(int32_t rank);
 
 #ifdef GLIX_TESTER_TOOLS
     void TestRank100();
@@ -120,7 +122,7 @@ class LeaderBoardManager : public MonoSingleton<LeaderBoardManager> {
     LeaderBoardState _state = LeaderBoardState::None;
     bool _isFB = false;
     int32_t _globleRank = 0, _localRank = 0, _jackpotRank = 0;
-    float _currentRank = 0;
+    int32_t _currentRank = 0;
     bool _stopGlobal = false, _stopLocal = false, _stopJackpot = false;
     std::vector<LeaderBoardRegalItemDate> _globalDates, _localDates;
     std::vector<LeaderBoardJackpotItemDate> _jackpotDates;

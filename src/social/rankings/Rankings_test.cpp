@@ -29,8 +29,8 @@ TEST(LeaderBoardValues, AWholeNumberBeyondSixtyFourBitsShowsAsZeroNotACast) {
     const struct {
         const char* value;
         const char* shown;
-    } cases[] = {{"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"},
-                 {"9223372036854775808", "0"}};
+    } cases[] = {
+        {"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"}, {"9223372036854775808", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(RankProxy::NumberText(platform::Json{{"score", platform::Json::parse(c.value)}}, "score", true),
@@ -53,6 +53,7 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     EXPECT_EQ(LeaderBoardManager::RankText(-3), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(1234), "1,234");
     EXPECT_EQ(LeaderBoardManager::RankText(std::numeric_limits<float>::infinity()), "0");  // no cast of an infinity
+    EXPECT_EQ(LeaderBoardManager::RankText(INT32_MAX), "2,147,483,647");
     EXPECT_EQ(LeaderBoardChipText("3000000000"), "3,000,000,000k");  // past 32 bits
     EXPECT_EQ(LeaderBoardChipText("x"), "0k");
 
@@ -131,6 +132,14 @@ TEST_F(LeaderBoardTest, OwnRanksGoInsideOrOutsideTheShownPlacesAndRowsKeepTheLim
         {"not ranked", 1, Json{{"global", ""}}, {"out --"}},
         {"rank as a number", 1, Json{{"global", 7}}, {"in 7"}},
         {"no account connected", 0, Json{{"global", "3"}}, {}},
+        // hostile ranks: one past 32 bits is held at the last whole rank, every digit shown (a float rank
+        // showed 2,147,483,648); anything not a whole rank is no rank
+        {"rank 2^31", 1, Json{{"global", "2147483648"}}, {"out 2,147,483,647"}},
+        {"rank 2^53 + 1 as a number", 1, Json{{"global", 9007199254740993LL}}, {"out 2,147,483,647"}},
+        {"rank 1e300", 1, Json{{"global", 1e300}}, {"out --"}},
+        {"rank -1", 1, Json{{"global", -1}}, {"out --"}},
+        {"rank null", 1, Json{{"global", nullptr}}, {"out --"}},
+        {"rank n/a", 1, Json{{"global", "n/a"}}, {"out --"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,8 +60,9 @@ void GameActivityDetailItem::SetData(const Json& cells) {
         const Json& cell = cells[i];
         _OnColumnText[i]->Invoke(cell.is_null()     ? std::string()
                                  : cell.is_string() ? cell.get<std::string>()
-                                 : cell.is_number() ? GameActivityDetailNumberText(cell.get<double>())
-                                                    : cell.dump());
+                                 : cell.is_number()
+                                     ? GameActivityDetailNumberText(AnswerValue::Of<double>(cell).value_or(0))
+                                     : cell.dump());
     }
 }
 
@@ -108,7 +109,7 @@ void GameActivityPlayer::UpdatePlayValueAfterPlay(const std::string& eventId, in
 
 std::string GameActivityDetail::CellText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return GameActivityDetailNumberText(value.get<double>());
+    if (value.is_number()) return GameActivityDetailNumberText(AnswerValue::Of<double>(value).value_or(0));
     return {};
 }
 

@@ -1,8 +1,12 @@
 #include "events/boards/board/MonopolyReels.h"
 
+#include <optional>
+
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyMapUI.h"
 #include "events/boards/board/MonopolyServers.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -51,11 +55,17 @@ void MonopolyRewardObject::SetData(const Json& reward) {
     for (auto it = reward.begin(); it != reward.end(); ++it) {
         _rewardType = it.key();
         const Json& v = it.value();
-        const double number = v.is_number() ? v.get<double>() : 0;
+        const double number = AnswerValue::Of<double>(v).value_or(0);
         if (_rewardType == "propId") {
             prop.propId = v.is_string() ? v.get<std::string>() : v.dump();
         } else if (_rewardType == "propAmount") {
-            prop.amount = static_cast<int32_t>(number);
+            // a count of props beyond 32 bits (or of no number) shows no prop rather than a wrong one
+            std::optional<int32_t> amount = AnswerValue::Of<int32_t>(v);
+            if (!amount) {
+                Debug::LogWarning("MonopolyReels: a prop amount that is no 32-bit count: " + v.dump());
+                continue;
+            }
+            prop.amount = *amount;
             _PropBoxElementDataEvent.Invoke(prop);
         } else if (_rewardType == "gold") {
             _rewardValue = number;
@@ -73,8 +83,13 @@ void MonopolyRewardObject::SetData(const Json& reward) {
             CheckHasEnoughAsset();
             return;
         } else if (_rewardType == "premium") {
+            std::optional<int32_t> days = AnswerValue::Of<int32_t>(v);
+            if (!days) {
+                Debug::LogWarning("MonopolyReels: premium days that are no 32-bit count: " + v.dump());
+                return;
+            }
             _rewardValue = number;
-            _OnPremiumEvent.Invoke(static_cast<int32_t>(number));
+            _OnPremiumEvent.Invoke(*days);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "content/I18n.h"
 #include "content/ShortCuter.h"
 #include "events/boards/board/MonopolyMapProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -298,8 +299,9 @@ void MonopolyActionServer::StopCallApi() {
 void MonopolyActionServer::UseAsset(const Json& price) {
     if (!price.is_object()) return;
     for (auto it = price.begin(); it != price.end(); ++it) {
-        if (!it.value().is_number()) continue;
-        const double amount = it.value().get<double>();
+        const std::optional<double> read = it.value().is_number() ? AnswerValue::Of<double>(it.value()) : std::nullopt;
+        if (!read) continue;
+        const double amount = *read;
         if (it.key() == "gold") {
             _useGoldEvent.Invoke(-amount);
         } else if (it.key() == "diamond" || it.key() == "ticket") {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -179,7 +180,7 @@ void JackAdventureBetGroup::ChooseIndex(int32_t index) {
     JackAdventureGameProxy* proxy = JackAdventureGameProxy::Instance();
     const double value = std::nearbyint(chosen->ShowValue());
     // a stake beyond 32 bits is none the game sells: no stake is chosen
-    proxy->PlayerDiamond(value >= 0 && value <= 2147483647.0 ? static_cast<int32_t>(value) : 0);
+    proxy->PlayerDiamond(value >= 0 && value <= 2147483647.0 ? AnswerValueHeld<int32_t>(value) : 0);
     if (const auto* rewards = proxy->GetCurrentDiamondReward(proxy->PlayerDiamond()))
         if (JackAdventureUIController::IsExist())
             JackAdventureUIController::Instance()->SetCurrentDiamondReward(*rewards);

@@ -130,9 +130,9 @@ TEST_F(JackAdventureTest, APlayAnswerReadsItsRoundsFlagsAndBalances) {
     // amounts beyond 32 bits
     ASSERT_TRUE(data->SetData(Json{
         {"playerInfo", {{"diamond", 6000000000LL}}},
-        {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"gold", 3000000000LL}, {"totalGold", 7000000000LL}}})}}));
-    EXPECT_EQ(data->Datas()[0].gold, 3000000000LL);  // a round's own gold too, not cut to 32 bits
+        {"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 7000000000LL}, {"gold", 2147483648LL}}})}}));
     EXPECT_EQ(data->Datas()[0].totalGold, 7000000000LL);
+    EXPECT_EQ(data->Datas()[0].gold, 2147483648LL);  // a round's gold past 32 bits as it came
     EXPECT_EQ(data->PlayerInfo().diamond, 6000000000LL);
     // an answer of the wrong shape leaves the record as it was
     EXPECT_FALSE(data->SetData(Json{{"data", Json::array({Json{{"innerObj", "three"}}})}}));

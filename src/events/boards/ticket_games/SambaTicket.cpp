@@ -4,6 +4,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "events/boards/ticket_games/JackAdventureModel.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -231,8 +232,8 @@ void SambaTicketButton::SetData(const SambaTicketData& round, int32_t dataIndex)
     else if (prize.type == "out")
         _outEvent.Invoke();
     InitScore = prize.value;
-    const int64_t score = static_cast<int64_t>(round.multi) * prize.value;
-    GetScore = score > INT32_MAX ? INT32_MAX : score < INT32_MIN ? INT32_MIN : static_cast<int32_t>(score);
+    // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them
+    GetScore = AnswerValueHeld<int32_t>(static_cast<double>(round.multi) * prize.value);
     _valueEvent.Invoke(InitScore);
 }
 

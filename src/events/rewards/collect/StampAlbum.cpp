@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -15,8 +16,8 @@
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "slot/core/ReelTool.h"
-#include "social/rewards/ChestShowProxy.h"
 #include "social/chat/ChatTables.h"
+#include "social/rewards/ChestShowProxy.h"
 
 using platform::Json;
 
@@ -133,7 +134,8 @@ void StampAlbumProxy::SetTextureChange(StampAlbumTextureItem* item, int32_t chgA
     change.times = JsonValueCheck::GetInt(answer, "times");
     change.totalDiamond = JsonValueCheck::Getdouble(answer, "totalDiamonds");
     change.stars = JsonValueCheck::GetInt(answer, "totalStars");
-    if (const Json* bar = SafeJsonRead::Object(answer, "barInfo")) change.myVal = JsonValueCheck::GetInt(*bar, "myValue");
+    if (const Json* bar = SafeJsonRead::Object(answer, "barInfo"))
+        change.myVal = JsonValueCheck::GetInt(*bar, "myValue");
     if (item) item->UpdateAmount(-chgAmount);
     if (PlayerProxy::IsExist())
         AnswerValue::Take<double>(answer, "playerDiamonds", [](double v) { PlayerProxy::Instance()->Ticket(v); });
@@ -144,15 +146,14 @@ void StampAlbumProxy::_initializeTest() {
     Json stamps = Json::array();
     for (int i = 0; i < 10; ++i)
         stamps.push_back({{"id", "s" + std::to_string(i)}, {"categoryId", "c1"}, {"stars", i % 5}, {"amount", i % 3}});
-    SetTextureResult(Json{{"categoryList",
-                           Json::array({{{"type", "common"},
-                                         {"id", "c1"},
-                                         {"title", "Sample"},
-                                         {"current", 3},
-                                         {"threshold", 10},
-                                         {"status", 0},
-                                         {"reward", {{"gold", 1000}}},
-                                         {"textureList", stamps}}})},
+    SetTextureResult(Json{{"categoryList", Json::array({{{"type", "common"},
+                                                         {"id", "c1"},
+                                                         {"title", "Sample"},
+                                                         {"current", 3},
+                                                         {"threshold", 10},
+                                                         {"status", 0},
+                                                         {"reward", {{"gold", 1000}}},
+                                                         {"textureList", stamps}}})},
                           {"barInfo", {{"myValue", 20}, {"stage", {50, 100}}, {"award", {1, 2}}}}});
 }
 
@@ -217,9 +218,9 @@ void StampAlbumLable::Initialize(const StampAlbumCategoryData& page, int32_t ind
     Current(page.current);
     Threshold(page.threshold);
     CollectRewardData_(page.reward);
-    _PercentEvent.Invoke(page.threshold > 0 ? std::min(1.0f, static_cast<float>(page.current) /
-                                                                 static_cast<float>(page.threshold))
-                                            : 0.0f);
+    _PercentEvent.Invoke(page.threshold > 0
+                             ? std::min(1.0f, static_cast<float>(page.current) / static_cast<float>(page.threshold))
+                             : 0.0f);
     if (page.status == 0) _CannotCollectEvent.Invoke(page.status);
     if (page.status == 1) _CanCollectEvent.Invoke(page.status);
     if (page.status == 2) _IsCollectedEvent.Invoke(page.status);
@@ -272,7 +273,8 @@ void StampAlbumLayout::SpawnObject(const StampAlbumData& data) {
         label->Initialize(data.listCategory[i], static_cast<int32_t>(i));
         _lables.emplace_back(label);
     }
-    lablePosList = LabelPositions(static_cast<int32_t>(_lables.size()), visibleLableCount, startLableTopPos, lableHeight);
+    lablePosList =
+        LabelPositions(static_cast<int32_t>(_lables.size()), visibleLableCount, startLableTopPos, lableHeight);
 }
 
 void StampAlbumLayout::ChangePage(int32_t page) {
@@ -391,7 +393,7 @@ void StampAlbumDecompose::Initialize(StampAlbumTextureItem* cell) {
 
 void StampAlbumDecompose::ClickChangeTexture() {
     if (!_item) return;
-    _OnStampAlbumChangeTextureEvent.Invoke(_item.get(), static_cast<int32_t>(std::trunc(_changeAmount)));
+    _OnStampAlbumChangeTextureEvent.Invoke(_item.get(), AnswerValueHeld<int32_t>(_changeAmount));
 }
 
 void StampAlbumDecompose::Close() {
@@ -434,7 +436,8 @@ void StampAlbumCollectBar::UpdateCollectBar(const StampAlbumChangeTextureData& c
 
 void StampAlbumCollectBar::ResetAllTicketItem() {
     for (size_t i = 0; i < _OnStampAlbumTicketDataEvent.size(); ++i)
-        _OnStampAlbumTicketDataEvent[i].Invoke(StampAlbumTicketData{false, i < _data.award.size() ? _data.award[i] : 0});
+        _OnStampAlbumTicketDataEvent[i].Invoke(
+            StampAlbumTicketData{false, i < _data.award.size() ? _data.award[i] : 0});
 }
 
 void StampAlbumCollectBar::PlayTicketItem() {

@@ -1,6 +1,7 @@
 #include "events/rewards/minigames/DailyBonusProxy.h"
 
 #include "events/rewards/minigames/MiniGameEntry.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -22,12 +23,7 @@ namespace {
 // A value of a list as text: texts as they are, numbers in their decimal form, anything else "".
 std::string DailyBonusText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return value.dump();
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        return d == static_cast<double>(static_cast<int64_t>(d)) ? std::to_string(static_cast<int64_t>(d))
-                                                                 : value.dump();
-    }
+    if (value.is_number()) return AnswerValueNumberText(value);
     if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
     return {};
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -120,8 +121,7 @@ std::optional<WheelResult> ReadWheelResult(const platform::Json& data, const std
     if (auto it = R.find("inner_pos"); it != R.end()) out.InnerPos = n.Ints(*it, "inner_pos");
     if (auto it = R.find("outer_inner_same_pos"); it != R.end())
         out.OuterInnerSamePos = n.Ints(*it, "outer_inner_same_pos");
-    if (auto it = R.find("outer_wild_win"); it != R.end())
-        out.OuterWildWin = n.List<int64_t>(*it, "outer_wild_win");
+    if (auto it = R.find("outer_wild_win"); it != R.end()) out.OuterWildWin = n.List<int64_t>(*it, "outer_wild_win");
     out.InnerWin = n.Money(R, "inner_win");
     out.OuterWin = n.Money(R, "outer_win");
     out.Times = n.Int(R, "times", 0);
@@ -217,7 +217,9 @@ std::optional<int32_t> SlotModule_WheelRunPlayer::GridCount(int32_t length, int3
     int64_t count = static_cast<int64_t>(roundTimes) * length + d + (d > 0 ? 0 : length);
     // whole turns added until the count is a multiple of the step: at most step − 1 when any does
     for (int32_t turns = 0; turns < step; ++turns, count += length)
-        if (count % step == 0) return static_cast<int32_t>(count);
+        if (count % step == 0)
+            return count >= INT32_MIN && count <= INT32_MAX ? std::optional(AnswerValueHeld<int32_t>(count))
+                                                            : std::nullopt;
     return std::nullopt;
 }
 

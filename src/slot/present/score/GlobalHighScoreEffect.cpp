@@ -105,8 +105,10 @@ HighScoreEffectPlayer::HighScoreEffectPlayer() = default;
 
 double HighScoreEffectPlayer::GetWinBetFactor(double value, double bet) {
     const double roundedBet = std::nearbyint(bet);
-    const int64_t bets = roundedBet != 0 ? static_cast<int64_t>(std::nearbyint(value) / roundedBet) : 0;
-    return 1 + 0.5 * static_cast<double>(bets / 100);
+    // whole bets and whole hundreds of them, kept as fractions: a win of 1e300 is no integer, and
+    // WashDuration refuses the factor it gives
+    const double bets = roundedBet != 0 ? std::trunc(std::nearbyint(value) / roundedBet) : 0;
+    return 1 + 0.5 * std::trunc(bets / 100);
 }
 
 double HighScoreEffectPlayer::RoomFactor(int32_t room) const {
@@ -189,7 +191,8 @@ void HighScoreEffectPlayer::Play(double value, bool AutoSkip) {
     int32_t autoCount = 0;
     if (GameProxy::IsExist()) {
         autoCount = GameProxy::Instance()->AutoCurrentCount();
-        if (const auto& main = GameProxy::Instance()->SlotModule_Response()) jackpotScore = main->JackpotPayResult.Score;
+        if (const auto& main = GameProxy::Instance()->SlotModule_Response())
+            jackpotScore = main->JackpotPayResult.Score;
     }
     const bool autoSkip = AutoSkipOf(stopAtJpWin, jackpotScore, autoCount, AutoSkip);
     object->SetActive(true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(GlobalHighScoreEffectTest, TheWashPaceGrowsPerHundredBetsAndARoomWithoutARowCountsAtOne) {
@@ -24,6 +26,16 @@ TEST(GlobalHighScoreEffectTest, TheWashPaceGrowsPerHundredBetsAndARoomWithoutARo
     // a duration no float holds counts at once, never an infinite count
     EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(1e300, 1, 1), 0);
     EXPECT_FLOAT_EQ(HighScoreEffect::WashDuration(-1e300, 1, 1), 0);
+    // a hostile win or bet is no cast of a value beyond 64 bits: the factor stays finite, and the duration
+    // it gives counts at once
+    for (const Case& c : {Case{1e300, 1, 0}, Case{9223372036854775808.0 /* 2^63 */, 1, 0}, Case{1e300, 1e-300, 0},
+                          Case{-1e300, 1, 0}, Case{9007199254740992.0 /* 2^53 */, 100, 0}}) {
+        SCOPED_TRACE(c.value);
+        const double factor = HighScoreEffectPlayer::GetWinBetFactor(c.value, c.bet);
+        EXPECT_TRUE(std::isfinite(factor));
+        EXPECT_TRUE(std::isfinite(HighScoreEffect::WashDuration(c.value, c.bet, factor)));
+    }
+    EXPECT_DOUBLE_EQ(HighScoreEffectPlayer::GetWinBetFactor(9007199254740992.0, 100), 1 + 0.5 * 900719925474);
 }
 
 TEST(GlobalHighScoreEffectTest, AJackpotWinDoesNotSkipItselfWhileAutoSpinStopsAtJackpots) {
@@ -33,9 +45,9 @@ TEST(GlobalHighScoreEffectTest, AJackpotWinDoesNotSkipItselfWhileAutoSpinStopsAt
         int32_t autoCount;
         bool asked, skips;
     };
-    for (const Case& c : {Case{true, 500, 10, false, false}, Case{true, 500, 0, true, false},
-                          Case{false, 500, 10, false, true}, Case{true, 0, 10, false, true},
-                          Case{true, 0, 0, false, false}, Case{true, 0, 0, true, true}}) {
+    for (const Case& c :
+         {Case{true, 500, 10, false, false}, Case{true, 500, 0, true, false}, Case{false, 500, 10, false, true},
+          Case{true, 0, 10, false, true}, Case{true, 0, 0, false, false}, Case{true, 0, 0, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.stopAtJp << " " << c.jackpot << " " << c.autoCount << " " << c.asked);
         EXPECT_EQ(HighScoreEffectPlayer::AutoSkipOf(c.stopAtJp, c.jackpot, c.autoCount, c.asked), c.skips);
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -112,7 +113,7 @@ void HighScoreEffectManager::Play(double totalWin, bool) {
     // bits (a win of 1e300) raises no multiple
     const std::optional<int64_t> whole = bet > 0 ? AnswerValue::Whole(std::nearbyint(totalWin / bet)) : int64_t{0};
     if (whole) {
-        const auto multiple = static_cast<int32_t>(std::clamp<int64_t>(*whole, INT32_MIN, INT32_MAX));
+        const int32_t multiple = AnswerValueHeld<int32_t>(*whole);
         _PlayStartEffect.Invoke(multiple);
         _SetBetMultiEffect.Invoke(multiple);
     }
