@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "platform/data/Json.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Text.h"
@@ -32,7 +34,7 @@ void ShowTitleAmount(platform::Text& text, double value, std::string_view prefix
 int32_t TitleCount(int64_t value) {
     if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return AnswerValue::Of<int32_t>(platform::Json(value)).value_or(0);  // in range: always read
 }
 
 void ShowTitleAmount(platform::Text& text, int64_t value, std::string_view prefix) {

@@ -112,6 +112,15 @@ TEST(TitleAmount, ShowsTheWholePartWithGroupSeparatorsAndRefusesWhatIsNotFinite)
     EXPECT_EQ(TitleAmount(int64_t{9223372036854775807}), "9,223,372,036,854,775,807");
 }
 
+TEST(TitleCount, HoldsACountAtTheEndsOfThirtyTwoBits) {
+    EXPECT_EQ(TitleCount(0), 0);
+    EXPECT_EQ(TitleCount(-7), -7);
+    EXPECT_EQ(TitleCount(int64_t{2147483647}), 2147483647);
+    EXPECT_EQ(TitleCount(int64_t{2147483648}), 2147483647);
+    EXPECT_EQ(TitleCount(int64_t{9007199254740992}), 2147483647);
+    EXPECT_EQ(TitleCount(int64_t{-2147483649}), -2147483647 - 1);
+}
+
 TEST_F(TitleAmountsTest, ATextThatIsGivenNoFiniteAmountKeepsWhatItShowsAndLogs) {
     ShowTitleAmount(*text, 2500.0, "WIN ");
     EXPECT_EQ(text->text(), "WIN 2,500");
