@@ -38,10 +38,10 @@
 #include "slot/flow/spin/PachiReelListenPlayer.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/TitleAmounts.h"
 #ifdef GLIX_TESTER_TOOLS
 #include "devtools/DebugToolShell.h"
 #include "scenes/TesterToolsScene.h"
-#include "titles/TitleAmounts.h"
 #endif
 
 namespace scenes {
