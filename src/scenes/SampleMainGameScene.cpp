@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
@@ -39,6 +38,7 @@
 #include "slot/flow/spin/PachiReelListenPlayer.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/TitleAmounts.h"
 #ifdef GLIX_TESTER_TOOLS
 #include "devtools/DebugToolShell.h"
 #include "scenes/TesterToolsScene.h"
@@ -78,9 +78,7 @@ Item* BuildSampleJackpotItem(platform::SceneObject& root, int32_t number) {
         text->setAlignment(platform::TextAnchor::MiddleCenter);
         text->setColor(platform::Color::FromBytes(255, 215, 90));  // gold on the dark screen, as the balance
         auto* c = o->AddComponent<DoubleCounter>();
-        c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(std::to_string(AnswerValue::Whole(std::round(v)).value_or(0)));
-        });
+        c->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, std::round(v)); });
         return c;
     };
     item->_Score = counter("Score");

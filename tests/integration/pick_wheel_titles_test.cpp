@@ -42,6 +42,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/hud/ButtonSwitcher.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/BeansFishingScenes.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
@@ -179,7 +180,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusBooksItsRoundsAndResumesAPendingRound) {
     const double before = MainScore();
     // two rounds of the stand-in: cards 3 and 6, each paying card × bet at its swap
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
-    EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(9 * bet)));
+    EXPECT_EQ(BonusTotal(), TitleAmount(9 * bet));
     EXPECT_EQ(MainScore() - before, 9 * bet);
     Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
     ASSERT_EQ(served.size(), 4u);
@@ -237,7 +238,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     ASSERT_TRUE(StepUntil([&] { return !shown(cards + "2") && round->IsWaiting(); }));
     ASSERT_TRUE(Tap(cards + "0"));
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
-    EXPECT_EQ(BonusTotal(), std::to_string(static_cast<int64_t>(15 * bet)));
+    EXPECT_EQ(BonusTotal(), TitleAmount(15 * bet));
     EXPECT_EQ(MainScore() - before, 15 * bet);
     EXPECT_EQ(waited, (std::vector<int32_t>{255, 9, 255, 6}));
     Json served = glix::integration::Control("GET", "/__control/titles/pick_wheel?uid=" + uid_, Json())["steps"];
@@ -269,7 +270,7 @@ TEST_F(PickWheelTitlesTest, TheCardBonusDealsThePickedCardsTakesTheGoldenOneAndS
     const double resumedFrom = MainScore();
     ASSERT_TRUE(Tap(cards + "3"));
     ASSERT_TRUE(StepUntil([&] { return !BonusTotal().empty(); }));
-    EXPECT_EQ(BonusTotal(), "1000");
+    EXPECT_EQ(BonusTotal(), "1,000");
     EXPECT_EQ(MainScore() - resumedFrom, 600);
     EXPECT_TRUE(engine_->Find("Canvas/ZuzuvoZidov/Board/Position1/ZuzuvoZidovBoardCard6(Clone)"));
 }
@@ -334,7 +335,7 @@ TEST_F(PickWheelTitlesTest, TheWheelBonusRollsTheLuckyNumberOnceBooksEachRoundOn
     for (const auto& s : served) wins += s["win"].get<int64_t>();
     EXPECT_EQ(served[0]["prize_type"], 1);
     EXPECT_EQ(served[2]["win"], 0);
-    EXPECT_EQ(total->text(), std::to_string(wins));
+    EXPECT_EQ(total->text(), TitleAmount(wins));
     EXPECT_EQ(MainScore() - before, static_cast<double>(wins));
     // the number slot rolled by pictures: the middle place shows the picture of its number, lit too
     auto* value = engine_->FindComponent<platform::Image>("Canvas/ZarezudORWheel/NumberSlot/Number1");
@@ -787,7 +788,8 @@ class PickBonusTitlesTest : public PickWheelTitlesTest {
         auto* text = engine_->FindComponent<platform::Text>(path);
         return text ? text->text() : "";
     }
-    static std::string Money(double v) { return std::to_string(static_cast<int64_t>(v)); }
+    // an amount as the titles show it: whole, with group separators
+    static std::string Money(double v) { return TitleAmount(v).value_or(""); }
     void TapWhenOn(const std::string& path) {
         ASSERT_TRUE(StepUntil([&] {
             auto* b = engine_->FindComponent<platform::Button>(path);
@@ -975,7 +977,7 @@ TEST_F(PickBonusTitlesTest, ZoruZurirevsDuckShowsItsJackpotAndItsPickBooksTheGre
     };
     // two duck spins: the duck's states from "jp_sp_flag" [0, 1] reversed, its full reels counted (on the
     // second spin too), the prize
-    for (const char* prize : {"5000", "7000"}) {
+    for (const char* prize : {"5,000", "7,000"}) {
         SCOPED_TRACE(prize);
         ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
         ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/ZoruZurirevDuck/Prize") == prize; }));

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -35,6 +34,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/win/WinPlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/big_reels/rerovoriz/RerovOrizPlayers.h"
 #include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -53,10 +53,12 @@ Clip DoorComboClip(const std::string& name, float seconds) {
     return std::make_shared<platform::AudioClip>(name, seconds, 44100, 1);
 }
 
-void DoorComboEffects(const scenes::SlotTitleScene& title, const std::shared_ptr<platform::AnimatorController>& controller,
+void DoorComboEffects(const scenes::SlotTitleScene& title,
+                      const std::shared_ptr<platform::AnimatorController>& controller,
                       const std::vector<std::string>& names, platform::Vector2 size) {
     if (!title.effectPool) return;
-    for (const auto& name : names) scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, controller, size);
+    for (const auto& name : names)
+        scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, controller, size);
 }
 
 platform::Transform* DoorComboRoot(platform::SceneObject& parent, const std::string& name) {
@@ -108,14 +110,16 @@ std::string DoorComboSceneName(const std::string& title, SlotType type) {
 
 // ---- RerovOriz ----
 
-RerovOriz_BigReelPlayer* BuildRerovOrizBigReel(const scenes::SlotTitleScene& title, const std::string& name, BigReelType type,
+RerovOriz_BigReelPlayer* BuildRerovOrizBigReel(const scenes::SlotTitleScene& title, const std::string& name,
+                                               BigReelType type,
                                                std::shared_ptr<const RerovOriz_BigRankParameter> table) {
     platform::SceneObject* object = title.canvas->CreateChild(name);
     platform::EnsureRectTransform(*object);
     auto* player = object->AddComponent<RerovOriz_BigReelPlayer>();
     player->bigRankParameter = std::move(table);
     player->bigReelType = type;
-    player->bigSymbolSize = type == BigReelType::ThreexThree ? platform::Vector2{390, 390} : platform::Vector2{520, 390};
+    player->bigSymbolSize =
+        type == BigReelType::ThreexThree ? platform::Vector2{390, 390} : platform::Vector2{520, 390};
     player->_SpinPlayer = title.spin;
     platform::SceneObject* spin = object->CreateChild("Spin");
     platform::EnsureRectTransform(*spin);
@@ -187,16 +191,17 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
     // the opened window: the second entry's symbols, the wilds of the first cleared
     setup.joinNextEntryToPay = [door, special, window](CheckPrizeDataPlayer& check, PayTableProducer& producer) {
         platform::Ref<PayTableProducer> pay = &producer;
-        check.PayTableProducer.AddPersistentListener(door, [special, window, pay](RerovOriz_OpenDoorPlayer& d, const Response& r) {
-            if (r && r->DllIndex > 0) {
-                DoorComboShow(window, r);
-                d.DllChangeWindowSymbol(r);
-                special->StopRandWildEffect(r);
-                special->StopNineWildEffect(r);
-                special->StopEffectReelSymbolTransparent();
-            }
-            if (pay) pay->GenerateWindowPrizes(r);
-        });
+        check.PayTableProducer.AddPersistentListener(
+            door, [special, window, pay](RerovOriz_OpenDoorPlayer& d, const Response& r) {
+                if (r && r->DllIndex > 0) {
+                    DoorComboShow(window, r);
+                    d.DllChangeWindowSymbol(r);
+                    special->StopRandWildEffect(r);
+                    special->StopNineWildEffect(r);
+                    special->StopEffectReelSymbolTransparent();
+                }
+                if (pay) pay->GenerateWindowPrizes(r);
+            });
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.machine) return;
@@ -210,11 +215,14 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
                      {"RerovOriz_DoorFast", "RerovOriz_DoorNormal", "RerovOriz_RandWild", "RerovOriz_NineWild",
                       "RerovOriz_Wild", "RerovOriz_Special", "RerovOriz_Hint"},
                      {kDoorComboCell, kDoorComboCell});
-    DoorComboEffects(title, effect, {"RerovOriz_BigDoor", "RerovOriz_BigReveal"}, {kDoorComboCell * 3, kDoorComboCell * 3});
+    DoorComboEffects(title, effect, {"RerovOriz_BigDoor", "RerovOriz_BigReveal"},
+                     {kDoorComboCell * 3, kDoorComboCell * 3});
 
     // the feature entries, one per show type
-    const std::vector<std::pair<std::string, std::string>> named = {{"1", "RerovOriz_RandWild"}, {"2", "RerovOriz_NineWild"},
-                                                                    {"3", "RerovOriz_BigReveal"}, {"4", "RerovOriz_BigReveal"},
+    const std::vector<std::pair<std::string, std::string>> named = {{"1", "RerovOriz_RandWild"},
+                                                                    {"2", "RerovOriz_NineWild"},
+                                                                    {"3", "RerovOriz_BigReveal"},
+                                                                    {"4", "RerovOriz_BigReveal"},
                                                                     {"5", "RerovOriz_Special"}};
     auto* calls = DoorComboSource(*title.canvas, "RerovOrizAudio");
     for (const auto& [key, wild] : named) {
@@ -226,9 +234,12 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
         n._SpecialMechanismWildDelayTime = 0.1f;
         n.IsInfo = true;
         n.dudurodAzudSpecials->effectAudioClips = {DoorComboClip("RerovOriz_Special" + key, 0.4f)};
-        for (int i = 0; i < 9; ++i) n.dudurodAzudSpecials->wildAudioClips.push_back(DoorComboClip("RerovOriz_Wild", 0.2f));
-        n.dudurodAzudSpecials->OnEffectAudio.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
-        n.dudurodAzudSpecials->OnWildAudio.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+        for (int i = 0; i < 9; ++i)
+            n.dudurodAzudSpecials->wildAudioClips.push_back(DoorComboClip("RerovOriz_Wild", 0.2f));
+        n.dudurodAzudSpecials->OnEffectAudio.AddPersistentListener(
+            calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+        n.dudurodAzudSpecials->OnWildAudio.AddPersistentListener(
+            calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
         special->dudurodAzudSpecialNames.push_back(std::move(n));
     }
     platform::SceneObject& canvas = *title.canvas;
@@ -249,7 +260,8 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
         for (int start = 0; start < 2; ++start) {
             platform::SceneObject* at = four->sceneObject()->CreateChild("Block" + std::to_string(start));
             platform::EnsureRectTransform(*at)->setSizeDelta({kDoorComboCell * 4, kDoorComboCell * 3});
-            platform::EnsureRectTransform(*at)->setAnchoredPosition({(static_cast<float>(start) - 0.5f) * kDoorComboCell, 0});
+            platform::EnsureRectTransform(*at)->setAnchoredPosition(
+                {(static_cast<float>(start) - 0.5f) * kDoorComboCell, 0});
         }
         special->_effect_3x4_WildRoot = four;
     }
@@ -270,13 +282,17 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
     special->OnPass.AddPersistentListener(spin, release);
     // each reel's start turns the big reels once a spin; each reel's stop: its door hint, the scatter kept
     // whole, the stop sound
-    spin->_OutReelStartSpin.AddPersistentListener(special->_3x3_Reel.get(), [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
-    spin->_OutReelStartSpin.AddPersistentListener(special->_3x4_Reel.get(), [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
+    spin->_OutReelStartSpin.AddPersistentListener(special->_3x3_Reel.get(),
+                                                  [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
+    spin->_OutReelStartSpin.AddPersistentListener(special->_3x4_Reel.get(),
+                                                  [](RerovOriz_BigReelPlayer& b, int32_t) { b.StartSpin(); });
     for (auto& reel : title.machine->SlotModule_Reels) {
         if (!reel) continue;
         const int32_t order = reel->_OrderIndex;
-        reel->_OnSpinStop.AddPersistentListener(listen, [order](RerovOriz_ListenPlayer& l) { l.PlayHintEffect(order); });
-        reel->_OnSpinStop.AddPersistentListener(noFlaw, [order](RerovOriz_NoFlawPlayer& n) { n.CheckHintSymbol(order); });
+        reel->_OnSpinStop.AddPersistentListener(listen,
+                                                [order](RerovOriz_ListenPlayer& l) { l.PlayHintEffect(order); });
+        reel->_OnSpinStop.AddPersistentListener(noFlaw,
+                                                [order](RerovOriz_NoFlawPlayer& n) { n.CheckHintSymbol(order); });
     }
     listen->_StopReelSpin.AddPersistentListener(skip, &RerovOriz_SkipStopAudioPlayer::SkipAudio);
     skip->reelListenPlayer = listen;
@@ -304,7 +320,8 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
     // the nine-grid wilds set the spin's skip flag to stop their reels at once; the flag is the spin's
     // own: a later spin starts without it (else its reels after four doors would stop without a listen)
     spin->_OnStart.AddPersistentListener(spin, [](SpinPlayer& s, const Response&) { s.Skip(false); });
-    spin->_OnStart.AddPersistentListener(skip, [](RerovOriz_SkipStopAudioPlayer& s, const Response&) { s.ResetBool(); });
+    spin->_OnStart.AddPersistentListener(skip,
+                                         [](RerovOriz_SkipStopAudioPlayer& s, const Response&) { s.ResetBool(); });
     spin->_OnStart.AddPersistentListener(special, [](RerovOriz_SpecialPlayer& s, const Response&) {
         for (RerovOriz_BigReelPlayer* big : {s._3x3_Reel.get(), s._3x4_Reel.get()})
             if (big && big->BigSymbol()) big->BigSymbol()->Rank(SlotModule::SlotModule_SymbolRank{});
@@ -415,18 +432,22 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
             DoorComboShow(window, r);
         check->Play(r);
     };
-    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi, respin, data, window](SpinPlayer& spin, PayTableProducer& producer) {
-        spin._OnStop.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
-        spin._OnPass.AddPersistentListener(check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
+    setup.joinSpinToPay = [entryStep, check, stopCheck, crown, multi, respin, data, window](
+                              SpinPlayer& spin, PayTableProducer& producer) {
+        spin._OnStop.AddPersistentListener(
+            check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
+        spin._OnPass.AddPersistentListener(
+            check, [entryStep](VarezErodi_SpecialPlayCheck&, const Response& r) { entryStep(r); });
         check->_OnPass.AddPersistentListener(multi, &VarezErodi_WinMultiEffectPlayer::Play);
         // a crown respin entry: its framed cells spin again and stop on the entry's symbols, a cell that
         // stops on the crown loses its frame; then the multiplier
-        check->_OnEffectStop.AddPersistentListener(multi, [respin, data](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
-            if (data->CrownParty())
-                respin->Play(r);
-            else
-                m.Play(r);
-        });
+        check->_OnEffectStop.AddPersistentListener(
+            multi, [respin, data](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
+                if (data->CrownParty())
+                    respin->Play(r);
+                else
+                    m.Play(r);
+            });
         // the whole window of the entry once its respin has stopped (the cells not respun, or a respin
         // that started no reel, show it too)
         respin->_OnStop.AddPersistentListener(multi, [window](VarezErodi_WinMultiEffectPlayer& m, const Response& r) {
@@ -457,7 +478,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         });
     };
     setup.joinNextEntryToPay = [entryStep](CheckPrizeDataPlayer& check, PayTableProducer&) {
-        check.PayTableProducer.AddPersistentListener(&check, [entryStep](CheckPrizeDataPlayer&, const Response& r) { entryStep(r); });
+        check.PayTableProducer.AddPersistentListener(
+            &check, [entryStep](CheckPrizeDataPlayer&, const Response& r) { entryStep(r); });
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.machine) return;
@@ -467,7 +489,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     platform::SceneObject& canvas = *title.canvas;
 
     auto effect = scenes::LoadTitleAnimator(title, "VarezErodiEffect");
-    DoorComboEffects(title, effect, {"VarezErodi_ComboFrame", "VarezErodi_CrownFrame", "VarezErodi_CrownWin", "VarezErodi_Multi"},
+    DoorComboEffects(title, effect,
+                     {"VarezErodi_ComboFrame", "VarezErodi_CrownFrame", "VarezErodi_CrownWin", "VarezErodi_Multi"},
                      {kDoorComboCell, kDoorComboCell});
     DoorComboEffects(title, effect, {"VarezErodi_PartyTime", "VarezErodi_CrownAward", "VarezErodi_BigReelFrame"},
                      {kDoorComboCell * 3, kDoorComboCell * 3});
@@ -485,7 +508,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     auto* levelText = level->AddComponent<platform::Text>();
     levelText->setText("COMBO 0");
     levelText->setColor(platform::Color::FromBytes(230, 230, 240));  // light on the dark screen
-    data->_OnComboSet.AddPersistentListener(levelText, [](platform::Text& t, int32_t v) { t.setText("COMBO " + std::to_string(v)); });
+    data->_OnComboSet.AddPersistentListener(
+        levelText, [](platform::Text& t, int32_t v) { t.setText("COMBO " + std::to_string(v)); });
     // the special awards beside it, multiplier times the bet
     platform::SceneObject* awards = canvas.CreateChild("VarezErodiAwards");
     platform::EnsureRectTransform(*awards)->setAnchoredPosition({-300, -40});
@@ -495,8 +519,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         platform::EnsureRectTransform(*line)->setAnchoredPosition({0, -40.0f * static_cast<float>(row)});
         auto* text = line->AddComponent<platform::Text>();
         text->setColor(platform::Color::FromBytes(250, 210, 80));
-        award->AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        award->AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         SpecialAwards plate;
         plate._Image = line->AddComponent<platform::Image>();
         plate.SpecialIndex = 3 - row;  // 3 the big award, 1 the small one
@@ -521,7 +544,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     combo->_OnStop.AddPersistentListener(spin, release);
     combo->_OnPass.AddPersistentListener(spin, release);
-    combo->_OnStart.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const Response&) { d.ComboParty(true); });
+    combo->_OnStart.AddPersistentListener(data,
+                                          [](VarezErodi_SpDataParameter& d, const Response&) { d.ComboParty(true); });
 
     // the parties over several entries
     check->_PartyTimeEffect = "VarezErodi_PartyTime";
@@ -536,28 +560,34 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     auto* shown = big->sceneObject()->AddComponent<platform::CanvasGroup>();
     shown->setAlpha(0.0f);
     platform::Ref<platform::CanvasGroup> shownRef = shown;
-    check->_OnPlayMultiKindOfKindStart.AddPersistentListener(big, [shownRef](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
-        if (shownRef) shownRef->setAlpha(1.0f);
-        b.InitReelParameter(nullptr);
-        b._StartSpin();
-    });
-    stopCheck->_OnPlayMultiKindOfKindStop.AddPersistentListener(big, [shownRef](VarezErodi_BigReelPlayer& b, const Response&) {
-        b.ClearData();
-        if (shownRef) shownRef->setAlpha(0.0f);
-    });
+    check->_OnPlayMultiKindOfKindStart.AddPersistentListener(
+        big, [shownRef](VarezErodi_BigReelPlayer& b, const std::shared_ptr<platform::Sprite>&) {
+            if (shownRef) shownRef->setAlpha(1.0f);
+            b.InitReelParameter(nullptr);
+            b._StartSpin();
+        });
+    stopCheck->_OnPlayMultiKindOfKindStop.AddPersistentListener(
+        big, [shownRef](VarezErodi_BigReelPlayer& b, const Response&) {
+            b.ClearData();
+            if (shownRef) shownRef->setAlpha(0.0f);
+        });
 
     // the crown award and its amount
     crown->CrownEffectRoot = DoorComboRoot(canvas, "VarezErodiCrownEffects");
     for (int32_t t = 1; t <= 3; ++t)
-        crown->_CrownEffectData.push_back({t, "VarezErodi_CrownAward", DoorComboClip("VarezErodi_Crown" + std::to_string(t), 1.0f), 0.6f});
+        crown->_CrownEffectData.push_back(
+            {t, "VarezErodi_CrownAward", DoorComboClip("VarezErodi_Crown" + std::to_string(t), 1.0f), 0.6f});
     auto* calls = DoorComboSource(canvas, "VarezErodiAudio");
-    crown->_OnSpecialWinEffectStart.AddPersistentListener(calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(
+        calls, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
     platform::SceneObject* crownScore = canvas.CreateChild("VarezErodiCrownScore");
     platform::EnsureRectTransform(*crownScore)->setAnchoredPosition({0, 228});  // over the window, under the balance
     auto* scoreSet = crownScore->AddComponent<VarezErodi_CrownWinScoreSetPlayer>();
     scoreSet->_ScoreText = crownScore->AddComponent<platform::Text>();
-    crown->_OnSpecialWinEffectStart.AddPersistentListener(scoreSet, [](VarezErodi_CrownWinScoreSetPlayer& s, const Clip&) { s.EffectStart(); });
-    crown->_OnSpecialWinEffectStart.AddPersistentListener(plates, [](RoyalFurit_BackgroundController& p, const Clip&) { p.SpecialAwardsImageOpen(); });
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(
+        scoreSet, [](VarezErodi_CrownWinScoreSetPlayer& s, const Clip&) { s.EffectStart(); });
+    crown->_OnSpecialWinEffectStart.AddPersistentListener(
+        plates, [](RoyalFurit_BackgroundController& p, const Clip&) { p.SpecialAwardsImageOpen(); });
 
     // the win multiplier: one pooled animation per multiplier, its end lets the chain go on
     multi->WinMultiEffectRoot = DoorComboRoot(canvas, "VarezErodiMulti");
@@ -565,7 +595,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         MultiNumIndex rowOf;
         rowOf._MultiNum = m;
         rowOf._OnStart->AddPersistentListener(multi, [](VarezErodi_WinMultiEffectPlayer& w) {
-            Effect* e = SlotModule::SchemeSteps::SpawnAt("VarezErodi_Multi", w.WinMultiEffectRoot.get(), w.WinMultiEffectRoot.get());
+            Effect* e = SlotModule::SchemeSteps::SpawnAt("VarezErodi_Multi", w.WinMultiEffectRoot.get(),
+                                                         w.WinMultiEffectRoot.get());
             if (!e) {
                 w.IsMultiEffectStopState(true);
                 return;
@@ -579,7 +610,8 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         });
         multi->_MultiNumIndex.push_back(std::move(rowOf));
     }
-    multi->_OnStop.AddPersistentListener(multi, [](VarezErodi_WinMultiEffectPlayer& w, const Response&) { w.EffectStop(); });
+    multi->_OnStop.AddPersistentListener(multi,
+                                         [](VarezErodi_WinMultiEffectPlayer& w, const Response&) { w.EffectStop(); });
 
     // the plates of the background: one per symbol and count of a line
     platform::SceneObject* board = canvas.CreateChild("VarezErodiPlates");
@@ -596,18 +628,21 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
 
     // the raw spin data: the combo lists and one step of the meter; the last spin's lists on entering
     if (title.backend)
-        title.backend->_OnRawData.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const std::string& text) {
-            d.DeserializeData(text);
-            d.ComboCountSet();
-        });
+        title.backend->_OnRawData.AddPersistentListener(data,
+                                                        [](VarezErodi_SpDataParameter& d, const std::string& text) {
+                                                            d.DeserializeData(text);
+                                                            d.ComboCountSet();
+                                                        });
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d, const platform::Json& last) {
-            d.ReConnectCheck(last);
-            d.ComboTimesSet();
-        });
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            data, [](VarezErodi_SpDataParameter& d, const platform::Json& last) {
+                d.ReConnectCheck(last);
+                d.ComboTimesSet();
+            });
     // each bet of the table selects its combo list: the place of the sub-bet in its room
     for (const auto& room : title.assets.payTable ? title.assets.payTable->Bets() : std::vector<BetArray>{})
-        for (size_t i = 0; i < room.SubBet.size(); ++i) data->_BetComboIndexList.push_back({room.SubBet[i], static_cast<int32_t>(i)});
+        for (size_t i = 0; i < room.SubBet.size(); ++i)
+            data->_BetComboIndexList.push_back({room.SubBet[i], static_cast<int32_t>(i)});
     // the stored lists of this player, once the machine is up
     title.machine->_Awake.AddPersistentListener(data, [](VarezErodi_SpDataParameter& d) { d.LoadData(); });
 
@@ -617,17 +652,18 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
         p.SpecialAwardsImageClose();
         p.KindoOfKindImageClose(r);
     });
-    title.chainEnd->OnResponse.AddPersistentListener(data, [check, combo, plates](VarezErodi_SpDataParameter& d, const Response&) {
-        d.CurrentComboCountCheckBeforeFinal();
-        d.ComboCountFinalCheck();
-        d.SaveData();
-        check->CrownPartyReelFrameDespownAll();
-        combo->DespownFrameList();
-        plates->LinePayResultImageOpen();
-        d.CrownParty(false);
-        d.MultiKindOfKindParty(false);
-        d.ComboParty(false);
-    });
+    title.chainEnd->OnResponse.AddPersistentListener(
+        data, [check, combo, plates](VarezErodi_SpDataParameter& d, const Response&) {
+            d.CurrentComboCountCheckBeforeFinal();
+            d.ComboCountFinalCheck();
+            d.SaveData();
+            check->CrownPartyReelFrameDespownAll();
+            combo->DespownFrameList();
+            plates->LinePayResultImageOpen();
+            d.CrownParty(false);
+            d.MultiKindOfKindParty(false);
+            d.ComboParty(false);
+        });
     DoorComboFreeGames(title, std::string(kVarezErodi), type);
 }
 
@@ -636,10 +672,12 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
 void RegisterDoorComboScenes() {
     scenes::RegisterSlotTitleSceneSupport();
     platform::StateMachineBehaviourRegistry::Register<VarezErodi_ReelState>("VarezErodiReelState");
-    platform::SceneRegistry::Register(std::string(kRerovOriz), [](platform::Scene& s) { BuildRerovOriz(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register(std::string(kRerovOriz),
+                                      [](platform::Scene& s) { BuildRerovOriz(s, SlotType::MainGame); });
     platform::SceneRegistry::Register(std::string(kRerovOriz) + "_FreeGame",
                                       [](platform::Scene& s) { BuildRerovOriz(s, SlotType::FreeGame); });
-    platform::SceneRegistry::Register(std::string(kVarezErodi), [](platform::Scene& s) { BuildVarezErodi(s, SlotType::MainGame); });
+    platform::SceneRegistry::Register(std::string(kVarezErodi),
+                                      [](platform::Scene& s) { BuildVarezErodi(s, SlotType::MainGame); });
     platform::SceneRegistry::Register(std::string(kVarezErodi) + "_FreeGame",
                                       [](platform::Scene& s) { BuildVarezErodi(s, SlotType::FreeGame); });
 }

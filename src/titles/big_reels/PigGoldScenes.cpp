@@ -42,6 +42,7 @@
 #include "slot/present/AutoSpiner.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
 #include "titles/big_reels/deraradido/DerarAdido.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -91,7 +92,7 @@ platform::Button* PigGoldButton(platform::SceneObject& parent, const std::string
 constexpr float kPigGoldToFreeSeconds = 0.5f;  // the main scene's win calls before the free game loads
 
 std::string PigGoldAmount(double v) {
-    return std::to_string(AnswerValue::Whole(v).value_or(0));
+    return TitleAmount(v).value_or("0");
 }
 
 // The pick timer of the coin bonus: a coin is picked for the player when he leaves the coins untouched.
@@ -154,20 +155,22 @@ class DeduzuREAutoBankPick : public platform::Component {
 
 // ================= DeduzuRE =================
 
-void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy& jackpot, platform::SceneObject& holder) {
+void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy& jackpot,
+                      platform::SceneObject& holder) {
     jackpot.GameID = "9708";
     if (title.bundle)
         if (auto data = scenes::ReadTitleParameter(*title.bundle, "DeduzuRE_Jackpots")) {
             for (const auto& j : (*data)["VaruzUrudo_Jackpots"]) {
                 DeduzuRE_JackpotProxy::DeduzuRE_Jackpot r;
-                r.BetLevel = j.value("BetLevel", 0);
-                r.Id = j.value("Id", 0);
-                r.Default = j.value("Default", 0.0);
+                r.BetLevel = AnswerValue::Read<int32_t>(j, "BetLevel").value_or(0);
+                r.Id = AnswerValue::Read<int32_t>(j, "Id").value_or(0);
+                r.Default = AnswerValue::Read<double>(j, "Default").value_or(0.0);
                 r.Score = r.Default;
                 jackpot.VaruzUrudo_Jackpots.push_back(r);
             }
             for (const auto& m : (*data)["_JPMaxMagnification"])
-                jackpot._JPMaxMagnification.push_back({m.value("Key", 0), m.value("Magnification", 0.0f)});
+                jackpot._JPMaxMagnification.push_back({AnswerValue::Read<int32_t>(m, "Key").value_or(0),
+                                                       AnswerValue::Read<float>(m, "Magnification").value_or(0.0f)});
         }
     for (int32_t k = 1; k <= 4; ++k) {
         platform::SceneObject* o = PigGoldRect(holder, "JP" + std::to_string(k), {140, 50}, {(k - 1) * 150.0f, 0});
@@ -179,7 +182,8 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
         platform::Text* wonText = scenes::SampleFeatureText(*o, "CurrentScore", {130, 40}, {0, 0});
         auto* score = scoreText->sceneObject()->AddComponent<DoubleCounter>();
         auto* won = wonText->sceneObject()->AddComponent<DoubleCounter>();
-        score->_OnValue.AddPersistentListener(scoreText, [](platform::Text& t, double v) { t.setText(PigGoldAmount(v)); });
+        score->_OnValue.AddPersistentListener(scoreText,
+                                              [](platform::Text& t, double v) { t.setText(PigGoldAmount(v)); });
         won->_OnValue.AddPersistentListener(wonText, [](platform::Text& t, double v) { t.setText(PigGoldAmount(v)); });
         wonText->sceneObject()->SetActive(false);
         display->_Score = score;
@@ -200,19 +204,22 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
 void DeduzuREShowTemplate(const scenes::SlotTitleScene& title) {
     if (!title.effectPool) return;
     auto controller = scenes::LoadTitleAnimator(title, "DeduzuRE_Show");
-    scenes::AddPoolTemplate(title.effectPool->transform(), "DeduzuRE_BigWinShow", [controller](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({600, 240});
-        root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DeduzuRE_BigWinShow", 600, 240));
-        auto* animator = root.AddComponent<platform::Animator>();
-        animator->setRuntimeAnimatorController(controller);
-        root.AddComponent<AnimationEffect>();
-        auto* show = root.AddComponent<DeduzuRE_BonusScorePlayer>();
-        show->_Animator = animator;
-        platform::Text* titleText = scenes::SampleFeatureText(root, "Title", {560, 60}, {0, 60});
-        platform::Text* total = scenes::SampleFeatureText(root, "TotalWin", {560, 80}, {0, -30});
-        show->_OnStringKey.AddPersistentListener(titleText, [](platform::Text& t, const std::string& k) { t.setText(k); });
-        show->_TotalWin.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(PigGoldAmount(v)); });
-    });
+    scenes::AddPoolTemplate(
+        title.effectPool->transform(), "DeduzuRE_BigWinShow", [controller](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({600, 240});
+            root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DeduzuRE_BigWinShow", 600, 240));
+            auto* animator = root.AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(controller);
+            root.AddComponent<AnimationEffect>();
+            auto* show = root.AddComponent<DeduzuRE_BonusScorePlayer>();
+            show->_Animator = animator;
+            platform::Text* titleText = scenes::SampleFeatureText(root, "Title", {560, 60}, {0, 60});
+            platform::Text* total = scenes::SampleFeatureText(root, "TotalWin", {560, 80}, {0, -30});
+            show->_OnStringKey.AddPersistentListener(titleText,
+                                                     [](platform::Text& t, const std::string& k) { t.setText(k); });
+            show->_TotalWin.AddPersistentListener(total,
+                                                  [](platform::Text& t, double v) { t.setText(PigGoldAmount(v)); });
+        });
 }
 
 void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
@@ -221,7 +228,7 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     auto* hint = players->AddComponent<DeduzuRE_HintEffectPlayer>();
     auto* noFlaw = players->AddComponent<DeduzuRE_NoFlawPlayer>();
     auto attach = std::make_shared<std::vector<int64_t>>();  // the answer's pig-bank coins, row-major
-    auto held = std::make_shared<Response>();                 // the entry the bank's pick holds back
+    auto held = std::make_shared<Response>();                // the entry the bank's pick holds back
     platform::Ref<CheckPrizeDataPlayer> checkRef;
     auto check = std::make_shared<platform::Ref<CheckPrizeDataPlayer>>();
 
@@ -231,15 +238,19 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     setup.gameId = "9708";
     setup.slotType = type;
     setup.joinSpinToPay = [hint, attach](SpinPlayer& spin, PayTableProducer& producer) {
-        auto stopped = [hint, attach, pay = platform::Ref<PayTableProducer>(&producer)](SpinPlayer&, const Response& r) {
+        auto stopped = [hint, attach, pay = platform::Ref<PayTableProducer>(&producer)](SpinPlayer&,
+                                                                                        const Response& r) {
             if (r && SlotsMachine::IsExist()) {
                 // the answer's coins become the pig-bank attachments of their cells
                 const int32_t rows = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
-                const int32_t cols = rows > 0 ? static_cast<int32_t>(r->WindowSymbolAndAttachementRanks.size()) / rows : 0;
+                const int32_t cols =
+                    rows > 0 ? static_cast<int32_t>(r->WindowSymbolAndAttachementRanks.size()) / rows : 0;
                 for (size_t h = 0; h < attach->size() && cols > 0; ++h) {
                     if ((*attach)[h] != 1) continue;
-                    const auto v = static_cast<size_t>(static_cast<int32_t>(h) / cols + rows * (static_cast<int32_t>(h) % cols));
-                    if (v < r->WindowSymbolAndAttachementRanks.size()) r->WindowSymbolAndAttachementRanks[v].AttachementRank = kPigGoldCoinMark;
+                    const auto v =
+                        static_cast<size_t>(static_cast<int32_t>(h) / cols + rows * (static_cast<int32_t>(h) % cols));
+                    if (v < r->WindowSymbolAndAttachementRanks.size())
+                        r->WindowSymbolAndAttachementRanks[v].AttachementRank = kPigGoldCoinMark;
                 }
                 hint->PlayPigBankHintEffect();
             }
@@ -271,12 +282,13 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     // the machine's looks, which the sub-bet level changes, are the scene's own copy
     auto looks = std::make_shared<SlotModule_SlotsMachineParameter>(
         title.machine->SlotModule_SlotMachineParameter() ? *title.machine->SlotModule_SlotMachineParameter()
-                                                          : SlotModule_SlotsMachineParameter{});
+                                                         : SlotModule_SlotsMachineParameter{});
     title.machine->SlotModule_SlotMachineParameter(looks);
 
     if (title.effectPool) {
         for (const char* name : {"DeduzuRE_CoinHint", "DeduzuRE_FlyCoin", "DeduzuRE_BankCoin"})
-            scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, title.assets.hitEffect, {kPigGoldCell, kPigGoldCell});
+            scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, title.assets.hitEffect,
+                                             {kPigGoldCell, kPigGoldCell});
         DeduzuREShowTemplate(title);
     }
 
@@ -297,19 +309,22 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     events->OnIdle.AddPersistentListener(pig, &DeduzuRE_PigPlayer::SetIdle);
     if (title.bundle)
         if (auto data = scenes::ReadTitleParameter(*title.bundle, "DeduzuREEachPayTableParameter"))
-            pig->_gameParameter = std::make_shared<DeduzuREEachPayTableParameter>(DeduzuREEachPayTableParameter::FromJson(*data));
+            pig->_gameParameter =
+                std::make_shared<DeduzuREEachPayTableParameter>(DeduzuREEachPayTableParameter::FromJson(*data));
 
     // the pay-table pages: one item per symbol
     platform::SceneObject* payTable = PigGoldRect(*title.canvas, "DeduzuRE_PayTable", {900, 500});
     pig->_PayTable = payTable;
     std::vector<DeduzuRERankTexture> goldRecords;
     for (const auto& id : looks->SymbolIdentities()) {
-        platform::SceneObject* item = PigGoldRect(*payTable, "Item" + std::to_string(static_cast<int32_t>(id.Rank())), {200, 80});
+        platform::SceneObject* item =
+            PigGoldRect(*payTable, "Item" + std::to_string(static_cast<int32_t>(id.Rank())), {200, 80});
         auto* page = item->AddComponent<DeduzuREPayTableItem>();
         page->_Rank = id.Rank();
         int32_t k = 0;
         for (IntEvent* e : {&page->_5Magnification, &page->_4Magnification, &page->_3Magnification}) {
-            platform::Text* t = scenes::SampleFeatureText(*item, "x" + std::to_string(5 - k), {60, 30}, {k * 60.0f - 60, 0});
+            platform::Text* t =
+                scenes::SampleFeatureText(*item, "x" + std::to_string(5 - k), {60, 30}, {k * 60.0f - 60, 0});
             e->AddPersistentListener(t, [](platform::Text& text, int32_t v) { text.setText(std::to_string(v)); });
             ++k;
         }
@@ -356,23 +371,27 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     platform::SceneObject* pickPanel = PigGoldRect(*title.canvas, "DeduzuRE_PigBankGame", {900, 400});
     PigGoldPicture(*pickPanel, "DeduzuRE_PigBankGameBackground", {900, 400});
     // the pick's routines run on an object that stays active; the panel shows once the banks can be picked
-    auto* bankGame = PigGoldRect(*title.canvas, "DeduzuRE_PigBankGamePlayer", {10, 10})->AddComponent<DeduzuRE_PigBankGamePlayer>();
+    auto* bankGame =
+        PigGoldRect(*title.canvas, "DeduzuRE_PigBankGamePlayer", {10, 10})->AddComponent<DeduzuRE_PigBankGamePlayer>();
     bank->PigBankGamePlayer = bankGame;
     step->PigBankGamePlayer = bankGame;
     for (int32_t b = 0; b < 6; ++b) {
-        platform::SceneObject* o = PigGoldRect(*pickPanel, "Bank" + std::to_string(b), {120, 120}, {(b - 2.5f) * 140.0f, 0});
+        platform::SceneObject* o =
+            PigGoldRect(*pickPanel, "Bank" + std::to_string(b), {120, 120}, {(b - 2.5f) * 140.0f, 0});
         PigGoldPicture(*o, "DeduzuRE_PickBank", {120, 120})->setRaycastTarget(true);
         o->AddComponent<platform::Button>();
         PigGoldAnimator(*o, title, "DeduzuRE_Pick");
         scenes::SampleFeatureText(*o, "Prize", {120, 40}, {0, -80});
         auto* symbol = o->AddComponent<DeduzuRE_PigBankSymbol>();
         symbol->ButtonIndex = b;
-        symbol->OnClick.AddPersistentListener(bankGame, [](DeduzuRE_PigBankGamePlayer& g, int32_t i) { g.ClickPigIndex(i); });
+        symbol->OnClick.AddPersistentListener(bankGame,
+                                              [](DeduzuRE_PigBankGamePlayer& g, int32_t i) { g.ClickPigIndex(i); });
         bankGame->varuzUrudo_PigBankSymbols.emplace_back(symbol);
     }
     pickPanel->SetActive(false);
     bank->WinEvent.AddPersistentListener(bankGame, [](DeduzuRE_PigBankGamePlayer& g, int64_t w) { g.Win(w); });
-    bank->WinArrEvent.AddPersistentListener(bankGame, [](DeduzuRE_PigBankGamePlayer& g, const std::vector<int64_t>& a) { g.WinArray(a); });
+    bank->WinArrEvent.AddPersistentListener(
+        bankGame, [](DeduzuRE_PigBankGamePlayer& g, const std::vector<int64_t>& a) { g.WinArray(a); });
     bank->OnWin.AddPersistentListener(bankGame, &DeduzuRE_PigBankGamePlayer::Initial);
     bankGame->OnStart.AddPersistentListener(pickPanel, [](platform::SceneObject& panel) { panel.SetActive(true); });
     auto* autoPick = bankGame->sceneObject()->AddComponent<DeduzuREAutoBankPick>();
@@ -407,10 +426,12 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     // the chosen room's four jackpots, from the server's list (the table's defaults without one)
     std::vector<platform::Ref<platform::Text>> roomValues;
     for (int32_t k = 0; k < 4; ++k)
-        roomValues.emplace_back(scenes::SampleFeatureText(*panel, "Jp" + std::to_string(k + 1), {260, 40}, {0, 60.0f - 45.0f * k}));
+        roomValues.emplace_back(
+            scenes::SampleFeatureText(*panel, "Jp" + std::to_string(k + 1), {260, 40}, {0, 60.0f - 45.0f * k}));
     auto showRoom = [roomValues, jp = platform::Ref<DeduzuRE_JackpotProxy>(jackpot)](int32_t room) {
         if (!jp) return;
-        const auto& records = jp->VaruzUrudo_ServerJackpots.empty() ? jp->VaruzUrudo_Jackpots : jp->VaruzUrudo_ServerJackpots;
+        const auto& records =
+            jp->VaruzUrudo_ServerJackpots.empty() ? jp->VaruzUrudo_Jackpots : jp->VaruzUrudo_ServerJackpots;
         for (size_t k = 0; k < roomValues.size(); ++k) {
             double value = 0;
             for (const auto& r : records)
@@ -423,7 +444,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     };
     panel->SetActive(false);
     auto* jpPanel = panel->AddComponent<DeduzuRE_SpecialJPPanel>();
-    jpPanel->_OnToggle.AddPersistentListener(jpPanel, [showRoom](DeduzuRE_SpecialJPPanel&, int32_t room) { showRoom(room); });
+    jpPanel->_OnToggle.AddPersistentListener(jpPanel,
+                                             [showRoom](DeduzuRE_SpecialJPPanel&, int32_t room) { showRoom(room); });
     platform::Ref<platform::SceneObject> panelShown(panel);
     PigGoldButton(*panel, "CloseButton", "Close", {140, 50}, {0, -160})->onClick().AddListener([panelShown] {
         if (panelShown) panelShown->SetActive(false);
@@ -450,8 +472,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     bonus->_FinishDelayTime = 0.5f;
     for (auto& d : jackpot->varuzUrudo_JpInfomations) bonus->_JpInfomation.push_back(d);
     for (int32_t c = 0; c < 12; ++c) {
-        platform::SceneObject* o =
-            PigGoldRect(*bonusObject, "Coin" + std::to_string(c), {110, 110}, {(c % 6 - 2.5f) * 130.0f, c < 6 ? 70.0f : -70.0f});
+        platform::SceneObject* o = PigGoldRect(*bonusObject, "Coin" + std::to_string(c), {110, 110},
+                                               {(c % 6 - 2.5f) * 130.0f, c < 6 ? 70.0f : -70.0f});
         PigGoldPicture(*o, "DeduzuRE_BonusCoin", {110, 110})->setRaycastTarget(true);
         o->AddComponent<platform::Button>();
         PigGoldAnimator(*o, title, "DeduzuRE_Coin");
@@ -510,13 +532,14 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
         }
         if (checker) checker->Check(r);
     });
-    bankGame->OnStop.AddPersistentListener(bankGame, [held, panelRef = platform::Ref<platform::SceneObject>(pickPanel),
-                                                      checker = platform::Ref<CheckPrizeDataPlayer>(checker)](DeduzuRE_PigBankGamePlayer&) {
-        if (panelRef) panelRef->SetActive(false);
-        const Response r = *held;
-        *held = nullptr;
-        if (checker) checker->Check(r);
-    });
+    bankGame->OnStop.AddPersistentListener(
+        bankGame, [held, panelRef = platform::Ref<platform::SceneObject>(pickPanel),
+                   checker = platform::Ref<CheckPrizeDataPlayer>(checker)](DeduzuRE_PigBankGamePlayer&) {
+            if (panelRef) panelRef->SetActive(false);
+            const Response r = *held;
+            *held = nullptr;
+            if (checker) checker->Check(r);
+        });
 
     // ---- the sub-bet level's gold looks and the engine's line count ----
     platform::SceneObject* rankObject = platform::SceneObject::Create("DeduzuRE_RankChangeTexture");
@@ -528,12 +551,12 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
         if (auto data = scenes::ReadTitleParameter(*title.bundle, "DeduzuRE_GoldLooks"))
             for (const auto& r : (*data)["records"]) {
                 DeduzuRERankTexture rec;
-                rec.rank = static_cast<SlotModule_SymbolRank>(r.value("rank", 0));
+                rec.rank = static_cast<SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(r, "rank").value_or(0));
                 const auto& g = r["gold"];
                 rec.change = {platform::Sprite::Create(g.value("normal", ""), kPigGoldCell, kPigGoldCell),
                               platform::Sprite::Create(g.value("dark", ""), kPigGoldCell, kPigGoldCell),
-                              platform::Sprite::Create(g.value("roll", ""), kPigGoldCell, kPigGoldCell), g.value("hitEffect", ""),
-                              g.value("winEffect", "")};
+                              platform::Sprite::Create(g.value("roll", ""), kPigGoldCell, kPigGoldCell),
+                              g.value("hitEffect", ""), g.value("winEffect", "")};
                 const std::string name = r.value("name", "");
                 platform::SceneObject* normal = PigGoldRect(*payTable, name, {80, 80});
                 rec.Normal = PigGoldPicture(*normal, "Symbol_DeduzuRE_" + name, {80, 80});
@@ -546,13 +569,16 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     if (title.bundle)
         if (auto data = scenes::ReadTitleParameter(*title.bundle, "DeduzuRE_Customize"))
             for (const auto& c : (*data)["varuzUrudo_Customize"])
-                customize->varuzUrudo_Customize.push_back({c.value("SubBetLevel", 0), c.value("BetLine", 0)});
+                customize->varuzUrudo_Customize.push_back({AnswerValue::Read<int32_t>(c, "SubBetLevel").value_or(0),
+                                                           AnswerValue::Read<int32_t>(c, "BetLine").value_or(0)});
     if (PlayerProxy::IsExist())
-        PlayerProxy::Instance()->_OnChildBetLevel.AddListener(ranks, [r = platform::Ref<DeduzuRE_RankChangeTexture>(ranks)](int32_t level) {
-            if (r) r->ChangeBetAndSprite(level);
-        });
+        PlayerProxy::Instance()->_OnChildBetLevel.AddListener(
+            ranks, [r = platform::Ref<DeduzuRE_RankChangeTexture>(ranks)](int32_t level) {
+                if (r) r->ChangeBetAndSprite(level);
+            });
     spin->_OnStart.AddPersistentListener(customize, [](DeduzuRE_RandEngineCustomize& c, const Response&) {
-        if (SlotsMachine::IsExist() && SlotsMachine::Instance()->GetBackendType() == BackendType::Dll) c.SetMaxLineNum();
+        if (SlotsMachine::IsExist() && SlotsMachine::Instance()->GetBackendType() == BackendType::Dll)
+            c.SetMaxLineNum();
     });
 
     // ---- the hints ----
@@ -567,9 +593,11 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     // a feature win waits on the win effects on the cells, a hint on the hint effects
     if (platform::Transform* wins = title.canvas->transform()->Find("HitEffects")) noFlaw->_WinRoot = wins;
     noFlaw->_FeatureRoot = hint->_EffectRoot;
-    if (!title.machine->_SlotsMachineOutFrameInfo.empty() && title.machine->_SlotsMachineOutFrameInfo[0].SlotsMachineOutFrame)
+    if (!title.machine->_SlotsMachineOutFrameInfo.empty() &&
+        title.machine->_SlotsMachineOutFrameInfo[0].SlotsMachineOutFrame)
         noFlaw->_Reels = title.machine->_SlotsMachineOutFrameInfo[0].SlotsMachineOutFrame->Reels;
-    checker->OnResponse.AddPersistentListener(noFlaw, [](DeduzuRE_NoFlawPlayer& n, const Response&) { n.WinPlayerToReelIndex(); });
+    checker->OnResponse.AddPersistentListener(
+        noFlaw, [](DeduzuRE_NoFlawPlayer& n, const Response&) { n.WinPlayerToReelIndex(); });
 
     // ---- the answer, the last roll, the start ----
     if (title.backend) {
@@ -587,7 +615,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     }
     if (title.reconnect) {
         title.reconnect->_LastRollEvent.AddPersistentListener(pig, &DeduzuRE_PigPlayer::ServerLastRollToZuduzUzevo);
-        title.reconnect->_LastRollEvent.AddPersistentListener(bank, &DeduzuRE_PigBankAniPlayer::ServerLastRollToPigBank);
+        title.reconnect->_LastRollEvent.AddPersistentListener(bank,
+                                                              &DeduzuRE_PigBankAniPlayer::ServerLastRollToPigBank);
     }
     spin->_OnStart.AddPersistentListener(hint, [](DeduzuRE_HintEffectPlayer& h, const Response&) {
         if (h._EffectRoot) SchemeSteps::DespawnAllEffects(h._EffectRoot.get());
@@ -612,49 +641,54 @@ void BuildDeduzuREFreeGame(platform::Scene& scene) {
 
 // ================= DerarAdido =================
 
-void DerarAdidoBigReelTemplate(const scenes::SlotTitleScene& title, const std::vector<VadideZavidorarBigRankData>& pictures) {
+void DerarAdidoBigReelTemplate(const scenes::SlotTitleScene& title,
+                               const std::vector<VadideZavidorarBigRankData>& pictures) {
     if (!title.effectPool) return;
     auto controller = scenes::LoadTitleAnimator(title, "DerarAdido_BigReel");
-    scenes::AddPoolTemplate(title.effectPool->transform(), "DerarAdido_BigReel", [controller, pictures](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({kPigGoldReelPitch * 3, kPigGoldCell * 3});
-        // the strip shows in the big reel's window alone: the pictures above and below it are cut off
-        root.AddComponent<platform::RectMask2D>();
-        auto* animator = root.AddComponent<platform::Animator>();
-        animator->setRuntimeAnimatorController(controller);
-        root.AddComponent<AnimationEffect>();
-        auto* big = root.AddComponent<DerarAdidoBigReelSlotMachine>();
-        big->_animator = animator;
-        big->allBigSprites = pictures;
-        big->reelInfoCount = 12;
-        big->playLimitCount = 2;
-        for (int32_t i = 0; i < 5; ++i) {
-            platform::SceneObject* cell =
-                scenes::SampleFeatureRect(root, "Big" + std::to_string(i), {kPigGoldReelPitch * 3, kPigGoldCell * 3}, {0, (2 - i) * kPigGoldCell * 3});
-            auto* picture = cell->AddComponent<platform::Image>();
-            picture->setRaycastTarget(false);  // the strip's pictures take no taps
-            big->images.emplace_back(picture);
-        }
-    });
+    scenes::AddPoolTemplate(
+        title.effectPool->transform(), "DerarAdido_BigReel", [controller, pictures](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({kPigGoldReelPitch * 3, kPigGoldCell * 3});
+            // the strip shows in the big reel's window alone: the pictures above and below it are cut off
+            root.AddComponent<platform::RectMask2D>();
+            auto* animator = root.AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(controller);
+            root.AddComponent<AnimationEffect>();
+            auto* big = root.AddComponent<DerarAdidoBigReelSlotMachine>();
+            big->_animator = animator;
+            big->allBigSprites = pictures;
+            big->reelInfoCount = 12;
+            big->playLimitCount = 2;
+            for (int32_t i = 0; i < 5; ++i) {
+                platform::SceneObject* cell = scenes::SampleFeatureRect(root, "Big" + std::to_string(i),
+                                                                        {kPigGoldReelPitch * 3, kPigGoldCell * 3},
+                                                                        {0, (2 - i) * kPigGoldCell * 3});
+                auto* picture = cell->AddComponent<platform::Image>();
+                picture->setRaycastTarget(false);  // the strip's pictures take no taps
+                big->images.emplace_back(picture);
+            }
+        });
 }
 
 void DerarAdidoDigitTemplate(const scenes::SlotTitleScene& title) {
     if (!title.objectPool) return;
     auto controller = scenes::LoadTitleAnimator(title, "DerarAdido_DigitReel");
-    scenes::AddPoolTemplate(title.objectPool->transform(), "DerarAdido_DigitReel0", [controller](platform::SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({70, 100});
-        auto* animator = root.AddComponent<platform::Animator>();
-        animator->setRuntimeAnimatorController(controller);
-        auto* reel = root.AddComponent<DerarAdidoTextSlotMachine>();
-        reel->_animator = animator;
-        for (int32_t i = 0; i < 5; ++i)
-            reel->texts.emplace_back(scenes::SampleFeatureText(root, "Digit" + std::to_string(i), {60, 90}, {0, (2 - i) * 90.0f}));
-        reel->_text.emplace_back(scenes::SampleFeatureText(root, "Landed", {60, 90}, {0, 0}));
-        // the glow named after the landed digit
-        auto* glow = root.AddComponent<DerarAdidoTextSymbol>();
-        glow->_slotMachine = reel;
-        glow->_animator = animator;
-        reel->_OnLoopStop.AddPersistentListener(glow, &DerarAdidoTextSymbol::Play);
-    });
+    scenes::AddPoolTemplate(
+        title.objectPool->transform(), "DerarAdido_DigitReel0", [controller](platform::SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({70, 100});
+            auto* animator = root.AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(controller);
+            auto* reel = root.AddComponent<DerarAdidoTextSlotMachine>();
+            reel->_animator = animator;
+            for (int32_t i = 0; i < 5; ++i)
+                reel->texts.emplace_back(
+                    scenes::SampleFeatureText(root, "Digit" + std::to_string(i), {60, 90}, {0, (2 - i) * 90.0f}));
+            reel->_text.emplace_back(scenes::SampleFeatureText(root, "Landed", {60, 90}, {0, 0}));
+            // the glow named after the landed digit
+            auto* glow = root.AddComponent<DerarAdidoTextSymbol>();
+            glow->_slotMachine = reel;
+            glow->_animator = animator;
+            reel->_OnLoopStop.AddPersistentListener(glow, &DerarAdidoTextSymbol::Play);
+        });
 }
 
 platform::SceneObject* DerarAdidoGame(const scenes::SlotTitleScene& title, const std::string& name) {
@@ -736,16 +770,18 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     if (title.bundle)
         if (auto data = scenes::ReadTitleParameter(*title.bundle, "DerarAdido_BigSymbols")) {
             for (const auto& p : (*data)["allBigSprites"])
-                pictures.push_back({platform::Sprite::Create(p.value("sprite", ""), kPigGoldReelPitch * 3, kPigGoldCell * 3),
-                                    static_cast<SlotModule_SymbolRank>(p.value("rank", 0))});
+                pictures.push_back(
+                    {platform::Sprite::Create(p.value("sprite", ""), kPigGoldReelPitch * 3, kPigGoldCell * 3),
+                     static_cast<SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(p, "rank").value_or(0))});
             for (const auto& c : (*data)["changeData"])
-                change->changeData.push_back({static_cast<SlotModule_SymbolRank>(c.value("SymbolRank", 1)),
-                                              static_cast<SlotModule_SymbolRank>(c.value("SymbolAfterRank", 1)),
-                                              c.value("EffectName", "")});
+                change->changeData.push_back(
+                    {static_cast<SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(c, "SymbolRank").value_or(1)),
+                     static_cast<SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(c, "SymbolAfterRank").value_or(1)),
+                     c.value("EffectName", "")});
         }
     if (title.effectPool) {
-        for (const char* name : {"DerarAdido_BigFrame", "DerarAdido_BigChange", "DerarAdido_GoldReel", "DerarAdido_FrameX3",
-                                 "DerarAdido_FrameX4", "DerarAdido_BigPayFrame"})
+        for (const char* name : {"DerarAdido_BigFrame", "DerarAdido_BigChange", "DerarAdido_GoldReel",
+                                 "DerarAdido_FrameX3", "DerarAdido_FrameX4", "DerarAdido_BigPayFrame"})
             scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, title.assets.hitEffect,
                                              {kPigGoldReelPitch * 3, kPigGoldCell * 3});
         DerarAdidoBigReelTemplate(title, pictures);
@@ -759,7 +795,9 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     row->_bigReelEffectName = "DerarAdido_BigReel";
     row->_effectRoot = PigGoldRect(*title.canvas, "DerarAdido_BigFrames", {750, 450})->transform();
     platform::SceneObject* slots = PigGoldRect(*title.canvas, "DerarAdido_BigReelSlots", {750, 450});
-    for (int32_t k = 0; k < 3; ++k) PigGoldRect(*slots, "Slot" + std::to_string(k), {kPigGoldReelPitch * 3, kPigGoldCell * 3}, {(k - 1) * kPigGoldReelPitch, 0});
+    for (int32_t k = 0; k < 3; ++k)
+        PigGoldRect(*slots, "Slot" + std::to_string(k), {kPigGoldReelPitch * 3, kPigGoldCell * 3},
+                    {(k - 1) * kPigGoldReelPitch, 0});
     row->_effectReelRoot = slots->transform();
     spin->_OnStart.AddPersistentListener(row, [](DerarAdidoRowPlayer& r, const Response&) { r.EffectStop(); });
     change->_rowPlayer = row;
@@ -775,7 +813,9 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
             payFrame, [row](DerarAdidoBigSymbolPayResultPlayer& frame, const Response& r) {
                 if (!r || !row->EffectReel()) return;
                 const auto scheme = r->GetCurScheme();
-                const auto n = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 3;
+                const auto n = SlotsMachine::IsExist()
+                                   ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount())
+                                   : 3;
                 for (const auto& reel : row->ExpandReels())
                     for (int32_t j = 0; reel && j < n; ++j) {
                         const auto cell = static_cast<size_t>(reel->_OrderIndex * n + j);
@@ -798,14 +838,17 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
     special->_NormalObj = DerarAdidoGame(title, "DerarAdido_NormalGame");
     special->_SpObj = DerarAdidoGame(title, "DerarAdido_AllGoldGame");
     // the all-gold game's panel opens as it starts (the normal game's is opened by the player)
-    special->OnSpStart.AddPersistentListener(special->_SpObj.get(), [](platform::SceneObject& panel, const Response&) { panel.SetActive(true); });
-    special->OnSpStart.AddPersistentListener(special, [](DerarAdidoSpecialPlayer& s, const Response&) { s.IsAllPlay(true); });
+    special->OnSpStart.AddPersistentListener(
+        special->_SpObj.get(), [](platform::SceneObject& panel, const Response&) { panel.SetActive(true); });
+    special->OnSpStart.AddPersistentListener(special,
+                                             [](DerarAdidoSpecialPlayer& s, const Response&) { s.IsAllPlay(true); });
     for (auto& r : title.machine->SlotModule_Reels) special->reels.push_back(r);
 
     platform::SceneObject* goldRow = PigGoldRect(*title.canvas, "DerarAdido_GoldReels", {750, 450});
     gold->spinPlayer = spin;
     for (int32_t k = 0; k < 5; ++k) {
-        platform::SceneObject* o = PigGoldRect(*goldRow, "Gold" + std::to_string(k), {kPigGoldReelPitch, kPigGoldCell * 3}, {(k - 2) * kPigGoldReelPitch, 0});
+        platform::SceneObject* o = PigGoldRect(*goldRow, "Gold" + std::to_string(k),
+                                               {kPigGoldReelPitch, kPigGoldCell * 3}, {(k - 2) * kPigGoldReelPitch, 0});
         gold->_goldAnis.emplace_back(PigGoldAnimator(*o, title, "DerarAdido_GoldReel"));
     }
     for (auto& r : title.machine->SlotModule_Reels) {
@@ -825,7 +868,8 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
         bet->lights.emplace_back(l);
     }
     if (title.assets.payTable)
-        for (const auto& b : title.assets.payTable->Bets()) bet->_subBets.push_back(static_cast<int32_t>(b.SubBet.size()));
+        for (const auto& b : title.assets.payTable->Bets())
+            bet->_subBets.push_back(static_cast<int32_t>(b.SubBet.size()));
     if (PlayerProxy::IsExist()) {
         auto* p = PlayerProxy::Instance();
         p->_OnChildBetLevel.AddListener(bet, [b = platform::Ref<DerarAdidoBetController>(bet)](int32_t v) {

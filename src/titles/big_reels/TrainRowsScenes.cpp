@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "boot/GameStarter.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -27,14 +26,15 @@
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_GameStarter.h"
-#include "slot/core/SlotsMachine.h"
-#include "slot/flow/bonus/BonusGameController.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -157,10 +157,11 @@ void RevedoZididSymbolFaces(const scenes::SlotTitleScene& title, platform::Scene
             text->sceneObject()->SetActive(false);
             auto* score = symbol->sceneObject()->AddComponent<RevedoZidid_SymbolScore>();
             score->_Score = text;
-            score->NeedRandomScoreRank = {SlotModule_SymbolRank::Two,  SlotModule_SymbolRank::Three, SlotModule_SymbolRank::Four,
-                                          SlotModule_SymbolRank::Five, SlotModule_SymbolRank::Six,   SlotModule_SymbolRank::Seven,
-                                          SlotModule_SymbolRank::Jack, SlotModule_SymbolRank::Queen, SlotModule_SymbolRank::King,
-                                          SlotModule_SymbolRank::WildAll, SlotModule_SymbolRank::Lucky};
+            score->NeedRandomScoreRank = {
+                SlotModule_SymbolRank::Two,     SlotModule_SymbolRank::Three, SlotModule_SymbolRank::Four,
+                SlotModule_SymbolRank::Five,    SlotModule_SymbolRank::Six,   SlotModule_SymbolRank::Seven,
+                SlotModule_SymbolRank::Jack,    SlotModule_SymbolRank::Queen, SlotModule_SymbolRank::King,
+                SlotModule_SymbolRank::WildAll, SlotModule_SymbolRank::Lucky};
             symbol->_OnSetRank.AddPersistentListener(score, [](RevedoZidid_SymbolScore& s, SlotModule_SymbolRank rank) {
                 if (s._Score && rank == SlotModule_SymbolRank::ScatterA)
                     s._Score->setText(kRevedoZididCoinFaces[platform::Random::Range(0, 5)]);
@@ -217,7 +218,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
         spin._OnPass.AddPersistentListener(wilds, &GoldenTraiin_GiveWildReel::Play);
         wilds->OnPass.AddPersistentListener(coins, &RevedoZidid_GetCoinPlayer::Play);
         coins->OnEnd.AddPersistentListener(turn, &RevedoZidid_TurnSceneAni::Play);
-        turn->CoinShow.AddPersistentListener(turn, [](RevedoZidid_TurnSceneAni& t, const Response&) { t.CoinShowEnd(); });
+        turn->CoinShow.AddPersistentListener(turn,
+                                             [](RevedoZidid_TurnSceneAni& t, const Response&) { t.CoinShowEnd(); });
         turn->OnPass.AddPersistentListener(scatters, &RevedoZidid_ScatterWinPlayer::Play);
         scatters->OnEnd.AddPersistentListener(&producer, &PayTableProducer::GenerateWindowPrizes);
     };
@@ -227,18 +229,23 @@ void BuildRevedoZidid(platform::Scene& scene) {
     // the wild reels' effects per row, under a root per reel; the scatters' wins
     wilds->WinEffectRoot = TrainRowsNode(title, "RevedoZididWildWins")->transform();
     for (int32_t reel = 0; reel < 5; ++reel)
-        wilds->EffectRoot.push_back(TrainRowsNode(title, "RevedoZididWildReel" + std::to_string(reel), TrainRowsCellAt(reel * 3 + 1, 3))->transform());
-    for (int32_t row = 0; row < 3; ++row) wilds->EffectData.push_back({row, "RevedoZidid_WildRow" + std::to_string(row)});
+        wilds->EffectRoot.push_back(
+            TrainRowsNode(title, "RevedoZididWildReel" + std::to_string(reel), TrainRowsCellAt(reel * 3 + 1, 3))
+                ->transform());
+    for (int32_t row = 0; row < 3; ++row)
+        wilds->EffectData.push_back({row, "RevedoZidid_WildRow" + std::to_string(row)});
     TrainRowsEffects(title, {"RevedoZidid_WildRow0", "RevedoZidid_WildRow1", "RevedoZidid_WildRow2"});
     wilds->_DelayGiveWildPlayTime = 0.3f;
     scatters->ScatterWinRank = {SlotModule::SlotModule_SymbolRank::ScatterA};
     if (listen) {
         platform::SceneObject* listenEffect = TrainRowsNode(title, "RevedoZididListen", TrainRowsCellAt(13, 3));
-        listenEffect->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Listen", 130, 390));
+        listenEffect->AddComponent<platform::Image>()->setSprite(
+            platform::Sprite::Create("RevedoZidid_Listen", 130, 390));
         listenEffect->SetActive(false);
         listen->_ListenObject = listenEffect;
         listen->TrainRank = {SlotModule::SlotModule_SymbolRank::Lucky};
-        listen->_StopReelSpin.AddPersistentListener(listen, [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
+        listen->_StopReelSpin.AddPersistentListener(listen,
+                                                    [](RevedoZidid_ReelListen& l, int32_t reel) { l.ReelStop(reel); });
     }
 
     // the coins on the window cells and their counter
@@ -255,7 +262,7 @@ void BuildRevedoZidid(platform::Scene& scene) {
     auto total = std::make_shared<double>(0);
     coins->AddScore.AddPersistentListener(counter, [total](platform::Text& t, double v) {
         *total += v;
-        t.setText(std::to_string(static_cast<int64_t>(*total)));
+        ShowTitleAmount(t, *total);
     });
     title.spin->_OnStart.AddPersistentListener(coins, [total](RevedoZidid_GetCoinPlayer& c, const Response&) {
         c.ReSetAllCoin();
@@ -268,9 +275,8 @@ void BuildRevedoZidid(platform::Scene& scene) {
     turn->ArrTurnSceneData[0]._DelayTurnScene = 0.5f;
     auto* call = TrainRowsText(*title.canvas, "RevedoZididTrainCall", "ALL ABOARD", {0, 200});
     call->sceneObject()->SetActive(false);
-    turn->ArrTurnSceneData[0].OnPlayTurnScene.AddPersistentListener(call, [](platform::Text& t, int32_t) {
-        t.sceneObject()->SetActive(true);
-    });
+    turn->ArrTurnSceneData[0].OnPlayTurnScene.AddPersistentListener(
+        call, [](platform::Text& t, int32_t) { t.sceneObject()->SetActive(true); });
 
     // a spin that won the train bonus counts it once the chain has shown every entry, then loads its scene
     auto* getBonus = players->AddComponent<RevedoZidid_CheckGetBonusGame>();
@@ -283,14 +289,14 @@ void BuildRevedoZidid(platform::Scene& scene) {
     getBonus->OnEnd.AddPersistentListener(count, [getBonusRef](RevedoZidid_CheckBonusCount& c, const Response& r) {
         if (!r || !getBonusRef || !getBonusRef->HasFeature(*r)) return;
         for (size_t i = 0; i < r->FeatureGameResult.size(); ++i)
-            if (r->FeatureGameResult[i].FeatureID == kTrainRowsBonusFeature) r->FeatureGameResultIndex = static_cast<int32_t>(i);
+            if (r->FeatureGameResult[i].FeatureID == kTrainRowsBonusFeature)
+                r->FeatureGameResultIndex = static_cast<int32_t>(i);
         r->IsInFeatureGamePlayerState = true;
         r->CurrentScore = 0;  // the chain booked the spin's own win already
         c.Play();
     });
-    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
-        platform::SceneManager::LoadScene(bonusScene);
-    });
+    count->OnGoBG.AddPersistentListener(
+        count, [bonusScene](RevedoZidid_CheckBonusCount&) { platform::SceneManager::LoadScene(bonusScene); });
     // a spin that won free games loads their scene once the chain has shown every entry
     titles::WildReelToFree(title, std::string(kRevedoZidid) + "_FreeGame", kTrainRowsToFreeSeconds);
 
@@ -299,10 +305,10 @@ void BuildRevedoZidid(platform::Scene& scene) {
     jackpots->JPEvent.resize(4);
     platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
     for (size_t j = 0; j < 4; ++j) {
-        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
-        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
-        });
+        auto* text =
+            TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(RevedoZidid_GetCoinPlayer::ToK(v)); });
     }
     title.spin->_OnStop.AddPersistentListener(jackpots, [](RevedoZidid_SetGameJp& j, const Response& r) { j.Play(r); });
     auto* symbols = players->AddComponent<RevedoZidid_ReconnectSymbol>();
@@ -334,8 +340,11 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     trains->CarInterval = 0.3f;
     trains->DelayEndTime = 1.0f;
     auto* board = TrainRowsText(*title.canvas, "RevedoZididBoard", "0", {0, 234});
-    trains->ScoreBoardEvent.AddPersistentListener(board, [](platform::Text& t, double v) {
-        t.setText(std::to_string(static_cast<int64_t>(v) + std::atoll(t.text().c_str())));
+    // the board adds each car's score to what it shows; the sum is held here, not read back from the text
+    auto boardTotal = std::make_shared<double>(0);
+    trains->ScoreBoardEvent.AddPersistentListener(board, [boardTotal](platform::Text& t, double v) {
+        *boardTotal += v;
+        ShowTitleAmount(t, *boardTotal);
     });
 
     // the jackpots of the screen, and the badge of a jackpot car
@@ -343,26 +352,28 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     jackpots->JPEvent.resize(4);
     platform::SceneObject* jpRow = TrainRowsNode(title, "RevedoZididJackpots", {0, 380});
     for (size_t j = 0; j < 4; ++j) {
-        auto* text = TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
-        jackpots->JPEvent[j].AddPersistentListener(text, [](platform::Text& t, double v) {
-            t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
-        });
+        auto* text =
+            TrainRowsText(*jpRow, "Jp" + std::to_string(j + 1), "0", {-300.0f + 200.0f * static_cast<float>(j), 0});
+        jackpots->JPEvent[j].AddPersistentListener(
+            text, [](platform::Text& t, double v) { t.setText(RevedoZidid_GetCoinPlayer::ToK(v)); });
     }
     jackpots->TotalScore.AddPersistentListener(board, [](platform::Text& t, double v) {
-        if (v > 0 && std::atoll(t.text().c_str()) == 0) t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        if (v > 0 && std::atoll(t.text().c_str()) == 0) ShowTitleAmount(t, v);
     });
     controller->_OnPlay.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::InBonusGmaeJP);
     // the trains still to come, from each step's answer
     auto* times = root->AddComponent<RevedoZidid_SetTrainTime>();
     auto* timesText = TrainRowsText(*title.canvas, "RevedoZididTrainsLeft", "", {-400, 180});
-    times->TotalTime.AddPersistentListener(timesText, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+    times->TotalTime.AddPersistentListener(timesText,
+                                           [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
     if (title.backend) title.backend->_APIResultBackend.AddPersistentListener(times, &RevedoZidid_SetTrainTime::Play);
     auto* badge = root->AddComponent<RevedoZidid_JpRoot>();
     platform::SceneObject* badges = TrainRowsNode(title, "RevedoZididCarJackpot", {0, 100});
     for (int32_t jp = 2; jp <= 5; ++jp) {
         platform::SceneObject* b = badges->CreateChild("JP" + std::to_string(jp - 1));
         platform::EnsureRectTransform(*b);
-        b->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_TrainJp" + std::to_string(jp - 1), 80, 40));
+        b->AddComponent<platform::Image>()->setSprite(
+            platform::Sprite::Create("RevedoZidid_TrainJp" + std::to_string(jp - 1), 80, 40));
         badge->Jp.push_back({jp, b});
     }
     badge->Init();
@@ -385,10 +396,12 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     queue->Glow = glow;
     queue->DelayOpenGlow = 0.2f;
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(queue, [](RevedoZidid_SetTrainHead& q, const platform::Json& last) {
-            if (q.TrainState.empty()) q.Reconnect(last);
-        });
-    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::BGReconnect);
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            queue, [](RevedoZidid_SetTrainHead& q, const platform::Json& last) {
+                if (q.TrainState.empty()) q.Reconnect(last);
+            });
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(jackpots, &RevedoZidid_SetGameJp::BGReconnect);
 
     // the bonus starts from the spin that won it; each train asks for the next when it leaves
     // a bonus entered by the reconnect road finds its last roll stored for it
@@ -396,17 +409,21 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     platform::Ref<RevedoZidid_SetTrainHead> queueRef = queue;
     root->AddComponent<SlotModule::GameStarter>()->_OnStart.AddPersistentListener(
         controller, [gameId, queueRef](BonusGameController& c) {
-            if (const auto last = ReconnectProxy::TakeLastRoll(gameId); last && queueRef && queueRef->TrainState.empty())
+            if (const auto last = ReconnectProxy::TakeLastRoll(gameId);
+                last && queueRef && queueRef->TrainState.empty())
                 queueRef->Reconnect(*last);
             if (!GameProxy::IsExist()) return;
             c.Initialize(GameProxy::Instance()->SlotModule_Response());
-            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse()) c.NextRoundResult(bonus);
+            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse())
+                c.NextRoundResult(bonus);
         });
     controller->_OnPlay.AddPersistentListener(trains, &RevedoZidid_TrainController::Play);
-    controller->_OnPlay.AddPersistentListener(queue, [](RevedoZidid_SetTrainHead& q, const BonusResponse&) { q.SetTrain(); });
+    controller->_OnPlay.AddPersistentListener(queue,
+                                              [](RevedoZidid_SetTrainHead& q, const BonusResponse&) { q.SetTrain(); });
     trains->OnNext.AddPersistentListener(controller, [](BonusGameController& c) {
         if (GameProxy::IsExist())
-            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse()) c.NextRoundResult(bonus);
+            if (const BonusResponse bonus = GameProxy::Instance()->SlotModule_BonusGameResponse())
+                c.NextRoundResult(bonus);
     });
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
     const std::string mainScene(kRevedoZidid);
@@ -419,9 +436,10 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         titles::WildReelFeatureEnd(nullptr, mainScene);
     };
     trains->OnEnd.AddPersistentListener(trains, leave);
-    controller->_OnFail.AddPersistentListener(trains, [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
-        titles::WildReelFeatureEnd(platformData.get(), mainScene);
-    });
+    controller->_OnFail.AddPersistentListener(
+        trains, [platformData, mainScene](RevedoZidid_TrainController&, const BonusResponse&) {
+            titles::WildReelFeatureEnd(platformData.get(), mainScene);
+        });
 }
 
 // The free games: every free spin's coins, the train it wins joining the row of won trains, and at the
@@ -445,24 +463,27 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
     std::vector<std::string> heads;
     for (int32_t c = 1; c <= 5; ++c) {
-        won->TrainEffect.push_back({static_cast<TRAIN_STATE>(c), std::string("RevedoZidid_") + colours[c - 1] + "Head"});
+        won->TrainEffect.push_back(
+            {static_cast<TRAIN_STATE>(c), std::string("RevedoZidid_") + colours[c - 1] + "Head"});
         heads.push_back(won->TrainEffect.back().second);
     }
     TrainRowsEffects(title, heads);
     auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
     won->OnGetBonus.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
     title.chainEnd->OnResponse.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::CheckTrainHead);
-    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::Reconnect);
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::Reconnect);
     auto* remain = players->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
     if (title.backend)
-        title.backend->_APIResultBackend.AddPersistentListener(remain, &RevedoZidid_CheckFeatureGamePlayer::GetFGRemainTime);
-    title.chainEnd->OnResponse.AddPersistentListener(remain, [](RevedoZidid_CheckFeatureGamePlayer& c, const Response&) { c.Check(); });
+        title.backend->_APIResultBackend.AddPersistentListener(remain,
+                                                               &RevedoZidid_CheckFeatureGamePlayer::GetFGRemainTime);
+    title.chainEnd->OnResponse.AddPersistentListener(
+        remain, [](RevedoZidid_CheckFeatureGamePlayer& c, const Response&) { c.Check(); });
     remain->OnBackMainGameEvent.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::Play);
     const std::string bonusScene = std::string(kRevedoZidid) + "_BonusGame";
     platform::Ref<ServerPlatformBackend> platformData = title.platformData;
-    count->OnGoBG.AddPersistentListener(count, [bonusScene](RevedoZidid_CheckBonusCount&) {
-        platform::SceneManager::LoadScene(bonusScene);
-    });
+    count->OnGoBG.AddPersistentListener(
+        count, [bonusScene](RevedoZidid_CheckBonusCount&) { platform::SceneManager::LoadScene(bonusScene); });
     count->OnGoMG.AddPersistentListener(count, [platformData](RevedoZidid_CheckBonusCount&) {
         titles::WildReelFeatureEnd(platformData.get(), std::string(kRevedoZidid));
     });
@@ -536,7 +557,8 @@ void BuildDareZuduza(platform::Scene& scene) {
         auto onPay = [miniRef](DareZuduzaScatterAni& l) {
             if (miniRef && l._Response) miniRef->Play(l._Response);
         };
-        for (Event<>* e : {&levels->_OnCanSpin, &levels->_OnCanAutoSpin, &levels->_OnPlayExpendUp, &levels->_OnPlayExpendDown})
+        for (Event<>* e :
+             {&levels->_OnCanSpin, &levels->_OnCanAutoSpin, &levels->_OnPlayExpendUp, &levels->_OnPlayExpendDown})
             e->AddPersistentListener(levels, onPay);
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
@@ -610,7 +632,8 @@ void BuildDareZuduza(platform::Scene& scene) {
         showLocks();
     });
     reconnect->TotalScore.AddPersistentListener(levels, &DareZuduzaScatterAni::ReconnectSocre);
-    title.spin->_OnStart.AddPersistentListener(give, [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
+    title.spin->_OnStart.AddPersistentListener(give,
+                                               [](DareZuduzaGiveWild& g, const Response&) { g.ResetAllEffect(); });
     // a spin that won free games loads their scene once the chain has shown every entry
     titles::WildReelToFree(title, std::string(kDareZuduza) + "_FreeGame", kTrainRowsToFreeSeconds);
 }
@@ -637,10 +660,12 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
         cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 470, 80));
         expend->_ArrExpendAnimator.push_back(cover);
     }
-    levels->_OnStart.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
+    levels->_OnStart.AddPersistentListener(
+        expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
     expend->_OnExtendEnd.AddPersistentListener(levels, [](DareZuduzaFreeGameScatterAni& l) { l._IsAniEnd(true); });
     auto* reconnect = players->AddComponent<DareZuduzaReconnect>();
-    if (title.reconnect) title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, &DareZuduzaReconnect::ReconnectData);
+    if (title.reconnect)
+        title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, &DareZuduzaReconnect::ReconnectData);
     reconnect->RowState.AddPersistentListener(expend, [](DareZuduzaFreeGameExpendReel& e, int32_t now, int32_t next) {
         if (DareZuduzaRowController::IsExist()) DareZuduzaRowController::Instance()->SetNowOpenRow(next);
         e.ReconnectAniPlay(now, next);
@@ -719,7 +744,8 @@ void BuildVerure(platform::Scene& scene) {
         for (auto& o : t._thunders)
             if (o) o->SetActive(false);
     });
-    title.spin->_OnStart.AddPersistentListener(dragon, [](Verure_FireDragonPlayer& d, const Response&) { d.StopAllEffect(); });
+    title.spin->_OnStart.AddPersistentListener(dragon,
+                                               [](Verure_FireDragonPlayer& d, const Response&) { d.StopAllEffect(); });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
@@ -40,6 +39,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_BonusGame.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_FeatureState.h"
 #include "titles/hold_spin/DadirOruved/DadirOruved_HideWindowSymbol.h"
@@ -98,9 +98,9 @@ class DadirOruvedWildReelShow : public platform::Component {
     platform::Routine Show(Response response) {
         auto* data = DadirOruved_SpecialPlayerData::IsExist() ? DadirOruved_SpecialPlayerData::Instance() : nullptr;
         if (!data || !SlotsMachine::IsExist()) co_return;
-        const auto reels = DadirOruved_SpecialPlayerData::FlaggedReels(
-            DadirOruved_SpecialPlayerData::EntryScheme(*response), data->SchemeType_WildReel, data->Columns(),
-            data->Rows());
+        const auto reels =
+            DadirOruved_SpecialPlayerData::FlaggedReels(DadirOruved_SpecialPlayerData::EntryScheme(*response),
+                                                        data->SchemeType_WildReel, data->Columns(), data->Rows());
         const bool block = data->PlayWildReelIsContinuous();
         if (block && EffectPool::IsExist()) {
             if (Effect* big = EffectPool::Instance()->GetEffect("DadirOruved_BigWildReel", platform::Vector3{},
@@ -131,7 +131,8 @@ class DadirOruvedWildReelShow : public platform::Component {
         }
         if (_Hide && block) _Hide->Play(reels.empty() ? 0 : reels.front());
         co_await platform::WaitForSeconds{kDadirOruvedWildReelShow};
-        if (DadirOruved_SpecialPlayerData::IsExist()) DadirOruved_SpecialPlayerData::Instance()->ShouldPlayWildReel(false);
+        if (DadirOruved_SpecialPlayerData::IsExist())
+            DadirOruved_SpecialPlayerData::Instance()->ShouldPlayWildReel(false);
     }
 };
 
@@ -201,11 +202,9 @@ void DadirOruvedItemTemplate(platform::SceneObject& pool) {
         item->ScoreText = text;
         auto* counter = score->AddComponent<DoubleCounter>();
         item->intCounter = counter;
-        counter->_OnValue.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        counter->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         item->_OnSelect.AddPersistentListener(counter, [](DoubleCounter& c, double v) { c.Play(v); });
-        item->_OnNonSelect.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        item->_OnNonSelect.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         item->_OnSelectScoreSetStop.AddPersistentListener(item, &DadirOruved_BonusGameItem::OnScoreAddStop);
         platform::SceneObject* particle = root.CreateChild("Particle");
         platform::EnsureRectTransform(*particle);
@@ -282,10 +281,10 @@ void BuildDadirOruved(platform::Scene& scene) {
     platform::SceneObject* pool = DadirOruvedEffectPool(scene);
     if (pool) {
         const auto hit = title.assets.hitEffect;
-        for (const char* name : {"DadirOruved_WildDrop", "DadirOruved_WildReel", "DadirOruved_BigWildReel",
-                                 "DadirOruved_ChangeOut", "DadirOruved_ChangeInMonkey", "DadirOruved_ChangeInTiger",
-                                 "DadirOruved_ChangeInLion", "DadirOruved_DanceMonkey", "DadirOruved_DanceTiger",
-                                 "DadirOruved_DanceLion"})
+        for (const char* name :
+             {"DadirOruved_WildDrop", "DadirOruved_WildReel", "DadirOruved_BigWildReel", "DadirOruved_ChangeOut",
+              "DadirOruved_ChangeInMonkey", "DadirOruved_ChangeInTiger", "DadirOruved_ChangeInLion",
+              "DadirOruved_DanceMonkey", "DadirOruved_DanceTiger", "DadirOruved_DanceLion"})
             scenes::AddPassingEffectTemplate(pool->transform(), name, hit, {kDadirOruvedCell, kDadirOruvedCell});
         scenes::AddPassingEffectTemplate(pool->transform(), "DadirOruved_Listen",
                                          scenes::LoadTitleAnimator(title, "DadirOruvedListen"),
@@ -339,16 +338,15 @@ void BuildDadirOruved(platform::Scene& scene) {
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     check->_OnStop.AddPersistentListener(spin, release);
     check->_OnPass.AddPersistentListener(spin, release);
-    check->_OnPlayWildReelDance.AddPersistentListener(dance, [](DadirOruved_AnimalDancePlayer& d) {
-        d.AnimalDanceEffectPlayer("DadirOruved_DanceLion");
-    });
-    check->_OnPlayWildSymbolDance.AddPersistentListener(dance, [](DadirOruved_AnimalDancePlayer& d) {
-        d.AnimalDanceEffectPlayer("DadirOruved_DanceMonkey");
-    });
+    check->_OnPlayWildReelDance.AddPersistentListener(
+        dance, [](DadirOruved_AnimalDancePlayer& d) { d.AnimalDanceEffectPlayer("DadirOruved_DanceLion"); });
+    check->_OnPlayWildSymbolDance.AddPersistentListener(
+        dance, [](DadirOruved_AnimalDancePlayer& d) { d.AnimalDanceEffectPlayer("DadirOruved_DanceMonkey"); });
     check->_OnPlayWildReel.AddPersistentListener(reelShow, &DadirOruvedWildReelShow::Play);
     check->_OnPlayWildSymbol.AddPersistentListener(give, &DadirOruved_GiveWildSymbolPlayer::Play);
     auto symbolsDone = [](DadirOruved_GiveWildSymbolPlayer&, const Response&) {
-        if (DadirOruved_SpecialPlayerData::IsExist()) DadirOruved_SpecialPlayerData::Instance()->ShouldPlayWildSymbol(false);
+        if (DadirOruved_SpecialPlayerData::IsExist())
+            DadirOruved_SpecialPlayerData::Instance()->ShouldPlayWildSymbol(false);
     };
     give->_OnStop.AddPersistentListener(give, symbolsDone);
     give->_OnPass.AddPersistentListener(give, symbolsDone);
@@ -357,20 +355,20 @@ void BuildDadirOruved(platform::Scene& scene) {
     // done the picture covers the column, whose cell overlays close
     auto filledColumns = std::make_shared<std::vector<int32_t>>();
     platform::Ref<DadirOruvedWildReelShow> reelShowRef = reelShow;
-    give->_OnEffectStartAfter.AddPersistentListener(give, [filledColumns, reelShowRef](DadirOruved_GiveWildSymbolPlayer&,
-                                                                                       int32_t order) {
-        filledColumns->push_back(order);
-        if (reelShowRef) reelShowRef->PlayReelPicture(order);
-    });
+    give->_OnEffectStartAfter.AddPersistentListener(
+        give, [filledColumns, reelShowRef](DadirOruved_GiveWildSymbolPlayer&, int32_t order) {
+            filledColumns->push_back(order);
+            if (reelShowRef) reelShowRef->PlayReelPicture(order);
+        });
     give->_OnStop.AddPersistentListener(give, [filledColumns](DadirOruved_GiveWildSymbolPlayer& g, const Response&) {
         for (int32_t order : *filledColumns) g.CloseImage(order);
         filledColumns->clear();
     });
     check->_CheckPlayWildSymbolEnd.AddPersistentListener(listen, &DadirOruved_ReelListenWildPlayer::Play);
-    listen->_OnStop.AddPersistentListener(check, [](DadirOruved_SpecialPlayerCheck& c, const Response&) {
-        c.IsReelListenRollingState(false);
-    });
-    listen->_BeforeListenReelStop.AddPersistentListener(listen, [](DadirOruved_ReelListenWildPlayer& l, const Response&) {
+    listen->_OnStop.AddPersistentListener(
+        check, [](DadirOruved_SpecialPlayerCheck& c, const Response&) { c.IsReelListenRollingState(false); });
+    listen->_BeforeListenReelStop.AddPersistentListener(listen, [](DadirOruved_ReelListenWildPlayer& l,
+                                                                   const Response&) {
         if (EffectPool::IsExist())
             if (Effect* e = EffectPool::Instance()->GetEffect("DadirOruved_Listen", platform::Vector3{},
                                                               platform::Quaternion::identity(), l._EffectRoot.get()))
@@ -420,7 +418,8 @@ void BuildDadirOruved(platform::Scene& scene) {
     // ---- the pick bonus ----
     platform::SceneObject* backdrop = title.canvas->CreateChild("DadirOruvedBonusBackground");
     platform::EnsureRectTransform(*backdrop)->setSizeDelta({700, 420});
-    backdrop->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DadirOruved_BonusBackground", 700, 420));
+    backdrop->AddComponent<platform::Image>()->setSprite(
+        platform::Sprite::Create("DadirOruved_BonusBackground", 700, 420));
     platform::SceneObject* items = backdrop->CreateChild("BonusItems");
     platform::EnsureRectTransform(*items);
     for (int32_t k = 0; k < 5; ++k) {
@@ -445,10 +444,13 @@ void BuildDadirOruved(platform::Scene& scene) {
     if (title.backend) {
         controller->GetBonusSpinAPI.AddPersistentListener(
             title.backend, [](ServerSlotsMachineBackend& b, const BonusResponse& r) { b.GetSpinAPI(r); });
-        title.backend->_APIError.AddPersistentListener(controller, [](BonusGameController& c) { c.BonusAnswerFailed(); });
+        title.backend->_APIError.AddPersistentListener(controller,
+                                                       [](BonusGameController& c) { c.BonusAnswerFailed(); });
     }
-    bonus->_OnStart.AddPersistentListener(data, [](DadirOruved_SpecialPlayerData& d, const Response&) { DadirOruvedLayAnchors(d); });
-    bonus->_OnStart.AddPersistentListener(controller, [](BonusGameController& c, const Response& r) { c.Initialize(r); });
+    bonus->_OnStart.AddPersistentListener(
+        data, [](DadirOruved_SpecialPlayerData& d, const Response&) { DadirOruvedLayAnchors(d); });
+    bonus->_OnStart.AddPersistentListener(controller,
+                                          [](BonusGameController& c, const Response& r) { c.Initialize(r); });
     bonus->_OnStartBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) {
         if (b.BGBackground) b.BGBackground->SetActive(true);
         // each item is named by its place, so that a tap finds it
@@ -456,9 +458,11 @@ void BuildDadirOruved(platform::Scene& scene) {
             if (entry._Effect) entry._Effect->sceneObject()->setName("BonusItem" + std::to_string(entry.ItemIndex));
     });
     bonus->_OnStartBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) {
-        if (AutoSpiner::IsExist() && AutoSpiner::Instance()->isInAutoSpinState) b.StartCoroutine(DadirOruvedAutoPick(&b));
+        if (AutoSpiner::IsExist() && AutoSpiner::Instance()->isInAutoSpinState)
+            b.StartCoroutine(DadirOruvedAutoPick(&b));
     });
-    bonus->_OnSelectBonusItem.AddPersistentListener(controller, [](BonusGameController& c, int32_t) { c.NextRoundResult(); });
+    bonus->_OnSelectBonusItem.AddPersistentListener(controller,
+                                                    [](BonusGameController& c, int32_t) { c.NextRoundResult(); });
     controller->_OnPlay.AddPersistentListener(bonus, &DadirOruved_BonusGamePlayer::SelectItemEffectPlay);
     // a pick whose answer failed ends the bonus with what the answer held (nothing), instead of waiting on
     controller->_OnFail.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const BonusResponse&) {
@@ -467,11 +471,11 @@ void BuildDadirOruved(platform::Scene& scene) {
     });
     // each bonus symbol leaves its cell as its item flies out and is back when the backdrop closes
     auto outputCells = std::make_shared<std::vector<int32_t>>();
-    bonus->_OnEffectStartOutputIndex.AddPersistentListener(hide, [outputCells](DadirOruved_HideWindowSymbol& h,
-                                                                               int32_t cell) {
-        outputCells->push_back(cell);
-        h.SetSymbolScaleZero(cell);
-    });
+    bonus->_OnEffectStartOutputIndex.AddPersistentListener(
+        hide, [outputCells](DadirOruved_HideWindowSymbol& h, int32_t cell) {
+            outputCells->push_back(cell);
+            h.SetSymbolScaleZero(cell);
+        });
     bonus->_OnCloseBgBackground.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b) {
         if (b.BGBackground) b.BGBackground->SetActive(false);
         b.WaitForBgBackgroundCloseStopState(true);
@@ -481,12 +485,12 @@ void BuildDadirOruved(platform::Scene& scene) {
         outputCells->clear();
     });
     // a bonus rebuilt on entry starts from the stored window, every symbol shown with its picture
-    bonus->_ReConnectToBonusGame.AddPersistentListener(hide, [](DadirOruved_HideWindowSymbol& h, const Response&) {
-        h.WinPlayerSetWindowSymbolScale(1);
-    });
+    bonus->_ReConnectToBonusGame.AddPersistentListener(
+        hide, [](DadirOruved_HideWindowSymbol& h, const Response&) { h.WinPlayerSetWindowSymbolScale(1); });
     bonus->_OnStop.AddPersistentListener(bonus, [](DadirOruved_BonusGamePlayer& b, const Response&) { b.ClearData(); });
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(bonus, &DadirOruved_BonusGamePlayer::BonusGameReConnectCheck);
+        title.reconnect->_LastRollEvent.AddPersistentListener(bonus,
+                                                              &DadirOruved_BonusGamePlayer::BonusGameReConnectCheck);
     bonus->_ReConnectToBonusGame.AddPersistentListener(bonus, &DadirOruved_BonusGamePlayer::Play);
 
     // ---- the sounds: a call per wild drop, cycling through the drop set ----
@@ -497,18 +501,18 @@ void BuildDadirOruved(platform::Scene& scene) {
     for (int c = 0; c < 3; ++c) drops.AudioClip.push_back(DadirOruvedClip("DadirOruved_WildDrop" + std::to_string(c)));
     drops.AudioSource = source;
     sounds->_CustomizedCycleAudio.push_back(std::move(drops));
-    give->_OnEffectStartBefore.AddPersistentListener(sounds, [](DadirOruved_RandAudio& a, const Response&) {
-        a.PlayCycleCustomizedAudio("WildDrop");
-    });
+    give->_OnEffectStartBefore.AddPersistentListener(
+        sounds, [](DadirOruved_RandAudio& a, const Response&) { a.PlayCycleCustomizedAudio("WildDrop"); });
 
     // ---- each spin: the hidden symbols come back as the reels turn, the flags and effects start clear ----
     for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
         const int32_t order = reel->_OrderIndex;
-        reel->_OnTurnSymbol.AddPersistentListener(hide, [order](DadirOruved_HideWindowSymbol& h, int32_t, int32_t,
-                                                                int32_t, int32_t) { h.TurnSymbolSetSymbolToScaleOne(order); });
-        reel->_OnSpinStop.AddPersistentListener(hide, [order](DadirOruved_HideWindowSymbol& h) {
-            h.OnSpinStopSetSymbolScaleOne(order);
-        });
+        reel->_OnTurnSymbol.AddPersistentListener(
+            hide, [order](DadirOruved_HideWindowSymbol& h, int32_t, int32_t, int32_t, int32_t) {
+                h.TurnSymbolSetSymbolToScaleOne(order);
+            });
+        reel->_OnSpinStop.AddPersistentListener(
+            hide, [order](DadirOruved_HideWindowSymbol& h) { h.OnSpinStopSetSymbolScaleOne(order); });
     }
     platform::Ref<platform::SceneObject> big = bigReel;
     spin->_OnStart.AddPersistentListener(features, [big](platform::SceneObject& f, const Response&) {
@@ -530,7 +534,8 @@ void BuildDadirOruved(platform::Scene& scene) {
         if (auto* r = f.GetComponent<DadirOruved_RankChangeEffectPlayer>()) r->EffectListClear();
         if (big) big->SetActive(false);
     });
-    spin->_OnStart.AddPersistentListener(listen, [](DadirOruved_ReelListenWildPlayer& l, const Response&) { l.ClearData(); });
+    spin->_OnStart.AddPersistentListener(listen,
+                                         [](DadirOruved_ReelListenWildPlayer& l, const Response&) { l.ClearData(); });
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 // DizaraDuzi_ names are the same fields.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -317,8 +319,9 @@ class HoldSpinJackpotPlayer : public MonoSingleton<Self> {
         platform::RandomStream random(hold_spin::FreshSeed());
         while (true) {
             // money stays in 64 bits; halves go to the even neighbour
+            // a bet of no whole 64-bit value (1e300, not finite) keeps the random values shown
             const double stageBet = T::Stage::IsExist() ? T::Stage::Instance()->Bet() : 0;
-            const int64_t bet = static_cast<int64_t>(std::nearbyint(stageBet));
+            const std::optional<int64_t> bet = AnswerValue::Whole(std::nearbyint(stageBet));
             const int32_t multiplier = T::Stage::IsExist() ? T::Stage::Instance()->JpMultiplier() : 0;
             for (const auto& item : _JpInfomations) {
                 if (!item) continue;
@@ -327,7 +330,11 @@ class HoldSpinJackpotPlayer : public MonoSingleton<Self> {
                 const auto& record = _Jackpots[static_cast<size_t>(at)];
                 if (record._IsRandom) {
                     if (record._minNum > record._maxNum) continue;  // an editor error keeps the value
-                    const int64_t n = random.Range64(record._minNum * bet, record._maxNum * bet);
+                    int64_t low = 0, high = 0;
+                    if (!bet || __builtin_mul_overflow(int64_t{record._minNum}, *bet, &low) ||
+                        __builtin_mul_overflow(int64_t{record._maxNum}, *bet, &high))
+                        continue;  // a range beyond 64 bits keeps the value
+                    const int64_t n = random.Range64(std::min(low, high), std::max(low, high));
                     item->JPScore(static_cast<double>(n));
                     SetJackPot(at, static_cast<double>(n));
                 } else {

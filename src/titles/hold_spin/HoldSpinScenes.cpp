@@ -8,12 +8,14 @@
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -28,16 +30,14 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
-#include "foundation/effects/AnimationEffect.h"
-#include "platform/audio/AudioSource.h"
 #include "slot/core/ClinetSlotMachineBackend.h"
 #include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/GameEntryProxy.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
-#include "slot/core/GameEntryProxy.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
 #include "slot/flow/spin/SpinPlayer.h"
@@ -45,6 +45,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/score/FreeGameScorePlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 
@@ -125,7 +126,7 @@ platform::Text* HoldSpinLabel(platform::SceneObject& parent, const std::string& 
 }
 
 std::string HoldSpinAmount(double v) {
-    return std::to_string(AnswerValue::Whole(std::round(v)).value_or(0));
+    return TitleAmount(std::round(v)).value_or("0");
 }
 
 // A light of one cell of the pay display: shown, it reports its effect as ended at once.
@@ -163,10 +164,12 @@ std::vector<HoldSpinCell> HoldSpinMainCells(const platform::SceneObject& machine
             if (symbol->transform()->parent() == reel->transform())
                 views.push_back(platform::RectTransform::Of(symbol->sceneObject()));
         const auto* reelRect = platform::RectTransform::Of(reel->sceneObject());
-        if (views.size() != rows + 2 || !reelRect || std::find(views.begin(), views.end(), nullptr) != views.end()) return {};
+        if (views.size() != rows + 2 || !reelRect || std::find(views.begin(), views.end(), nullptr) != views.end())
+            return {};
         rowPitch = std::abs(views[0]->anchoredPosition().y - views[1]->anchoredPosition().y);
         for (uint32_t r = 0; r < rows; ++r)
-            cells.push_back({reelRect->anchoredPosition() + views[r + 1]->anchoredPosition(), views[r + 1]->sizeDelta()});
+            cells.push_back(
+                {reelRect->anchoredPosition() + views[r + 1]->anchoredPosition(), views[r + 1]->sizeDelta()});
     }
     return cells;
 }
@@ -187,7 +190,8 @@ class HoldSpinBonusScreen : public platform::Component {
   private:
     void Put(bool shown) {
         for (const Place& p : _Places)
-            if (p.rect) p.rect->setAnchoredPosition(shown ? p.shown : p.shown + platform::Vector2{0.0f, kHoldSpinBonusAway});
+            if (p.rect)
+                p.rect->setAnchoredPosition(shown ? p.shown : p.shown + platform::Vector2{0.0f, kHoldSpinBonusAway});
     }
 };
 
@@ -329,7 +333,8 @@ class HoldSpinFreeGameStart : public platform::Component {
   private:
     platform::Routine WaitForEntry() {
         const double until = platform::Time::realtimeSinceStartup() + _EntryWaitSeconds;
-        co_await platform::WaitUntil{[this, until] { return answered_ || platform::Time::realtimeSinceStartup() > until; }};
+        co_await platform::WaitUntil{
+            [this, until] { return answered_ || platform::Time::realtimeSinceStartup() > until; }};
         if (answered_ || started_ || afterBonus_ || !_Entry) co_return;
         Debug::LogWarning("HoldSpinFreeGameStart: the game entry did not answer; the free game starts");
         _Entry->StopFreeGameSpin();
@@ -342,7 +347,7 @@ class HoldSpinFreeGameStart : public platform::Component {
 
 // The bonus machine's asset: the main machine's symbols and strips on one reel per window cell.
 std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main,
-                                                                           const std::string& hintEffect) {
+                                                                         const std::string& hintEffect) {
     auto p = std::make_shared<SlotModule_SlotsMachineParameter>(main);
     p->_ReelSymbolCount = 1;
     p->_ReelCount = main.WindowRowCount() * main.WindowColumnCount();
@@ -377,17 +382,21 @@ void HoldSpinFreeSeries(const SlotTitleScene& title, Entry& entry, const std::st
     entry._OnFreeGameControllerStop.AddPersistentListener(start, &HoldSpinFreeGameStart<Entry>::Begin);
     entry._OnFreeGameControllerSpinStop.AddPersistentListener(start, &HoldSpinFreeGameStart<Entry>::AfterBonus);
     entry._OnGameEntry.AddPersistentListener(&entry, [](Entry& e, const Response&) { e.StopFreeGameSpin(); });
-    entry._OnNormalGameReconnectInit.AddPersistentListener(start, [](HoldSpinFreeGameStart<Entry>& s, const Response&) { s.Begin(); });
+    entry._OnNormalGameReconnectInit.AddPersistentListener(
+        start, [](HoldSpinFreeGameStart<Entry>& s, const Response&) { s.Begin(); });
     if (start->_Score)
-        start->_Score->OnStop.AddListener(start, [ref = platform::Ref<HoldSpinFreeGameStart<Entry>>(start)](const Response&) {
-            if (ref) ref->ChainEnded();
-        });
+        start->_Score->OnStop.AddListener(start,
+                                          [ref = platform::Ref<HoldSpinFreeGameStart<Entry>>(start)](const Response&) {
+                                              if (ref) ref->ChainEnded();
+                                          });
     if (auto* gameEntry = platform::Object::FindObjectOfType<GameEntryProxy>(true)) {
         platform::Ref<Entry> entryRef(&entry);
-        gameEntry->_OnGameEntry.AddPersistentListener(start, [entryRef](HoldSpinFreeGameStart<Entry>& s, const platform::Json&) {
-            s.EntryAnswered();
-            if (entryRef && GameProxy::IsExist()) entryRef->GameProxyFeatureGameInit(GameProxy::Instance()->SlotModule_Response());
-        });
+        gameEntry->_OnGameEntry.AddPersistentListener(
+            start, [entryRef](HoldSpinFreeGameStart<Entry>& s, const platform::Json&) {
+                s.EntryAnswered();
+                if (entryRef && GameProxy::IsExist())
+                    entryRef->GameProxyFeatureGameInit(GameProxy::Instance()->SlotModule_Response());
+            });
     } else {
         Debug::LogError(name + "_FreeGame: no game entry; the free game starts after its wait");
     }
@@ -513,12 +522,10 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         o->SetActive(false);  // its chip pool is set before it wakes
         linePay = o->template AddComponent<LinePay>();
         producer._SlotModule_OnResponse.AddPersistentListener(linePay, &LinePay::Play);
-        linePay->_OnStop.AddPersistentListener(&lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) {
-            l._OnStop.Invoke(r);
-        });
-        linePay->_OnPass.AddPersistentListener(&lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) {
-            l._OnPass.Invoke(r);
-        });
+        linePay->_OnStop.AddPersistentListener(
+            &lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) { l._OnStop.Invoke(r); });
+        linePay->_OnPass.AddPersistentListener(
+            &lines, [](SlotModule::LinePayResultsPlayer& l, const Response& r) { l._OnPass.Invoke(r); });
     };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.assets.machine || !mainSpin || !payTable) {
@@ -585,7 +592,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     float cellRowPitch = kHoldSpinCellPitch;
     std::vector<HoldSpinCell> cells = HoldSpinMainCells(*mainObject, rows, cols, cellRowPitch);
     if (cells.empty()) {
-        Debug::LogError(std::string(sceneName) + ": the main window's cells could not be read; the bonus cells take their own pitch");
+        Debug::LogError(std::string(sceneName) +
+                        ": the main window's cells could not be read; the bonus cells take their own pitch");
         cellRowPitch = kHoldSpinCellPitch;
         for (uint32_t c = 0; c < cols; ++c)
             for (uint32_t r = 0; r < rows; ++r)
@@ -653,9 +661,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
                 setting->SpecialSymbolRank = {SlotModule_SymbolRank::ScatterA};
                 setting->_JackpotRanks = {SlotModule_SymbolRank::ScatterA};
                 // the cell's own view stands for the cell's stage entry (row-major)
-                if (v == 1) setting->FinalSymbolIndex = hold_spin::ReelMajorToRowMajor(order, static_cast<int32_t>(rows), static_cast<int32_t>(cols));
+                if (v == 1)
+                    setting->FinalSymbolIndex =
+                        hold_spin::ReelMajorToRowMajor(order, static_cast<int32_t>(rows), static_cast<int32_t>(cols));
                 if constexpr (!T::kZiriroDoror)
-                    setting->_ShouldBonusGameInit = [] { return Flow::IsExist() && Flow::Instance()->ShouldBonusGameInit(); };
+                    setting->_ShouldBonusGameInit = [] {
+                        return Flow::IsExist() && Flow::Instance()->ShouldBonusGameInit();
+                    };
                 // along the cell's upper edge, clear of the symbol's face and of the hint on its lower edge, on a
                 // dark plate of its own (whatever the symbol's colour) while it shows a value
                 const platform::Vector2 valueAt{0.0f, cell.size.y / 2 - 18.0f}, valueSize{cell.size.x - 10.0f, 30.0f};
@@ -670,18 +682,22 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
                 platform::EnsureRectTransform(*value->sceneObject())->setSizeDelta(valueSize);
                 value->setFontSize(20);
                 value->setResizeTextMaxSize(20);
-                const auto show = [plate = platform::Ref<platform::Image>(valuePlate)](platform::Text& t, const std::string& shown) {
+                const auto show = [plate = platform::Ref<platform::Image>(valuePlate)](platform::Text& t,
+                                                                                       const std::string& shown) {
                     t.setText(shown);
                     if (plate) plate->setEnabled(!shown.empty());
                 };
-                setting->_SetScore.AddPersistentListener(value, [show](platform::Text& t, int64_t v) { show(t, std::to_string(v)); });
-                setting->_SetSprite.AddPersistentListener(value, [show](platform::Text& t, const std::shared_ptr<platform::Sprite>& sprite) {
-                    show(t, sprite ? sprite->name() : std::string("JP"));
-                });
+                setting->_SetScore.AddPersistentListener(
+                    value, [show](platform::Text& t, int64_t v) { show(t, std::to_string(v)); });
+                setting->_SetSprite.AddPersistentListener(
+                    value, [show](platform::Text& t, const std::shared_ptr<platform::Sprite>& sprite) {
+                        show(t, sprite ? sprite->name() : std::string("JP"));
+                    });
                 setting->_CloseItem.AddPersistentListener(value, [show](platform::Text& t) { show(t, ""); });
                 symbol->_OnSetRank.AddPersistentListener(setting, &Setting::Play);
                 reel->_OnTurnSymbol.AddPersistentListener(setting, &Setting::SetReelMode);
-                reel->_OnSpinStart.AddPersistentListener(setting, [](Setting& st, int32_t) { st.OnReelStartSetData(); });
+                reel->_OnSpinStart.AddPersistentListener(setting,
+                                                         [](Setting& st, int32_t) { st.OnReelStartSetData(); });
             }
             bonus->SlotModule_Reels.emplace_back(reel);
         }
@@ -690,7 +706,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
 
     // ---- the jackpot row ----
     platform::SceneObject* jackpotObject = title.canvas->CreateChild(std::string(T::kName) + "_JackpotPlayer");
-    platform::EnsureRectTransform(*jackpotObject)->setAnchoredPosition({kHoldSpinJackpotColumn, kHoldSpinJackpotColumnMiddle});
+    platform::EnsureRectTransform(*jackpotObject)
+        ->setAnchoredPosition({kHoldSpinJackpotColumn, kHoldSpinJackpotColumnMiddle});
     auto* jackpot = jackpotObject->template AddComponent<Jackpot>();
     jackpot->GameID = Kit::kGameId;
     jackpot->JpScatterRanks = {SlotModule_SymbolRank::ScatterA};
@@ -748,7 +765,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     platform::EnsureRectTransform(*times->sceneObject())->setSizeDelta(kHoldSpinBonusCounterSize);
     bonusScreen->_Places.push_back({platform::RectTransform::Of(times->sceneObject()), kHoldSpinBonusTimesAt});
     for (IntEvent* left : {&flow->_SetCurrentTimes, &flow->_OnBonusStart})
-        left->AddPersistentListener(times, [](platform::Text& t, int32_t n) { t.setText("SPINS LEFT " + std::to_string(n)); });
+        left->AddPersistentListener(times,
+                                    [](platform::Text& t, int32_t n) { t.setText("SPINS LEFT " + std::to_string(n)); });
     // the counters show at once
     flow->_SetCurrentTimes.AddPersistentListener(flow, [](Flow& f, int32_t) { f.IsTimeSetStopState(true); });
     flow->_BonusGameInit.AddPersistentListener(bonus, [free](Machine& m) {
@@ -773,8 +791,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     bonusScreen->_Places.push_back({platform::RectTransform::Of(total->sceneObject()), kHoldSpinBonusTotalAt});
     bonusScreen->Hide();
     pay->_OnLightStart.AddPersistentListener(pay, &Pay::ScorePlay);
-    pay->_OnTotalWinStart.AddPersistentListener(total,
-                                                [](platform::Text& t, double v) { t.setText("WIN " + HoldSpinAmount(v)); });
+    pay->_OnTotalWinStart.AddPersistentListener(
+        total, [](platform::Text& t, double v) { t.setText("WIN " + HoldSpinAmount(v)); });
     if constexpr (T::kZiriroDoror) {
         // the total stays for a while before the bonus ends (ZORadav's display holds it for its own time)
         auto* held = payObject->template AddComponent<HoldSpinTotalHeld<Pay>>();
@@ -808,7 +826,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     bonus->_SlotModule_OnSpin.AddPersistentListener(stage, [](Stage& s, const Response& r) {
         // an answer of the local engine or the client's random window carries no stage: the bonus keeps
         // the items it holds and counts its spins down itself
-        if (r && r->_ResponseType != BackendType::Server && !(r->GetCurSCRIPT_DATA_ST() && !r->GetCurSCRIPT_DATA_ST()->sp.empty())) {
+        if (r && r->_ResponseType != BackendType::Server &&
+            !(r->GetCurSCRIPT_DATA_ST() && !r->GetCurSCRIPT_DATA_ST()->sp.empty())) {
             s.Times(std::max(0, s.Times() - 1));
             return;
         }
@@ -869,10 +888,11 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         end->AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsBonusSpinStopState(true); });
 
     // ---- the item hints ----
-    auto* hint = platform::SceneObject::Create(std::string(T::kName) + "_JpItemHintPlayer")->template AddComponent<Hint>();
+    auto* hint =
+        platform::SceneObject::Create(std::string(T::kName) + "_JpItemHintPlayer")->template AddComponent<Hint>();
     hint->HintSymbolRank = {SlotModule_SymbolRank::ScatterA};
     hint->_HintEffectRoot = hintRoot->transform();
-    hint->_CheckSlotType = type;  // the end check counts the items of the scene's own record
+    hint->_CheckSlotType = type;     // the end check counts the items of the scene's own record
     hint->isCheckBonusGame = false;  // the items hint on every spin, as they land
     hint->BonusItemAudio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem", 0.3f);
     hint->BonusItem6Audio = platform::AudioClip::Create(std::string(T::kName) + "_BonusItem6", 0.3f);
@@ -897,38 +917,39 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     flow->_BonusGameInit.AddPersistentListener(hint, &Hint::ResetData);
     flow->_OnEffectDespawn.AddPersistentListener(hint, &Hint::DespawnHintEffect);
     if (title.effectPool) {
-        HoldSpinEffectTemplate(*title.effectPool, hintEffect, {kHoldSpinCellPitch - 10, 36},
-                               platform::Color::FromBytes(255, 200, 40, 200),
-                               [](platform::SceneObject& root, platform::Text& label) {
-                                   // the label of a roll: the prize of a money item, the jackpot's name
-                                   // bound to the effect's own image, whose copy each pooled effect has
-                                   auto* image = root.GetComponent<platform::Image>();
-                                   // dark figures on the gold plate
-                                   label.setColor(platform::Color::FromBytes(40, 20, 0));
-                                   const auto bind = [image](LongEvent& e, int32_t roll) {
-                                       e.AddPersistentListener(image, [roll](platform::Image& i, int64_t prize) {
-                                           platform::Transform* at = i.transform()->Find("Label");
-                                           if (auto* t = at ? at->sceneObject()->GetComponent<platform::Text>() : nullptr)
-                                               t->setText(roll == 1 ? std::to_string(prize) : HoldSpinRollLabel(roll));
-                                       });
-                                   };
-                                   if constexpr (T::kZiriroDoror) {
-                                       auto* set = root.AddComponent<ZiriroDoror_SpHintPlayer>();
-                                       for (int32_t roll = 1; roll <= 6; ++roll) {
-                                           set->_OnNormal.push_back({roll, {}});
-                                           set->_OnBlack.push_back({roll, {}});
-                                       }
-                                       for (auto& e : set->_OnNormal) bind(e.Invoke, e.Index);
-                                   } else {
-                                       auto* set = root.AddComponent<ZORadav_JpHintImageSet>();
-                                       for (int32_t roll = 1; roll <= 6; ++roll) set->_indexAndInvokes.push_back({roll, {}});
-                                       for (auto& e : set->_indexAndInvokes) bind(e.Invoke, e.Index);
-                                   }
-                               });
+        HoldSpinEffectTemplate(
+            *title.effectPool, hintEffect, {kHoldSpinCellPitch - 10, 36}, platform::Color::FromBytes(255, 200, 40, 200),
+            [](platform::SceneObject& root, platform::Text& label) {
+                // the label of a roll: the prize of a money item, the jackpot's name
+                // bound to the effect's own image, whose copy each pooled effect has
+                auto* image = root.GetComponent<platform::Image>();
+                // dark figures on the gold plate
+                label.setColor(platform::Color::FromBytes(40, 20, 0));
+                const auto bind = [image](LongEvent& e, int32_t roll) {
+                    e.AddPersistentListener(image, [roll](platform::Image& i, int64_t prize) {
+                        platform::Transform* at = i.transform()->Find("Label");
+                        if (auto* t = at ? at->sceneObject()->GetComponent<platform::Text>() : nullptr)
+                            t->setText(roll == 1 ? std::to_string(prize) : HoldSpinRollLabel(roll));
+                    });
+                };
+                if constexpr (T::kZiriroDoror) {
+                    auto* set = root.AddComponent<ZiriroDoror_SpHintPlayer>();
+                    for (int32_t roll = 1; roll <= 6; ++roll) {
+                        set->_OnNormal.push_back({roll, {}});
+                        set->_OnBlack.push_back({roll, {}});
+                    }
+                    for (auto& e : set->_OnNormal) bind(e.Invoke, e.Index);
+                } else {
+                    auto* set = root.AddComponent<ZORadav_JpHintImageSet>();
+                    for (int32_t roll = 1; roll <= 6; ++roll) set->_indexAndInvokes.push_back({roll, {}});
+                    for (auto& e : set->_indexAndInvokes) bind(e.Invoke, e.Index);
+                }
+            });
     }
 
     // ---- the bonus entry: fade-in, start, the wait for the bonus's end ----
-    auto* entry = platform::SceneObject::Create(std::string(T::kName) + "_BonusGameIntoPlayer")->template AddComponent<Entry>();
+    auto* entry =
+        platform::SceneObject::Create(std::string(T::kName) + "_BonusGameIntoPlayer")->template AddComponent<Entry>();
     platform::SceneObject* fadeObject = title.canvas->CreateChild(std::string(T::kName) + "_BonusFadein");
     platform::EnsureRectTransform(*fadeObject)->setSizeDelta({1280, 720});
     fadeObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 200));
@@ -937,15 +958,17 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     overlay->_Entry = entry;
     fadeObject->SetActive(false);
     auto* fadein = fadeObject->template AddComponent<typename Kit::Fadein>();
-    fadein->_BackgroundInit.AddPersistentListener(fadeText, [](platform::Text& t, int32_t n) {
-        t.setText(std::to_string(n) + " SPINS");
-    });
+    fadein->_BackgroundInit.AddPersistentListener(
+        fadeText, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n) + " SPINS"); });
     fadein->_OnTimer.AddPersistentListener(overlay, &HoldSpinFadeinOverlay<Entry>::Show);
-    entry->_OnBonusGameFadein.AddPersistentListener(fadein, [](typename Kit::Fadein& f, const Response& r) { f.Play(r); });
+    entry->_OnBonusGameFadein.AddPersistentListener(fadein,
+                                                    [](typename Kit::Fadein& f, const Response& r) { f.Play(r); });
     auto* change = entry->sceneObject()->template AddComponent<typename Kit::ParameterChange>();
     change->_SlotsMachineParameter = mainParameter;
-    entry->_OnBonusGameStart.AddPersistentListener(change, [](typename Kit::ParameterChange& c, const Response&) { c.ChangeToBonusGame(); });
-    entry->_OnStop.AddPersistentListener(change, [](typename Kit::ParameterChange& c, const Response&) { c.ExitBonusGame(); });
+    entry->_OnBonusGameStart.AddPersistentListener(
+        change, [](typename Kit::ParameterChange& c, const Response&) { c.ChangeToBonusGame(); });
+    entry->_OnStop.AddPersistentListener(change,
+                                         [](typename Kit::ParameterChange& c, const Response&) { c.ExitBonusGame(); });
     // the bonus spins on the main machine's back end: the local engine and the client's random window
     // answer at once, the server through its request
     bonus->_DllBackend = bonusObject->template AddComponent<DllSlotMachineBackend>();
@@ -967,9 +990,10 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     // on its cells) to the entry's end, when the main window shows again; its total starts empty
     flow->_BonusGameInit.AddPersistentListener(bonusScreen, &HoldSpinBonusScreen::Show);
     flow->_BonusGameInit.AddPersistentListener(total, [](platform::Text& t) { t.setText(""); });
-    entry->_OnBonusGameFadeinEffect.AddPersistentListener(bonusScreen, [entry = platform::Ref<Entry>(entry)](HoldSpinBonusScreen& s, const Response&) {
-        if (entry && entry->OnReconnect()) s.Show();
-    });
+    entry->_OnBonusGameFadeinEffect.AddPersistentListener(
+        bonusScreen, [entry = platform::Ref<Entry>(entry)](HoldSpinBonusScreen& s, const Response&) {
+            if (entry && entry->OnReconnect()) s.Show();
+        });
     entry->_OnStop.AddPersistentListener(bonusScreen, [](HoldSpinBonusScreen& s, const Response&) { s.Hide(); });
     // a reconnect into an open bonus: the counters, the stage and the window, then the entry without its
     // fade-in (in the main scene after the scene choice, which leads into the free game when free games
@@ -1010,11 +1034,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         auto* item = row->template AddComponent<typename Kit::PayItem>();
         item->_Rank = pageRanks[k];
         const char* names[] = {"x5", "x4", "x3", "x2"};
-        IntEvent* events[] = {&item->_5Magnification, &item->_4Magnification, &item->_3Magnification, &item->_2Magnification};
+        IntEvent* events[] = {&item->_5Magnification, &item->_4Magnification, &item->_3Magnification,
+                              &item->_2Magnification};
         for (int32_t n = 0; n < 4; ++n) {
             platform::Text* t = HoldSpinLabel(*row, names[n], {-240.0f + 160.0f * static_cast<float>(n), 0.0f});
             t->setText("");
-            events[n]->AddPersistentListener(t, [](platform::Text& text, int32_t v) { text.setText(std::to_string(v)); });
+            events[n]->AddPersistentListener(t,
+                                             [](platform::Text& text, int32_t v) { text.setText(std::to_string(v)); });
         }
     }
     platform::SceneObject* pageClose = page->CreateChild("Close");
@@ -1036,7 +1062,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     pageButton->AddComponent<platform::Button>()->onClick().AddListener([pageRef, entryRef] {
         if (!pageRef || !entryRef) return;
         pageRef->SetActive(true);
-        if (T::Stage::IsExist() && PlayerProxy::IsExist()) T::Stage::Instance()->BetLevel(PlayerProxy::Instance()->BetLevel());
+        if (T::Stage::IsExist() && PlayerProxy::IsExist())
+            T::Stage::Instance()->BetLevel(PlayerProxy::Instance()->BetLevel());
         entryRef->StartInitPayTableScore();
     });
 
@@ -1073,8 +1100,11 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     std::function<void(const Response&)> teaserPlay;
     const std::string teaserEffect = std::string(T::kName) + "_Teaser";
     if (title.effectPool)
-        HoldSpinEffectTemplate(*title.effectPool, teaserEffect, {400, 120}, platform::Color::FromBytes(200, 40, 40, 220),
-                               [](platform::SceneObject&, platform::Text& label) { label.setText(T::kZiriroDoror ? "BONUS?" : "DRAGON"); });
+        HoldSpinEffectTemplate(*title.effectPool, teaserEffect, {400, 120},
+                               platform::Color::FromBytes(200, 40, 40, 220),
+                               [](platform::SceneObject&, platform::Text& label) {
+                                   label.setText(T::kZiriroDoror ? "BONUS?" : "DRAGON");
+                               });
     if constexpr (T::kZiriroDoror) {
         teaserObject->SetActive(false);
         auto* notice = teaserObject->template AddComponent<ZiriroDoror_NoticePlayer>();
@@ -1083,7 +1113,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         teaserObject->SetActive(true);
         notice->_OnEffectStart.AddPersistentListener(notice, [teaserObject, teaserEffect](ZiriroDoror_NoticePlayer& n) {
             if (!EffectPool::IsExist()) return n.WaitEffectStopState(true);
-            Effect* e = EffectPool::Instance()->GetEffect(teaserEffect, platform::Vector3{}, platform::Quaternion::identity(), teaserObject->transform());
+            Effect* e = EffectPool::Instance()->GetEffect(teaserEffect, platform::Vector3{},
+                                                          platform::Quaternion::identity(), teaserObject->transform());
             if (!e) return n.WaitEffectStopState(true);
             platform::Ref<ZiriroDoror_NoticePlayer> ref(&n);
             platform::Ref<Effect> er(e);
@@ -1106,13 +1137,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         dragon->WaitEffectStop = true;
         dragon->_EffectRoot = teaserObject->transform();
         teaserObject->SetActive(true);
-        dragon->_OnEffectStart.AddPersistentListener(dragon, [teaserEffect](ZORadav_GordanDragonPlayer& d) {
-            d.GordanDragonEffectPlayer(teaserEffect);
-        });
+        dragon->_OnEffectStart.AddPersistentListener(
+            dragon, [teaserEffect](ZORadav_GordanDragonPlayer& d) { d.GordanDragonEffectPlayer(teaserEffect); });
         dragon->_OnEffectStop.AddPersistentListener(dragon, [](ZORadav_GordanDragonPlayer& d) {
             d.WaitEffectStopState(true);
             if (d._EffectRoot)
-                for (auto* e : d._EffectRoot->sceneObject()->template GetComponentsInChildren<AnimationEffect>(false)) e->Despawn();
+                for (auto* e : d._EffectRoot->sceneObject()->template GetComponentsInChildren<AnimationEffect>(false))
+                    e->Despawn();
         });
         teaserEnds[0] = &dragon->_OnStop;
         teaserEnds[1] = &dragon->_OnPass;
@@ -1157,7 +1188,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
 
     // the line player's chip pool, now that the chain has built it
     if (linePay) {
-        if (platform::Transform* chip = title.canvas->transform()->Find("ChipPoolFrame")) linePay->chipPoolFrame(chip->sceneObject());
+        if (platform::Transform* chip = title.canvas->transform()->Find("ChipPoolFrame"))
+            linePay->chipPoolFrame(chip->sceneObject());
         linePay->_WinEffectPlaySec = 0.3f;
         linePay->_EffectRoot = hintRoot->transform();
         linePay->sceneObject()->SetActive(true);
@@ -1178,7 +1210,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         for (int32_t n = 1; n <= 4; ++n) {
             auto clip = platform::AudioClip::Create("ZORadav_Listen" + std::to_string(n), 0.5f);
             listen->_indexAndInvokes.push_back({n, {}});
-            listen->_indexAndInvokes.back().Invoke.AddPersistentListener(source, [clip](platform::AudioSource& a, int32_t) { a.PlayOneShot(clip); });
+            listen->_indexAndInvokes.back().Invoke.AddPersistentListener(
+                source, [clip](platform::AudioSource& a, int32_t) { a.PlayOneShot(clip); });
         }
         for (auto* reel : title.machine->template GetComponentsInChildren<SlotModule_Reel>(true))
             reel->_OnStartStop.AddPersistentListener(listen, &ZORadav_ListenReelAudioPlayer::Play);

@@ -22,7 +22,8 @@ bool HoldSpinSharedIsBlank(const platform::Json& v) {
 // fraction, or for a value beyond 64 bits (an unsigned above 2^63 among them).
 std::optional<int64_t> HoldSpinSharedWhole(const platform::Json& v) {
     if (!v.is_number()) return std::nullopt;
-    if (v.is_number_float() && v.get<double>() != std::floor(v.get<double>())) return std::nullopt;
+    const std::optional<double> d = AnswerValue::Of<double>(v);
+    if (!d || *d != std::floor(*d)) return std::nullopt;
     return AnswerValue::Of<int64_t>(v);
 }
 
@@ -110,8 +111,8 @@ platform::Routine WaitBounded(std::function<bool()> done, float limit, std::stri
     }
 }
 
-std::vector<SlotModule_SymbolAndAttachementRank> RowMajorCodesToRanks(const std::vector<int32_t>& codes,
-                                                                      int32_t rows, int32_t columns,
+std::vector<SlotModule_SymbolAndAttachementRank> RowMajorCodesToRanks(const std::vector<int32_t>& codes, int32_t rows,
+                                                                      int32_t columns,
                                                                       const SlotModule_SymbolRankParameter* table) {
     std::vector<SlotModule_SymbolAndAttachementRank> out;
     if (!table || rows <= 0 || columns <= 0) return out;

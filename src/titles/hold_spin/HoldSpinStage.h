@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
@@ -25,6 +26,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/HoldSpinBonusMachine.h"
 #include "titles/hold_spin/HoldSpinShared.h"
 
@@ -257,7 +259,7 @@ class HoldSpinBetLevelData : public MonoSingleton<Self> {
         if (!list || i < 0 || static_cast<size_t>(i) >= list->size()) return none;
         return (*list)[static_cast<size_t>(i)];
     }
-    static int32_t ClampCount(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+    static int32_t ClampCount(int64_t v) { return TitleCount(v); }
     // ZiriroDoror: the bet of the current pair from the engine's pay table (kept when the pair is outside it).
     void BetFromTable() {
         if (!RandEngineProxy::IsExist() || !RandEngineProxy::Instance()->_Parameter) return;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -29,6 +30,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/HoldSpinBonusMachine.h"
 #include "titles/hold_spin/HoldSpinShared.h"
 
@@ -40,9 +42,8 @@ namespace hold_spin {
 inline int64_t MoneyOf(double bet, int64_t multiplier) {
     const double v = std::nearbyint(bet * static_cast<double>(multiplier));
     if (!(v == v)) return 0;
-    if (v >= 9.2e18) return std::numeric_limits<int64_t>::max();
-    if (v <= -9.2e18) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(v);
+    if (std::optional<int64_t> whole = AnswerValue::Whole(v)) return *whole;
+    return v > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 // The stage bet as a whole number (halves to even).
 inline int64_t WholeBet(double bet) {
@@ -174,7 +175,7 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
             if (kind == 1) {
                 const int64_t prize = stage->PrizeAt(Index);
                 const int64_t bet = hold_spin::WholeBet(stage->Bet());
-                SetListValue(bet == 0 ? 0 : static_cast<int32_t>(std::clamp<int64_t>(prize / bet, INT32_MIN, INT32_MAX)));
+                SetListValue(bet == 0 ? 0 : TitleCount(prize / bet));
                 _SetScore.Invoke(prize);
             } else if (kind >= 2) {
                 SetListValue(kind <= 6 ? kind + 99 : 0);
@@ -243,7 +244,8 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
             if (T::Machine::IsExist()) reel = T::Machine::Instance()->ReelOfOrder(ReelIndex);
         } else if (SlotsMachine::IsExist()) {
             const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
-            if (ReelIndex >= 0 && static_cast<size_t>(ReelIndex) < reels.size()) reel = reels[static_cast<size_t>(ReelIndex)].get();
+            if (ReelIndex >= 0 && static_cast<size_t>(ReelIndex) < reels.size())
+                reel = reels[static_cast<size_t>(ReelIndex)].get();
         }
         if (!reel || SymbolIndex < 0 || SymbolIndex >= static_cast<int32_t>(reel->_Symbols.size())) return {};
         const auto& symbol = reel->_Symbols[static_cast<size_t>(SymbolIndex)];
@@ -260,7 +262,8 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
         auto* list = MachineList();
         if (!list) return;
         if (HoldSpinMagnificationInfo* entry = EntryOf(*list)) {
-            if (entry->MagnificationList != MagnificationList && static_cast<size_t>(at) < entry->MagnificationList->size())
+            if (entry->MagnificationList != MagnificationList &&
+                static_cast<size_t>(at) < entry->MagnificationList->size())
                 (*entry->MagnificationList)[static_cast<size_t>(at)] = value;
         } else {
             list->push_back({ReelIndex, MagnificationList});

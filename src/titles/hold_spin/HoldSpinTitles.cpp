@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/ui/Button.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
@@ -102,13 +103,10 @@ std::optional<std::vector<double>> HoldSpinTitlesNumbers(const platform::Json& e
     if (!it->is_array()) return std::nullopt;
     std::vector<double> out;
     for (const auto& v : *it) {
-        if (v.is_number_integer()) {
-            out.push_back(static_cast<double>(v.get<int64_t>()));
-        } else if (v.is_number_float()) {
-            out.push_back(std::nearbyint(v.get<double>()));
-        } else {
-            return std::nullopt;
-        }
+        // a whole amount, a fraction to the nearest (halves to even); anything else refuses the list
+        const std::optional<double> d = v.is_number() ? AnswerValue::Of<double>(v) : std::nullopt;
+        if (!d) return std::nullopt;
+        out.push_back(std::nearbyint(*d));
     }
     return out;
 }
@@ -125,21 +123,21 @@ std::vector<HoldSpinJackpotRecord> HoldSpinServerJackpots(const std::vector<plat
         if (cls == entry.end() || !cls->is_string() || cls->get<std::string>() != "gameJp") continue;
         if (game == entry.end() || !game->is_string() || game->get<std::string>() != gameId) continue;
         auto room = entry.find("room");
-        if (room == entry.end() || !room->is_number_integer()) {
+        const std::optional<int32_t> roomValue =
+            room != entry.end() && room->is_number() ? AnswerValue::Of<int32_t>(*room) : std::nullopt;
+        if (!roomValue) {
             Debug::LogError("jackpot list: a \"gameJp\" entry of " + gameId + " has no room; skipped");
             continue;
         }
-        const int64_t roomValue = room->get<int64_t>();
         auto values = HoldSpinTitlesNumbers(entry, "dfdcJp");
         auto defaults = HoldSpinTitlesNumbers(entry, "dfdcDefaultJp");
-        if (!values || !defaults || defaults->size() < values->size() || roomValue < INT32_MIN ||
-            roomValue > INT32_MAX) {
+        if (!values || !defaults || defaults->size() < values->size()) {
             Debug::LogError("jackpot list: a malformed \"gameJp\" entry of " + gameId + "; skipped");
             continue;
         }
         for (size_t k = 0; k < values->size(); ++k) {
             HoldSpinJackpotRecord r;
-            r.BetLevel = static_cast<int32_t>(roomValue);
+            r.BetLevel = *roomValue;
             r.Id = static_cast<int32_t>(k) + 1;
             r.Score = (*values)[k];
             r.Default = (*defaults)[k];

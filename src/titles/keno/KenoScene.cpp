@@ -21,6 +21,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/keno/KenoShowExtra.h"
 
 namespace keno {
@@ -94,7 +95,8 @@ void KenoSceneBall(platform::SceneObject& board, KenoShowExtraNumberBallStatusGr
     platform::SceneObject* white = KenoSceneMark(*o, "WhiteHint");
     platform::SceneObject* yellow = KenoSceneMark(*o, "YellowHint");
     std::vector<platform::SceneObject*> marks{chosen};
-    for (const char* key : {"NormalHit", "NormalNoHit", "ExtraHit", "ExtraNoHit"}) marks.push_back(KenoSceneMark(*o, key));
+    for (const char* key : {"NormalHit", "NormalNoHit", "ExtraHit", "ExtraNoHit"})
+        marks.push_back(KenoSceneMark(*o, key));
     // the number over its ball's marks: a picked or hit ball keeps showing which it is
     numberText->transform()->SetAsLastSibling();
     platform::Ref<platform::SceneObject> chosenRef = chosen;
@@ -104,7 +106,9 @@ void KenoSceneBall(platform::SceneObject& board, KenoShowExtraNumberBallStatusGr
     auto look = [ball](const std::string& key, platform::SceneObject* mark) {
         auto status = std::make_shared<KenoShowExtraNumberBallStatus::NumberStatus>();
         status->Key = key;
-        if (mark) status->_LayoutEvent.AddPersistentListener(mark, [](platform::SceneObject& m, int32_t) { m.SetActive(true); });
+        if (mark)
+            status->_LayoutEvent.AddPersistentListener(mark,
+                                                       [](platform::SceneObject& m, int32_t) { m.SetActive(true); });
         ball->_NumberStatuss.push_back(status);
     };
     look("Choose", chosen);
@@ -134,9 +138,10 @@ std::vector<platform::Ref<platform::SceneObject>> KenoSceneSlots(platform::Scene
     platform::SceneObject* row = KenoSceneRect(canvas, name, {30.0f * static_cast<float>(count), 30}, {60, y});
     std::vector<platform::Ref<platform::SceneObject>> slots;
     for (int i = 0; i < count; ++i) {
-        platform::SceneObject* slot =
-            KenoSceneRect(*row, "Ball" + std::to_string(i), {28, 28}, {(static_cast<float>(i) - count / 2.0f) * 30.0f, 0});
-        slot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("KenoShowExtra_" + name + "Ball", 28, 28));
+        platform::SceneObject* slot = KenoSceneRect(*row, "Ball" + std::to_string(i), {28, 28},
+                                                    {(static_cast<float>(i) - count / 2.0f) * 30.0f, 0});
+        slot->AddComponent<platform::Image>()->setSprite(
+            platform::Sprite::Create("KenoShowExtra_" + name + "Ball", 28, 28));
         KenoSceneText(*slot, "Number", "");
         slot->SetActive(false);
         slots.push_back(slot);
@@ -188,7 +193,8 @@ KenoShowExtraBallRollPlayer* KenoSceneRoller(platform::SceneObject& canvas, cons
     return player;
 }
 
-std::shared_ptr<const SlotModule::KenoShowExtraPayTableParameter> KenoScenePayTable(const scenes::SlotTitleScene& title) {
+std::shared_ptr<const SlotModule::KenoShowExtraPayTableParameter> KenoScenePayTable(
+    const scenes::SlotTitleScene& title) {
     auto table = std::make_shared<SlotModule::KenoShowExtraPayTableParameter>();
     if (title.bundle)
         if (auto json = scenes::ReadTitleParameter(*title.bundle, "KenoShowExtraPayTableParameter"))
@@ -229,7 +235,8 @@ void BuildKenoShowExtra(platform::Scene& scene) {
         hidden->setBlocksRaycasts(false);
         hidden->setInteractable(false);
     }
-    platform::SceneObject* boardObject = KenoSceneRect(canvas, "KenoBoard", {kKenoScenePitch * 8, kKenoScenePitch * 5}, {0, -10});
+    platform::SceneObject* boardObject =
+        KenoSceneRect(canvas, "KenoBoard", {kKenoScenePitch * 8, kKenoScenePitch * 5}, {0, -10});
     auto* board = boardObject->AddComponent<KenoShowExtraNumberBallStatusGroup>();
     for (int32_t n = 1; n <= kKenoShowExtraBalls; ++n) KenoSceneBall(*boardObject, *board, n);
     board->CollectBalls();
@@ -254,12 +261,15 @@ void BuildKenoShowExtra(platform::Scene& scene) {
             t->setFontSize(16);
             t->setColor(platform::Color::FromBytes(230, 230, 240));
         }
-        row->_OnSetNumberEvent.AddPersistentListener(hits, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
-        row->_OnSetScoreEvent.AddPersistentListener(pays, [](platform::Text& t, double s) { t.setText(std::to_string(static_cast<int64_t>(s))); });
+        row->_OnSetNumberEvent.AddPersistentListener(
+            hits, [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
+        row->_OnSetScoreEvent.AddPersistentListener(pays, [](platform::Text& t, double s) { ShowTitleAmount(t, s); });
         row->_OnOpenHitObjectEvent.AddPersistentListener(lit, [](platform::SceneObject& m) { m.SetActive(true); });
         row->_OnCloseHitObjectEvent.AddPersistentListener(lit, [](platform::SceneObject& m) { m.SetActive(false); });
-        row->_OnOpenObjectEvent.AddPersistentListener(hits->sceneObject(), [](platform::SceneObject& m) { m.SetActive(true); });
-        row->_OnCloseObjectEvent.AddPersistentListener(hits->sceneObject(), [](platform::SceneObject& m) { m.SetActive(false); });
+        row->_OnOpenObjectEvent.AddPersistentListener(hits->sceneObject(),
+                                                      [](platform::SceneObject& m) { m.SetActive(true); });
+        row->_OnCloseObjectEvent.AddPersistentListener(hits->sceneObject(),
+                                                       [](platform::SceneObject& m) { m.SetActive(false); });
         panel->_KenoShowExtraPayTableStatuss.push_back(row);
     }
     for (IntEvent* e : {&board->_OnChooseNumberEvent, &board->_OnUnChooseNumberEvent, &board->_ResetSelectNumberEvent,
@@ -268,12 +278,10 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     panel->RefreshPayTableValue();
 
     // the picks and the forced draws into the spin request; the answer's draw out of it
-    proxy->_CallSpinDataEvent.AddPersistentListener(title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) {
-        b.CustomInputData(d);
-    });
-    proxy->_SetHackerSpinDataEvent.AddPersistentListener(title.backend, [](ServerSlotsMachineBackend& b, const std::string& t) {
-        b.CustomHackerInputData(t);
-    });
+    proxy->_CallSpinDataEvent.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) { b.CustomInputData(d); });
+    proxy->_SetHackerSpinDataEvent.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const std::string& t) { b.CustomHackerInputData(t); });
     title.backend->_OnRawData.AddPersistentListener(proxy, &KenoShowExtraProxy::GetSpinData);
     title.machine->_SlotModule_OnSpin.AddPersistentListener(proxy, &KenoShowExtraProxy::AddSlotResponeScore);
 
@@ -284,16 +292,17 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     KenoShowExtraBallRollPlayer* yellow = KenoSceneRoller(canvas, "YellowBallRoll", false, yellowSlots);
     *rollerRef = white;
     for (auto* p : {white, yellow}) {
-        p->_OnStopBallRollBAnimatorEvent.AddPersistentListener(board, &KenoShowExtraNumberBallStatusGroup::DoIndexEffectKey);
-        p->_OnStartEvent.AddPersistentListener(p, [](KenoShowExtraBallRollPlayer& r, const KenoShowExtraSpinData&) {
-            r.DespawnAnimation();
-        });
+        p->_OnStopBallRollBAnimatorEvent.AddPersistentListener(board,
+                                                               &KenoShowExtraNumberBallStatusGroup::DoIndexEffectKey);
+        p->_OnStartEvent.AddPersistentListener(
+            p, [](KenoShowExtraBallRollPlayer& r, const KenoShowExtraSpinData&) { r.DespawnAnimation(); });
     }
     auto toYellow = [](KenoShowExtraBallRollPlayer& y, const KenoShowExtraSpinData& d) { y.Play(d); };
     white->_OnStopEvent.AddPersistentListener(yellow, toYellow);
     white->_OnPassEvent.AddPersistentListener(yellow, toYellow);
     auto done = [last, producerRef](KenoShowExtraPayTableStatusGroup& p, const KenoShowExtraSpinData&) {
-        if (KenoShowExtraNumberBallStatusGroup::IsExist()) KenoShowExtraNumberBallStatusGroup::Instance()->HintBallGroup();
+        if (KenoShowExtraNumberBallStatusGroup::IsExist())
+            KenoShowExtraNumberBallStatusGroup::Instance()->HintBallGroup();
         p.OpenHitObjectGroup();
         if (*producerRef && *last) (*producerRef)->GenerateWindowPrizes(*last);
     };
@@ -315,13 +324,15 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     mouse->_OnPlayMouseIdle2Event.AddPersistentListener(mood, say("look"));
     mouse->_OnPlayMouseRunEvent.AddPersistentListener(mood, say("run"));
     mouse->_OnPlayMouseSmallWinEvent.AddPersistentListener(mood, say("win"));
-    white->_OnStartBallRollEvent.AddPersistentListener(mouse, [](KenoShowExtraMouseAnimation& m, const KenoShowExtraSpinData&) {
-        m.PlayMouseRun();
-    });
-    yellow->_OnStopEvent.AddPersistentListener(mouse, [](KenoShowExtraMouseAnimation& m, const KenoShowExtraSpinData& d) {
-        if (d.total_win > 0) m.PlayMouseSmallWin();
-        else m.PlayMouseStopRun();
-    });
+    white->_OnStartBallRollEvent.AddPersistentListener(
+        mouse, [](KenoShowExtraMouseAnimation& m, const KenoShowExtraSpinData&) { m.PlayMouseRun(); });
+    yellow->_OnStopEvent.AddPersistentListener(mouse,
+                                               [](KenoShowExtraMouseAnimation& m, const KenoShowExtraSpinData& d) {
+                                                   if (d.total_win > 0)
+                                                       m.PlayMouseSmallWin();
+                                                   else
+                                                       m.PlayMouseStopRun();
+                                               });
 
     // the buttons: start (the picks go with the machine's spin), auto, clear and random pick
     auto* autoSpiner = players->AddComponent<KenoShowExtraAutoSpiner>();
@@ -333,19 +344,24 @@ void BuildKenoShowExtra(platform::Scene& scene) {
         if (!proxyRef->CallSpinDataByServer()) return;
         for (auto& r : {whiteRef, yellowRef})
             if (r) r->CloseBallGameObjects();
-        if (KenoShowExtraNumberBallStatusGroup::IsExist()) KenoShowExtraNumberBallStatusGroup::Instance()->ResetSelectNumber();
+        if (KenoShowExtraNumberBallStatusGroup::IsExist())
+            KenoShowExtraNumberBallStatusGroup::Instance()->ResetSelectNumber();
         if (auto* b = spinButton->GetComponent<platform::Button>()) b->onClick().Invoke();
     };
     platform::Button* startButton = KenoSceneButton(canvas, "KenoStartButton", "Start", {470, 0});
     startButton->onClick().AddListener(start);
     autoSpiner->_OnOpenAutoSpinerEvent.AddListener(autoSpiner, start);
     platform::Ref<KenoShowExtraAutoSpiner> autoRef = autoSpiner;
-    yellow->_OnStopEvent.AddPersistentListener(autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
-    yellow->_OnPassEvent.AddPersistentListener(autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
+    yellow->_OnStopEvent.AddPersistentListener(
+        autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
+    yellow->_OnPassEvent.AddPersistentListener(
+        autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
     KenoSceneButton(canvas, "KenoAutoButton", "Auto", {470, -60})->onClick().AddListener([autoRef] {
         if (!autoRef) return;
-        if (autoRef->IsAuto()) autoRef->CloseAutoSpiner();
-        else autoRef->OpenAutoSpiner();
+        if (autoRef->IsAuto())
+            autoRef->CloseAutoSpiner();
+        else
+            autoRef->OpenAutoSpiner();
     });
     platform::Ref<KenoShowExtraNumberBallStatusGroup> boardRef = board;
     KenoSceneButton(canvas, "KenoClearButton", "Clear", {470, 120})->onClick().AddListener([boardRef] {
@@ -354,7 +370,8 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     KenoSceneButton(canvas, "KenoRandomButton", "Random", {470, 60})->onClick().AddListener([boardRef] {
         if (boardRef) boardRef->AutoPickNumber();
     });
-    for (auto [event, name] : {std::pair{&board->_StartButtonEvent, "KenoStartButton"}, std::pair{&board->_OpenAutoPlayButtonEvent, "KenoAutoButton"},
+    for (auto [event, name] : {std::pair{&board->_StartButtonEvent, "KenoStartButton"},
+                               std::pair{&board->_OpenAutoPlayButtonEvent, "KenoAutoButton"},
                                std::pair{&board->_ClearAllButtonEvent, "KenoClearButton"}})
         if (platform::Transform* b = canvas.transform()->Find(name))
             if (auto* button = b->sceneObject()->GetComponent<platform::Button>())
@@ -368,9 +385,10 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     reconnect->WhiteBalls = whiteSlots;
     reconnect->YellowBalls = yellowSlots;
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(reconnect, [](KenoShowReconnectProxy& r, const platform::Json& lastRoll) {
-            if (r.SetReconnectProxy(lastRoll)) r.ShowReconnectProxy();
-        });
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            reconnect, [](KenoShowReconnectProxy& r, const platform::Json& lastRoll) {
+                if (r.SetReconnectProxy(lastRoll)) r.ShowReconnectProxy();
+            });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::vector<int32_t> KenoShowExtraNumbers(const platform::Json& object, const ch
     auto found = object.find(key);
     if (found == object.end() || !found->is_array()) return out;
     for (const auto& v : *found) {
-        if (!v.is_number_integer()) continue;
+        if (!v.is_number()) continue;
         const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
         if (!n) {
             Debug::LogError(std::string("KenoShowExtra: an entry of \"") + key + "\" beyond 32 bits is skipped");
@@ -61,7 +61,8 @@ const platform::Json* KenoShowExtraLevel(const platform::Json& object, const cha
 }  // namespace
 
 void KenoShowExtraSetTexts(platform::SceneObject& object, int32_t number) {
-    for (platform::Text* text : object.GetComponentsInChildren<platform::Text>(true)) text->setText(std::to_string(number));
+    for (platform::Text* text : object.GetComponentsInChildren<platform::Text>(true))
+        text->setText(std::to_string(number));
 }
 
 // ---- KenoShowExtraProxy ----
@@ -135,7 +136,9 @@ bool KenoShowExtraProxy::Prepare(bool server) {
     _OnInitialEvent.Invoke();
     platform::Json data = platform::Json::object();
     data[server ? "playerPickNumber" : "player_pick_number"] = platform::Json::array({*row});
-    const auto forced = [](const std::vector<int32_t>& l) { return std::any_of(l.begin(), l.end(), [](int32_t v) { return v != 0; }); };
+    const auto forced = [](const std::vector<int32_t>& l) {
+        return std::any_of(l.begin(), l.end(), [](int32_t v) { return v != 0; });
+    };
     DllSlotMachineBackend* local = _DllSlotMachineBackend.get();
     if (forced(whiteBallHackerStr) || forced(yellowBallHackerStr)) {
         platform::Json special = platform::Json::object();
@@ -160,9 +163,13 @@ bool KenoShowExtraProxy::Prepare(bool server) {
     return true;
 }
 
-bool KenoShowExtraProxy::CallSpinDataByServer() { return Prepare(true); }
+bool KenoShowExtraProxy::CallSpinDataByServer() {
+    return Prepare(true);
+}
 
-bool KenoShowExtraProxy::CallSpinData() { return Prepare(false); }
+bool KenoShowExtraProxy::CallSpinData() {
+    return Prepare(false);
+}
 
 void KenoShowExtraProxy::GetSpinData(const std::string& json) {
     platform::Json parsed = platform::Json::parse(json, nullptr, false);
@@ -219,7 +226,8 @@ KenoShowExtraNumberBallStatus* KenoShowExtraNumberBallStatusGroup::Ball(int32_t 
 
 void KenoShowExtraNumberBallStatusGroup::CollectBalls() {
     _KenoShowExtraNumberBallStatuss.clear();
-    for (auto* ball : GetComponentsInChildren<KenoShowExtraNumberBallStatus>(true)) _KenoShowExtraNumberBallStatuss.push_back(ball);
+    for (auto* ball : GetComponentsInChildren<KenoShowExtraNumberBallStatus>(true))
+        _KenoShowExtraNumberBallStatuss.push_back(ball);
     CheckButtonState();
 }
 
@@ -232,7 +240,8 @@ void KenoShowExtraNumberBallStatusGroup::CheckButtonState() {
 }
 
 void KenoShowExtraNumberBallStatusGroup::ChooseNumber(int32_t num) {
-    if (static_cast<int32_t>(_NumberStatusGroup.size()) >= _MaxBallCount || KenoShowExtraHas(_NumberStatusGroup, num)) return;
+    if (static_cast<int32_t>(_NumberStatusGroup.size()) >= _MaxBallCount || KenoShowExtraHas(_NumberStatusGroup, num))
+        return;
     KenoShowExtraNumberBallStatus* ball = Ball(num);
     if (!ball) return;  // a number outside the board
     ball->DoKeyEvent("Choose");
@@ -497,7 +506,9 @@ void KenoShowExtraMouseAnimation::PlayLogoHint(int32_t state) {
     if (_LogoAnimator) _LogoAnimator->SetInteger("Hint", state);
 }
 
-void KenoShowExtraMouseAnimation::Start() { StartCoroutine(IdleRoutine()); }
+void KenoShowExtraMouseAnimation::Start() {
+    StartCoroutine(IdleRoutine());
+}
 
 platform::Routine KenoShowExtraMouseAnimation::IdleRoutine() {
     for (;;) {
@@ -531,7 +542,8 @@ bool KenoShowReconnectProxy::SetReconnectProxy(const platform::Json& rpcresult) 
 }
 
 void KenoShowReconnectProxy::ShowReconnectProxy() {
-    const auto place = [](const std::vector<int32_t>& numbers, const std::vector<platform::Ref<platform::SceneObject>>& slots) {
+    const auto place = [](const std::vector<int32_t>& numbers,
+                          const std::vector<platform::Ref<platform::SceneObject>>& slots) {
         for (size_t i = 0; i < numbers.size() && i < slots.size(); ++i)
             if (platform::SceneObject* slot = slots[i].get()) {
                 slot->SetActive(true);
@@ -552,8 +564,10 @@ void KenoShowReconnectProxy::ShowReconnectProxy() {
         proxy->SpinData().added_result = addedResults;
     }
     if (board) {
-        for (int32_t n : results) board->DoIndexEffectKey(n, KenoShowExtraHas(winNumbers, n) ? "NormalHit" : "NormalNoHit");
-        for (int32_t n : addedResults) board->DoIndexEffectKey(n, KenoShowExtraHas(winNumbers, n) ? "ExtraHit" : "ExtraNoHit");
+        for (int32_t n : results)
+            board->DoIndexEffectKey(n, KenoShowExtraHas(winNumbers, n) ? "NormalHit" : "NormalNoHit");
+        for (int32_t n : addedResults)
+            board->DoIndexEffectKey(n, KenoShowExtraHas(winNumbers, n) ? "ExtraHit" : "ExtraNoHit");
         board->HintBallGroup();
     }
     if (proxy) proxy->SpinData().win_count = winCount;

@@ -19,6 +19,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -33,8 +34,9 @@ platform::Text* DoubleGameDisplayText(platform::SceneObject* display) {
     return display->child(1)->GetComponent<platform::Text>();
 }
 
+// Rounded half away from zero; a value that is not finite shows nothing.
 std::string DoubleGameWhole(double value) {
-    return std::to_string(static_cast<int64_t>(std::llround(value)));
+    return TitleAmount(std::round(value)).value_or(std::string());
 }
 
 // A whole number of the answer; a null reads as 0, anything else that is no number fails.
@@ -53,8 +55,9 @@ bool DoubleGameNumber(const platform::Json& data, const char* key, int64_t& out,
         return false;
     }
     // a fraction rounds to the nearest, halves away from zero; nothing beyond 64 bits
-    const std::optional<int64_t> n = it->is_number_float()
-                                         ? AnswerValue::Of<int64_t>(platform::Json(std::round(it->get<double>())))
+    const std::optional<double> fraction = AnswerValue::Of<double>(*it);
+    const std::optional<int64_t> n = fraction && *fraction != std::trunc(*fraction)
+                                         ? AnswerValue::Whole(std::round(*fraction))
                                          : AnswerValue::Of<int64_t>(*it);
     if (!n) {
         if (error) *error = std::string("\"") + key + "\" is beyond 64 bits";
@@ -86,11 +89,13 @@ std::optional<DozevUvoradThrow> DozevUvoradReadThrow(const platform::Json& data,
     }
     for (size_t i = 0; i < 2; ++i) {
         const platform::Json& face = (*dice)[i];
-        if (!face.is_number_integer() || face.get<int64_t>() < 0 || face.get<int64_t>() > 5) {
+        const std::optional<int32_t> n = face.is_number() ? AnswerValue::Of<int32_t>(face) : std::nullopt;
+        const std::optional<double> d = AnswerValue::Of<double>(face);
+        if (!n || !d || *d != *n || *n < 0 || *n > 5) {
             if (error) *error = "\"current_dice\" holds a face outside 0..5";
             return std::nullopt;
         }
-        t.dice[i] = face.get<int32_t>();
+        t.dice[i] = *n;
     }
     int64_t result = 0, type = 0;
     if (!DoubleGameNumber(data, "rate", t.rate, error) || !DoubleGameNumber(data, "result", result, error) ||

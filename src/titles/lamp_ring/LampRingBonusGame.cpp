@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -52,9 +53,8 @@ int32_t LampRingBack(int32_t n, int32_t k) {
 }  // namespace
 
 std::string LampRingTotalText(double total) {
-    if (std::isfinite(total) && total == std::floor(total) && std::fabs(total) < 9.0e15) {
-        return std::to_string(static_cast<int64_t>(total));
-    }
+    if (total == std::floor(total))
+        if (const std::optional<int64_t> whole = AnswerValue::Whole(total)) return std::to_string(*whole);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", total);
     return buffer;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 
 namespace SlotModule {
 
@@ -9,23 +12,12 @@ namespace {
 
 // A whole number of the answer within [lo, hi]; fractions and texts are refused.
 bool LampRingRoundInteger(const platform::Json& v, int64_t lo, int64_t hi, int64_t& out) {
-    if (v.is_number_unsigned()) {
-        const uint64_t u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi)) return false;
-        out = static_cast<int64_t>(u);
-        return out >= lo;
-    }
-    if (v.is_number_integer()) {
-        out = v.get<int64_t>();
-        return out >= lo && out <= hi;
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d) || d < -9.0e15 || d > 9.0e15) return false;
-        out = static_cast<int64_t>(d);
-        return out >= lo && out <= hi;
-    }
-    return false;
+    if (!v.is_number()) return false;
+    const std::optional<double> d = AnswerValue::Of<double>(v);
+    const std::optional<int64_t> n = AnswerValue::Of<int64_t>(v);
+    if (!d || !n || *d != std::floor(*d)) return false;
+    out = *n;
+    return out >= lo && out <= hi;
 }
 
 constexpr int64_t kLampRingInt32Min = std::numeric_limits<int32_t>::min();

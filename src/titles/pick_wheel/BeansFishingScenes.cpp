@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -38,6 +37,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
@@ -203,8 +203,7 @@ void BeansFishingBeanTemplate(SlotTitleScene& title) {
         platform::EnsureRectTransform(*label)->setSizeDelta({120, 40});
         auto* text = label->AddComponent<platform::Text>();
         text->setRaycastTarget(false);
-        bean->_OnValue.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        bean->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     });
 }
 
@@ -241,9 +240,8 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
             t.setText("BEANS");
             t.sceneObject()->SetActive(true);
         });
-        beans->_OnAllScorePayResult.AddPersistentListener(total, [](platform::Text& t, double win) {
-            t.setText("BEANS WIN " + std::to_string(static_cast<int64_t>(win)));
-        });
+        beans->_OnAllScorePayResult.AddPersistentListener(
+            total, [](platform::Text& t, double win) { ShowTitleAmount(t, win, "BEANS WIN "); });
         beans->_OnStop.AddPersistentListener(
             total, [](platform::Text& t, const Response&) { t.sceneObject()->SetActive(false); });
         // every opening (a touch or the timer) starts the wait for the next one afresh
@@ -412,7 +410,7 @@ void BuildDaduvoRerozIdarSelect(platform::Scene& scene) {
 // The end of a bonus: its total shown, the balance of the last answer, back to the main game.
 void BeansFishingFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
                         double win) {
-    if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
+    if (total) ShowTitleAmount(*total, win, "WIN ");
     EndTitleBonus(host, platformData, kBeansFishingMain, kBeansFishingBackSeconds);
 }
 
@@ -558,9 +556,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         pickedText->setText("0");  // no coin counted yet
         pickedText->setEnabled(false);
         kit::AnimateFromTitle(*win, title, "DaduvoRerozIdarRoadWin");
-        picked->_OnValue.AddPersistentListener(pickedText, [](platform::Text& t, double v) {
-            t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
-        });
+        picked->_OnValue.AddPersistentListener(pickedText, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         SceneObject* other = kit::Rect(*win, "NoSelect", {200, 40}, {0, 0});
         auto* otherCounter = other->AddComponent<DoubleCounter>();
         otherCounter->Duration(0.5f);
@@ -568,9 +564,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         otherText->setText("0");
         otherText->setEnabled(false);
         kit::AnimateFromTitle(*other, title, "DaduvoRerozIdarRoadWin");
-        otherCounter->_OnValue.AddPersistentListener(otherText, [](platform::Text& t, double v) {
-            t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
-        });
+        otherCounter->_OnValue.AddPersistentListener(otherText,
+                                                     [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         platform::Image* eggLook =
             kit::Picture(*eggs, "Egg" + std::to_string(r), "DaduvoRerozIdar_Egg", {110, 120}, {x, 0});
         eggLook->setRaycastTarget(false);  // the roads below take the taps
@@ -664,8 +659,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
             if (ref) ref->IsGoldMulti(true);
         }));
     });
-    player->_OnWinPrize.AddPersistentListener(
-        total, [](platform::Text& t, double w) { t.setText("WIN " + std::to_string(static_cast<int64_t>(w))); });
+    player->_OnWinPrize.AddPersistentListener(total,
+                                              [](platform::Text& t, double w) { ShowTitleAmount(t, w, "WIN "); });
     ServerPlatformBackend* platformData = title.platformData;
     player->_OnStop.AddPersistentListener(controller, [platformData](BonusGameController& c, const Bonus&) {
         EndTitleBonus(c, platformData, kBeansFishingMain, kBeansFishingBackSeconds);
@@ -724,8 +719,7 @@ void BuildRurivovUviv(platform::Scene& scene) {
     auto* chips = chipPool->AddComponent<DoubleCounter>();
     auto* chipText = chipPool->AddComponent<platform::Text>();
     chipText->setRaycastTarget(false);
-    chips->_OnValue.AddPersistentListener(
-        chipText, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    chips->_OnValue.AddPersistentListener(chipText, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     auto* pays = holder->AddComponent<RurivovUviv_PayResultPlayer>();
     pays->_chipPoolFrame = chipPool;
     pays->_effectRoot = kit::Rect(*title.canvas, "RurivovUvivEffects", {10, 10}, {0, 0})->transform();

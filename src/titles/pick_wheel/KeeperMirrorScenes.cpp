@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -42,6 +41,7 @@
 #include "slot/present/pay/KindOfKindPayResultPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBall.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBigReel.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidKeeper.h"
@@ -446,8 +446,7 @@ SlotTitleScene RoroveZuridiBonusTitle(platform::Scene& scene, const char* name) 
 // A bonus's end: its total shown, the balance of the last answer, the feature done, back to the main game.
 void RoroveZuridiFinish(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData) {
     if (total && GameProxy::IsExist() && GameProxy::Instance()->SlotModule_BonusGameResponse())
-        total->setText("WIN " + std::to_string(static_cast<int64_t>(
-                                    GameProxy::Instance()->SlotModule_BonusGameResponse()->TotalScore)));
+        ShowTitleAmount(*total, GameProxy::Instance()->SlotModule_BonusGameResponse()->TotalScore, "WIN ");
     if (platformData) platformData->SetPlayerCredit();
     if (GameProxy::IsExist()) {
         GameProxy::Instance()->BonusGameTotalCount(0);
@@ -491,12 +490,8 @@ void BuildRoroveZuridiSelect(platform::Scene& scene) {
     platform::Text* bet = kit::Label(*title.canvas, "Bet", {300, 50}, {-300, -250});
     platform::Text* win = kit::Label(*title.canvas, "TotalWin", {300, 50}, {300, -250});
     kit::Label(*title.canvas, "ChooseNow", {500, 50}, {0, 200}, "CHOOSE YOUR BONUS");
-    layout->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double v) {
-        t.setText("BET " + std::to_string(AnswerValue::Whole(v).value_or(0)));
-    });
-    layout->_OnTotalWin.AddPersistentListener(win, [](platform::Text& t, double v) {
-        t.setText("WIN " + std::to_string(AnswerValue::Whole(v).value_or(0)));
-    });
+    layout->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double v) { ShowTitleAmount(t, v, "BET "); });
+    layout->_OnTotalWin.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v, "WIN "); });
     holder->SetActive(true);
     if (title.effectPool) {
         auto choiceController = kit::Controller("KeeperMirrorScenes", "RoroveZuridiChoice",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
@@ -36,6 +37,7 @@
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/win/WinPlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_LaserPos.h"
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_MonoSingletonDataset.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
@@ -430,7 +432,7 @@ void BuildRivad(platform::Scene& scene) {
         if (c.kindText) c.kindText->setText(t);
     });
     kind->_OnWinPrize.AddPersistentListener(cardControl, [](RivadKindCard& c, double prize) {
-        if (c.prizeText) c.prizeText->setText(std::to_string(static_cast<int64_t>(prize)));
+        if (c.prizeText) ShowTitleAmount(*c.prizeText, prize);
     });
     kind->_OnKindOfKindEffect.AddPersistentListener(cardControl, &RivadKindCard::Show);
 
@@ -686,16 +688,17 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
             platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
         });
     // the last roll: its lights, and a free game still running resumes there
-    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m,
-                                                                            const platform::Json& lastRoll) {
-        if (DidoVuRir_MonoSingletonDataset::IsExist())
-            DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
-        auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-        if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0)
-            return;
-        ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-        platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
-    });
+    title.reconnect->_LastRollEvent.AddPersistentListener(
+        title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+            if (DidoVuRir_MonoSingletonDataset::IsExist())
+                DidoVuRir_MonoSingletonDataset::Instance()->ServerLoadData(lastRoll);
+            auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
+            if (!lastRoll.is_object() || left == lastRoll.end() || !left->is_number() ||
+                AnswerValue::Of<int64_t>(*left).value_or(0) <= 0)
+                return;
+            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+            platform::SceneManager::LoadScene(kDidoVuRirFreeGameScene);
+        });
 }
 
 }  // namespace

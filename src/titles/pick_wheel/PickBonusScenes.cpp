@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -37,6 +38,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/Rezarezid/Rezarezid_BonusGame.h"
@@ -138,8 +140,8 @@ Bonus PickBonusStart(BonusGameController& controller) {
 // titles' bonus end: the balance of the last step's answer shown (the server books each step's win with
 // its answer, so the main scene adds nothing to the balance), the feature done, back to `mainScene`.
 void PickBonusBackToMain(platform::Component& host, ServerPlatformBackend* platformData, const char* mainScene,
-                         int64_t total) {
-    if (auto main = kit::MainResponse()) main->CurrentScore += static_cast<double>(total);
+                         double total) {
+    if (auto main = kit::MainResponse()) main->CurrentScore += total;
     EndTitleBonus(host, platformData, mainScene, kPickBonusShowSeconds);
 }
 
@@ -236,7 +238,7 @@ class RezarezidPickFlow : public platform::Component {
         if (!bonus || done || !change) return;
         const ChooseResult& data = bonus->BonusChooseData;
         if (data.Win > 0) change->AddScore(data.Win);
-        if (total) total->setText(std::to_string(change->_CurrentTotalWin));
+        if (total) ShowTitleAmount(*total, change->_CurrentTotalWin);
         if (stage == 1 && data.Exit < 1) {
             busy = false;
             return;
@@ -285,11 +287,13 @@ class RezarezidPickFlow : public platform::Component {
         if (!bg || a == bg->end() || !a->is_array()) return;
         bool exited = false;
         for (const auto& v : *a) {
-            if (!v.is_number_integer()) continue;
-            if (v.get<int64_t>() == 0) exited = true;
-            if (v.get<int64_t>() > 0) change->AddScore(v.get<int64_t>());
+            if (!v.is_number()) continue;
+            const std::optional<int64_t> picked = AnswerValue::Of<int64_t>(v);
+            if (!picked) continue;
+            if (*picked == 0) exited = true;
+            if (*picked > 0) change->AddScore(*picked);
         }
-        if (total) total->setText(std::to_string(change->_CurrentTotalWin));
+        if (total) ShowTitleAmount(*total, change->_CurrentTotalWin);
         if (exited) {
             SecondStage();
             board->RebuildResponseInBSelectedItemList(lastRoll);
@@ -346,8 +350,7 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
         init->keySprite.push_back(key);
     }
     platform::Text* bet = SampleFeatureText(*root, "Bet", {300, 60}, {-400, 300});
-    init->_OnBet.AddPersistentListener(
-        bet, [](platform::Text& t, double b) { t.setText(std::to_string(static_cast<int64_t>(b))); });
+    init->_OnBet.AddPersistentListener(bet, [](platform::Text& t, double b) { ShowTitleAmount(t, b); });
     flow->init = init;
     auto* change = root->AddComponent<Rezarezid_ChangeSceneEffect>();
     change->_changeEffectName = {"", ""};
@@ -459,7 +462,12 @@ void BuildZoruZurirev(platform::Scene& scene) {
     title.backend->_APIResultBackend.AddPersistentListener(jackpot, &ZoruZurirev_DuckJPPlayer::SetJPWin);
     jackpot->_OnPrize.AddPersistentListener(jackpot, [prize](ZoruZurirev_DuckJPPlayer& j, double win) {
         // a spin without a duck prize shows none
-        if (prize) prize->setText(win >= 0 ? std::to_string(static_cast<int64_t>(win)) : std::string());
+        if (prize) {
+            if (win >= 0)
+                ShowTitleAmount(*prize, win);
+            else
+                prize->setText(std::string());
+        }
         PickBonusLater<ZoruZurirev_DuckJPPlayer>(j, kPickBonusShowSeconds,
                                                  [](ZoruZurirev_DuckJPPlayer& p) { p.EndWait(); });
     });
@@ -504,7 +512,7 @@ class ZoruZurirevPickFlow : public platform::Component {
     platform::Ref<ServerPlatformBackend> platformData;
     platform::Ref<platform::Text> total;
     std::vector<platform::Ref<platform::Button>> buttons;
-    int64_t won = 0;
+    double won = 0;
     bool busy = true;
     bool done = false;
     float idle = 0;
@@ -541,8 +549,8 @@ class ZoruZurirevPickFlow : public platform::Component {
     }
     void Prize(double win) {
         if (win <= 0) return;
-        won += static_cast<int64_t>(win);
-        if (total) total->setText(std::to_string(won));
+        won += win;
+        if (total) ShowTitleAmount(*total, won);
     }
     void Failed() {
         if (done) return;
@@ -616,8 +624,7 @@ void BuildZoruZurirevBonusGame(platform::Scene& scene) {
         item->_OnResult.AddPersistentListener(content, shows);
         item->_OnEndResult.AddPersistentListener(content, shows);
         item->_OnNextResult.AddPersistentListener(content, shows);
-        item->_OnPrize.AddPersistentListener(
-            prize, [](platform::Text& t, double w) { t.setText(std::to_string(static_cast<int64_t>(w))); });
+        item->_OnPrize.AddPersistentListener(prize, [](platform::Text& t, double w) { ShowTitleAmount(t, w); });
         pick->_items.push_back(item);
         flow->buttons.push_back(button);
         platform::Ref<ZoruZurirevPickFlow> flowRef = flow;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -24,6 +23,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/BeansFishingScenes.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 #include "titles/pick_wheel/PandaLightScenes.h"
@@ -41,8 +41,8 @@ namespace {
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using SlotModule::DaduvoRerozIdar_SceneController;
 
-constexpr float kPickWheelBonusEndSeconds = 1.0f;   // the card bonus's total stays this long
-constexpr int32_t kPickWheelCardFeature = 2;        // the feature id of the card bonus
+constexpr float kPickWheelBonusEndSeconds = 1.0f;  // the card bonus's total stays this long
+constexpr int32_t kPickWheelCardFeature = 2;       // the feature id of the card bonus
 
 SlotTitleSceneSetup PickWheelSetup(const char* sceneName, const char* bundleName) {
     SlotTitleSceneSetup setup;
@@ -199,8 +199,8 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
             if (readerRef) readerRef->GenerateRawData(round);
         });
     // the end: the total shown, the bonus feature done, back to the main game
-    controller->_OnFinalScore.AddPersistentListener(
-        total, [](platform::Text& t, double win) { t.setText(std::to_string(AnswerValue::Whole(win).value_or(0))); });
+    controller->_OnFinalScore.AddPersistentListener(total,
+                                                    [](platform::Text& t, double win) { ShowTitleAmount(t, win); });
     controller->_OnFinish.AddPersistentListener(controller, [](SlotModule::ZuzuvoZidovController& c) {
         if (auto r = PickWheelCurrentResponse(); r && PickWheelWinsCardBonus(*r)) r->FeatureGameResultIndex += 1;
         c.StartCoroutine(PickWheelBackToMainGame());

@@ -92,7 +92,8 @@ class DizoFreeGameRun : public platform::Component {
     void Start() override {
         // a free game the player left comes back with its locked columns
         const std::string game = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
-        if (auto lastRoll = ReconnectProxy::TakeLastRoll(game); lastRoll && wild) wild->InitialByReconnectProxy(*lastRoll);
+        if (auto lastRoll = ReconnectProxy::TakeLastRoll(game); lastRoll && wild)
+            wild->InitialByReconnectProxy(*lastRoll);
     }
 };
 
@@ -116,7 +117,8 @@ void DizoLayoutParts(SlotTitleScene& title) {
     Dizo_SlotZoneManager::CanvasRatioScaleGroup group;
     group.smallMagnification = 1.0f;
     group.bigMagnification = 1.0f;
-    if (auto* rect = title.machine->sceneObject()->GetComponent<platform::RectTransform>()) group.childRect.emplace_back(rect);
+    if (auto* rect = title.machine->sceneObject()->GetComponent<platform::RectTransform>())
+        group.childRect.emplace_back(rect);
     zone->_CanvasRatioScaleGroup = {group};
     zone->_canvasObject = title.canvas;
     zone->_DelayTime = 0.5f;
@@ -157,13 +159,14 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
     auto* figurePicture = figure->AddComponent<platform::Image>();
     figurePicture->setSprite(platform::Sprite::Create("Dizo_Figure", 160, 220));
     figurePicture->setRaycastTarget(false);
-    kit::Animate(*figure, kit::Controller("Dizo", "DizoFigure",
-                                          {{"LookA", "LookA", 0.4f, {{0.4f, "LookAEnd"}}},
-                                           {"LookB", "LookB", 0.4f, {{0.4f, "LookBEnd"}}},
-                                           {"LookReset", "LookReset", 0.2f},
-                                           {"Thunder", "Thunder", 0.6f, {{0.3f, "ThunderStrike"}, {0.6f, "ThunderEnd"}}},
-                                           {"Big", "Big", 1.0f},
-                                           {"Mega", "Mega", 1.2f}}));
+    kit::Animate(*figure,
+                 kit::Controller("Dizo", "DizoFigure",
+                                 {{"LookA", "LookA", 0.4f, {{0.4f, "LookAEnd"}}},
+                                  {"LookB", "LookB", 0.4f, {{0.4f, "LookBEnd"}}},
+                                  {"LookReset", "LookReset", 0.2f},
+                                  {"Thunder", "Thunder", 0.6f, {{0.3f, "ThunderStrike"}, {0.6f, "ThunderEnd"}}},
+                                  {"Big", "Big", 1.0f},
+                                  {"Mega", "Mega", 1.2f}}));
     auto* dizo = figure->AddComponent<SlotModule::Dizo_DizoController>();
     dizo->_MinimalBet = 10;
     dizo->_BetweenBet = 30;
@@ -177,17 +180,17 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
                 int32_t times = 0;
                 if (r && DizoWinsFreeGames(*r, times)) DizoToFreeGame(times);
             });
-        title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
-            auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
-            // free games left beyond 32 bits are no count
-            const std::optional<int32_t> spins =
-                lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
-                    ? AnswerValue::Of<int32_t>(*left)
-                    : std::nullopt;
-            if (!spins || *spins <= 0) return;
-            ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-            DizoToFreeGame(*spins);
-        });
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
+                auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
+                // free games left beyond 32 bits are no count
+                const std::optional<int32_t> spins = lastRoll.is_object() && left != lastRoll.end() && left->is_number()
+                                                         ? AnswerValue::Of<int32_t>(*left)
+                                                         : std::nullopt;
+                if (!spins || *spins <= 0) return;
+                ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+                DizoToFreeGame(*spins);
+            });
         return;
     }
     if (!wild) return;
@@ -258,7 +261,8 @@ void BuildDizo(platform::Scene& scene, bool freeGame) {
             w->MoveReelStop();
             w->StopReelMoveEffect();
         });
-    wild->OnStop.AddPersistentListener(wild, [](SlotModule::Dizo_WildReelPlayer& p, const Response& r) { p.HackerInsert(r); });
+    wild->OnStop.AddPersistentListener(
+        wild, [](SlotModule::Dizo_WildReelPlayer& p, const Response& r) { p.HackerInsert(r); });
 
     // the lock wilds darken under the win show and brighten at the next spin
     auto* layers = title.canvas->AddComponent<SlotModule::Dizo_GameSymbolController>();
@@ -280,7 +284,8 @@ void BuildVorar(platform::Scene& scene) {
     setup.sceneName = "Vorar";
     setup.bundleName = "Vorar";
     setup.joinSpinToPay = [&rows](SpinPlayer& spin, PayTableProducer& pay) {
-        rows = platform::SceneObject::Create("VorarGiveWildHorizontal")->AddComponent<SlotModule::Vorar_GiveWildHorizontal>();
+        rows = platform::SceneObject::Create("VorarGiveWildHorizontal")
+                   ->AddComponent<SlotModule::Vorar_GiveWildHorizontal>();
         spin._OnStop.AddPersistentListener(rows, &SlotModule::Vorar_GiveWildHorizontal::Play);
         spin._OnPass.AddPersistentListener(rows, &SlotModule::Vorar_GiveWildHorizontal::Play);
         rows->_OnStop.AddPersistentListener(&pay, &PayTableProducer::GenerateWindowPrizes);
@@ -298,7 +303,8 @@ void BuildVorar(platform::Scene& scene) {
     rows->_EffectRoot = WildLineRoot(title, "VorarRowEffects");
     // A row effect plays its row as it is taken from the pool (the pool's return resets its machine) and
     // ends it after a second, which counts it down; it then keeps its look until it goes back.
-    auto controller = kit::Controller("Vorar", "VorarRow", {{"Row", "", 1.0f, {}, false, "EffectState"}}, {"WildNum"}, "Row");
+    auto controller =
+        kit::Controller("Vorar", "VorarRow", {{"Row", "", 1.0f, {}, false, "EffectState"}}, {"WildNum"}, "Row");
     if (title.effectPool)
         for (const char* name : {"Vorar_RowMan", "Vorar_RowWoman"})
             AddPoolTemplate(title.effectPool->transform(), name, [controller, name](platform::SceneObject& root) {
@@ -314,8 +320,10 @@ void BuildVorar(platform::Scene& scene) {
 // ---- Razorudi ----
 
 void BuildRazorudi(platform::Scene& scene) {
-    auto* allword = platform::SceneObject::Create("RazorudiCheckAllword")->AddComponent<SlotModule::Razorudi_CheckAllword>();
-    auto* kind = platform::SceneObject::Create("KindOfKindPayResultPlayer")->AddComponent<SlotModule::KindOfKindPayResultPlayer>();
+    auto* allword =
+        platform::SceneObject::Create("RazorudiCheckAllword")->AddComponent<SlotModule::Razorudi_CheckAllword>();
+    auto* kind = platform::SceneObject::Create("KindOfKindPayResultPlayer")
+                     ->AddComponent<SlotModule::KindOfKindPayResultPlayer>();
     auto* listen = platform::SceneObject::Create("RazorudiReelListenAudio")
                        ->AddComponent<SlotModule::Razorudi_ReelListenAudioController>();
     SlotTitleSceneSetup setup;
@@ -324,9 +332,8 @@ void BuildRazorudi(platform::Scene& scene) {
     setup.joinListen = [listen](SpinPlayer& spin) {
         listen->_spinPlayer = &spin;
         spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
-        spin._OnListen.AddPersistentListener(listen, [](SlotModule::Razorudi_ReelListenAudioController& l, const Response& r) {
-            l.Play(r);
-        });
+        spin._OnListen.AddPersistentListener(
+            listen, [](SlotModule::Razorudi_ReelListenAudioController& l, const Response& r) { l.Play(r); });
     };
     setup.joinPayToLines = [allword, kind](PayTableProducer& producer, SlotModule::LinePayResultsPlayer& lines) {
         producer._SlotModule_OnResponse.AddPersistentListener(allword, &SlotModule::Razorudi_CheckAllword::Play);
@@ -358,15 +365,18 @@ void BuildRazorudi(platform::Scene& scene) {
             title.win->_SortDescends._SymbolAudios.push_back(
                 {rank, platform::AudioClip::Create("Razorudi_Symbol" + std::to_string(n++), 0.4f)});
     }
-    allword->_OnAudio.AddPersistentListener(source, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
-        if (c) a.PlayOneShot(c);
-    });
+    allword->_OnAudio.AddPersistentListener(
+        source, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
+            if (c) a.PlayOneShot(c);
+        });
     listen->_reelSource = source;
     listen->_reelSkipClip = platform::AudioClip::Create("Razorudi_ReelSkip", 0.5f);
     for (int k = 0; k < 5; ++k)
-        listen->_scartterReelListenClip.push_back(platform::AudioClip::Create("Razorudi_Listen" + std::to_string(k), 1.0f));
+        listen->_scartterReelListenClip.push_back(
+            platform::AudioClip::Create("Razorudi_Listen" + std::to_string(k), 1.0f));
     for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true))
-            reel->_OnLoopStart.AddPersistentListener(listen, [](SlotModule::Razorudi_ReelListenAudioController& l, int32_t i) {
+        reel->_OnLoopStart.AddPersistentListener(
+            listen, [](SlotModule::Razorudi_ReelListenAudioController& l, int32_t i) {
                 if (SlotsMachine::IsExist() && i >= 0 &&
                     static_cast<size_t>(i) < SlotsMachine::Instance()->SlotModule_Reels.size() &&
                     SlotsMachine::Instance()->SlotModule_Reels[static_cast<size_t>(i)]->IsListen())

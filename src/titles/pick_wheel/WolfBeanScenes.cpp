@@ -41,12 +41,13 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
+#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusA.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_FreeSceneManager.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
-#include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGameController.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGames.h"
@@ -77,7 +78,7 @@ constexpr int32_t kWolfBeanCloths = 7;
 // A bonus's end: its total shown, the balance of the last answer, the feature done, back to the main game.
 void WolfBeanFinishBonus(platform::Component& host, platform::Text* total, ServerPlatformBackend* platformData,
                          double win, const std::string& mainScene) {
-    if (total) total->setText("WIN " + std::to_string(static_cast<int64_t>(win)));
+    if (total) ShowTitleAmount(*total, win, "WIN ");
     EndTitleBonus(host, platformData, mainScene, kWolfBeanBackSeconds);
 }
 
@@ -227,10 +228,9 @@ void BuildDezUdur(platform::Scene& scene) {
     auto intoFreeGame = [](SlotsMachine& m, const platform::Json& lastRoll) {
         auto left = lastRoll.is_object() ? lastRoll.find("fgRemainder") : lastRoll.end();
         // free games left beyond 32 bits are no count
-        const std::optional<int32_t> left32 =
-            lastRoll.is_object() && left != lastRoll.end() && left->is_number_integer()
-                ? AnswerValue::Of<int32_t>(*left)
-                : std::nullopt;
+        const std::optional<int32_t> left32 = lastRoll.is_object() && left != lastRoll.end() && left->is_number()
+                                                  ? AnswerValue::Of<int32_t>(*left)
+                                                  : std::nullopt;
         if (!left32 || *left32 <= 0) return;
         if (GameProxy::IsExist()) {
             const int32_t spins = *left32;
@@ -359,10 +359,9 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
                 t->setText("x" + std::to_string(std::max(1, h._multiplierAnimator->GetInteger("Next"))));
         // the free spins left of the last roll
         auto left = lastRoll->is_object() ? lastRoll->find("fgRemainder") : lastRoll->end();
-        const std::optional<int32_t> left32 =
-            lastRoll->is_object() && left != lastRoll->end() && left->is_number_integer()
-                ? AnswerValue::Of<int32_t>(*left)
-                : std::nullopt;
+        const std::optional<int32_t> left32 = lastRoll->is_object() && left != lastRoll->end() && left->is_number()
+                                                  ? AnswerValue::Of<int32_t>(*left)
+                                                  : std::nullopt;
         if (left32 && GameProxy::IsExist()) {
             const int32_t spins = *left32;
             GameProxy::Instance()->FreeGameCurrentCount(spins);
@@ -505,7 +504,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     auto won = std::make_shared<double>(0);
     player->OnScore.AddPersistentListener(total, [won](platform::Text& t, double win) {
         *won += win;
-        t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+        ShowTitleAmount(t, *won, "WIN ");
     });
     // "PickNow" shows while the baskets take a pick
     SceneObject* prompt = kit::Label(*title.canvas, "PickNow", {400, 50}, {0, 60}, "PICK A BASKET")->sceneObject();
@@ -531,7 +530,8 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
         controller, [playerRef](BonusGameController& c) {
             const std::string id = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
-            if (auto lastRoll = ReconnectProxy::TakeLastRoll(id); lastRoll && playerRef) playerRef->ReconnectInitial(*lastRoll);
+            if (auto lastRoll = ReconnectProxy::TakeLastRoll(id); lastRoll && playerRef)
+                playerRef->ReconnectInitial(*lastRoll);
             c.Initialize();
         });
 }
@@ -619,10 +619,8 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     };
     wolfPlayer->_Audio.AddPersistentListener(voices, sound);
     wolfPlayer->_WolfAudio.AddPersistentListener(voices, sound);
-    pay->OnOuterPrize.AddPersistentListener(
-        outerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
-    pay->OnInnerPrize.AddPersistentListener(
-        innerPrize, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    pay->OnOuterPrize.AddPersistentListener(outerPrize, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
+    pay->OnInnerPrize.AddPersistentListener(innerPrize, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     auto won = std::make_shared<double>(0);
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;
     platform::Ref<SlotModule::WheelPayTableProducer> producerRef = producer;
@@ -630,7 +628,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     pay->OnStop.AddPersistentListener(
         pay, [won, total, backend, producerRef, platformData](DezUdur_WheelPayResultPlayer& p, const Bonus& record) {
             *won += static_cast<double>(record->WheelResultData.Win);
-            total->setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+            ShowTitleAmount(*total, *won, "WIN ");
             if (record->WheelResultData.Times > 0 && backend && producerRef) {
                 p.StartCoroutine(kit::After(0.5f, [backend, producerRef, record] {
                     if (backend && producerRef) DezUdurWheelRound(*backend, *producerRef, record);
@@ -935,7 +933,7 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
         *won += w;
-        t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+        ShowTitleAmount(t, *won, "WIN ");
     });
     VadaviravEndOn(parts, game);
     // the start: a running game of the last roll is laid out again, else the boxes wait for the pick
@@ -1015,7 +1013,7 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     platform::Text* total = parts.total;
     game->_OnTotalWinText.AddPersistentListener(total, [won](platform::Text& t, double w) {
         *won += w;
-        t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+        ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(
         parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) { c.NextRoundResult(r); });
@@ -1091,7 +1089,7 @@ void BuildVadaviravCloth(platform::Scene& scene) {
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
         *won += w;
-        t.setText("WIN " + std::to_string(static_cast<int64_t>(*won)));
+        ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(
         parts.controller, [](VadaviravBonusGameController& c, const Bonus& r) { c.NextRoundResult(r); });

@@ -1,11 +1,9 @@
 #include "titles/pick_wheel/ZarezudORScenes.h"
 
-
 #include <functional>
 #include <string>
 
 #include "content/MultiLanguageFetcher.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -35,6 +33,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/score/FreeGameScorePlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/PickWheelSceneKit.h"
 #include "titles/pick_wheel/PickWheelScenes.h"
 #include "titles/pick_wheel/ZarezudOR/InnerSlotByPic.h"
@@ -60,12 +59,12 @@ namespace kit = pick_wheel_kit;
 using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using BonusRecord = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
-constexpr float kZarezudORStartSeconds = 0.3f;    // the pick's start presentation
-constexpr float kZarezudORRollSeconds = 1.0f;     // the lucky number's roll
+constexpr float kZarezudORStartSeconds = 0.3f;       // the pick's start presentation
+constexpr float kZarezudORRollSeconds = 1.0f;        // the lucky number's roll
 constexpr float kZarezudORNumberStopSeconds = 0.2f;  // between the number places' stops
-constexpr float kZarezudORShowSeconds = 1.0f;     // a reward show, a panel change
-constexpr float kZarezudORBackSeconds = 1.0f;     // the wheel bonus's total stays this long
-constexpr int32_t kZarezudORWheelPositions = 12;  // results 0 to 9, the wild (10) on two positions
+constexpr float kZarezudORShowSeconds = 1.0f;        // a reward show, a panel change
+constexpr float kZarezudORBackSeconds = 1.0f;        // the wheel bonus's total stays this long
+constexpr int32_t kZarezudORWheelPositions = 12;     // results 0 to 9, the wild (10) on two positions
 constexpr int32_t kZarezudORPlates = 2;
 constexpr float kZarezudORPickSeconds = 8;
 constexpr int32_t kZarezudORFreeFeature =
@@ -156,8 +155,8 @@ void AddZarezudORPick(SlotTitleScene& title) {
         ZarezudORLater<ZarezudOR_ChoiceSymbolPlayer>(c, kZarezudORStartSeconds,
                                                      [](ZarezudOR_ChoiceSymbolPlayer& p) { p.EndSelect(); });
     });
-    choice->_OnPrize.AddPersistentListener(
-        prizeText, [](platform::Text& t, double prize) { t.setText(std::to_string(static_cast<int64_t>(prize))); });
+    choice->_OnPrize.AddPersistentListener(prizeText,
+                                           [](platform::Text& t, double prize) { ShowTitleAmount(t, prize); });
     choice->_OnWaitSelectBonus.AddPersistentListener(select, &ZarezudOR_SelectBonus::Play);
     select->_OnStart.AddPersistentListener(plates, [](SceneObject& p, const Response&) { p.SetActive(true); });
     select->_OnStop.AddPersistentListener(choice,
@@ -218,7 +217,7 @@ class ZarezudORWheelFlow : public platform::Component {
             main->CurrentScore += record->CurrentScore;
             if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
         }
-        if (total) total->setText(std::to_string(AnswerValue::Whole(record->CurrentScore).value_or(0)));
+        if (total) ShowTitleAmount(*total, record->CurrentScore);
         StartCoroutine(kit::After(kZarezudORBackSeconds, [] { platform::SceneManager::LoadScene(kZarezudORScene); }));
     }
 
@@ -493,12 +492,12 @@ namespace scenes {
 namespace {
 
 using SlotModule::ZuzuvoZidovData;
-constexpr float kZuzuvoZidovCardSeconds = 8;     // an untouched card or answer falls to its default after this
-constexpr float kZuzuvoZidovWaitBoundSeconds = 30;  // the longest a round waits on the scene
-constexpr float kZuzuvoZidovMoveSeconds = 0.4f;  // a card's move to the board, the golden offer's entrance
-constexpr float kZuzuvoZidovShowSeconds = 0.4f;  // the reveal's and the board's pauses
+constexpr float kZuzuvoZidovCardSeconds = 8;              // an untouched card or answer falls to its default after this
+constexpr float kZuzuvoZidovWaitBoundSeconds = 30;        // the longest a round waits on the scene
+constexpr float kZuzuvoZidovMoveSeconds = 0.4f;           // a card's move to the board, the golden offer's entrance
+constexpr float kZuzuvoZidovShowSeconds = 0.4f;           // the reveal's and the board's pauses
 constexpr float kZuzuvoZidovBetweenRoundsSeconds = 0.6f;  // the board shown after a round, before the next
-constexpr int32_t kZuzuvoZidovCardKinds = 11;    // the cards 0 to 10 (10 opens the board's lock)
+constexpr int32_t kZuzuvoZidovCardKinds = 11;             // the cards 0 to 10 (10 opens the board's lock)
 constexpr platform::Vector2 kZuzuvoZidovCardSize{126, 172};
 // The bonus between the balance and the machine's control row: the score board on top, the face-down
 // row under it, the answers under the row, above the win and the auto button; the golden offer right of
@@ -572,7 +571,8 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     for (int32_t p = 0; p < kZuzuvoZidovPositions; ++p)
         board->_digitObjects.emplace_back(
             ZuzuvoZidovPicture(*boardObject, "Position" + std::to_string(p), "ZuzuvoZidovPosition",
-                               kZuzuvoZidovPositionSize, {(static_cast<float>(p) - 2.0f) * kZuzuvoZidovPositionPitch, 0})
+                               kZuzuvoZidovPositionSize,
+                               {(static_cast<float>(p) - 2.0f) * kZuzuvoZidovPositionPitch, 0})
                 ->transform());
     board->_arrow =
         ZuzuvoZidovPicture(*board->_digitObjects.front()->sceneObject(), "Arrow", "ZuzuvoZidovArrow", {60, 40}, {0, 0});
@@ -586,9 +586,9 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     platform::Ref<ServerSlotsMachineBackend> backendRef = title.backend;
     auto picking = std::make_shared<bool>(false);
     for (int32_t i = 0; i < kZuzuvoZidovSlots; ++i) {
-        SceneObject* slot = ZuzuvoZidovPicture(*row, "Card" + std::to_string(i), "ZuzuvoZidovCardBack",
-                                               kZuzuvoZidovCardSize,
-                                               {(static_cast<float>(i) - 2.0f) * kZuzuvoZidovCardPitch, 0});
+        SceneObject* slot =
+            ZuzuvoZidovPicture(*row, "Card" + std::to_string(i), "ZuzuvoZidovCardBack", kZuzuvoZidovCardSize,
+                               {(static_cast<float>(i) - 2.0f) * kZuzuvoZidovCardPitch, 0});
         slot->AddComponent<platform::Button>()->onClick().AddListener([roundRef, swapRef, backendRef, picking, i] {
             if (!*picking || !roundRef) return;
             *picking = false;
@@ -668,7 +668,8 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     score._OnStop.AddPersistentListener(between, &ZuzuvoZidovWait::Play);
     // (the wait begins once its start is raised: its end comes from a later frame, never from the start)
     between->_OnPlay.AddPersistentListener(between, [](ZuzuvoZidovWait& w, const ZuzuvoZidovData& d) {
-        const float seconds = d.Result == ZuzuvoZidovRoundPlayer::kRoundResult ? 0.0f : kZuzuvoZidovBetweenRoundsSeconds;
+        const float seconds =
+            d.Result == ZuzuvoZidovRoundPlayer::kRoundResult ? 0.0f : kZuzuvoZidovBetweenRoundsSeconds;
         ZarezudORLater<ZuzuvoZidovWait>(w, seconds, [](ZuzuvoZidovWait& q) { q.EndWait(); });
     });
     between->_OnStop.AddPersistentListener(&controller, &SlotModule::ZuzuvoZidovController::Next);
@@ -699,23 +700,27 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::
     // an untouched card falls to the first slot still face down (chosen as the round began), an untouched
     // golden offer to keeping the dealt card; a timer of an earlier round does nothing
     auto roundNumber = std::make_shared<int32_t>(0);
-    round->_OnPlay.AddPersistentListener(round, [roundNumber](ZuzuvoZidovRoundPlayer&, const ZuzuvoZidovData&) { ++*roundNumber; });
+    round->_OnPlay.AddPersistentListener(
+        round, [roundNumber](ZuzuvoZidovRoundPlayer&, const ZuzuvoZidovData&) { ++*roundNumber; });
     round->_OnWaitCard.AddPersistentListener(round, [picking, roundNumber](ZuzuvoZidovRoundPlayer& r) {
         const int32_t number = *roundNumber;
-        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds, [picking, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
-            if (number != *roundNumber || !*picking) return;
-            *picking = false;
-            q.EndWait();
-        });
+        ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds,
+                                               [picking, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
+                                                   if (number != *roundNumber || !*picking) return;
+                                                   *picking = false;
+                                                   q.EndWait();
+                                               });
     });
     round->_OnWaitSelect.AddPersistentListener(
         round, [answered, roundNumber](ZuzuvoZidovRoundPlayer& r, const ZuzuvoZidovData&) {
             const int32_t number = *roundNumber;
-            ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds, [answered, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
-                if (number != *roundNumber || *answered || !q.IsWaiting()) return;
-                *answered = true;
-                q.EndWait();
-            });
+            ZarezudORLater<ZuzuvoZidovRoundPlayer>(r, kZuzuvoZidovCardSeconds,
+                                                   [answered, roundNumber, number](ZuzuvoZidovRoundPlayer& q) {
+                                                       if (number != *roundNumber || *answered || !q.IsWaiting())
+                                                           return;
+                                                       *answered = true;
+                                                       q.EndWait();
+                                                   });
         });
     round->_OnPlayerResult.AddPersistentListener(row, [picking](SceneObject&, int32_t) { *picking = false; });
     round->_OnPlayerResult.AddPersistentListener(deck, &ZuzuvoZidovCardData::UseCard);

@@ -23,7 +23,8 @@ const platform::Json* DezurLevel(const platform::Json& object, const char* key) 
 
 template <class T>
 void DezurShuffle(std::vector<T>& list) {
-    for (size_t i = list.size(); i > 1; --i) std::swap(list[i - 1], list[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(i)))]);
+    for (size_t i = list.size(); i > 1; --i)
+        std::swap(list[i - 1], list[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(i)))]);
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ void HeadItem::Start() {
     if (!_animator) _animator = GetComponent<platform::Animator>();
 }
 
-void HeadItem::SetData(int32_t result, std::shared_ptr<platform::Sprite> lightImage, std::shared_ptr<platform::Sprite> normalImage,
-                       int32_t scoreTimes) {
+void HeadItem::SetData(int32_t result, std::shared_ptr<platform::Sprite> lightImage,
+                       std::shared_ptr<platform::Sprite> normalImage, int32_t scoreTimes) {
     _result = result;
     _scoreTimes = scoreTimes;
     if (_headImage) _headImage->setSprite(std::move(normalImage));
@@ -66,11 +67,12 @@ void EgpytBG2ItemController::ShowWinPrize() {
     _winPrize = -1;
 }
 
-std::vector<std::shared_ptr<platform::Sprite>> EgpytBG2ItemController::DoorPictures(const std::vector<ImageAndIndex>& doorItems,
-                                                                                    int32_t result, size_t doors, int32_t targetIndex,
-                                                                                    const std::vector<size_t>& others) {
+std::vector<std::shared_ptr<platform::Sprite>> EgpytBG2ItemController::DoorPictures(
+    const std::vector<ImageAndIndex>& doorItems, int32_t result, size_t doors, int32_t targetIndex,
+    const std::vector<size_t>& others) {
     std::vector<std::shared_ptr<platform::Sprite>> pictures(doors);
-    auto prize = std::find_if(doorItems.begin(), doorItems.end(), [result](const ImageAndIndex& i) { return i.ResultIndex == result; });
+    auto prize = std::find_if(doorItems.begin(), doorItems.end(),
+                              [result](const ImageAndIndex& i) { return i.ResultIndex == result; });
     if (targetIndex >= 0 && static_cast<size_t>(targetIndex) < doors && prize != doorItems.end())
         pictures[static_cast<size_t>(targetIndex)] = prize->LightImage;
     std::vector<const ImageAndIndex*> remaining;
@@ -96,7 +98,8 @@ void EgpytBG2ItemController::DoorOpen(int32_t targetIndex) {
     for (size_t i = 0; i < doors; ++i)
         if (level->CurrentBottles[i] && pictures[i]) level->CurrentBottles[i]->setSprite(pictures[i]);
     for (size_t i = 0; i < level->DoorsAnimator.size(); ++i)
-        if (level->DoorsAnimator[i]) level->DoorsAnimator[i]->SetTrigger(static_cast<int32_t>(i) == targetIndex ? "Select" : "NotSelect");
+        if (level->DoorsAnimator[i])
+            level->DoorsAnimator[i]->SetTrigger(static_cast<int32_t>(i) == targetIndex ? "Select" : "NotSelect");
 }
 
 void EgpytBG2ItemController::DoorClose() {
@@ -134,7 +137,8 @@ void EgpytBG2ItemController::FillHeads(std::vector<platform::Ref<HeadItem>>& hea
 }
 
 void EgpytBG2ItemController::SetCurrentLevelData() {
-    auto level = std::find_if(_itemAndLevels.begin(), _itemAndLevels.end(), [this](const ItemAndLevel& l) { return l.Level == _currentLevel; });
+    auto level = std::find_if(_itemAndLevels.begin(), _itemAndLevels.end(),
+                              [this](const ItemAndLevel& l) { return l.Level == _currentLevel; });
     if (level == _itemAndLevels.end()) return;
     FillHeads(level->CurrentHeadItems, *level);
     const bool last = _currentLevel >= static_cast<int32_t>(_itemAndLevels.size()) - 1;
@@ -146,7 +150,8 @@ void EgpytBG2ItemController::SetCurrentLevelData() {
 
 void EgpytBG2ItemController::SetNextLevelData() {
     const int32_t next = _currentLevel + 1;
-    auto level = std::find_if(_itemAndLevels.begin(), _itemAndLevels.end(), [next](const ItemAndLevel& l) { return l.Level == next; });
+    auto level = std::find_if(_itemAndLevels.begin(), _itemAndLevels.end(),
+                              [next](const ItemAndLevel& l) { return l.Level == next; });
     if (level == _itemAndLevels.end()) return;
     if (ItemAndLevel* current = Current()) FillHeads(current->NextHeadItems, *level);
     const bool last = next >= static_cast<int32_t>(_itemAndLevels.size()) - 1;
@@ -162,7 +167,7 @@ void EgpytBG2ItemController::InitState(const platform::Json& lastRoll) {
     if (!bg) return;
     const platform::Json* scene = DezurLevel(*bg, "clientScene");
     // a scene number beyond 32 bits is no scene, as a missing one
-    const int32_t level = scene && scene->is_number_integer() ? AnswerValue::Of<int32_t>(*scene).value_or(-1) : -1;
+    const int32_t level = scene && scene->is_number() ? AnswerValue::Of<int32_t>(*scene).value_or(-1) : -1;
     _currentLevel = level == INT32_MIN ? -2 : level - 1;
     _currentItemAndLevel = nullptr;
 }
@@ -188,7 +193,8 @@ void VarurIzoruClickController::Fire(int32_t item, const std::string& trigger) {
 void VarurIzoruClickController::SetEffectName() {
     if (!_response) return;
     const int32_t r = _response->BonusChooseData.Result;
-    if (r >= 0 && static_cast<size_t>(r) < _effectNames.size()) _settingEffectName.Invoke(_effectNames[static_cast<size_t>(r)]);
+    if (r >= 0 && static_cast<size_t>(r) < _effectNames.size())
+        _settingEffectName.Invoke(_effectNames[static_cast<size_t>(r)]);
 }
 
 void VarurIzoruClickController::GotScore() {
@@ -199,7 +205,8 @@ void VarurIzoruClickController::Show(int32_t index) {
     const auto count = static_cast<int32_t>(_animators.size());
     for (int32_t i = 0; i < count; ++i)
         if (i != _SelectIndex) Fire(i, _ResetKey);
-    const bool out = _response && (_checkWin ? _response->BonusChooseData.Win == 0 : _response->BonusChooseData.Exit == 1);
+    const bool out =
+        _response && (_checkWin ? _response->BonusChooseData.Win == 0 : _response->BonusChooseData.Exit == 1);
     if (out) {
         Fire(index, _outKey);
     } else {
@@ -226,7 +233,8 @@ void VarurIzoruClickController::InitState(const platform::Json& lastRoll) {
 
 // ---- VarurIzoruTrainDaimondController ----
 
-std::optional<VarurIzoruTrainDaimondController::TrainData> VarurIzoruTrainDaimondController::ParseTrainData(const std::string& data) {
+std::optional<VarurIzoruTrainDaimondController::TrainData> VarurIzoruTrainDaimondController::ParseTrainData(
+    const std::string& data) {
     const platform::Json parsed = platform::Json::parse(data, nullptr, false);
     const platform::Json* level = parsed.is_discarded() ? nullptr : DezurLevel(parsed, "bg_script");
     if (!level || !level->is_object()) return std::nullopt;
@@ -255,11 +263,13 @@ std::optional<VarurIzoruTrainDaimondController::TrainData> VarurIzoruTrainDaimon
             }
             out.Path.push_back(std::move(one));
         }
-    if (const platform::Json* worth = DezurLevel(*level, "worth"); worth && worth->is_number()) out.Worth = worth->get<double>() / 100.0;
+    if (const platform::Json* worth = DezurLevel(*level, "worth"); worth && worth->is_number())
+        out.Worth = AnswerValue::Of<double>(*worth).value_or(0) / 100.0;
     return out;
 }
 
-VarurIzoruTrainDaimondController::TrainData VarurIzoruTrainDaimondController::Arrange(const TrainData& server, int32_t index) {
+VarurIzoruTrainDaimondController::TrainData VarurIzoruTrainDaimondController::Arrange(const TrainData& server,
+                                                                                      int32_t index) {
     TrainData out;
     out.Worth = server.Worth;
     const size_t trains = std::max(server.Multi.size(), server.Path.size());
@@ -286,12 +296,15 @@ void VarurIzoruTrainDaimondController::Play(std::shared_ptr<SlotModule::SlotModu
     StartCoroutine(TrainRoutine(std::move(response)));
 }
 
-platform::Routine VarurIzoruTrainDaimondController::TrainRoutine(std::shared_ptr<SlotModule::SlotModule_BonusResponse> response) {
+platform::Routine VarurIzoruTrainDaimondController::TrainRoutine(
+    std::shared_ptr<SlotModule::SlotModule_BonusResponse> response) {
     _OnPlay.Invoke(response);
     const double limit = platform::Time::time() + kTrainWaitLimit;
-    co_await platform::WaitUntil{[this, limit] { return (_gotTrainData && _index >= 0) || platform::Time::time() >= limit; }};
+    co_await platform::WaitUntil{
+        [this, limit] { return (_gotTrainData && _index >= 0) || platform::Time::time() >= limit; }};
     if (!_gotTrainData || _index < 0) {
-        Debug::LogError("[VarurIzoruTrainDaimondController] no train data or no chosen train in time; the train runs with train 0");
+        Debug::LogError(
+            "[VarurIzoruTrainDaimondController] no train data or no chosen train in time; the train runs with train 0");
         if (_index < 0) _index = 0;
     }
     if (_startWait > 0) co_await platform::WaitForSeconds{_startWait};
@@ -299,8 +312,10 @@ platform::Routine VarurIzoruTrainDaimondController::TrainRoutine(std::shared_ptr
     for (size_t k = 0; k < _trainData.Multi.size(); ++k) {
         const int32_t m = _trainData.Multi[k];
         if (m < 1 || static_cast<size_t>(m) > _multiPics.size()) continue;
-        if (k < _normalMultiPic.size() && _normalMultiPic[k]) _normalMultiPic[k]->setSprite(_multiPics[static_cast<size_t>(m - 1)].NormalPic);
-        if (k < _winMultiPic.size() && _winMultiPic[k]) _winMultiPic[k]->setSprite(_multiPics[static_cast<size_t>(m - 1)].WinPic);
+        if (k < _normalMultiPic.size() && _normalMultiPic[k])
+            _normalMultiPic[k]->setSprite(_multiPics[static_cast<size_t>(m - 1)].NormalPic);
+        if (k < _winMultiPic.size() && _winMultiPic[k])
+            _winMultiPic[k]->setSprite(_multiPics[static_cast<size_t>(m - 1)].WinPic);
     }
     const size_t blocks = _trainData.Path.empty() ? 0 : _trainData.Path.front().PathData.size();
     for (size_t b = 0; b < blocks; ++b) {
@@ -330,12 +345,15 @@ void VarurIzoruTrainDaimondController::AddScore(int32_t index) {
 }
 
 void VarurIzoruTrainDaimondController::PlayMulti(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= _scoreCounters.size() || !_scoreCounters[static_cast<size_t>(index)]) return;
-    const double m = static_cast<size_t>(index) < _trainData.Multi.size() ? _trainData.Multi[static_cast<size_t>(index)] : 1;
+    if (index < 0 || static_cast<size_t>(index) >= _scoreCounters.size() || !_scoreCounters[static_cast<size_t>(index)])
+        return;
+    const double m =
+        static_cast<size_t>(index) < _trainData.Multi.size() ? _trainData.Multi[static_cast<size_t>(index)] : 1;
     _scoreCounters[static_cast<size_t>(index)]->PlayMulti(m);
 }
 
 void VarurIzoruTrainDaimondController::ShowMultiPic() {
     for (size_t k = 0; k < _multiPicAnimators.size(); ++k)
-        if (_multiPicAnimators[k]) _multiPicAnimators[k]->SetTrigger(static_cast<int32_t>(k) == _index ? "Select" : "NoSelect");
+        if (_multiPicAnimators[k])
+            _multiPicAnimators[k]->SetTrigger(static_cast<int32_t>(k) == _index ? "Select" : "NoSelect");
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/audio/AudioClip.h"
@@ -31,6 +30,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/small/DezurVarurIzoru.h"
@@ -49,10 +49,15 @@ std::shared_ptr<platform::AudioClip> SmallClip(const std::string& name) {
 constexpr float kSmallTitleShowSeconds = 1.0f;
 constexpr float kSmallTitleEffectSeconds = 0.3f;
 
-Bonus SmallCurrent() { return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr; }
-Response SmallMain() { return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr; }
+Bonus SmallCurrent() {
+    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr;
+}
+Response SmallMain() {
+    return GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
+}
 
-platform::SceneObject* SmallRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
+platform::SceneObject* SmallRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
+                                 platform::Vector2 at) {
     platform::SceneObject* o = parent.CreateChild(name);
     auto* rect = platform::EnsureRectTransform(*o);
     rect->setSizeDelta(size);
@@ -69,7 +74,8 @@ platform::Text* SmallText(platform::SceneObject& parent, const std::string& name
     return text;
 }
 
-platform::Button* SmallButton(platform::SceneObject& parent, const std::string& name, const std::string& caption, platform::Vector2 at) {
+platform::Button* SmallButton(platform::SceneObject& parent, const std::string& name, const std::string& caption,
+                              platform::Vector2 at) {
     platform::SceneObject* o = SmallRect(parent, name, {110, 90}, at);
     auto* button = o->AddComponent<platform::Button>();
     auto* image = o->AddComponent<platform::Image>();
@@ -102,7 +108,7 @@ class SmallPickFlow : public platform::Component {
     std::function<void(const Bonus&)> onRound;  // the show; it ends with RoundShown
     std::function<bool(const Bonus&)> ends;     // whether a round ends the bonus (Exit 1 or more unless set)
     std::function<void(const platform::Json&)> onResume;
-    std::function<void()> onStart;  // the scene's own start, before the bonus begins
+    std::function<void()> onStart;                  // the scene's own start, before the bonus begins
     platform::Ref<platform::SceneObject> busyMark;  // shown while a round is asked for and shown
 
     void Busy(bool on) {
@@ -117,8 +123,10 @@ class SmallPickFlow : public platform::Component {
         controller->NextRoundResult(SmallCurrent());
     }
     void Played(const Bonus& bonus) {
-        if (onRound) onRound(bonus);
-        else RoundShown();
+        if (onRound)
+            onRound(bonus);
+        else
+            RoundShown();
     }
     void RoundShown() {
         Bonus bonus = SmallCurrent();
@@ -163,7 +171,8 @@ struct SmallBonusScene {
     SmallPickFlow* flow = nullptr;
 };
 
-SmallBonusScene BuildSmallBonus(platform::Scene& scene, const char* sceneName, const char* bundle, const char* rootName) {
+SmallBonusScene BuildSmallBonus(platform::Scene& scene, const char* sceneName, const char* bundle,
+                                const char* rootName) {
     SmallBonusScene out;
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = sceneName;
@@ -189,7 +198,8 @@ SmallBonusScene BuildSmallBonus(platform::Scene& scene, const char* sceneName, c
 }
 
 // A main game whose spin wins a feature loads the feature's scene (`sceneOf` the feature id, "" none).
-scenes::SlotTitleScene BuildSmallMain(platform::Scene& scene, const char* name, std::function<void(int32_t, const Response&)> onFeature) {
+scenes::SlotTitleScene BuildSmallMain(platform::Scene& scene, const char* name,
+                                      std::function<void(int32_t, const Response&)> onFeature) {
     scenes::SlotTitleSceneSetup setup;
     setup.sceneName = name;
     setup.bundleName = name;
@@ -207,15 +217,16 @@ scenes::SlotTitleScene BuildSmallMain(platform::Scene& scene, const char* name, 
 // A resumed bonus: a last roll inside the bonus ("symbolRecord"."bg") loads its scene once.
 void SmallResumeOnLastRoll(scenes::SlotTitleScene& title, std::function<std::string(const platform::Json&)> sceneOf) {
     if (!title.reconnect || !title.machine) return;
-    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [sceneOf](SlotsMachine& m, const platform::Json& lastRoll) {
-        const std::string scene = sceneOf(lastRoll);
-        if (scene.empty()) return;
-        static std::string resumed;
-        if (lastRoll.dump() == resumed) return;
-        resumed = lastRoll.dump();
-        ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
-        platform::SceneManager::LoadScene(scene);
-    });
+    title.reconnect->_LastRollEvent.AddPersistentListener(title.machine,
+                                                          [sceneOf](SlotsMachine& m, const platform::Json& lastRoll) {
+                                                              const std::string scene = sceneOf(lastRoll);
+                                                              if (scene.empty()) return;
+                                                              static std::string resumed;
+                                                              if (lastRoll.dump() == resumed) return;
+                                                              resumed = lastRoll.dump();
+                                                              ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
+                                                              platform::SceneManager::LoadScene(scene);
+                                                          });
 }
 
 const platform::Json* SmallBg(const platform::Json& lastRoll) {
@@ -250,7 +261,10 @@ void BuildZazMain(platform::Scene& scene) {
     scenes::SlotTitleScene title = BuildSmallMain(scene, kZazOzirUzerizev, [feature](int32_t id, const Response&) {
         if (!*feature) return;
         (*feature)->FeatureID(id);
-        const char* target = id == 1 ? kZazOzirUzerizevFreeGame : id == 2 ? kZazOzirUzerizevBonusGame : id == 3 ? kZazOzirUzerizevBonusGame2 : "";
+        const char* target = id == 1   ? kZazOzirUzerizevFreeGame
+                             : id == 2 ? kZazOzirUzerizevBonusGame
+                             : id == 3 ? kZazOzirUzerizevBonusGame2
+                                       : "";
         if (!*target) return;
         // the free game's series counts the main result's games in as it starts
         if (id == 1 && GameProxy::IsExist()) {
@@ -264,14 +278,14 @@ void BuildZazMain(platform::Scene& scene) {
         }
         // bonus game 2 waits for the player's mode, or picks one after a while
         if (platform::Transform* modes = (*feature)->transform()->Find("Modes")) modes->sceneObject()->SetActive(true);
-        SmallLater<ZazOzirUzerizevFeatureGame>(**feature, 15.0f, [](ZazOzirUzerizevFeatureGame& f) { f.AutoSelectBonusGame2Mode(); });
+        SmallLater<ZazOzirUzerizevFeatureGame>(**feature, 15.0f,
+                                               [](ZazOzirUzerizevFeatureGame& f) { f.AutoSelectBonusGame2Mode(); });
     });
     if (!title.canvas || !title.backend) return;
     platform::SceneObject* root = SmallRect(*title.canvas, "ZazOzirUzerizevFeature", {600, 120}, {0, 0});
     auto* manager = root->AddComponent<ZazOzirUzerizevConnectManager>();
-    manager->_SetInputDataEvent.AddPersistentListener(title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) {
-        b.CustomInputData(d);
-    });
+    manager->_SetInputDataEvent.AddPersistentListener(
+        title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) { b.CustomInputData(d); });
     auto* game = root->AddComponent<ZazOzirUzerizevFeatureGame>();
     *feature = game;
     game->_SelectBonusGame2ModeEvent.AddPersistentListener(manager, [](ZazOzirUzerizevConnectManager& m, int32_t mode) {
@@ -279,7 +293,8 @@ void BuildZazMain(platform::Scene& scene) {
         // kept at once: the bonus scene's manager reads it as that scene starts
         m.Save();
     });
-    game->_SelectBonusGame2ModeEvent.AddPersistentListener(game, [](ZazOzirUzerizevFeatureGame& g, int32_t) { g.LoadScene(); });
+    game->_SelectBonusGame2ModeEvent.AddPersistentListener(
+        game, [](ZazOzirUzerizevFeatureGame& g, int32_t) { g.LoadScene(); });
     game->_LoadSceneEvent.AddPersistentListener(game, [](ZazOzirUzerizevFeatureGame& g, const std::string& s) {
         g.AllowSceneTrue();
         platform::SceneManager::LoadScene(s);
@@ -287,7 +302,8 @@ void BuildZazMain(platform::Scene& scene) {
     platform::SceneObject* modes = SmallRect(*root, "Modes", {600, 100}, {0, 0});
     for (int32_t mode = 0; mode < 4; ++mode) {
         platform::Ref<ZazOzirUzerizevFeatureGame> ref = game;
-        SmallButton(*modes, "Mode" + std::to_string(mode), "x" + std::to_string(ZazOzirUzerizevConnectManager::ModeValue(mode)),
+        SmallButton(*modes, "Mode" + std::to_string(mode),
+                    "x" + std::to_string(ZazOzirUzerizevConnectManager::ModeValue(mode)),
                     {(static_cast<float>(mode) - 1.5f) * 130.0f, 0})
             ->onClick()
             .AddListener([ref, mode] {
@@ -298,8 +314,7 @@ void BuildZazMain(platform::Scene& scene) {
     // the wild hint of reels 2 to 4 learns each spin's window
     auto* hint = root->AddComponent<ZazOzirUzerizevWildHintPlayer>();
     hint->_wildHintDatas.push_back({SlotModule::SlotModule_SymbolRank::WildAll, {}});
-    for (int32_t row = 0; row < 3; ++row)
-        hint->_linePosDatas.push_back({{{1, 3 + row}, {2, 6 + row}, {3, 9 + row}}});
+    for (int32_t row = 0; row < 3; ++row) hint->_linePosDatas.push_back({{{1, 3 + row}, {2, 6 + row}, {3, 9 + row}}});
     title.machine->_SlotModule_OnSpin.AddPersistentListener(hint, &ZazOzirUzerizevWildHintPlayer::OnInit);
     // each wild that lands on reels 2 to 4 calls out, as its reel stops, whether it can still make a line
     auto* source = root->CreateChild("ZazOzirUzerizevWildHintAudio")->AddComponent<platform::AudioSource>();
@@ -308,10 +323,10 @@ void BuildZazMain(platform::Scene& scene) {
         hint->_wildHintDatas.front().reelIndexAudioDatas.push_back(
             {reel, SmallClip("ZazOzirUzerizev_WildMatch" + std::to_string(reel)),
              SmallClip("ZazOzirUzerizev_WildNoMatch" + std::to_string(reel))});
-    hint->_playAudioClipEvent.AddPersistentListener(source, [](platform::AudioSource& a,
-                                                               const std::shared_ptr<platform::AudioClip>& c) {
-        if (c) a.PlayOneShot(c);
-    });
+    hint->_playAudioClipEvent.AddPersistentListener(
+        source, [](platform::AudioSource& a, const std::shared_ptr<platform::AudioClip>& c) {
+            if (c) a.PlayOneShot(c);
+        });
     for (SlotModule_Reel* reel : title.machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
         const int32_t order = reel->_OrderIndex;
         reel->_OnSpinStop.AddPersistentListener(hint, [order](ZazOzirUzerizevWildHintPlayer& h) {
@@ -358,21 +373,22 @@ void BuildZazBonusGame(platform::Scene& scene) {
     auto* pay = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer>();
     auto* layout = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusSelectLayoutInit>();
     platform::Text* total = SmallText(root, "TotalWin", {0, -140});
-    pay->_OnBonusWin.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    pay->_OnBonusWin.AddPersistentListener(total, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     player->_BonusItemRoot = items->transform();
     player->_ButtonMask = SmallRect(root, "ButtonMask", {1, 1}, {0, 0});
     player->_ButtonMask->SetActive(false);
     player->_CollectDatas.resize(4);
     for (int32_t i = 1; i <= 3; ++i) {
         player->_CollectDatas[static_cast<size_t>(i)].multi = 5 * i;
-        platform::Text* counter = SmallText(root, "Collect" + std::to_string(i), {(static_cast<float>(i) - 2.0f) * 200.0f, -60});
+        platform::Text* counter =
+            SmallText(root, "Collect" + std::to_string(i), {(static_cast<float>(i) - 2.0f) * 200.0f, -60});
         player->_CollectDatas[static_cast<size_t>(i)].scoreEvent->AddPersistentListener(
-            counter, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+            counter, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     }
     SmallPickFlow* flow = bonus.flow;
     for (int32_t i = 0; i < kZazBonusItems; ++i) {
-        platform::Button* button = SmallButton(*items, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 2.0f) * 130.0f, 0});
+        platform::Button* button =
+            SmallButton(*items, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 2.0f) * 130.0f, 0});
         auto* item = button->sceneObject()->AddComponent<SlotModule::ZazOzirUzerizev_BonusGameItem>();
         item->_selectItemIndex = i;
         SmallTriggers(*item, {"Reset", "OpenExit", "OpenW1", "OpenW2", "OpenW3", "OpenDark", "AddExit"},
@@ -382,37 +398,44 @@ void BuildZazBonusGame(platform::Scene& scene) {
             if (ref) ref->SelectObj();
         });
         item->_NextRoundResult.AddPersistentListener(flow, &SmallPickFlow::Pick);
-        item->_EffectOnStop.AddPersistentListener(player, [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p) { p.SelectObjEffectStop = true; });
-        item->_NonSelectEffectOnStop.AddPersistentListener(player, &SlotModule::ZazOzirUzerizev_BonusGamePlayer::ReduceNonSelectEffectPlayCount);
+        item->_EffectOnStop.AddPersistentListener(
+            player, [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p) { p.SelectObjEffectStop = true; });
+        item->_NonSelectEffectOnStop.AddPersistentListener(
+            player, &SlotModule::ZazOzirUzerizev_BonusGamePlayer::ReduceNonSelectEffectPlayCount);
         // the added exit's animation
         for (auto& t : item->_EffectTriggers)
             if (t.key == "AddExit")
-                t.startEffect->AddListener(player, [p = platform::Ref<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(player)] {
-                    if (p) SmallLater<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(*p, kSmallTitleEffectSeconds, [](auto& q) { q.AddExitEffectStop = true; });
-                });
+                t.startEffect->AddListener(
+                    player, [p = platform::Ref<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(player)] {
+                        if (p)
+                            SmallLater<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(
+                                *p, kSmallTitleEffectSeconds, [](auto& q) { q.AddExitEffectStop = true; });
+                    });
     }
     player->CollectItems();
     player->Init();
     // a completed collection pays and empties its counter, then the round goes on
     player->_AddCollectScoreEvent.AddPersistentListener(total, [](platform::Text& t, double v) {
-        if (v > 0) t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        if (v > 0) ShowTitleAmount(t, v);
     });
     flow->onRound = [player, pay](const Bonus& r) {
         pay->InitBonusGameResponse(r);
         if (auto* f = player->sceneObject()->GetComponent<SmallPickFlow>()) player->selectItemIndex = f->picked;
         player->PlaySelectObj();
-        const auto& collect = r && r->BonusChooseData.ItemCollect ? *r->BonusChooseData.ItemCollect : std::vector<int32_t>{};
+        const auto& collect =
+            r && r->BonusChooseData.ItemCollect ? *r->BonusChooseData.ItemCollect : std::vector<int32_t>{};
         if (std::find(collect.begin(), collect.end(), 3) != collect.end())
-            SmallLater<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(*player, 1.0f, [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p) {
-                p.AddCollectScore();
-                p.ResetCollectCount();
-                p.CollectEffectStop = true;
-            });
+            SmallLater<SlotModule::ZazOzirUzerizev_BonusGamePlayer>(*player, 1.0f,
+                                                                    [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p) {
+                                                                        p.AddCollectScore();
+                                                                        p.ResetCollectCount();
+                                                                        p.CollectEffectStop = true;
+                                                                    });
     };
-    player->_SelectObjEffectOnStop.AddPersistentListener(pay, [](SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer& p) {
-        p.WinAddToTotalWinBonusGameA();
-    });
-    pay->_OnStop.AddPersistentListener(player, [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p, const Bonus&) { p.Reset(); });
+    player->_SelectObjEffectOnStop.AddPersistentListener(
+        pay, [](SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer& p) { p.WinAddToTotalWinBonusGameA(); });
+    pay->_OnStop.AddPersistentListener(player,
+                                       [](SlotModule::ZazOzirUzerizev_BonusGamePlayer& p, const Bonus&) { p.Reset(); });
     player->_ResetEvent.AddPersistentListener(flow, [player](SmallPickFlow& f) {
         player->Init();
         f.RoundShown();
@@ -433,9 +456,8 @@ void BuildZazBonusGame2(platform::Scene& scene) {
     platform::SceneObject& root = *bonus.root;
     // the mode chosen before the scene opened goes with every request of this scene
     auto* manager = root.AddComponent<ZazOzirUzerizevConnectManager>();
-    manager->_SetInputDataEvent.AddPersistentListener(bonus.title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) {
-        b.CustomInputData(d);
-    });
+    manager->_SetInputDataEvent.AddPersistentListener(
+        bonus.title.backend, [](ServerSlotsMachineBackend& b, const platform::Json& d) { b.CustomInputData(d); });
     platform::SceneObject* items = SmallRect(root, "Items", {800, 100}, {0, 60});
     auto* player = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusGame2Player>();
     auto* pay = root.AddComponent<SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer>();
@@ -444,15 +466,15 @@ void BuildZazBonusGame2(platform::Scene& scene) {
     platform::Text* win = SmallText(root, "Win", {-150, -120});
     platform::Text* totalWin = SmallText(root, "TotalWin", {150, -120});
     platform::Text* multi = SmallText(root, "Multi", {0, -60});
-    player->_WinScore.AddPersistentListener(
-        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
-    player->_TotalWinScore.AddPersistentListener(
-        totalWin, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
-    player->_MultiWinValueEvent.AddPersistentListener(multi, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
+    player->_WinScore.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
+    player->_TotalWinScore.AddPersistentListener(totalWin, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
+    player->_MultiWinValueEvent.AddPersistentListener(
+        multi, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
     SmallPickFlow* flow = bonus.flow;
     auto revealed = std::make_shared<int32_t>(0);
     for (int32_t i = 0; i < kZazBonus2Items; ++i) {
-        platform::Button* button = SmallButton(*items, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 2.5f) * 125.0f, 0});
+        platform::Button* button =
+            SmallButton(*items, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 2.5f) * 125.0f, 0});
         auto* item = button->sceneObject()->AddComponent<SlotModule::ZazOzirUzerizev_BonusGame2Item>();
         item->_selectItemIndex = i;
         std::vector<std::string> keys;
@@ -463,15 +485,19 @@ void BuildZazBonusGame2(platform::Scene& scene) {
         button->onClick().AddListener([ref] {
             if (ref && ref->IsEnabled()) ref->SelectObj();
         });
-        item->_IsEnabledEvent.AddPersistentListener(button, [](platform::Button& b, bool on) { b.setInteractable(on); });
+        item->_IsEnabledEvent.AddPersistentListener(button,
+                                                    [](platform::Button& b, bool on) { b.setInteractable(on); });
         item->_NextRoundResult.AddPersistentListener(flow, &SmallPickFlow::Pick);
-        item->_EffectOnStop.AddPersistentListener(player, [](SlotModule::ZazOzirUzerizev_BonusGame2Player& p) { p.SelectObjEffectStop = true; });
-        item->_NonSelectEffectOnStop.AddPersistentListener(player, [revealed](SlotModule::ZazOzirUzerizev_BonusGame2Player& p) {
-            int32_t enabled = 0;
-            for (auto& it : p._ZazOzirUzerizev_BonusGameItems)
-                if (it && it->IsEnabled()) ++enabled;
-            if (++*revealed >= enabled) p.NonSelectObjEffectStop = true;
-        });
+        item->_EffectOnStop.AddPersistentListener(
+            player, [](SlotModule::ZazOzirUzerizev_BonusGame2Player& p) { p.SelectObjEffectStop = true; });
+        item->_NonSelectEffectOnStop.AddPersistentListener(player,
+                                                           [revealed](SlotModule::ZazOzirUzerizev_BonusGame2Player& p) {
+                                                               int32_t enabled = 0;
+                                                               for (auto& it : p._ZazOzirUzerizev_BonusGameItems)
+                                                                   if (it && it->IsEnabled()) ++enabled;
+                                                               if (++*revealed >= enabled)
+                                                                   p.NonSelectObjEffectStop = true;
+                                                           });
     }
     flow->onStart = [player] { player->Init(); };
     flow->onRound = [player, pay, revealed](const Bonus& r) {
@@ -483,9 +509,8 @@ void BuildZazBonusGame2(platform::Scene& scene) {
         if (at >= 0 && static_cast<size_t>(at) < player->_ZazOzirUzerizev_BonusGameItems.size())
             if (auto& item = player->_ZazOzirUzerizev_BonusGameItems[static_cast<size_t>(at)]) item->IsEnabled(false);
     };
-    player->_SelectObjEffectOnStop.AddPersistentListener(pay, [](SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer& p) {
-        p.WinAddToTotalWinBonusGameB();
-    });
+    player->_SelectObjEffectOnStop.AddPersistentListener(
+        pay, [](SlotModule::ZazOzirUzerizev_BonusGamePayResultPlayer& p) { p.WinAddToTotalWinBonusGameB(); });
     pay->_OnStop.AddPersistentListener(flow, [](SmallPickFlow& f, const Bonus&) { f.RoundShown(); });
     flow->onResume = [player](const platform::Json& lastRoll) {
         player->InitReconnectProxy(lastRoll);
@@ -515,9 +540,9 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     auto* doors = root.AddComponent<EgpytBG2ItemController>();
     platform::Text* level = SmallText(root, "Level", {0, 170});
     platform::Text* win = SmallText(root, "Win", {0, -160});
-    doors->_OnWinPrize.AddPersistentListener(
-        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
-    doors->_OnSetCurrentDataEnd.AddPersistentListener(level, [doors](platform::Text& t) { t.setText("Level " + std::to_string(doors->_currentLevel + 1)); });
+    doors->_OnWinPrize.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
+    doors->_OnSetCurrentDataEnd.AddPersistentListener(
+        level, [doors](platform::Text& t) { t.setText("Level " + std::to_string(doors->_currentLevel + 1)); });
     doors->_currentNormalPanel = SmallRect(root, "NormalPanel", {10, 10}, {0, 200});
     doors->_currentFinalPanel = SmallRect(root, "FinalPanel", {10, 10}, {0, 200});
     doors->_nextNormalPanel = SmallRect(root, "NextNormalPanel", {10, 10}, {0, 210});
@@ -525,7 +550,8 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     platform::SceneObject* heads = SmallRect(root, "Heads", {600, 60}, {0, 120});
     std::vector<platform::Ref<HeadItem>> headItems;
     for (int32_t h = 0; h < kDezurDoors; ++h) {
-        platform::SceneObject* o = SmallRect(*heads, "Head" + std::to_string(h), {80, 60}, {(static_cast<float>(h) - 1.5f) * 120.0f, 0});
+        platform::SceneObject* o =
+            SmallRect(*heads, "Head" + std::to_string(h), {80, 60}, {(static_cast<float>(h) - 1.5f) * 120.0f, 0});
         auto* head = o->AddComponent<HeadItem>();
         head->_headImage = o->AddComponent<platform::Image>();
         head->_scoreTimesText = SmallText(*o, "Times", {0, 0})->sceneObject();
@@ -541,7 +567,8 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     std::vector<platform::Ref<platform::Image>> bottles;
     SmallPickFlow* flow = bonus.flow;
     for (int32_t d = 0; d < kDezurDoors; ++d) {
-        platform::Button* button = SmallButton(*doorRow, "Door" + std::to_string(d), "Door", {(static_cast<float>(d) - 1.5f) * 130.0f, 0});
+        platform::Button* button =
+            SmallButton(*doorRow, "Door" + std::to_string(d), "Door", {(static_cast<float>(d) - 1.5f) * 130.0f, 0});
         bottles.push_back(button->sceneObject()->GetComponent<platform::Image>());
         platform::Ref<SmallPickFlow> ref = flow;
         button->onClick().AddListener([ref, d] {
@@ -555,8 +582,10 @@ void BuildDezurBonusGame(platform::Scene& scene) {
         data.ScoreTimes = {0, 2 + l, 3 + l, 5 + l};
         for (int32_t r = 0; r < kDezurDoors; ++r) {
             const std::string name = "Dezur_Prize" + std::to_string(r);
-            data.HeadItems.push_back({r, platform::Sprite::Create(name + "_Light", 80, 60), platform::Sprite::Create(name, 80, 60)});
-            data.DoorItems.push_back({r, platform::Sprite::Create(name + "_Door_Light", 110, 90), platform::Sprite::Create(name + "_Door_Dark", 110, 90)});
+            data.HeadItems.push_back(
+                {r, platform::Sprite::Create(name + "_Light", 80, 60), platform::Sprite::Create(name, 80, 60)});
+            data.DoorItems.push_back({r, platform::Sprite::Create(name + "_Door_Light", 110, 90),
+                                      platform::Sprite::Create(name + "_Door_Dark", 110, 90)});
             data.ResultAudioKeys.push_back(r == 0 ? "Dezur_Exit" : "Dezur_Prize");
         }
         data.CurrentHeadItems = headItems;
@@ -616,12 +645,12 @@ void BuildVarurIzoruBonusGame(platform::Scene& scene) {
     click->_outKey = "Out";
     click->_effectNames = {"VarurIzoru_Out", "VarurIzoru_Gem", "VarurIzoru_Gold", "VarurIzoru_Crown"};
     platform::Text* score = SmallText(root, "Win", {0, -140});
-    click->_gotScore.AddPersistentListener(
-        score, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    click->_gotScore.AddPersistentListener(score, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     std::vector<platform::Ref<platform::Text>> labels;
     SmallPickFlow* flow = bonus.flow;
     for (int32_t i = 0; i < kVarurIzoruItems; ++i) {
-        platform::Button* button = SmallButton(root, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 1.0f) * 150.0f, 40});
+        platform::Button* button =
+            SmallButton(root, "Item" + std::to_string(i), "?", {(static_cast<float>(i) - 1.0f) * 150.0f, 40});
         click->_animators.push_back(nullptr);
         auto enabled = std::make_shared<BoolEvent>();
         enabled->AddPersistentListener(button, [](platform::Button& b, bool on) { b.setInteractable(on); });
@@ -668,14 +697,20 @@ void BuildVarurIzoruTrainGame(platform::Scene& scene) {
                                      platform::Sprite::Create("VarurIzoru_MultiWin" + std::to_string(m), 60, 40)});
     SmallPickFlow* flow = bonus.flow;
     for (int32_t k = 0; k < kVarurIzoruTrains; ++k) {
-        platform::Button* button = SmallButton(root, "Train" + std::to_string(k), "Train", {(static_cast<float>(k) - 1.0f) * 150.0f, 40});
-        platform::SceneObject* counterObject = SmallRect(root, "Score" + std::to_string(k), {120, 40}, {(static_cast<float>(k) - 1.0f) * 150.0f, -60});
+        platform::Button* button =
+            SmallButton(root, "Train" + std::to_string(k), "Train", {(static_cast<float>(k) - 1.0f) * 150.0f, 40});
+        platform::SceneObject* counterObject =
+            SmallRect(root, "Score" + std::to_string(k), {120, 40}, {(static_cast<float>(k) - 1.0f) * 150.0f, -60});
         auto* text = counterObject->AddComponent<platform::Text>();
         auto* counter = counterObject->AddComponent<DoubleCounter>();
-        counter->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(std::to_string(v).substr(0, std::to_string(v).find('.') + 2)); });
+        counter->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) {
+            t.setText(std::to_string(v).substr(0, std::to_string(v).find('.') + 2));
+        });
         train->_scoreCounters.push_back(counter);
-        train->_normalMultiPic.push_back(SmallRect(*counterObject, "Multi", {60, 40}, {0, -40})->AddComponent<platform::Image>());
-        train->_winMultiPic.push_back(SmallRect(*counterObject, "MultiWin", {60, 40}, {0, -40})->AddComponent<platform::Image>());
+        train->_normalMultiPic.push_back(
+            SmallRect(*counterObject, "Multi", {60, 40}, {0, -40})->AddComponent<platform::Image>());
+        train->_winMultiPic.push_back(
+            SmallRect(*counterObject, "MultiWin", {60, 40}, {0, -40})->AddComponent<platform::Image>());
         train->_multiPicAnimators.push_back(nullptr);
         auto diamond = [k](platform::Transform& at) {
             platform::SceneObject* d = SmallRect(*at.sceneObject(), "Diamond" + std::to_string(k), {20, 20}, {0, 0});

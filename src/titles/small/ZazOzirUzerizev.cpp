@@ -37,7 +37,8 @@ std::shared_ptr<SlotModule::SlotModule_SlotsResponse> ZazMain() {
 
 double ZazSp(const ChooseResult& data, const char* key) {
     auto found = data.sp.find(key);
-    return found != data.sp.end() && found->second.is_number() ? found->second.get<double>() : -1.0;
+    return found != data.sp.end() && found->second.is_number() ? AnswerValue::Of<double>(found->second).value_or(-1.0)
+                                                               : -1.0;
 }
 
 template <class T>
@@ -80,11 +81,16 @@ namespace SlotModule {
 
 std::string ZazOzirUzerizevBonus1Key(int32_t id) {
     switch (id) {
-        case 0: return "OpenExit";
-        case 1: return "OpenW1";
-        case 2: return "OpenW2";
-        case 3: return "OpenW3";
-        default: return "";
+        case 0:
+            return "OpenExit";
+        case 1:
+            return "OpenW1";
+        case 2:
+            return "OpenW2";
+        case 3:
+            return "OpenW3";
+        default:
+            return "";
     }
 }
 
@@ -96,11 +102,17 @@ std::string ZazOzirUzerizevBonus2Key(const std::string& prefix, int32_t id) {
 
 // ---- bonus game 1's item ----
 
-void ZazOzirUzerizev_BonusGameItem::StartEffect(const std::string& key) { ZazStart(_EffectTriggers, key); }
+void ZazOzirUzerizev_BonusGameItem::StartEffect(const std::string& key) {
+    ZazStart(_EffectTriggers, key);
+}
 
-void ZazOzirUzerizev_BonusGameItem::PlaySelect() { StartCoroutine(SelectRoutine()); }
+void ZazOzirUzerizev_BonusGameItem::PlaySelect() {
+    StartCoroutine(SelectRoutine());
+}
 
-void ZazOzirUzerizev_BonusGameItem::PlayNonSelect(int32_t index) { StartCoroutine(NonSelectRoutine(index)); }
+void ZazOzirUzerizev_BonusGameItem::PlayNonSelect(int32_t index) {
+    StartCoroutine(NonSelectRoutine(index));
+}
 
 platform::Routine ZazOzirUzerizev_BonusGameItem::SelectRoutine() {
     _CurrentEffectStop = false;
@@ -119,7 +131,8 @@ platform::Routine ZazOzirUzerizev_BonusGameItem::NonSelectRoutine(int32_t index)
     _CurrentEffectStop = false;
     auto bonus = ZazBonus();
     const auto& remain = bonus ? ZazList(bonus->BonusChooseData.RemainId) : ZazList(SlotModule::SlotIntArray{});
-    _ItemRank.Invoke(index >= 0 && static_cast<size_t>(index) < remain.size() ? remain[static_cast<size_t>(index)] : -1);
+    _ItemRank.Invoke(index >= 0 && static_cast<size_t>(index) < remain.size() ? remain[static_cast<size_t>(index)]
+                                                                              : -1);
     StartEffect("OpenDark");
     co_await ZazBoundedWait([this] { return _CurrentEffectStop; }, "an item's dark reveal");
     _NonSelectEffectOnStop.Invoke();
@@ -127,16 +140,22 @@ platform::Routine ZazOzirUzerizev_BonusGameItem::NonSelectRoutine(int32_t index)
 
 // ---- bonus game 2's item ----
 
-void ZazOzirUzerizev_BonusGame2Item::StartEffect(const std::string& key) { ZazStart(_EffectTriggers, key); }
+void ZazOzirUzerizev_BonusGame2Item::StartEffect(const std::string& key) {
+    ZazStart(_EffectTriggers, key);
+}
 
 void ZazOzirUzerizev_BonusGame2Item::ReconnectInitOpen(int32_t remainID) {
     if (remainID < 0 || remainID > 5) return;
     StartEffect(ZazOzirUzerizevBonus2Key("init_", remainID));
 }
 
-void ZazOzirUzerizev_BonusGame2Item::PlaySelect() { StartCoroutine(SelectRoutine()); }
+void ZazOzirUzerizev_BonusGame2Item::PlaySelect() {
+    StartCoroutine(SelectRoutine());
+}
 
-void ZazOzirUzerizev_BonusGame2Item::PlayNonSelect(int32_t index) { StartCoroutine(NonSelectRoutine(index)); }
+void ZazOzirUzerizev_BonusGame2Item::PlayNonSelect(int32_t index) {
+    StartCoroutine(NonSelectRoutine(index));
+}
 
 platform::Routine ZazOzirUzerizev_BonusGame2Item::SelectRoutine() {
     _CurrentEffectStop = false;
@@ -178,7 +197,8 @@ void ZazOzirUzerizev_BonusGamePlayer::CollectItems() {
 void ZazOzirUzerizev_BonusGamePlayer::SetBallCount(size_t i, int32_t count) {
     if (i >= ballCounts.size()) ballCounts.resize(i + 1, 0);
     ballCounts[i] = count;
-    if (i < _CollectDatas.size() && _CollectDatas[i].animator1) _CollectDatas[i].animator1->SetInteger("BallCount", count);
+    if (i < _CollectDatas.size() && _CollectDatas[i].animator1)
+        _CollectDatas[i].animator1->SetInteger("BallCount", count);
 }
 
 void ZazOzirUzerizev_BonusGamePlayer::Init() {
@@ -197,7 +217,9 @@ void ZazOzirUzerizev_BonusGamePlayer::InitCollect() {
     }
 }
 
-void ZazOzirUzerizev_BonusGamePlayer::PlaySelectObj() { StartCoroutine(RoundRoutine()); }
+void ZazOzirUzerizev_BonusGamePlayer::PlaySelectObj() {
+    StartCoroutine(RoundRoutine());
+}
 
 platform::Routine ZazOzirUzerizev_BonusGamePlayer::RoundRoutine() {
     SelectObjEffectStop = false;
@@ -249,7 +271,9 @@ void ZazOzirUzerizev_BonusGamePlayer::ResetCollectCount() {
     }
 }
 
-void ZazOzirUzerizev_BonusGamePlayer::Reset() { StartCoroutine(ResetRoutine()); }
+void ZazOzirUzerizev_BonusGamePlayer::Reset() {
+    StartCoroutine(ResetRoutine());
+}
 
 platform::Routine ZazOzirUzerizev_BonusGamePlayer::ResetRoutine() {
     auto bonus = ZazBonus();
@@ -292,7 +316,8 @@ void ZazOzirUzerizev_BonusGamePlayer::InitReconnectProxy(const platform::Json& l
         objsCount = ZazInts(*c);
         if (objsCount.size() < _CollectDatas.size()) objsCount.resize(_CollectDatas.size(), 0);
     }
-    if (auto t = game1->find("totalWin"); t != game1->end() && t->is_number()) _AddCollectScoreEvent.Invoke(t->get<double>());
+    if (auto t = game1->find("totalWin"); t != game1->end() && t->is_number())
+        _AddCollectScoreEvent.Invoke(AnswerValue::Of<double>(*t).value_or(0));
 }
 
 // ---- bonus game 2's player ----
@@ -304,7 +329,9 @@ void ZazOzirUzerizev_BonusGame2Player::Init() {
     _MultiWinValueEvent.Invoke(ZazOzirUzerizevModeValue());
 }
 
-void ZazOzirUzerizev_BonusGame2Player::PlaySelectObj() { StartCoroutine(RoundRoutine()); }
+void ZazOzirUzerizev_BonusGame2Player::PlaySelectObj() {
+    StartCoroutine(RoundRoutine());
+}
 
 platform::Routine ZazOzirUzerizev_BonusGame2Player::RoundRoutine() {
     SelectObjEffectStop = false;
@@ -345,9 +372,9 @@ void ZazOzirUzerizev_BonusGame2Player::InitReconnectProxy(const platform::Json& 
     if (!bg) return;
     if (auto game2 = bg->find("game2"); game2 != bg->end() && game2->is_object()) {
         auto t = game2->find("totalWin");
-        const double total = t != game2->end() && t->is_number() ? t->get<double>() : 0.0;
+        const double total = t != game2->end() && t->is_number() ? AnswerValue::Of<double>(*t).value_or(0) : 0.0;
         if (auto m = game2->find("multiIndex");
-            m != game2->end() && m->is_number_integer() && ZazOzirUzerizevConnectManager::IsExist()) {
+            m != game2->end() && m->is_number() && ZazOzirUzerizevConnectManager::IsExist()) {
             if (const std::optional<int32_t> mode = AnswerValue::Of<int32_t>(*m))
                 ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2Mode(*mode);
             else
@@ -356,13 +383,15 @@ void ZazOzirUzerizev_BonusGame2Player::InitReconnectProxy(const platform::Json& 
         _WinScore.Invoke(total / static_cast<double>(ZazOzirUzerizevModeValue()));
         _TotalWinScore.Invoke(total);
     }
-    if (auto list = bg->find("selectedItemList"); list != bg->end() && list->is_array()) selectedItemLists = ZazInts(*list);
+    if (auto list = bg->find("selectedItemList"); list != bg->end() && list->is_array())
+        selectedItemLists = ZazInts(*list);
 }
 
 // ---- the pay result and the layout ----
 
 namespace {
-void ZazWinAdd(ZazOzirUzerizev_BonusGamePayResultPlayer& self, const std::shared_ptr<SlotModule_BonusResponse>& response) {
+void ZazWinAdd(ZazOzirUzerizev_BonusGamePayResultPlayer& self,
+               const std::shared_ptr<SlotModule_BonusResponse>& response) {
     if (!response) return;
     auto current = ZazBonus();
     if (current) current->TotalScore += static_cast<double>(response->BonusChooseData.Win);
@@ -375,11 +404,13 @@ void ZazWinAdd(ZazOzirUzerizev_BonusGamePayResultPlayer& self, const std::shared
 }
 }  // namespace
 
-void ZazOzirUzerizev_BonusGamePayResultPlayer::WinAddToTotalWinBonusGameA(const std::shared_ptr<SlotModule_BonusResponse>& response) {
+void ZazOzirUzerizev_BonusGamePayResultPlayer::WinAddToTotalWinBonusGameA(
+    const std::shared_ptr<SlotModule_BonusResponse>& response) {
     ZazWinAdd(*this, response);
 }
 
-void ZazOzirUzerizev_BonusGamePayResultPlayer::WinAddToTotalWinBonusGameB(const std::shared_ptr<SlotModule_BonusResponse>& response) {
+void ZazOzirUzerizev_BonusGamePayResultPlayer::WinAddToTotalWinBonusGameB(
+    const std::shared_ptr<SlotModule_BonusResponse>& response) {
     ZazWinAdd(*this, response);
 }
 
@@ -403,19 +434,26 @@ void ZazOzirUzerizev_BonusSelectLayoutInit::Init(const std::shared_ptr<SlotModul
 
 int32_t ZazOzirUzerizevConnectManager::ModeValue(int32_t mode) {
     switch (mode) {
-        case 1: return 2;
-        case 2: return 3;
-        case 3: return 5;
-        default: return 1;
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        default:
+            return 1;
     }
 }
 
 int32_t ZazOzirUzerizevModeValue() {
-    return ZazOzirUzerizevConnectManager::IsExist() ? ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2ModeValue() : 1;
+    return ZazOzirUzerizevConnectManager::IsExist()
+               ? ZazOzirUzerizevConnectManager::Instance()->SelectBonusGame2ModeValue()
+               : 1;
 }
 
 platform::Json ZazOzirUzerizevConnectManager::InputPairs(const std::string& inputData, int32_t mode) {
-    platform::Json pairs = inputData.empty() ? platform::Json::object() : platform::Json::parse(inputData, nullptr, false);
+    platform::Json pairs =
+        inputData.empty() ? platform::Json::object() : platform::Json::parse(inputData, nullptr, false);
     if (!pairs.is_object()) pairs = platform::Json::object();
     pairs["bonus_multi_index"] = mode;
     return pairs;
@@ -441,7 +479,9 @@ void ZazOzirUzerizevConnectManager::Save() {
     platform::PlayerPrefs::Save();
 }
 
-void ZazOzirUzerizevConnectManager::Load() { PlayerPrefsUtility::LoadDataOverwrite(_ZazOzirUzerizevSpData, kStoreName); }
+void ZazOzirUzerizevConnectManager::Load() {
+    PlayerPrefsUtility::LoadDataOverwrite(_ZazOzirUzerizevSpData, kStoreName);
+}
 
 // ---- the feature transition ----
 
@@ -461,9 +501,12 @@ void ZazOzirUzerizevFeatureGame::PlayTransEffect(const std::string& featureScene
 
 void ZazOzirUzerizevFeatureGame::AllowSceneTrue() {
     _AllowSceneTrueEvent.Invoke(_FeatureScene);
-    if (_FeatureID == 1) _SetFreeGameEvent.Invoke();
-    else if (_FeatureID == 2) _SetBonusGame1Event.Invoke();
-    else if (_FeatureID == 3) _SetBonusGame2Event.Invoke();
+    if (_FeatureID == 1)
+        _SetFreeGameEvent.Invoke();
+    else if (_FeatureID == 2)
+        _SetBonusGame1Event.Invoke();
+    else if (_FeatureID == 3)
+        _SetBonusGame2Event.Invoke();
 }
 
 void ZazOzirUzerizevFeatureGame::SelectBonusGame2Mode(int32_t mode) {
@@ -490,7 +533,8 @@ void ZazOzirUzerizevWildHintPlayer::OnInit(const std::shared_ptr<SlotModule::Slo
     SlotModule::SlotModule_SymbolRank first{};
     for (int32_t cell = r; cell < 4 * r && static_cast<size_t>(cell) < window.size(); ++cell) {
         const auto rank = window[static_cast<size_t>(cell)].Rank;
-        const bool hint = std::any_of(_wildHintDatas.begin(), _wildHintDatas.end(), [rank](const WildHintData& d) { return d.symbolRank == rank; });
+        const bool hint = std::any_of(_wildHintDatas.begin(), _wildHintDatas.end(),
+                                      [rank](const WildHintData& d) { return d.symbolRank == rank; });
         if (!hint) continue;
         if (!found) {
             found = true;
@@ -499,7 +543,8 @@ void ZazOzirUzerizevWildHintPlayer::OnInit(const std::shared_ptr<SlotModule::Slo
         if (rank == first) collected.push_back(cell);
     }
     const auto has = [&collected](const LinePosData& line, size_t k) {
-        return k < line.posDatas.size() && std::find(collected.begin(), collected.end(), line.posDatas[k].pos) != collected.end();
+        return k < line.posDatas.size() &&
+               std::find(collected.begin(), collected.end(), line.posDatas[k].pos) != collected.end();
     };
     for (const auto& line : _linePosDatas)
         if (has(line, 0) && has(line, 1)) {
@@ -522,12 +567,14 @@ void ZazOzirUzerizevWildHintPlayer::OnInit(const std::shared_ptr<SlotModule::Slo
     }
 }
 
-void ZazOzirUzerizevWildHintPlayer::CheckWildHint(int32_t, int32_t, int32_t reelIndex, SlotModule::SlotModule_SymbolRank symbolRank) {
+void ZazOzirUzerizevWildHintPlayer::CheckWildHint(int32_t, int32_t, int32_t reelIndex,
+                                                  SlotModule::SlotModule_SymbolRank symbolRank) {
     // reel 0 uses the first flag; a reel past the three flags has no match: it plays the no-match sound
     const int32_t flag = std::max(reelIndex - 1, 0);
     const bool match = flag < static_cast<int32_t>(MatchHintArray.size()) && MatchHintArray[static_cast<size_t>(flag)];
     std::shared_ptr<platform::AudioClip> clip;
-    auto data = std::find_if(_wildHintDatas.begin(), _wildHintDatas.end(), [symbolRank](const WildHintData& d) { return d.symbolRank == symbolRank; });
+    auto data = std::find_if(_wildHintDatas.begin(), _wildHintDatas.end(),
+                             [symbolRank](const WildHintData& d) { return d.symbolRank == symbolRank; });
     if (data != _wildHintDatas.end()) {
         auto audio = std::find_if(data->reelIndexAudioDatas.begin(), data->reelIndexAudioDatas.end(),
                                   [reelIndex](const ReelIndexAudioData& a) { return a.reelIndex == reelIndex; });
@@ -538,7 +585,9 @@ void ZazOzirUzerizevWildHintPlayer::CheckWildHint(int32_t, int32_t, int32_t reel
 
 // ---- the background ----
 
-void ZazOzirUzerizevBackgroundProxy::Start() { StartCoroutine(RandomRoutine()); }
+void ZazOzirUzerizevBackgroundProxy::Start() {
+    StartCoroutine(RandomRoutine());
+}
 
 platform::Routine ZazOzirUzerizevBackgroundProxy::RandomRoutine() {
     for (;;) {

@@ -32,6 +32,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -85,6 +86,12 @@ std::optional<int64_t> DeduzuREInt(const platform::Json* value) {
     return AnswerValue::Of<int64_t>(*value);
 }
 
+// A count or a level: a number beyond 32 bits is none, as a fraction is.
+std::optional<int32_t> DeduzuREInt32(const platform::Json* value) {
+    if (!value || !value->is_number()) return std::nullopt;
+    return AnswerValue::Of<int32_t>(*value);
+}
+
 std::optional<std::vector<int64_t>> DeduzuREList(const platform::Json* value) {
     if (!value || !value->is_array()) return std::nullopt;
     std::vector<int64_t> out;
@@ -110,15 +117,15 @@ DeduzuREEachPayTableParameter DeduzuREEachPayTableParameter::FromJson(const plat
     if (!lists || !lists->is_array()) return p;
     for (const auto& l : *lists) {
         DeduzuREPayTableMagnificationList list;
-        list.BetLevel = static_cast<int32_t>(DeduzuREInt(DeduzuREMember(l, "BetLevel")).value_or(0));
+        list.BetLevel = DeduzuREInt32(DeduzuREMember(l, "BetLevel")).value_or(0);
         if (const auto* rows = DeduzuREMember(l, "PayTableParameter"); rows && rows->is_array())
             for (const auto& r : *rows) {
                 DeduzuREPayTableMagnification m;
-                m._rank = static_cast<SlotModule_SymbolRank>(DeduzuREInt(DeduzuREMember(r, "_rank")).value_or(0));
-                m._SetScoreNum = static_cast<int32_t>(DeduzuREInt(DeduzuREMember(r, "_SetScoreNum")).value_or(0));
-                m._5magnification = static_cast<int32_t>(DeduzuREInt(DeduzuREMember(r, "_5magnification")).value_or(0));
-                m._4magnification = static_cast<int32_t>(DeduzuREInt(DeduzuREMember(r, "_4magnification")).value_or(0));
-                m._3magnification = static_cast<int32_t>(DeduzuREInt(DeduzuREMember(r, "_3magnification")).value_or(0));
+                m._rank = static_cast<SlotModule_SymbolRank>(DeduzuREInt32(DeduzuREMember(r, "_rank")).value_or(0));
+                m._SetScoreNum = DeduzuREInt32(DeduzuREMember(r, "_SetScoreNum")).value_or(0);
+                m._5magnification = DeduzuREInt32(DeduzuREMember(r, "_5magnification")).value_or(0);
+                m._4magnification = DeduzuREInt32(DeduzuREMember(r, "_4magnification")).value_or(0);
+                m._3magnification = DeduzuREInt32(DeduzuREMember(r, "_3magnification")).value_or(0);
                 list.PayTableParameter.push_back(m);
             }
         p._PayTableMagnification.push_back(std::move(list));
@@ -165,29 +172,30 @@ void DeduzuRE_PigPlayer::SpinData(const platform::Json& data) {
     SpinData_ = data;
     const platform::Json* spin = DeduzuREMember(data, "spinData");
     if (!spin || spin->is_null()) return;
-    const auto special = DeduzuREInt(DeduzuREMember(*spin, "gameSpecial"));
-    if (!special) {
+    const auto special = DeduzuREInt32(DeduzuREMember(*spin, "gameSpecial"));
+    if (!special || *special == INT32_MAX) {
         Debug::LogError("<color = red>[ZuduzUzevoActer]</color> SpinData gameSpecial = null");
         return;
     }
-    _spinStatus = static_cast<int32_t>(*special + 1);
+    _spinStatus = *special + 1;
 }
 
 void DeduzuRE_PigPlayer::ServerLastRollToZuduzUzevo(const platform::Json& lastrRollData) {
     if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::MainGame)
         StartInitPayTableScore();
-    const auto special = DeduzuREInt(DeduzuREMember(lastrRollData, "gameSpecial"));
-    if (!special) {
+    const auto special = DeduzuREInt32(DeduzuREMember(lastrRollData, "gameSpecial"));
+    if (!special || *special == INT32_MAX) {
         Debug::LogError("<color = red>[ZuduzUzevoActer]</color> LastRollData gameSpecial = null");
         return;
     }
-    Status(static_cast<int32_t>(*special + 1));
+    Status(*special + 1);
 }
 
 void DeduzuRE_PigPlayer::StartInitPayTableScore() {
     if (!_gameParameter || !_PayTable) return;
     if (_payTableItems.empty())
-        for (auto* item : _PayTable->GetComponentsInChildren<DeduzuREPayTableItem>(true)) _payTableItems.emplace_back(item);
+        for (auto* item : _PayTable->GetComponentsInChildren<DeduzuREPayTableItem>(true))
+            _payTableItems.emplace_back(item);
     const int32_t bet = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
     const DeduzuREPayTableMagnificationList* list = nullptr;
     for (const auto& l : _gameParameter->PayTableMagnification())
@@ -355,7 +363,8 @@ std::string DeduzuREStateName(platform::Animator*, const platform::AnimatorState
 }
 }  // namespace
 
-void DeduzuRE_PigAnimationState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& info, int) {
+void DeduzuRE_PigAnimationState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& info,
+                                              int) {
     const auto status = StatusOf(DeduzuREStateName(animator, info));
     if (status && DeduzuRE_PigPlayer::IsExist()) DeduzuRE_PigPlayer::Instance()->Piggy_Status(*status);
 }
@@ -396,10 +405,17 @@ void DeduzuRE_EventInstruction::CheckUpStatus() {
     auto* rect = dynamic_cast<platform::RectTransform*>(_characterMoney->sceneObject()->transform());
     if (!rect) return;
     switch (DeduzuRE_PigPlayer::Instance()->Status()) {
-        case 2: rect->setAnchoredPosition({0, -64}); break;
-        case 3: rect->setAnchoredPosition({0, -54}); break;
-        case 4: rect->setAnchoredPosition({0, -60}); break;
-        default: break;
+        case 2:
+            rect->setAnchoredPosition({0, -64});
+            break;
+        case 3:
+            rect->setAnchoredPosition({0, -54});
+            break;
+        case 4:
+            rect->setAnchoredPosition({0, -60});
+            break;
+        default:
+            break;
     }
 }
 
@@ -434,7 +450,7 @@ void DeduzuRE_PigBankAniPlayer::SpinData(const platform::Json& data) {
     }
     const platform::Json* box = DeduzuREMember(*extra, "moneybox");
     if (!box) return;
-    if (const auto s = DeduzuREInt(DeduzuREMember(*box, "status"))) _spinStatus = static_cast<int32_t>(*s + 1);
+    if (const auto s = DeduzuREInt32(DeduzuREMember(*box, "status")); s && *s < INT32_MAX) _spinStatus = *s + 1;
     if (const auto w = DeduzuREInt(DeduzuREMember(*box, "win"))) WinEvent.Invoke(*w);
     if (const auto a = DeduzuREList(DeduzuREMember(*box, "winArr"))) WinArrEvent.Invoke(*a);
 }
@@ -448,7 +464,7 @@ void DeduzuRE_PigBankAniPlayer::ServerLastRollToPigBank(const platform::Json& la
     }
     const platform::Json* box = DeduzuREMember(*extra, "moneybox");
     if (!box) return;
-    if (const auto s = DeduzuREInt(DeduzuREMember(*box, "status"))) Status(static_cast<int32_t>(*s + 1));
+    if (const auto s = DeduzuREInt32(DeduzuREMember(*box, "status")); s && *s < INT32_MAX) Status(*s + 1);
 }
 
 void DeduzuRE_PigBankAniPlayer::GetCoin() {
@@ -460,7 +476,8 @@ void DeduzuRE_PigBankAniPlayer::GetCoin() {
         return;
     }
     platform::Transform* target = _coinEffectRoot->GetChild(static_cast<size_t>(_Status - 1));
-    Effect* effect = EffectPool::Instance()->GetEffect(_coinEffectName, platform::Vector3{}, platform::Quaternion{}, target);
+    Effect* effect =
+        EffectPool::Instance()->GetEffect(_coinEffectName, platform::Vector3{}, platform::Quaternion{}, target);
     if (!effect) {
         ++CoinIndex;
         ActerStatusUp();
@@ -539,7 +556,7 @@ void DeduzuRE_PigBankSymbol::Awake() {
 }
 
 void DeduzuRE_PigBankSymbol::SetScore() {
-    if (text) text->setText(std::to_string(AnswerValue::Whole(_Score).value_or(0)));
+    if (text) ShowTitleAmount(*text, _Score);
 }
 
 std::vector<int64_t> DeduzuRE_PigBankGamePlayer::BankPrizes(int64_t win, const std::vector<int64_t>& winArray,
@@ -633,7 +650,8 @@ platform::Routine DeduzuRE_PigBankGamePlayer::PickRoutine(int32_t index) {
         picked->_OnAnimationEnd.AddListener(this, reveal);
         if (picked->animator) picked->animator->SetTrigger("Select");
     }
-    co_await DeduzuREWait([revealed] { return *revealed; }, "DeduzuRE_PigBankGamePlayer", "the picked bank's animation");
+    co_await DeduzuREWait([revealed] { return *revealed; }, "DeduzuRE_PigBankGamePlayer",
+                          "the picked bank's animation");
     reveal();
     OnSelect.Invoke();
     co_await DeduzuREWait([this] { return _HammerEffectStop; }, "DeduzuRE_PigBankGamePlayer", "the hammer effect");
@@ -696,11 +714,21 @@ void DeduzuRE_BonusGamePlayer::SpinData(const platform::Json& data) {
     SpinData_ = data;
     const platform::Json* spin = DeduzuREMember(data, "spinData");
     if (!spin || spin->is_null()) return;
-    if (const auto arr = DeduzuREList(DeduzuREMember(*spin, "dfdcJpSignIndex"))) {
-        _JpWinArr.clear();
-        for (int64_t k : *arr) _JpWinArr.push_back(static_cast<int32_t>(k));
+    // the signed places of the jackpot: a list with a place that is no 32-bit number is refused whole
+    if (const platform::Json* signs = DeduzuREMember(*spin, "dfdcJpSignIndex"); signs && signs->is_array()) {
+        std::vector<int32_t> places;
+        bool whole = true;
+        for (const auto& e : *signs) {
+            const auto k = DeduzuREInt32(&e);
+            if (!k) {
+                whole = false;
+                break;
+            }
+            if (*k != kDeduzuREFiller) places.push_back(*k);
+        }
+        if (whole) _JpWinArr = std::move(places);
     }
-    if (const auto kind = DeduzuREInt(DeduzuREMember(*spin, "dfdcJpPrizeType"))) _scoreJpKind = static_cast<int32_t>(*kind);
+    if (const auto kind = DeduzuREInt32(DeduzuREMember(*spin, "dfdcJpPrizeType"))) _scoreJpKind = *kind;
     if (const auto win = DeduzuREInt(DeduzuREMember(*spin, "dfdcWin")))
         _jpWin = static_cast<double>(*win);
     else
@@ -737,7 +765,8 @@ void DeduzuRE_BonusGamePlayer::Play(std::shared_ptr<SlotModule_SlotsResponse>) {
 platform::Routine DeduzuRE_BonusGamePlayer::StartRoutine() {
     co_await DeduzuREWait(
         [] {
-            return !DeduzuRE_PigPlayer::IsExist() || DeduzuRE_PigPlayer::Instance()->Piggy_Status() == DeduzuRE_Status::Play;
+            return !DeduzuRE_PigPlayer::IsExist() ||
+                   DeduzuRE_PigPlayer::Instance()->Piggy_Status() == DeduzuRE_Status::Play;
         },
         "DeduzuRE_BonusGamePlayer", "the character's coin play");
     _IsSprayFinish = false;
@@ -807,7 +836,8 @@ void DeduzuRE_BonusGamePlayer::ClickIndex(int32_t value) {
     if (value == _clickIndex || IsClick) return;
     // a pick past the server's sequence has no kind to reveal: it is ignored, the bonus pays the server's
     if (static_cast<size_t>(indexPos) >= _JpWinArr.size()) return;
-    if (value >= 0 && static_cast<size_t>(value) < _BonusCoinSymbols.size() && _BonusCoinSymbols[static_cast<size_t>(value)]) {
+    if (value >= 0 && static_cast<size_t>(value) < _BonusCoinSymbols.size() &&
+        _BonusCoinSymbols[static_cast<size_t>(value)]) {
         if (auto& b = _BonusCoinSymbols[static_cast<size_t>(value)]->_button) b->setInteractable(false);
     }
     IsClick = true;
@@ -1063,8 +1093,8 @@ std::vector<DeduzuRE_JackpotProxy::DeduzuRE_Jackpot> DeduzuRE_JackpotProxy::Read
         const platform::Json* game = DeduzuREMember(entry, "gameId");
         if (!cls || !cls->is_string() || cls->get<std::string>() != "gameJp") continue;
         if (!game || !game->is_string() || game->get<std::string>() != GameID) continue;
-        const auto room = DeduzuREInt(DeduzuREMember(entry, "room"));
-        if (!room || *room < std::numeric_limits<int32_t>::min() || *room > std::numeric_limits<int32_t>::max()) continue;
+        const auto room = DeduzuREInt32(DeduzuREMember(entry, "room"));
+        if (!room) continue;
         const platform::Json* values = DeduzuREMember(entry, "dfdcJp");
         const platform::Json* bases = DeduzuREMember(entry, "dfdcDefaultJp");
         const auto v = values ? DeduzuREList(values) : std::optional<std::vector<int64_t>>(std::vector<int64_t>{});
@@ -1072,12 +1102,13 @@ std::vector<DeduzuRE_JackpotProxy::DeduzuRE_Jackpot> DeduzuRE_JackpotProxy::Read
         if (!v || !b) continue;
         for (size_t k = 0; k < v->size(); ++k) {
             DeduzuRE_Jackpot j;
-            j.BetLevel = static_cast<int32_t>(*room);
+            j.BetLevel = *room;
             j.Id = static_cast<int32_t>(k + 1);
             j.Score = static_cast<double>((*v)[k]);
             j.Default = k < b->size() ? static_cast<double>((*b)[k]) : j.Score;
-            const bool known = std::any_of(table.begin(), table.end(),
-                                           [&](const DeduzuRE_Jackpot& t) { return t.BetLevel == j.BetLevel && t.Id == j.Id; });
+            const bool known = std::any_of(table.begin(), table.end(), [&](const DeduzuRE_Jackpot& t) {
+                return t.BetLevel == j.BetLevel && t.Id == j.Id;
+            });
             if (!known) table.push_back(j);
         }
     }
@@ -1339,7 +1370,8 @@ platform::Routine DeduzuRE_HintEffectPlayer::HintRoutine(int32_t k) {
     }
     if (!any) co_return;
     platform::Ref<platform::Transform> root = _EffectRoot;
-    co_await DeduzuREWait([root] { return !DeduzuREActiveEffects(root.get()); }, "DeduzuRE_HintEffectPlayer", "the hints");
+    co_await DeduzuREWait([root] { return !DeduzuREActiveEffects(root.get()); }, "DeduzuRE_HintEffectPlayer",
+                          "the hints");
 }
 
 void DeduzuRE_HintEffectPlayer::PlayPigBankHintEffect() {
@@ -1374,7 +1406,8 @@ std::vector<int32_t> DeduzuRE_NoFlawPlayer::RowsOf(int32_t k) const {
 void DeduzuRE_NoFlawPlayer::Show(int32_t k, const std::vector<int32_t>& rows, bool shown) {
     const auto window = SchemeSteps::WindowSymbols();
     const int32_t n = DeduzuRERows();
-    SlotModule_Reel* out = k >= 0 && static_cast<size_t>(k) < _Reels.size() ? _Reels[static_cast<size_t>(k)].get() : nullptr;
+    SlotModule_Reel* out =
+        k >= 0 && static_cast<size_t>(k) < _Reels.size() ? _Reels[static_cast<size_t>(k)].get() : nullptr;
     for (int32_t r : rows) {
         if (out) {
             const auto front = out->FrontSymbol();
@@ -1409,7 +1442,9 @@ platform::Routine DeduzuRE_NoFlawPlayer::WinRoutine(int32_t k) {
     if (rows.empty()) co_return;
     Show(k, rows, false);
     platform::Ref<platform::Transform> root = isWinPlayer ? _WinRoot : _FeatureRoot;
-    if (root) co_await DeduzuREWait([root] { return !DeduzuREActiveEffects(root.get()); }, "DeduzuRE_NoFlawPlayer", "the win effects");
+    if (root)
+        co_await DeduzuREWait([root] { return !DeduzuREActiveEffects(root.get()); }, "DeduzuRE_NoFlawPlayer",
+                              "the win effects");
     Show(k, rows, true);
     isWinPlayer = false;
 }

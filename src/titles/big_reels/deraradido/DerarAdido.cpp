@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -81,16 +82,17 @@ std::optional<std::vector<int32_t>> DerarAdidoSpList(const SlotSpDictionary& sp,
     std::vector<int32_t> out;
     for (const auto& e : it->second) {
         if (!e.is_number()) return std::nullopt;
-        const double v = e.get<double>();
-        if (v == 255) continue;
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-        out.push_back(static_cast<int32_t>(v));
+        const std::optional<int32_t> v = AnswerValue::Of<int32_t>(e);
+        if (!v) return std::nullopt;  // beyond 32 bits
+        if (*v == 255) continue;
+        out.push_back(*v);
     }
     return out;
 }
 
 const SCRIPT_DATA_ST* DerarAdidoEntry(const SlotModule_SlotsResponse& r, int32_t i) {
-    return i >= 0 && static_cast<size_t>(i) < r.SCRIPT_DATA_ST.size() ? &r.SCRIPT_DATA_ST[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < r.SCRIPT_DATA_ST.size() ? &r.SCRIPT_DATA_ST[static_cast<size_t>(i)]
+                                                                      : nullptr;
 }
 
 }  // namespace
@@ -143,7 +145,8 @@ void DerarAdidoBigReelSlotMachine::InitReel() {
         if (image) image->setSprite(allBigSprites[static_cast<size_t>(DerarAdidoDraw(n))].sprite);
     if (reelInfoCount >= 1) {
         reelInfos.clear();
-        for (int32_t i = 0; i < reelInfoCount; ++i) reelInfos.push_back(allBigSprites[static_cast<size_t>(DerarAdidoDraw(n))].sprite);
+        for (int32_t i = 0; i < reelInfoCount; ++i)
+            reelInfos.push_back(allBigSprites[static_cast<size_t>(DerarAdidoDraw(n))].sprite);
     }
 }
 
@@ -162,7 +165,8 @@ void DerarAdidoBigReelSlotMachine::StopSpin() {
 
 VadideZavidorarBigReelData DerarAdidoBigReelSlotMachine::CallGetNextRoll(int32_t startpos, int32_t maxrange) const {
     VadideZavidorarBigReelData d;
-    if (startpos >= 0 && static_cast<size_t>(startpos) < reelInfos.size()) d.sprite = reelInfos[static_cast<size_t>(startpos)];
+    if (startpos >= 0 && static_cast<size_t>(startpos) < reelInfos.size())
+        d.sprite = reelInfos[static_cast<size_t>(startpos)];
     d.reelStartPos = startpos - 1;
     if (d.reelStartPos < 0) d.reelStartPos = maxrange >= 1 ? maxrange - 1 : static_cast<int32_t>(reelInfos.size()) - 1;
     return d;
@@ -177,14 +181,16 @@ void DerarAdidoBigReelSlotMachine::TurnSymbol(int32_t) {
     _ReelStartPos = next.reelStartPos;
 }
 
-std::vector<int32_t> DerarAdidoBigReelSlotMachine::WholeReels(const std::vector<Scheme>& scheme, int32_t rows, Scheme flag) {
+std::vector<int32_t> DerarAdidoBigReelSlotMachine::WholeReels(const std::vector<Scheme>& scheme, int32_t rows,
+                                                              Scheme flag) {
     std::vector<int32_t> out;
     if (rows <= 0) return out;
     const auto f = static_cast<int32_t>(flag);
     for (size_t k = 0; (k + 1) * static_cast<size_t>(rows) <= scheme.size(); ++k) {
         bool all = true;
         for (int32_t r = 0; r < rows; ++r)
-            if ((static_cast<int32_t>(scheme[k * static_cast<size_t>(rows) + static_cast<size_t>(r)]) & f) != f) all = false;
+            if ((static_cast<int32_t>(scheme[k * static_cast<size_t>(rows) + static_cast<size_t>(r)]) & f) != f)
+                all = false;
         if (all) out.push_back(static_cast<int32_t>(k));
     }
     return out;
@@ -212,7 +218,8 @@ void DerarAdidoBigReelSlotMachine::_InternalOnLoopStop() {
 bool DerarAdidoBigReelSlotMachine::PlayAudio() {
     if (audioPlayIndex == 0) {
         if (static_cast<size_t>(audioIndex) >= _audios.size()) audioIndex = 0;
-        if (audioSource && static_cast<size_t>(audioIndex) < _audios.size()) audioSource->PlayOneShot(_audios[static_cast<size_t>(audioIndex)]);
+        if (audioSource && static_cast<size_t>(audioIndex) < _audios.size())
+            audioSource->PlayOneShot(_audios[static_cast<size_t>(audioIndex)]);
         ++audioIndex;
         audioPlayIndex = 1;
         return true;
@@ -265,7 +272,8 @@ std::vector<SlotModule_Reel*> DerarAdidoRowPlayer::GetNineCenterReel(const SlotM
     const auto whole = DerarAdidoBigReelSlotMachine::WholeReels(response.Scheme, DerarAdidoRows(), _schemeType);
     const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
     for (int32_t k : whole)
-        if (static_cast<size_t>(k) < reels.size() && reels[static_cast<size_t>(k)]) out.push_back(reels[static_cast<size_t>(k)].get());
+        if (static_cast<size_t>(k) < reels.size() && reels[static_cast<size_t>(k)])
+            out.push_back(reels[static_cast<size_t>(k)].get());
     return out;
 }
 
@@ -295,9 +303,11 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
         frame->Play();
     _effectReel = nullptr;
     const int32_t slot = centre->_OrderIndex - 1;
-    if (_effectReelRoot && slot >= 0 && static_cast<size_t>(slot) < _effectReelRoot->childCount() && EffectPool::IsExist()) {
+    if (_effectReelRoot && slot >= 0 && static_cast<size_t>(slot) < _effectReelRoot->childCount() &&
+        EffectPool::IsExist()) {
         platform::Transform* at = _effectReelRoot->GetChild(static_cast<size_t>(slot));
-        _effectReel = EffectPool::Instance()->GetEffect(_bigReelEffectName, platform::Vector3{}, platform::Quaternion{}, at);
+        _effectReel =
+            EffectPool::Instance()->GetEffect(_bigReelEffectName, platform::Vector3{}, platform::Quaternion{}, at);
     }
     if (auto* big = BigReel()) {
         big->InitReel();
@@ -312,7 +322,9 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
     co_await platform::WaitForSeconds{_rollSecond};
     StopReel(marked);
     co_await DerarAdidoWait(
-        [marked] { return std::none_of(marked.begin(), marked.end(), [](SlotModule_Reel* r) { return r && r->IsSpin(); }); },
+        [marked] {
+            return std::none_of(marked.begin(), marked.end(), [](SlotModule_Reel* r) { return r && r->IsSpin(); });
+        },
         "DerarAdidoRowPlayer", "the marked reels' stop");
     SetSymbolTransparent();
     OnStop.Invoke(response);
@@ -355,7 +367,8 @@ void DerarAdidoRowPlayer::SetSymbolTransparent() {
     const int32_t n = DerarAdidoRows();
     for (auto& r : expandReels)
         if (r)
-            for (int32_t j = 0; j < n; ++j) SlotsMachine::Instance()->SlotModule_SymbolTransparent(j + r->_OrderIndex * n, true);
+            for (int32_t j = 0; j < n; ++j)
+                SlotsMachine::Instance()->SlotModule_SymbolTransparent(j + r->_OrderIndex * n, true);
 }
 
 void DerarAdidoRowPlayer::StopFrameEffect() {
@@ -437,7 +450,8 @@ void DerarAdidoBigSymbolChangePlayer::PlayClip() {
     if (!SlotsMachine::IsExist()) return;
     const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
     for (auto& row : changeClipData)
-        if (std::any_of(window.begin(), window.end(), [&](SlotModule_Symbol* s) { return s && s->Rank() == row.SymbolRank; }))
+        if (std::any_of(window.begin(), window.end(),
+                        [&](SlotModule_Symbol* s) { return s && s->Rank() == row.SymbolRank; }))
             row.rankEvent.Invoke();
 }
 
@@ -451,7 +465,8 @@ void DerarAdidoBigSymbolPayResultPlayer::Play() {
 
 Effect* DerarAdidoBigSymbolPayResultPlayer::PlayEffect(platform::Transform* root) {
     if (!EffectPool::IsExist() || !root) return nullptr;
-    Effect* e = EffectPool::Instance()->GetEffect(_BigFrameEffectName, platform::Vector3{}, platform::Quaternion{}, root);
+    Effect* e =
+        EffectPool::Instance()->GetEffect(_BigFrameEffectName, platform::Vector3{}, platform::Quaternion{}, root);
     if (e) e->Play();
     return e;
 }
@@ -472,7 +487,8 @@ void DerarAdidoTextSlotMachine::FrontSymbols(const std::string& s) {
 }
 std::vector<std::string> DerarAdidoTextSlotMachine::BigReelSymbols() const {
     std::vector<std::string> out;
-    for (size_t i = texts.size() >= 3 ? texts.size() - 3 : 0; i < texts.size(); ++i) out.push_back(texts[i] ? texts[i]->text() : "");
+    for (size_t i = texts.size() >= 3 ? texts.size() - 3 : 0; i < texts.size(); ++i)
+        out.push_back(texts[i] ? texts[i]->text() : "");
     return out;
 }
 void DerarAdidoTextSlotMachine::BigReelSymbols(const std::vector<std::string>& s) {
@@ -534,7 +550,8 @@ void DerarAdidoTextSlotMachine::SetFinSymbol(const std::string& fin) {
 void DerarAdidoTextReelState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& info, int) {
     if (!_vadideZavidorarTextSlotMachine && animator)
         _vadideZavidorarTextSlotMachine = animator->GetComponentInParent<DerarAdidoTextSlotMachine>();
-    if (info.IsName("ReelKeepSpin") && _vadideZavidorarTextSlotMachine) _vadideZavidorarTextSlotMachine->_InteranlOnSpinLoopStart();
+    if (info.IsName("ReelKeepSpin") && _vadideZavidorarTextSlotMachine)
+        _vadideZavidorarTextSlotMachine->_InteranlOnSpinLoopStart();
 }
 
 void DerarAdidoTextReelState::OnStateUpdate(platform::Animator*, const platform::AnimatorStateInfo& info, int) {
@@ -590,8 +607,9 @@ platform::Routine DerarAdidoSpecialGamePlayer::GameRoutine() {
     for (int32_t i = static_cast<int32_t>(numbers.size()) - 1; i >= 0; --i) {
         OnEffectStart.Invoke();
         isClick = false;
-        platform::SceneObject* obj =
-            GameObjectPool::IsExist() && root ? GameObjectPool::Instance()->GetGameObject(_effect, root.get(), root.get()) : nullptr;
+        platform::SceneObject* obj = GameObjectPool::IsExist() && root
+                                         ? GameObjectPool::Instance()->GetGameObject(_effect, root.get(), root.get())
+                                         : nullptr;
         DerarAdidoTextSlotMachine* reel = obj ? obj->GetComponentInChildren<DerarAdidoTextSlotMachine>(true) : nullptr;
         if (!reel) continue;  // the pool has logged the name
         const std::string& digit = numbers[static_cast<size_t>(i)];
@@ -617,7 +635,8 @@ platform::Routine DerarAdidoSpecialGamePlayer::GameRoutine() {
             co_await platform::WaitForSeconds{_delayTime};
         } else {
             platform::Ref<DerarAdidoTextSlotMachine> r = reel;
-            co_await DerarAdidoWait([r] { return !r || r->IsStop(); }, "DerarAdidoSpecialGamePlayer", "a digit reel's stop");
+            co_await DerarAdidoWait([r] { return !r || r->IsStop(); }, "DerarAdidoSpecialGamePlayer",
+                                    "a digit reel's stop");
         }
         OnDigit.Invoke(reel->finalNumber);
     }
@@ -663,9 +682,11 @@ void DerarAdidoSpecialPlayer::ReadWin(const SlotSpDictionary& sp) {
     if (goldWin >= 1) return;
     const auto it = sp.find("win");
     if (it == sp.end() || !it->second.is_number()) return;
-    const double v = it->second.get<double>();
-    if (!std::isfinite(v) || v < 0 || v > 9.0e18) return;
-    goldWin = static_cast<int64_t>(v);
+    const std::optional<double> v = AnswerValue::Of<double>(it->second);
+    if (!v || *v < 0) return;
+    const std::optional<int64_t> whole = AnswerValue::Whole(*v);
+    if (!whole) return;  // beyond 64 bits
+    goldWin = *whole;
     if (goldWin > 0)
         for (auto& d : Digits(goldWin)) _goldWinSub.push_back(d);
 }
@@ -779,7 +800,8 @@ platform::Routine DerarAdidoSpecialPlayer::PayResultAfterRoutine(std::shared_ptr
     OnPayResultStop.Invoke(response);
 }
 
-void DerarAdidoSpecialPlayer::ChangeWindowsSymbol(const std::shared_ptr<SlotModule_SlotsResponse>& response, int32_t orderIndex) {
+void DerarAdidoSpecialPlayer::ChangeWindowsSymbol(const std::shared_ptr<SlotModule_SlotsResponse>& response,
+                                                  int32_t orderIndex) {
     if (!response || !SlotsMachine::IsExist()) return;
     const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
     const int32_t n = DerarAdidoRows();
@@ -838,7 +860,8 @@ bool DerarAdidoSpecialPlayer::CheckX3() const {
 void DerarAdidoSpecialPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (!response) return;
     if (IsFeatureGame(*response) && goldWin < 1)
-        if (const auto* entry = DerarAdidoEntry(*response, response->SCRIPT_DATA_ST.size() > 1 ? 1 : 0)) ReadWin(entry->sp);
+        if (const auto* entry = DerarAdidoEntry(*response, response->SCRIPT_DATA_ST.size() > 1 ? 1 : 0))
+            ReadWin(entry->sp);
     if (response->DllIndex != GoldEntry(*response) || !goldPos || CheckGoldReel(*goldPos) == 0) {
         OnSpPass.Invoke(response);
         return;
@@ -929,7 +952,8 @@ void DerarAdidoSpecialPlayer::PlayAudiosFrame(bool check) {
 }
 
 platform::Routine DerarAdidoSpecialPlayer::TestEnd(platform::Ref<DerarAdidoSpecialGamePlayer> game) {
-    co_await DerarAdidoWait([game] { return !game || game->IsStop(); }, "DerarAdidoSpecialPlayer", "the test game's end");
+    co_await DerarAdidoWait([game] { return !game || game->IsStop(); }, "DerarAdidoSpecialPlayer",
+                            "the test game's end");
     Debug::Log("End");
 }
 
@@ -1018,7 +1042,8 @@ void DerarAdidoBetController::ChildLevel(int32_t v) {
 void DerarAdidoBetController::SetLight() {
     Init(false);
     lightList.clear();
-    const int32_t a = betLevel >= 0 && static_cast<size_t>(betLevel) < _subBets.size() ? _subBets[static_cast<size_t>(betLevel)] : 0;
+    const int32_t a =
+        betLevel >= 0 && static_cast<size_t>(betLevel) < _subBets.size() ? _subBets[static_cast<size_t>(betLevel)] : 0;
     const auto L = static_cast<int32_t>(lights.size());
     for (int32_t k = 0; k < L; ++k) {
         auto& l = lights[static_cast<size_t>(k)];

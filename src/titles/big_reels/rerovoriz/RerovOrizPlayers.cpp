@@ -102,8 +102,8 @@ const std::vector<int32_t>& RerovOrizValues(const SlotModule::SlotIntArray& a) {
 
 std::shared_ptr<SlotModule::SlotModule_SlotsResponse> RerovOrizCurrentResult() {
     if (!GameProxy::IsExist()) return nullptr;
-    const bool free = RandEngineProxy::IsExist() &&
-                      RandEngineProxy::Instance()->GameSlotType() != SlotModule::SlotType::MainGame;
+    const bool free =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() != SlotModule::SlotType::MainGame;
     return free ? GameProxy::Instance()->SlotModule_FreeGameResponse() : GameProxy::Instance()->SlotModule_Response();
 }
 
@@ -124,7 +124,7 @@ RerovOriz_BigRankParameter RerovOriz_BigRankParameter::FromJson(const platform::
     for (const auto& r : *rows) {
         if (!r.is_object()) continue;
         RerovOriz_BigSymbolIdentity id;
-        id._Rank = static_cast<SlotModule_SymbolRank>(r.value("_Rank", 0));
+        id._Rank = static_cast<SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(r, "_Rank").value_or(0));
         id._Sprite3x3 = RerovOrizSprite(r, "_Sprite3x3", 390, 390);
         id._Sprite3x4 = RerovOrizSprite(r, "_Sprite3x4", 520, 390);
         id._Sprite3x4_L = RerovOrizSprite(r, "_Sprite3x4_L", 130, 390);
@@ -200,7 +200,9 @@ void RerovOriz_BigSymbol::Rank(SlotModule_SymbolRank value) {
     _Win3x4EffectName = id->_Win3x4EffectName;
 }
 
-bool RerovOriz_BigSymbol::Transparent() const { return _Image && !_Image->enabled(); }
+bool RerovOriz_BigSymbol::Transparent() const {
+    return _Image && !_Image->enabled();
+}
 
 void RerovOriz_BigSymbol::Transparent(bool value) {
     if (_Image) _Image->setEnabled(!value);
@@ -226,7 +228,8 @@ void RerovOriz_BigReelPlayer::StartSpin() {
         _IsSpin = true;
     }
     ++_SpinIndex;
-    const int32_t reels = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelCount()) : 0;
+    const int32_t reels =
+        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelCount()) : 0;
     if (_SpinIndex >= reels) {
         _IsSpin = false;
         _SpinIndex = 0;
@@ -387,7 +390,8 @@ platform::Routine RerovOriz_SpecialPlayer::RandWild(Response response, const Rer
             a->SetTrigger("Exit");
             ++told;
         }
-    if (told != marked) Debug::Log("RerovOriz_SpecialPlayer: " + std::to_string(marked - told) + " wild effects were not given");
+    if (told != marked)
+        Debug::Log("RerovOriz_SpecialPlayer: " + std::to_string(marked - told) + " wild effects were not given");
 }
 
 platform::Routine RerovOriz_SpecialPlayer::NineAudio(std::shared_ptr<RerovOrizSpecialInfo> info) {
@@ -427,15 +431,16 @@ platform::Routine RerovOriz_SpecialPlayer::NineWild(Response response, const Rer
     for (const auto* wave : {&first, &second})
         for (size_t n = 0; n < wave->size(); ++n) {
             const int32_t k = (*wave)[n];
-            Effect* e = Steps::SpawnAt(entry._SpecialMechanismWildEffect, RerovOrizChild(_effect_C_WildRoot.get(), k),
-                                       nullptr);
+            Effect* e =
+                Steps::SpawnAt(entry._SpecialMechanismWildEffect, RerovOrizChild(_effect_C_WildRoot.get(), k), nullptr);
             ++*count;  // counted whether or not the pool gave it, so the wait below ends
             if (e) {
                 Steps::SetEffectInt(e, "Direction", k);
                 RerovOrizOnEnd(e, this, [this, info, isInfo = entry.IsInfo] {
                     if (!isInfo || info->wildAudioClips.empty()) return;
                     // fewer clips than wilds: the last clip plays again
-                    const size_t at = std::min(static_cast<size_t>(_Effect_C_Wild_AudioIndex), info->wildAudioClips.size() - 1);
+                    const size_t at =
+                        std::min(static_cast<size_t>(_Effect_C_Wild_AudioIndex), info->wildAudioClips.size() - 1);
                     info->OnWildAudio.Invoke(info->wildAudioClips[at]);
                     ++_Effect_C_Wild_AudioIndex;
                 });
@@ -524,10 +529,12 @@ platform::Routine RerovOriz_SpecialPlayer::BigDoor(Response response, const Rero
         const size_t cell = static_cast<size_t>(start * rows);
         if (start < 0 || start > last) {
             Debug::LogError("RerovOriz_SpecialPlayer: the big symbol's block starts outside the window");
-        } else if (response->SCRIPT_DATA_ST.size() < 2 || cell >= RerovOrizValues(response->SCRIPT_DATA_ST[1].symbol).size()) {
+        } else if (response->SCRIPT_DATA_ST.size() < 2 ||
+                   cell >= RerovOrizValues(response->SCRIPT_DATA_ST[1].symbol).size()) {
             Debug::LogError("RerovOriz_SpecialPlayer: no second entry for the big symbol");
         } else if (big->BigSymbol()) {
-            big->BigSymbol()->Rank(ReelTool::TransFormToSymbolRank(RerovOrizValues(response->SCRIPT_DATA_ST[1].symbol)[cell]));
+            big->BigSymbol()->Rank(
+                ReelTool::TransFormToSymbolRank(RerovOrizValues(response->SCRIPT_DATA_ST[1].symbol)[cell]));
         }
     }
     if (mainAnimator) mainAnimator->SetTrigger("Exit");
@@ -535,7 +542,8 @@ platform::Routine RerovOriz_SpecialPlayer::BigDoor(Response response, const Rero
         [this] {
             const auto all = RerovOrizReels();
             for (int32_t r : BigSymbolReels)
-                if (static_cast<size_t>(r) < all.size() && all[static_cast<size_t>(r)] && all[static_cast<size_t>(r)]->IsSpin())
+                if (static_cast<size_t>(r) < all.size() && all[static_cast<size_t>(r)] &&
+                    all[static_cast<size_t>(r)]->IsSpin())
                     return false;
             return true;
         },
@@ -560,7 +568,8 @@ platform::Routine RerovOriz_SpecialPlayer::PlainEffect(Response response, const 
     if (entry._SpecialMechanismEffectDelayTime > 0)
         co_await platform::WaitForSeconds{entry._SpecialMechanismEffectDelayTime};
     if (a) a->SetTrigger("Exit");
-    if (entry._SpecialMechanismWildDelayTime > 0) co_await platform::WaitForSeconds{entry._SpecialMechanismWildDelayTime};
+    if (entry._SpecialMechanismWildDelayTime > 0)
+        co_await platform::WaitForSeconds{entry._SpecialMechanismWildDelayTime};
 }
 
 void RerovOriz_SpecialPlayer::StopRandWildEffect(Response response) {
@@ -595,9 +604,9 @@ void RerovOriz_SpecialPlayer::StopEffectReelSymbolTransparent() {
 
 void RerovOriz_WaitHintEffect::Play(Response response) {
     if (!response) return;
-    const bool all = !response->Scheme.empty() &&
-                     std::all_of(response->Scheme.begin(), response->Scheme.end(),
-                                 [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Score); });
+    const bool all =
+        !response->Scheme.empty() && std::all_of(response->Scheme.begin(), response->Scheme.end(),
+                                                 [](Scheme s) { return SlotModule::HasScheme(s, Scheme::Score); });
     if (!all) {
         OnPass.Invoke(response);
         return;
@@ -630,9 +639,10 @@ void RerovOriz_ListenPlayer::ListenPlay(Response response) {
         doorPos = found->second;
         if (!reelDoor) reelDoor = RerovOrizList(sp, "reel_door_pos");
     }
-    const int32_t doors = reelDoor ? static_cast<int32_t>(std::count_if(reelDoor->begin(), reelDoor->end(),
-                                                                         [](int32_t v) { return v > 0; }))
-                                   : 0;
+    const int32_t doors =
+        reelDoor
+            ? static_cast<int32_t>(std::count_if(reelDoor->begin(), reelDoor->end(), [](int32_t v) { return v > 0; }))
+            : 0;
     if (doors < 4) {
         OnListenStop.Invoke(response);
         return;
@@ -692,12 +702,14 @@ platform::Routine RerovOriz_ListenPlayer::StopOne(SlotModule_Reel* reel) {
     }
     if (!held) co_return;
     const auto finals = held->FinalSymbols();
-    if (!finals.empty() && std::all_of(finals.begin(), finals.end(),
-                                       [](const auto& p) { return p.Rank == SlotModule_SymbolRank::Five; }))
+    if (!finals.empty() &&
+        std::all_of(finals.begin(), finals.end(), [](const auto& p) { return p.Rank == SlotModule_SymbolRank::Five; }))
         ++reelStopIndex;
 }
 
-void RerovOriz_ListenPlayer::PlayHintEffect(int32_t orderIndex) { Play(RerovOrizCurrentResult(), orderIndex); }
+void RerovOriz_ListenPlayer::PlayHintEffect(int32_t orderIndex) {
+    Play(RerovOrizCurrentResult(), orderIndex);
+}
 
 void RerovOriz_ListenPlayer::Play(Response, int32_t orderIndex) {
     if (_hint.isRunning()) {
@@ -813,16 +825,20 @@ platform::Routine RerovOriz_OpenDoorPlayer::DoorRoutine(Response response) {
     };
     const bool cells = has(Scheme::Symbol_Change);
     const bool big = has(Scheme::Symbol_Expand);
-    platform::Animator* bigDoor = _effect_BigDoor_Root ? _effect_BigDoor_Root->sceneObject()->GetComponentInChildren<platform::Animator>(true) : nullptr;
+    platform::Animator* bigDoor =
+        _effect_BigDoor_Root ? _effect_BigDoor_Root->sceneObject()->GetComponentInChildren<platform::Animator>(true)
+                             : nullptr;
     if (response->DllIndex == 0 && cells) {
         auto stopped = std::make_shared<bool>(false);
         OnOpenAudio.Invoke(clip);
         OpenCells(speed, effect, opened, stopped);
         if (big && bigDoor) bigDoor->SetTrigger("Open");
-        co_await SlotModule::SchemeBoundedWait([opened] { return *opened; }, "RerovOriz_OpenDoorPlayer", "a door's opening");
+        co_await SlotModule::SchemeBoundedWait([opened] { return *opened; }, "RerovOriz_OpenDoorPlayer",
+                                               "a door's opening");
         OnStart.Invoke(response);
         if (big) OnBigDoorOpen.Invoke();
-        co_await SlotModule::SchemeBoundedWait([stopped] { return *stopped; }, "RerovOriz_OpenDoorPlayer", "a door's stop");
+        co_await SlotModule::SchemeBoundedWait([stopped] { return *stopped; }, "RerovOriz_OpenDoorPlayer",
+                                               "a door's stop");
     } else if (response->DllIndex == 0 && big) {
         OnStart.Invoke(response);
         OnBigDoorOpen.Invoke();
@@ -880,7 +896,9 @@ void RerovOriz_NoFlawPlayer::Whole(const std::vector<int32_t>& rows, int32_t ree
     }
 }
 
-void RerovOriz_NoFlawPlayer::CheckHintSymbol(int32_t orderIndex) { StartCoroutine(HintRoutine(orderIndex)); }
+void RerovOriz_NoFlawPlayer::CheckHintSymbol(int32_t orderIndex) {
+    StartCoroutine(HintRoutine(orderIndex));
+}
 
 platform::Routine RerovOriz_NoFlawPlayer::HintRoutine(int32_t reel) {
     const auto rows = RowsWithRank(reel);
@@ -900,7 +918,8 @@ void RerovOriz_NoFlawPlayer::WinPlayerToReelIndex() {
     isWinPlayer = true;
     const int32_t rows = std::max(1, Steps::Rows());
     for (size_t i = 0; i < result->WindowSymbolAndAttachementRanks.size(); ++i)
-        if (result->WindowSymbolAndAttachementRanks[i].Rank == _rank) StartCoroutine(WinRoutine(static_cast<int32_t>(i) / rows));
+        if (result->WindowSymbolAndAttachementRanks[i].Rank == _rank)
+            StartCoroutine(WinRoutine(static_cast<int32_t>(i) / rows));
 }
 
 void RerovOriz_NoFlawPlayer::ChangeSymbolIndexToReelIndex(int32_t symbolIndex) {
@@ -913,8 +932,9 @@ platform::Routine RerovOriz_NoFlawPlayer::WinRoutine(int32_t reel) {
     Whole(rows, reel, false);
     platform::Transform* root = isWinPlayer ? _WinRoot.get() : _FeatureRoot.get();
     if (root)
-        co_await SlotModule::SchemeBoundedWait([root = platform::Ref<platform::Transform>(root)] { return !RerovOrizAnyEffect(root.get()); },
-                                               "RerovOriz_NoFlawPlayer", "the win effects' end");
+        co_await SlotModule::SchemeBoundedWait(
+            [root = platform::Ref<platform::Transform>(root)] { return !RerovOrizAnyEffect(root.get()); },
+            "RerovOriz_NoFlawPlayer", "the win effects' end");
     Whole(rows, reel, true);
     isWinPlayer = false;
 }

@@ -33,7 +33,7 @@ const platform::Json* RevedoZididFlowAt(const platform::Json& root, std::initial
 }
 
 double RevedoZididFlowNumber(const platform::Json* v) {
-    return v && v->is_number() ? v->get<double>() : 0;
+    return v && v->is_number() ? AnswerValue::Of<double>(*v).value_or(0) : 0;
 }
 
 platform::Json RevedoZididFlowSp(const SlotModule::SlotSpDictionary& sp) {
@@ -50,7 +50,8 @@ void RevedoZidid_SetGameJp::RaiseJp(const std::vector<int64_t>& amounts) {
     if (amounts.size() < JPEvent.size())
         Debug::LogError("RevedoZidid_SetGameJp: " + std::to_string(amounts.size()) + " jackpot amounts for " +
                         std::to_string(JPEvent.size()) + " jackpots; the others keep theirs");
-    for (size_t i = 0; i < JPEvent.size() && i < amounts.size(); ++i) JPEvent[i].Invoke(static_cast<double>(amounts[i]));
+    for (size_t i = 0; i < JPEvent.size() && i < amounts.size(); ++i)
+        JPEvent[i].Invoke(static_cast<double>(amounts[i]));
 }
 
 void RevedoZidid_SetGameJp::Play(const platform::Json& dict) {
@@ -74,7 +75,8 @@ void RevedoZidid_SetGameJp::InBonusGmaeJP(const std::shared_ptr<SlotModule::Slot
 
 void RevedoZidid_SetGameJp::MGReconnect(const platform::Json& lastroll) {
     if (const platform::Json* external = RevedoZididFlowAt(lastroll, {"symbolRecord", "external"}))
-        if (external->is_object() && external->contains("bgSpAwards")) RaiseJp(RevedoZididList(*external, "bgSpAwards"));
+        if (external->is_object() && external->contains("bgSpAwards"))
+            RaiseJp(RevedoZididList(*external, "bgSpAwards"));
 }
 
 void RevedoZidid_SetGameJp::FGReconnect(const platform::Json& lastroll) {
@@ -162,16 +164,19 @@ void RevedoZidid_FGTrainTypePlayer::AddTrain(int64_t type) {
         return;
     }
     if (EffectIndex < 0 || static_cast<size_t>(EffectIndex) >= Root.size() || !Root[static_cast<size_t>(EffectIndex)]) {
-        Debug::LogError("RevedoZidid_FGTrainTypePlayer: more trains than slots; train " + std::to_string(type) + " skipped");
+        Debug::LogError("RevedoZidid_FGTrainTypePlayer: more trains than slots; train " + std::to_string(type) +
+                        " skipped");
         return;
     }
     platform::Transform* slot = Root[static_cast<size_t>(EffectIndex)].get();
-    if (Effect* e = SlotModule::SchemeSteps::SpawnAt(found->second, slot, slot)) SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
+    if (Effect* e = SlotModule::SchemeSteps::SpawnAt(found->second, slot, slot))
+        SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
     OnGetBonus.Invoke();
     ++EffectIndex;
 }
 
-void RevedoZidid_FGTrainTypePlayer::CheckTrainHead(const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
+void RevedoZidid_FGTrainTypePlayer::CheckTrainHead(
+    const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& response) {
     if (!response || response->SCRIPT_DATA_ST.empty()) return;
     const auto& sp = response->SCRIPT_DATA_ST[0].sp;
     auto f = sp.find("bonus_type");
@@ -235,8 +240,10 @@ void RevedoZidid_TurnSceneAni::Play(Response response) {
 platform::Routine RevedoZidid_TurnSceneAni::TurnScene(Response response, size_t entry, int32_t id) {
     IsCoinShowEnd = false;
     CoinShow.Invoke(response);
-    co_await SlotModule::SchemeBoundedWait([this] { return IsCoinShowEnd; }, "RevedoZidid_TurnSceneAni", "the coin show's end");
-    const bool free = RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame;
+    co_await SlotModule::SchemeBoundedWait([this] { return IsCoinShowEnd; }, "RevedoZidid_TurnSceneAni",
+                                           "the coin show's end");
+    const bool free =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame;
     if (!free && entry < ArrTurnSceneData.size()) {
         ArrTurnSceneData[entry].OnPlayTurnScene.Invoke(id);
         if (ArrTurnSceneData[entry]._DelayTurnScene > 0)

@@ -27,13 +27,26 @@ const platform::Json* RevedoZididPath(const platform::Json& root, std::initializ
     return at;
 }
 
-int64_t RevedoZididNumber(const platform::Json& dict, const char* key) {
+// A whole number of the answer as T: one beyond T (or a fraction) is read as 0, as a missing one is.
+template <class T>
+T RevedoZididWhole(const platform::Json& dict, const char* key) {
     if (!dict.is_object()) return 0;
     auto f = dict.find(key);
     if (f == dict.end() || !f->is_number()) return 0;
-    const std::optional<int64_t> n = AnswerValue::Of<int64_t>(*f);
-    if (!n) Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond 64 bits; read as 0");
+    const std::optional<T> n = AnswerValue::Of<T>(*f);
+    if (!n)
+        Debug::LogError(std::string("RevedoZidid: \"") + key + "\" is beyond " + std::to_string(sizeof(T) * 8) +
+                        " bits; read as 0");
     return n.value_or(0);
+}
+
+int64_t RevedoZididNumber(const platform::Json& dict, const char* key) {
+    return RevedoZididWhole<int64_t>(dict, key);
+}
+
+// A count of the answer.
+int32_t RevedoZididCount(const platform::Json& dict, const char* key) {
+    return RevedoZididWhole<int32_t>(dict, key);
 }
 
 std::string RevedoZididTrim(double v) {
@@ -84,8 +97,8 @@ RevedoZidid_SpData RevedoZidid_SpData::From(const platform::Json& sp) {
         d.prize.push_back(static_cast<int32_t>(prize[k]));
         d.score.push_back(score[k]);
     }
-    d.prize_total_count = static_cast<int32_t>(RevedoZididNumber(sp, "prize_total_count"));
-    d.remain_times = static_cast<int32_t>(RevedoZididNumber(sp, "remain_times"));
+    d.prize_total_count = RevedoZididCount(sp, "prize_total_count");
+    d.remain_times = RevedoZididCount(sp, "remain_times");
     d.remain_type = RevedoZididList(sp, "remain_type");
     return d;
 }
@@ -122,7 +135,7 @@ void RevedoZidid_TrainScore::SetScoreInvoke() {
     if (static_cast<size_t>(NowPlayScore) < Score.size() && Score[static_cast<size_t>(NowPlayScore)])
         Score[static_cast<size_t>(NowPlayScore)]->sceneObject()->SetActive(true);
     ++NowPlayScore;
-    SetScore.Invoke(static_cast<int32_t>(std::min<int64_t>(car.Score, INT32_MAX)), car.Prize, car.IsJp);
+    SetScore.Invoke(static_cast<int32_t>(std::clamp<int64_t>(car.Score, INT32_MIN, INT32_MAX)), car.Prize, car.IsJp);
 }
 
 void RevedoZidid_TrainScore::CheckEnd(int32_t trainCount) {
@@ -164,7 +177,9 @@ void RevedoZidid_TrainController::Play(BonusResponse response) {
     for (const auto& [k, v] : sp) dict[k] = v;
     NowShowData = RevedoZidid_SpData::From(dict);
     const int32_t colour = response->BonusChooseData.game_no;
-    if (colour < 1 || colour > 5) Debug::LogError("RevedoZidid_TrainController: colour " + std::to_string(colour) + " has no template; shown black");
+    if (colour < 1 || colour > 5)
+        Debug::LogError("RevedoZidid_TrainController: colour " + std::to_string(colour) +
+                        " has no template; shown black");
     Colour = (colour >= 1 && colour <= 5) ? static_cast<TRAIN_STATE>(colour) : TRAIN_STATE::BLACK;
     StartCoroutine(Run(std::move(response)));
 }
@@ -280,7 +295,10 @@ RevedoZidid_GetCoinPlayer::CoinShotShowData RevedoZidid_GetCoinPlayer::Read(
     platform::Json sp = platform::Json::object();
     for (const auto& [k, v] : response.SCRIPT_DATA_ST[0].sp) sp[k] = v;
     d.score_obj_win = RevedoZididList(sp, "score_obj_win");
-    for (int64_t p : RevedoZididList(sp, "score_obj_prize")) d.score_obj_prize.push_back(static_cast<int32_t>(p));
+    // a prize kind beyond 32 bits is no kind: it is skipped, as a text is
+    for (int64_t p : RevedoZididList(sp, "score_obj_prize"))
+        if (const std::optional<int32_t> kind = AnswerValue::Of<int32_t>(platform::Json(p)))
+            d.score_obj_prize.push_back(*kind);
     d.score_obj_total_win = RevedoZididNumber(sp, "score_obj_total_win");
     return d;
 }
@@ -367,7 +385,9 @@ void RevedoZidid_SetTrainHead::SetTrain() {
     StartCoroutine(PlayGlow());
 }
 
-void RevedoZidid_SetTrainHead::QueueTrainAni() { StartCoroutine(PlayGlow()); }
+void RevedoZidid_SetTrainHead::QueueTrainAni() {
+    StartCoroutine(PlayGlow());
+}
 
 platform::Routine RevedoZidid_SetTrainHead::PlayGlow() {
     OnQueue.Invoke();
@@ -384,7 +404,8 @@ void RevedoZidid_SetTrainHead::SetTrainHeadLight() {
     if (!head) return;
     head->SetActive(true);
     if (auto* text = head->GetComponent<platform::Text>()) text->setText(text->text() + " *");
-    OnLight.Invoke(static_cast<int32_t>(lit_.size() < TrainState.size() ? TrainState[lit_.size()] : TRAIN_STATE::BLACK));
+    OnLight.Invoke(
+        static_cast<int32_t>(lit_.size() < TrainState.size() ? TrainState[lit_.size()] : TRAIN_STATE::BLACK));
     if (lit_.size() < TrainState.size()) lit_.push_back(TrainState[lit_.size()]);
 }
 
@@ -398,7 +419,8 @@ void RevedoZidid_SetTrainHead::Reconnect(const platform::Json& lastroll) {
 void RevedoZidid_SetTrainHead::CreateTrainHead() {
     size_t slot = 0;
     for (TRAIN_STATE s : TrainState) {
-        auto type = std::find_if(TrainHeadType.begin(), TrainHeadType.end(), [s](const auto& t) { return t.first == s; });
+        auto type =
+            std::find_if(TrainHeadType.begin(), TrainHeadType.end(), [s](const auto& t) { return t.first == s; });
         if (type == TrainHeadType.end()) continue;
         if (slot >= Root.size() || !Root[slot]) {
             Debug::LogError("RevedoZidid_SetTrainHead: more waiting trains than slots; the rest is skipped");
@@ -415,7 +437,8 @@ void RevedoZidid_SetTrainHead::CreateTrainHead() {
 void RevedoZidid_SetTrainTime::Play(const platform::Json& apiResult) {
     const platform::Json* external = RevedoZididPath(apiResult, {"spinData", "symbolRecord", "external"});
     if (!external || !external->is_object() || !external->contains("bgRemainTimes")) return;
-    TotalTime.Invoke(static_cast<int32_t>(RevedoZididNumber(*external, "bgRemainTimes") + 1));
+    const int32_t left = RevedoZididCount(*external, "bgRemainTimes");
+    TotalTime.Invoke(left < INT32_MAX ? left + 1 : left);
 }
 
 // ---- RevedoZidid_CheckBonusCount ----
@@ -455,6 +478,7 @@ void RevedoZidid_SetOnCoinJP::SetJP(REVEDOZIDID_PRIZE_TYPE Type) {
 
 void RevedoZidid_SymbolScore::ShowScore(SlotModule::SlotModule_SymbolRank rank) {
     if (!_Score) return;
-    const bool hidden = std::find(NeedRandomScoreRank.begin(), NeedRandomScoreRank.end(), rank) != NeedRandomScoreRank.end();
+    const bool hidden =
+        std::find(NeedRandomScoreRank.begin(), NeedRandomScoreRank.end(), rank) != NeedRandomScoreRank.end();
     _Score->sceneObject()->SetActive(!hidden);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/data/JsonText.h"
@@ -11,22 +12,23 @@
 
 namespace {
 
-constexpr const char* kRevedoZididInitKeys[] = {"prize_toint",           "prize_weight_table_mg", "all_plate_przie_table_mg",
-                                                "reel_data_mg",          "reel_data_count_mg",    "prize_weight_table_fg",
-                                                "all_plate_przie_table_fg", "reel_data_fg",       "reel_data_count_fg"};
+constexpr const char* kRevedoZididInitKeys[] = {
+    "prize_toint",        "prize_weight_table_mg", "all_plate_przie_table_mg", "reel_data_mg",
+    "reel_data_count_mg", "prize_weight_table_fg", "all_plate_przie_table_fg", "reel_data_fg",
+    "reel_data_count_fg"};
 
 platform::Json RevedoZididDropFiller(const platform::Json& list) {
     platform::Json out = platform::Json::array();
     if (!list.is_array()) return out;
     for (const auto& v : list)
-        if (!(v.is_number() && v.get<double>() == 255)) out.push_back(v);
+        if (!(v.is_number() && AnswerValue::Of<double>(v) == 255.0)) out.push_back(v);
     return out;
 }
 
 }  // namespace
 
 std::optional<platform::Json> RevedoZidid_CustomizedRandEngine::Input(int32_t lines, int32_t betLevel, double bet,
-                                                                       double maxBet) {
+                                                                      double maxBet) {
     if (lines <= 0) return std::nullopt;
     const double perLine = bet / static_cast<double>(lines);
     if (!std::isfinite(perLine)) return std::nullopt;
@@ -53,8 +55,8 @@ bool RevedoZidid_CustomizedRandEngine::InitRandEngine(int32_t betLinesIndex) {
     const auto& bets = PayTable::Instance()->SlotModule_Bets();
     if (level < 0 || static_cast<size_t>(level) >= bets.size() || sub < 0 ||
         static_cast<size_t>(sub) >= bets[static_cast<size_t>(level)].SubBet.size()) {
-        Debug::LogError("RevedoZidid_CustomizedRandEngine: bet level " + std::to_string(level) + "/" + std::to_string(sub) +
-                        " is not in the bet table; the engine is not set up");
+        Debug::LogError("RevedoZidid_CustomizedRandEngine: bet level " + std::to_string(level) + "/" +
+                        std::to_string(sub) + " is not in the bet table; the engine is not set up");
         return false;
     }
     const auto& subBets = bets[static_cast<size_t>(level)].SubBet;
@@ -86,8 +88,8 @@ bool RevedoZidid_CustomizedRandEngine::InitRandEngine(int32_t betLinesIndex) {
     try {
         platform::FromJsonOverwrite(tables, record);
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("RevedoZidid_CustomizedRandEngine: the engine's tables are malformed (") + e.what() +
-                        "); they are kept");
+        Debug::LogError(std::string("RevedoZidid_CustomizedRandEngine: the engine's tables are malformed (") +
+                        e.what() + "); they are kept");
         return false;
     }
     record.max_line_num = lines;

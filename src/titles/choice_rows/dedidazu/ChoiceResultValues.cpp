@@ -1,7 +1,9 @@
 #include "titles/choice_rows/dedidazu/ChoiceResultValues.h"
 
+#include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 
 namespace SlotModule {
@@ -13,23 +15,14 @@ constexpr const char* kChoiceResultKeys[] = {"hit_times", "wild_index", "wild_mu
 }  // namespace
 
 std::optional<int32_t> ChoiceResultValues::ToInt(const platform::Json& value) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    if (value.is_number_integer()) {
-        // unsigned values above the signed range read as the top of the range
-        if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(hi))
-            return static_cast<int32_t>(hi);
-        const int64_t v = value.get<int64_t>();
-        return static_cast<int32_t>(v < lo ? lo : (v > hi ? hi : v));
-    }
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!(d == d)) return std::nullopt;  // not a number
-        if (d <= static_cast<double>(lo)) return static_cast<int32_t>(lo);
-        if (d >= static_cast<double>(hi)) return static_cast<int32_t>(hi);
-        return static_cast<int32_t>(d);
-    }
-    return std::nullopt;
+    if (!value.is_number()) return std::nullopt;
+    // a fraction is cut toward zero; a value beyond 32 bits is held at the end of the range on its side
+    const std::optional<double> d = AnswerValue::Of<double>(value);
+    if (!d) return std::nullopt;  // not a number
+    const std::optional<int32_t> whole = *d != std::trunc(*d) ? AnswerValue::Of<int32_t>(platform::Json(std::trunc(*d)))
+                                                              : AnswerValue::Of<int32_t>(value);
+    if (whole) return whole;
+    return *d < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
 ChoiceResultValues ChoiceResultValues::Read(const std::vector<SCRIPT_DATA_ST>& entries,

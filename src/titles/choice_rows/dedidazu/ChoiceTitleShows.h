@@ -31,6 +31,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/choice_rows/dedidazu/ChoiceSmallParts.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUPayPlayers.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUReelListen.h"
@@ -193,8 +194,8 @@ void BuildChoiceShows(scenes::SlotTitleScene& title, ChoiceShows<Traits>& shows,
     auto* tallyText = tally->AddComponent<platform::Text>();
     auto* counter = tally->AddComponent<DEDIDAZUDoubleCounter>();
     counter->Duration(0.5f);
-    counter->_OnValue.AddPersistentListener(
-        tallyText, [](platform::Text& text, double v) { text.setText(std::to_string(static_cast<int64_t>(v))); });
+    counter->_OnValue.AddPersistentListener(tallyText,
+                                            [](platform::Text& text, double v) { ShowTitleAmount(text, v); });
     if (shows.lines) shows.lines->_OnLineWinPrize.AddPersistentListener(counter, &DEDIDAZUDoubleCounter::PlayAdd);
 
     shows.add->_EffectRoot = layer->transform();

@@ -31,7 +31,7 @@ void DidedoRidud_ButtonController::GameEntryInit(const platform::Json& lastRoll)
     for (const auto& entry : *script) {
         if (!entry.is_object()) continue;
         auto counts = entry.find("scatter_count");
-        if (counts != entry.end() && counts->is_array() && !counts->empty() && (*counts)[0].is_number_integer()) {
+        if (counts != entry.end() && counts->is_array() && !counts->empty() && (*counts)[0].is_number()) {
             // a count beyond 32 bits is no count: the held one stays
             if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>((*counts)[0]))
                 MGScatterCount = *n;
@@ -105,7 +105,7 @@ int32_t DidedoRidud_ButtonController::AnswerTimes(const std::optional<std::strin
         if (json.is_object() && json.contains("reel") && json["reel"].is_object()) {
             const auto& reel = json["reel"];
             auto it = reel.find("free_game_times");
-            if (it != reel.end() && it->is_number_integer())
+            if (it != reel.end())
                 if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>(*it)) return *n;
         }
     }

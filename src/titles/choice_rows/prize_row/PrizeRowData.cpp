@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/text/Numbers.h"
 #include "slot/core/ReelTool.h"
 
@@ -35,12 +36,8 @@ std::optional<int32_t> ExactBetIndex(const std::vector<double>& allBets, double 
 std::optional<int32_t> RoundedBetIndex(const std::vector<RIraVedaz_BetIndexData>& table, double bet) {
     if (!std::isfinite(bet)) return std::nullopt;
     const double rounded = platform::RoundHalfEven(bet);
-    if (rounded < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    const auto whole = static_cast<int32_t>(rounded);
     for (const RIraVedaz_BetIndexData& entry : table)
-        if (entry.bet == whole) return entry.index;
+        if (entry.bet == rounded) return entry.index;
     return std::nullopt;
 }
 
@@ -56,13 +53,8 @@ std::vector<int64_t> ReadScatterScore(const platform::Json* list) {
     if (!list || !list->is_array()) return out;
     out.reserve(list->size());
     for (const platform::Json& v : *list) {
-        int64_t win = 0;
-        if (v.is_number_integer()) {
-            win = v.get<int64_t>();
-        } else if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (std::isfinite(d) && d > 0 && d < 9.0e18) win = static_cast<int64_t>(platform::RoundHalfEven(d));
-        }
+        // a whole number of 64 bits (the reader rounds a fraction); anything else scores 0
+        int64_t win = AnswerValue::Of<int64_t>(v).value_or(0);
         if (win == kPrizeRowScoreFiller || win < 0) win = 0;
         out.push_back(win);
     }

@@ -31,6 +31,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/TitleBonusScene.h"
 #include "titles/choice_rows/ruziz/RuZizTemplates.h"
 #include "titles/choice_rows/ruziz/RuZiz_BonusGame.h"
@@ -216,7 +217,7 @@ void BuildRuZiz(platform::Scene& scene) {
         title.reconnect->_LastRollEvent.AddPersistentListener(
             title.machine, [](SlotsMachine& m, const platform::Json& lastRoll) {
                 auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
-                if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+                if (left == lastRoll.end() || AnswerValue::Of<int64_t>(*left).value_or(0) <= 0) return;
                 ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
                 if (GameProxy::IsExist())
                     if (const auto& r = GameProxy::Instance()->SlotModule_Response())
@@ -355,13 +356,10 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     JoinTitleBonusSteps(*controller, *backend, *title.engine);
 
     // the start: the displays, the music, and a board rebuilt from a stored game
-    init->_InitBet.AddPersistentListener(
-        bet, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
-    init->_InitTotalWin.AddPersistentListener(total,
-                                              [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
+    init->_InitBet.AddPersistentListener(bet, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
+    init->_InitTotalWin.AddPersistentListener(total, [](platform::Text& t, int64_t v) { ShowTitleAmount(t, v); });
     init->_InitPlayCount.AddPersistentListener(board, &RuZiz_BonusGamePlayer::PlayCountAlter);
-    board->_OnReconnectWin.AddPersistentListener(
-        total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    board->_OnReconnectWin.AddPersistentListener(total, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     // an idle board picks for the player
     auto armAutoPick = [](RuZiz_BonusGamePlayer& b) {
         platform::Ref<RuZiz_BonusGamePlayer> ref = &b;
@@ -419,7 +417,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     check->_OnCheckStop.AddPersistentListener(
         board, [total, payRef, armAutoPick, prompt](RuZiz_BonusGamePlayer& b, const Bonus& r) {
             if (!r) return;
-            total->setText(std::to_string(AnswerValue::Whole(r->TotalScore).value_or(0)));
+            ShowTitleAmount(*total, r->TotalScore);
             if (r->BonusChooseData.Exit > 0) {
                 b.NonSelectPlayer();
                 b.StartCoroutine(RuZizFinishBonus(&b, payRef, r));
@@ -429,7 +427,7 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
             prompt->SetActive(true);
             armAutoPick(b);
         });
-    pay->_OnWinPrize.AddPersistentListener(total, [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
+    pay->_OnWinPrize.AddPersistentListener(total, [](platform::Text& t, int64_t v) { ShowTitleAmount(t, v); });
     ServerPlatformBackend* platformData = title.platformData;
     pay->_OnStop.AddPersistentListener(pay, [platformData](RuZiz_BonusPayResultPlayer& p, const Bonus&) {
         EndTitleBonus(p, platformData, kRuZiz, kRuZizBonusBackSeconds);

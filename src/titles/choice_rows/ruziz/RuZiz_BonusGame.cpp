@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "titles/TitleAmounts.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ std::optional<int64_t> RuZizBonusNumber(const platform::Json& o, const char* key
     if (!o.is_object()) return std::nullopt;
     auto it = o.find(key);
     if (it == o.end() || !it->is_number()) return std::nullopt;
-    return it->is_number_float() ? AnswerValue::Of<int64_t>(platform::Json(std::trunc(it->get<double>())))
-                                 : AnswerValue::Of<int64_t>(*it);
+    // a fraction is cut toward zero
+    const std::optional<double> fraction = AnswerValue::Of<double>(*it);
+    if (fraction && *fraction != std::trunc(*fraction)) return AnswerValue::Whole(*fraction);
+    return AnswerValue::Of<int64_t>(*it);
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ platform::Routine RuZiz_BonusGameItem::NonSelectRoutine() {
 
 void RuZiz_BonusGameItem::ReconnectItem(int32_t id, double score) {
     if (id != 9 && id != 1 && id != 0)
-        if (platform::Text* text = ScoreText()) text->setText(std::to_string(AnswerValue::Whole(score).value_or(0)));
+        if (platform::Text* text = ScoreText()) ShowTitleAmount(*text, score);
     ShowFace(id);
     if (_Animator) _Animator->SetTrigger("Select");
 }
@@ -261,8 +264,7 @@ void RuZiz_BonusGamePlayer::ReconnectInit(const platform::Json& lastRoll) {
                 for (size_t i = 0; i < list->size() && i < _ListRuZiz_BonusGameItem.size(); ++i) {
                     const auto& v = (*list)[i];
                     // an id beyond 32 bits is no item
-                    const std::optional<int32_t> picked =
-                        v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+                    const std::optional<int32_t> picked = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
                     if (!picked || *picked < 0) continue;
                     const int32_t id = *picked;
                     DataSetting setting;
@@ -281,8 +283,7 @@ void RuZiz_BonusGamePlayer::ReconnectInit(const platform::Json& lastRoll) {
     }
     auto script = lastRoll.find("bg_script");
     if (script == lastRoll.end() || !script->is_object()) return;
-    if (auto times = RuZizBonusNumber(*script, "times"); times && *times > 0)
-        PlayCountAlter(static_cast<int32_t>(*times));
+    if (auto times = AnswerValue::Read<int32_t>(*script, "times"); times && *times > 0) PlayCountAlter(*times);
     if (auto multi = RuZizBonusNumber(*script, "multi"); multi && *multi > 0 && MultiplyText)
         MultiplyText->setText(std::to_string(*multi));
     _OnReconnectWin.Invoke(sum);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -49,10 +50,9 @@ std::optional<std::vector<int32_t>> RuZiz_ReSpinEffectPlayer::ReadReelId(const S
     if (it == sp.end() || !it->second.is_array() || it->second.size() != 2) return std::nullopt;
     std::vector<int32_t> out;
     for (const auto& v : it->second) {
-        if (!v.is_number_integer()) return std::nullopt;
-        const int64_t column = v.get<int64_t>();
-        if (column < 1 || column > columns) return std::nullopt;
-        out.push_back(static_cast<int32_t>(column));
+        const std::optional<int32_t> column = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+        if (!column || *column < 1 || *column > columns) return std::nullopt;
+        out.push_back(*column);
     }
     return out;
 }

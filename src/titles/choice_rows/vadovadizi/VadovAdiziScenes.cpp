@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -187,7 +188,7 @@ void BuildVadovAdizi(platform::Scene& scene) {
     if (title.reconnect)
         title.reconnect->_LastRollEvent.AddPersistentListener(title.machine, [](SlotsMachine& m, const Json& lastRoll) {
             auto left = lastRoll.is_object() ? lastRoll.find("bgRemainder") : lastRoll.end();
-            if (left == lastRoll.end() || !left->is_number_integer() || left->get<int64_t>() <= 0) return;
+            if (left == lastRoll.end() || AnswerValue::Of<int64_t>(*left).value_or(0) <= 0) return;
             ReconnectProxy::KeepLastRoll(m.GameId(), lastRoll);
             if (GameProxy::IsExist())
                 if (const auto& r = GameProxy::Instance()->SlotModule_Response()) r->IsInFeatureGamePlayerState = true;
@@ -365,7 +366,10 @@ void BuildVadovAdiziBonusGame(platform::Scene& scene) {
         if (board->_response) {
             const auto& sp = board->_response->BonusChooseData.sp;
             auto it = sp.find("screen_score");
-            if (it != sp.end() && it->second.is_number()) board->_OnBonusPrize.Invoke(it->second.get<double>());
+            if (it != sp.end())
+                if (const std::optional<double> prize = AnswerValue::Of<double>(it->second);
+                    prize && it->second.is_number())
+                    board->_OnBonusPrize.Invoke(*prize);
         }
         n.Play(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_BonusGameResponse() : nullptr);
     });

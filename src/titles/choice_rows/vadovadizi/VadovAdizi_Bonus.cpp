@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/bonus/BonusGamePlayers.h"
+#include "titles/TitleAmounts.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ void BonusChooseImagePlayer::InitBonusWin(const platform::Json& lastRoll) {
     _OnInit.Invoke();
     if (const platform::Json* score = VadovAdiziAt(lastRoll, {"bg_script", "sp", "screen_score"});
         score && score->is_number())
-        _OnBonusPrize.Invoke(std::trunc(score->get<double>()));
+        if (const std::optional<double> prize = AnswerValue::Of<double>(*score))
+            _OnBonusPrize.Invoke(std::trunc(*prize));
 }
 
 // ---- the next stage, the displays ----
@@ -158,14 +160,14 @@ void VadovAdizi_BonusNextPlayer::Play(const std::shared_ptr<SlotModule::SlotModu
 void VadovAdizi_BonusInitInfo::Init() {
     auto main = VadovAdiziMain();
     if (!main) return;
-    _OnBet.Invoke(std::to_string(static_cast<int64_t>(main->Bet)));
+    if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
     _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore);
 }
 
 void VadovAdizi_BonusInitInfo::Init(const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& response) {
     auto main = VadovAdiziMain();
     if (!main) return;
-    _OnBet.Invoke(std::to_string(static_cast<int64_t>(main->Bet)));
+    if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
     _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore + (response ? response->TotalScore : 0));
 }
 

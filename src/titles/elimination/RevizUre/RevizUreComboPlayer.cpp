@@ -1,6 +1,8 @@
 #include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -51,6 +53,13 @@ platform::Json RevizUreComboSp(const SlotModule::SlotModule_SlotsResponse& respo
     if (const auto* entry = response.GetCurSCRIPT_DATA_ST())
         for (const auto& [key, value] : entry->sp) sp[key] = value;
     return sp;
+}
+
+// A line's prize of the answer in whole units, held at the end of 64 bits (a NaN is no win).
+int64_t RevizUreWholeWin(double prize) {
+    if (std::optional<int64_t> whole = AnswerValue::Whole(prize)) return *whole;
+    if (std::isnan(prize)) return 0;
+    return prize > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 }  // namespace
@@ -235,7 +244,7 @@ RevizUreLineResult RevizUreComboPlayer::EntryOf(const SlotModule::SlotModule_Slo
     const auto count = static_cast<int32_t>(
         std::count_if(line.Position.begin(), line.Position.end(), [](int32_t p) { return p != kRevizUreComboFiller; }));
     return RevizUreLineResult{
-        response.DllIndex, index, false, line.Rank, count, _multi, static_cast<int64_t>(line.Prize), _level};
+        response.DllIndex, index, false, line.Rank, count, _multi, RevizUreWholeWin(line.Prize), _level};
 }
 
 void RevizUreComboPlayer::AddEntry(const RevizUreLineResult& entry) {

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "platform/anim/Animator.h"
@@ -28,6 +27,7 @@
 #include "slot/present/audio/AudioManager.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/elimination/EliminationEffects.h"
 #include "titles/elimination/RevizUre/RevizUreComboPlayer.h"
 #include "titles/elimination/RevizUre/RevizUreDisplay.h"
@@ -62,7 +62,8 @@ void AddRevizUreFallingSymbol(platform::Transform* pool, std::shared_ptr<platfor
 // hit-effect animation that end by themselves; their pictures catch no taps.
 constexpr const char* kRevizUreScatterClear = "RevizUreScatterClear";
 constexpr const char* kRevizUreCollectFly = "RevizUreCollectFly";
-void AddRevizUreCollectEffect(platform::Transform* pool, const char* name, std::shared_ptr<platform::AnimatorController> c) {
+void AddRevizUreCollectEffect(platform::Transform* pool, const char* name,
+                              std::shared_ptr<platform::AnimatorController> c) {
     scenes::AddPoolTemplate(pool, name, [c](platform::SceneObject& root) {
         elimination::AddEliminationHitEffect<AnimationEffect>(root, {kRevizUreCell, kRevizUreCell},
                                                               platform::Color::FromBytes(120, 255, 160, 140), c);
@@ -77,8 +78,7 @@ void AddRevizUreFlyingScore(platform::Transform* pool, std::shared_ptr<platform:
         if (c) animator->setRuntimeAnimatorController(c);
         auto* text = root.AddComponent<platform::Text>();
         auto* effect = root.AddComponent<DynamicEffect>();
-        effect->_OnDouble.AddPersistentListener(
-            text, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        effect->_OnDouble.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
     });
 }
@@ -139,8 +139,7 @@ RevizUreComboPlayer* BuildRevizUreComboPlayer(platform::SceneObject& canvas) {
             item->_comboInfo.push_back({rank, nullptr});
         platform::Text* win = RevizUreText(*o, "Win", "", {40.0f, 0.0f});
         platform::Text* count = RevizUreText(*o, "Count", "", {-60.0f, 0.0f});
-        item->_OnWin.AddPersistentListener(
-            win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        item->_OnWin.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         item->_OnCount.AddPersistentListener(count, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
     }
     RevizUreAnimator(*list);
@@ -371,7 +370,7 @@ void BuildRevizUre(platform::Scene& scene) {
     });
     combo->_OnInit.AddPersistentListener(audio, &RevizUreAudioPlayer::OnInit);
     same->_OnAllComboWin.AddPersistentListener(bonusText, [](platform::Text& t, double v) {
-        t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
+        ShowTitleAmount(t, v);
         t.sceneObject()->SetActive(true);
         if (auto* close = t.GetComponent<ScoreTextClose>()) close->TextClose(close->_CloseTime);
     });

@@ -47,7 +47,7 @@ std::vector<SlotModule_SymbolRank> ZODevazControllerRanks(const platform::Json& 
     if (!rank || !rank->is_array()) return out;
     std::vector<int32_t> numbers;
     for (const auto& v : *rank) {
-        if (!v.is_number_integer()) continue;
+        if (!v.is_number()) continue;
         const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
         if (!n) {
             Debug::LogError("ZODevazGameController: a \"rank\" beyond 32 bits is skipped");

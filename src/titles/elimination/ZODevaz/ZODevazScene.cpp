@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -32,6 +31,7 @@
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/elimination/EliminationEffects.h"
 #include "titles/elimination/ZODevaz/ZODevazGameController.h"
 #include "titles/elimination/ZODevaz/ZODevazHistory.h"
@@ -50,7 +50,7 @@ constexpr const char* kZODevazFallingSymbol = "ZODevazSymbol";
 constexpr const char* kZODevazCellEffect = "ZODevazCellEffect";
 constexpr float kZODevazHistoryPitch = 70.0f;
 constexpr const char* kZODevazFreeGames = "ZODevazFreeGames";
-constexpr float kZODevazToFreeSeconds = 1.0f;   // the won spin's last step shows before the free game
+constexpr float kZODevazToFreeSeconds = 1.0f;  // the won spin's last step shows before the free game
 
 // Where the chain of one script entry stands: the step feature's fall leads to the pay, the paying
 // cells' fall to the prize check.
@@ -150,8 +150,7 @@ void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& p
         platform::Text* score = ZODevazSceneText(*itemObject, "Score", "", {110.0f, 0.0f});
         item->_SetMulti.AddPersistentListener(multi,
                                               [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
-        item->_SetScore.AddPersistentListener(
-            score, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        item->_SetScore.AddPersistentListener(score, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     }
     player = column->AddComponent<ZODevazHistoryPlayer>();
     player->_WindowHistoryCount = kZODevazHistoryItems - 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -24,7 +25,7 @@ std::vector<Row> DadirOruvedRankRows(const platform::Json& json, const char* key
         if (!item.is_object()) continue;
         Row row;
         row.StringEffectName = item.value("StringEffectName", std::string());
-        row.Rank = static_cast<SlotModule::SlotModule_SymbolRank>(item.value("Rank", 0));
+        row.Rank = static_cast<SlotModule::SlotModule_SymbolRank>(AnswerValue::Read<int32_t>(item, "Rank").value_or(0));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -124,8 +125,9 @@ platform::Routine DadirOruved_RankChangeEffectPlayer::ChangeRoutine(Response res
     if (!held) Debug::LogError("DadirOruved_RankChangeEffectPlayer: the change-out effects did not stop in time");
 
     auto counter = std::make_shared<int32_t>(0);
-    const auto inName = parameter ? DadirOruved_SymbolChangeRankParameter::NameOf(parameter->ChangeInEffect(), finalRank)
-                                  : std::nullopt;
+    const auto inName = parameter
+                            ? DadirOruved_SymbolChangeRankParameter::NameOf(parameter->ChangeInEffect(), finalRank)
+                            : std::nullopt;
     for (int32_t cell : marked) {
         if (!inName) break;
         Effect* e = SpawnOn(*inName, cell);
@@ -150,7 +152,8 @@ platform::Routine DadirOruved_RankChangeEffectPlayer::ChangeRoutine(Response res
             return true;
         },
         kDadirOruvedWaitLimit, &over);
-    if (!over) Debug::LogError("DadirOruved_RankChangeEffectPlayer: the change-in effects or the dance did not end in time");
+    if (!over)
+        Debug::LogError("DadirOruved_RankChangeEffectPlayer: the change-in effects or the dance did not end in time");
     _routine = {};
     _OnStop.Invoke(response);
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -30,7 +31,7 @@ int32_t ReverAdevuJsonInt(const platform::Json& o, const char* key, int32_t fall
 }
 double ReverAdevuJsonNumber(const platform::Json& o, const char* key, double fallback) {
     auto it = o.find(key);
-    return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+    return it != o.end() && it->is_number() ? AnswerValue::Of<double>(*it).value_or(fallback) : fallback;
 }
 
 }  // namespace
@@ -373,7 +374,7 @@ void ReverAdevu_BonusGameInit::Init(std::shared_ptr<SlotModule_BonusResponse>) {
     const auto& spin = GameProxy::Instance()->SlotModule_Response();
     const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
     const double bet = spin ? spin->Bet : 0;
-    _OnBetText.Invoke(std::to_string(static_cast<int64_t>(bet)));
+    if (std::optional<std::string> shown = TitleAmount(bet)) _OnBetText.Invoke(*shown);
     _OnTotalText.Invoke((spin ? spin->TotalScore + spin->CurrentScore : 0) + (bonus ? bonus->TotalScore : 0));
 }
 

@@ -128,7 +128,8 @@ void ReverAdevu_BonusDynamicEffectPlayer::Play(double value) {
     if (e) e->setBoost(_Speed);
     if (GameProxy::IsExist())
         if (const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse())
-            bonus->CurrentScore += static_cast<double>(static_cast<int32_t>(std::nearbyint(value)));
+            // the round's win counts in whole units; one that is not finite adds nothing
+            if (std::isfinite(value)) bonus->CurrentScore += std::nearbyint(value);
     _Play.Invoke(value);
     if (!e) return;
     e->Play(value);

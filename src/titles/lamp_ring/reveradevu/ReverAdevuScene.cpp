@@ -30,6 +30,7 @@
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "titles/TitleAmounts.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/reveradevu/ReverAdevuBonus.h"
 #include "titles/lamp_ring/reveradevu/ReverAdevuEffects.h"
@@ -170,9 +171,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
             number->setRaycastTarget(false);
             number->setAlignment(platform::TextAnchor::MiddleCenter);
             auto* effect = o.AddComponent<DynamicEffect>();
-            effect->_OnDouble.AddPersistentListener(number, [](platform::Text& t, double v) {
-                t.setText(std::to_string(AnswerValue::Whole(v).value_or(0)));
-            });
+            effect->_OnDouble.AddPersistentListener(number, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
             // the zero text: a pick that pays nothing shows it, and its stop player ends the effect
             auto* zero = o.CreateChild("Zero")->AddComponent<platform::Text>();
             zero->setText("0");
@@ -290,8 +289,7 @@ void BuildReverAdevuBonus(platform::Scene& scene) {
     platform::Text* betText = ReverAdevuSideText(*title.canvas, "BetText", -150);
     platform::Text* totalText = ReverAdevuSideText(*title.canvas, "TotalText", -190);
     init->_OnBetText.AddPersistentListener(betText, &platform::Text::setText);
-    init->_OnTotalText.AddPersistentListener(
-        totalText, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    init->_OnTotalText.AddPersistentListener(totalText, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     // the count-down's end opens a random door of the idle floor
     countDown->_OnStop.AddPersistentListener(tower, [](ReverAdevu_BonusPlayer& t) {
         if (t._CanOpenDoor) t.RandomOpenDoor();

@@ -19,8 +19,7 @@ std::vector<int32_t> ScarabInts(const platform::Json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || !it->is_array()) return out;
     for (const auto& v : *it) {
-        const std::optional<int32_t> n =
-            v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::optional<int32_t>(0);
+        const std::optional<int32_t> n = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::optional<int32_t>(0);
         if (!n) Debug::LogError(std::string("Scarab: an entry of \"") + key + "\" is beyond 32 bits; read as 0");
         out.push_back(n.value_or(0));
     }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "slot/core/SlotModule_GameStarter.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "titles/TitleAmounts.h"
 #include "titles/lamp_ring/WildReelScenes.h"
 #include "titles/lamp_ring/scarab/ScarabBonus.h"
 
@@ -130,8 +130,7 @@ void BuildScarabBonus(platform::Scene& scene) {
     player->_OnItemCollect.AddPersistentListener(collect, showCollect);
     // and as a restored board has it
     board->_OnItemCollect.AddPersistentListener(collect, showCollect);
-    player->_OnWinPrize.AddPersistentListener(
-        win, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    player->_OnWinPrize.AddPersistentListener(win, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     // the next pick's set-up and the result's display end at once
     player->_OnNextRound.AddPersistentListener(player, &ScarabPayResultPlayer::EndWait);
     platform::Ref<ScarabPayResultPlayer> shown = player;
@@ -155,14 +154,12 @@ void BuildScarabBonus(platform::Scene& scene) {
         board, [mainScene, platformData](ScarabController&) { WildReelFeatureEnd(platformData.get(), mainScene); });
     // otherwise the scene's own game entry brings it back, before this scene asked for a pick
     if (title.reconnect)
-        title.reconnect->_LastRollEvent.AddPersistentListener(board,
-                                                              [state](ScarabController& b, const platform::Json& last) {
-                                                                  if (state->restored || state->asked ||
-                                                                      !b._usedIndexes.empty())
-                                                                      return;
-                                                                  state->restored = true;
-                                                                  b.InitState(last);
-                                                              });
+        title.reconnect->_LastRollEvent.AddPersistentListener(
+            board, [state](ScarabController& b, const platform::Json& last) {
+                if (state->restored || state->asked || !b._usedIndexes.empty()) return;
+                state->restored = true;
+                b.InitState(last);
+            });
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectSubPool.h"
@@ -31,6 +30,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "titles/TitleAmounts.h"
 #include "titles/lamp_ring/zazer/ZazerChangeReels.h"
 #include "titles/lamp_ring/zazer/ZazerFeaturePlayers.h"
 
@@ -273,8 +273,7 @@ void BuildZazerFree(platform::Scene& scene, const std::string& titleName) {
                                                             o.AddComponent<SlotModule::Zazer_FeatureGameFinishEffect>())
                                                       : o.AddComponent<SlotModule::Example_FeatureGameFinishEffect>();
         auto* total = o.CreateChild("TotalWin")->AddComponent<platform::Text>();
-        effect->_TotalWin.AddPersistentListener(
-            total, [](platform::Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+        effect->_TotalWin.AddPersistentListener(total, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         // the effect's animation ends after two seconds
         effect->RegisterMessage("ZazerFinishEnd", [effect] { effect->End(); });
         effect->_OnStringKey.AddPersistentListener(

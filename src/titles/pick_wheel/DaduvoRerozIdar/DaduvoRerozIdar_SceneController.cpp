@@ -14,6 +14,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -110,7 +111,7 @@ void DaduvoRerozIdar_SceneController::FreePlay(const Response& response) {
         if (goal < _topFloor) {
             isAddTimeFloor = true;
             isAddTimeFloorToStop = false;
-            StartCoroutine(_FreeMovePlay(static_cast<int32_t>(goal)));
+            StartCoroutine(_FreeMovePlay(TitleCount(goal)));
         } else {
             isOverTopFloor = true;
             isOverTopFloorToStop = false;

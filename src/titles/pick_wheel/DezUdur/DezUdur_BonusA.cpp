@@ -21,7 +21,7 @@ void DezUdurBonusATrigger(const platform::Ref<platform::Animator>& animator, con
 double DezUdurBonusAWin(const SlotModule::SlotSpDictionary& sp, const char* key) {
     auto it = sp.find(key);
     if (it == sp.end() || it->second.is_null()) return 0;
-    if (it->second.is_number()) return it->second.get<double>();
+    if (it->second.is_number()) return AnswerValue::Of<double>(it->second).value_or(0);
     Debug::LogError(std::string("[DezUdur] Bonus 2: \"") + key + "\" is no number: " + it->second.dump());
     return 0;
 }
@@ -116,8 +116,7 @@ void DezUdur_BonusAPlayer::Dic(const platform::Json& object) {
 void DezUdur_BonusAPlayer::DataSetRounds() {
     if (!_dic.is_object()) return;
     if (auto rounds = _dic.find("rounds"); rounds != _dic.end()) {
-        if (const std::optional<int32_t> n =
-                rounds->is_number_integer() ? AnswerValue::Of<int32_t>(*rounds) : std::nullopt)
+        if (const std::optional<int32_t> n = rounds->is_number() ? AnswerValue::Of<int32_t>(*rounds) : std::nullopt)
             _gameState = *n;
         else
             Debug::LogError("DezUdur bonus A: \"rounds\" is no whole number of 32 bits");
@@ -129,7 +128,7 @@ void DezUdur_BonusAPlayer::DataSetRounds() {
         }
         std::vector<int32_t> values;
         for (const auto& v : *collect) {
-            const std::optional<int32_t> n = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+            const std::optional<int32_t> n = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
             if (!n) {
                 Debug::LogError("DezUdur bonus A: \"item_collent\" holds no whole numbers of 32 bits");
                 return;

@@ -10,6 +10,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 
 namespace {
@@ -41,7 +42,7 @@ int32_t DezUdur_FreeSceneManager::ClampHouse(int64_t house) const {
                         std::to_string(HouseCount()));
         return HouseCount();
     }
-    return static_cast<int32_t>(std::max<int64_t>(1, house));
+    return TitleCount(std::max<int64_t>(1, house));
 }
 
 void DezUdur_FreeSceneManager::ServerLastRollToDezUdurFG(const platform::Json& lastrRollData) {

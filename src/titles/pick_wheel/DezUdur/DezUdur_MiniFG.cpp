@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_MiniFG.h"
 
 #include <cmath>
+#include <limits>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -15,6 +16,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
+#include "titles/TitleAmounts.h"
 
 namespace {
 
@@ -36,11 +38,12 @@ std::optional<int64_t> DezUdurNumber(const platform::Json& object, const std::st
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
     // a fraction rounds to the nearest, halves away from zero; nothing beyond 64 bits
-    if (it->is_number_integer())
-        if (const std::optional<int64_t> n = AnswerValue::Of<int64_t>(*it)) return n;
-    if (it->is_number_float())
-        if (const std::optional<int64_t> n = AnswerValue::Of<int64_t>(platform::Json(std::round(it->get<double>()))))
-            return n;
+    if (it->is_number()) {
+        const std::optional<double> d = AnswerValue::Of<double>(*it);
+        const std::optional<int64_t> n =
+            d && *d != std::trunc(*d) ? AnswerValue::Whole(std::round(*d)) : AnswerValue::Of<int64_t>(*it);
+        if (n) return n;
+    }
     Debug::LogError(std::string(where) + ": \"" + key + "\" is no number of 64 bits: " + it->dump());
     return std::nullopt;
 }
@@ -67,13 +70,14 @@ void DezUdur_MainSceneManager::Play(Response response) {
         if (_total < 1) {
             // the spin that starts the mini free game counts as one of its spins
             _isInit = true;
-            _total = static_cast<int32_t>(*times) + 1;
+            _total = TitleCount(*times);
+            if (_total < std::numeric_limits<int32_t>::max()) ++_total;
             OnStart.Invoke(response);
             DezUdurMiniTrigger(_sceneAni, "Dark");
             DezUdurMiniTrigger(_freeSpinAni, "Move");
             _current = _total;
         } else {
-            _current = static_cast<int32_t>(*times);
+            _current = TitleCount(*times);
         }
     }
     if (_MiniFGController) response->TotalScore = _MiniFGController->_MiniFGTotal;
@@ -138,7 +142,7 @@ void DezUdur_MainSceneManager::ServerLastrollToDezudur(const platform::Json& las
             const platform::Json& sp = entry["sp"];
             if (auto flag = DezUdurNumber(sp, "mini_fg_flag", "DezUdur")) _isFreeSpinning = *flag == 1;
             if (_isFreeSpinning) {
-                if (auto times = DezUdurNumber(sp, "times", "DezUdur")) _current = static_cast<int32_t>(*times);
+                if (auto times = DezUdurNumber(sp, "times", "DezUdur")) _current = TitleCount(*times);
                 if (_current != 0) {
                     _total = 8;
                     ReconnectInitial(lastRoll);
@@ -165,8 +169,7 @@ void DezUdur_MainSceneManager::ServerLastrollToDezudur(const platform::Json& las
             if (symbol != mg->end() && symbol->is_array()) {
                 std::vector<int32_t> ids;
                 for (const auto& id : *symbol)
-                    ids.push_back(id.is_number_integer() ? AnswerValue::Of<int32_t>(id).value_or(0)
-                                                         : 0);  // 0 beyond 32 bits
+                    ids.push_back(id.is_number() ? AnswerValue::Of<int32_t>(id).value_or(0) : 0);  // 0 beyond 32 bits
                 window = SlotModule_TransFormToSymbolRank(ids, 0);
             }
         }
@@ -189,8 +192,8 @@ platform::Routine DezUdur_MainSceneManager::RestoreRoutine(platform::Json lastRo
     // the run's total so far; money stays whole and 64-bit (a half rounds to the even number)
     if (lastRoll.is_object() && lastRoll.contains("allTotalWin") && !lastRoll["allTotalWin"].is_null()) {
         const platform::Json& v = lastRoll["allTotalWin"];
-        if (v.is_number()) {
-            const double score = std::nearbyint(v.get<double>());
+        if (const std::optional<double> won = v.is_number() ? AnswerValue::Of<double>(v) : std::nullopt) {
+            const double score = std::nearbyint(*won);
             if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response())
                 GameProxy::Instance()->SlotModule_Response()->TotalScore = score;
             if (_MiniFGController) _MiniFGController->_MiniFGTotal = score;

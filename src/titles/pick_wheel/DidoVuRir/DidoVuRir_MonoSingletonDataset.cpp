@@ -19,7 +19,7 @@ std::optional<std::vector<int32_t>> DidoVuRirInts(const platform::Json& j) {
     if (!j.is_array()) return std::nullopt;
     std::vector<int32_t> out;
     for (const auto& v : j) {
-        if (!v.is_number_integer()) return std::nullopt;
+        if (!v.is_number()) return std::nullopt;
         const std::optional<int32_t> n = AnswerValue::Of<int32_t>(v);
         if (!n) return std::nullopt;  // beyond 32 bits
         out.push_back(*n);
@@ -50,9 +50,10 @@ std::optional<int32_t> DidoVuRirInt(const platform::Json& sp, const char* key) {
     auto it = sp.find(key);
     if (it == sp.end()) return std::nullopt;
     // a fraction cut to its whole part; nothing beyond 32 bits
-    if (it->is_number_integer()) return AnswerValue::Of<int32_t>(*it);
-    if (it->is_number_float()) return AnswerValue::Of<int32_t>(platform::Json(std::trunc(it->get<double>())));
-    return std::nullopt;
+    const std::optional<double> d = it->is_number() ? AnswerValue::Of<double>(*it) : std::nullopt;
+    if (!d) return std::nullopt;
+    return *d != std::trunc(*d) ? AnswerValue::Of<int32_t>(platform::Json(std::trunc(*d)))
+                                : AnswerValue::Of<int32_t>(*it);
 }
 
 }  // namespace

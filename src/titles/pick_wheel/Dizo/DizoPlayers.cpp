@@ -52,13 +52,27 @@ void Dizo_DizoController::Start() {
 void Dizo_DizoController::Trigger(const char* name) {
     if (_animatorDizo) _animatorDizo->SetTrigger(name);
 }
-void Dizo_DizoController::DizoLookA() { Trigger("LookA"); }
-void Dizo_DizoController::DizoLookB() { Trigger("LookB"); }
-void Dizo_DizoController::DizoLookReset() { Trigger("LookReset"); }
-void Dizo_DizoController::DizoThunder() { Trigger("Thunder"); }
-void Dizo_DizoController::DizoBigWin() { Trigger("Big"); }
-void Dizo_DizoController::DizoMegaWin() { Trigger("Mega"); }
-void Dizo_DizoController::LookAFin() { Trigger(_IsLookB ? "LookB" : "LookReset"); }
+void Dizo_DizoController::DizoLookA() {
+    Trigger("LookA");
+}
+void Dizo_DizoController::DizoLookB() {
+    Trigger("LookB");
+}
+void Dizo_DizoController::DizoLookReset() {
+    Trigger("LookReset");
+}
+void Dizo_DizoController::DizoThunder() {
+    Trigger("Thunder");
+}
+void Dizo_DizoController::DizoBigWin() {
+    Trigger("Big");
+}
+void Dizo_DizoController::DizoMegaWin() {
+    Trigger("Mega");
+}
+void Dizo_DizoController::LookAFin() {
+    Trigger(_IsLookB ? "LookB" : "LookReset");
+}
 
 void Dizo_DizoController::DizoScorePlay(double score) {
     if (!GameProxy::IsExist()) return;
@@ -75,7 +89,9 @@ void Dizo_DizoController::DizoScorePlay(double score) {
     }
 }
 
-void Dizo_DizoController::LogoEffect() { StartCoroutine(Logo()); }
+void Dizo_DizoController::LogoEffect() {
+    StartCoroutine(Logo());
+}
 
 platform::Routine Dizo_DizoController::Logo() {
     for (;;) {
@@ -109,7 +125,7 @@ std::optional<std::vector<int32_t>> Dizo_WildReelPlayer::ColumnStates(const Slot
     if (it == sp.end() || !it->second.is_array()) return std::nullopt;
     std::vector<int32_t> out(reels, 0);
     for (size_t i = 0; i < reels && i < it->second.size(); ++i)
-        if (it->second[i].is_number_integer())
+        if (it->second[i].is_number())
             out[i] = AnswerValue::Of<int32_t>(it->second[i]).value_or(0);  // 0 beyond 32 bits
     return out;
 }
@@ -123,15 +139,17 @@ void Dizo_WildReelPlayer::InitialAllData() {
 
 void Dizo_WildReelPlayer::CheckReelAllWild(const SlotModule_SlotsResponse& response) {
     const auto* entry = response.GetCurSCRIPT_DATA_ST();
-    const int32_t S = SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 3;
+    const int32_t S =
+        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 3;
     const int32_t reels = S > 0 ? static_cast<int32_t>(response.WindowSymbolAndAttachementRanks.size()) / S : 0;
     auto P = entry ? ColumnStates(entry->sp, static_cast<size_t>(reels)) : std::nullopt;
     if (!P || S < 2) return;
     const auto& window = response.WindowSymbolAndAttachementRanks;
     auto wild = [&](int32_t cell, Scheme mask) {
         const bool byRank = window[static_cast<size_t>(cell)].Rank == _Rank;
-        const bool byFlag = static_cast<size_t>(cell) < response.Scheme.size() &&
-                            (static_cast<int32_t>(response.Scheme[static_cast<size_t>(cell)]) & static_cast<int32_t>(mask)) != 0;
+        const bool byFlag =
+            static_cast<size_t>(cell) < response.Scheme.size() &&
+            (static_cast<int32_t>(response.Scheme[static_cast<size_t>(cell)]) & static_cast<int32_t>(mask)) != 0;
         return std::pair{byRank, byFlag};
     };
     // all entries `from` … `to` of a stretch wild, all by rank or all by flag
@@ -290,8 +308,8 @@ void Dizo_WildReelPlayer::InitialByReconnectProxy(const platform::Json& lastRoll
     for (int32_t c : _lockFrameList) {
         PlayAt(_lockFrameEffectName, DizoChild(_reelRoot, c));
         SlotModule_Reel* reel = DizoReelOf(c);
-        if (Effect* wild = reel ? SchemeSteps::SpawnAt(_lockWildEffectName, reel->transform(), _lockWildRoot.get())
-                                : nullptr)
+        if (Effect* wild =
+                reel ? SchemeSteps::SpawnAt(_lockWildEffectName, reel->transform(), _lockWildRoot.get()) : nullptr)
             wild->Play();
     }
 }
@@ -314,7 +332,7 @@ void Dizo_WildReelPlayer::HackerInsert(Response response) {
     if (input.contains("fg_col_wild_pos") && input["fg_col_wild_pos"].is_array()) {
         N.emplace();
         for (const auto& v : input["fg_col_wild_pos"])
-            N->push_back(v.is_number_integer() ? AnswerValue::Of<int32_t>(v).value_or(0) : 0);  // 0 beyond 32 bits
+            N->push_back(v.is_number() ? AnswerValue::Of<int32_t>(v).value_or(0) : 0);  // 0 beyond 32 bits
     }
     if (response->SCRIPT_DATA_ST.empty()) return;
     const auto& sp = response->SCRIPT_DATA_ST.front().sp;

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "titles/TitleAmounts.h"
 
 namespace SlotModule {
 
@@ -44,7 +45,7 @@ void Rezarezid_BonusItem::PlaySelect() {
     const size_t which = exit ? 1 : 0;
     if (animator && which < _AnimatorTrigger.size()) animator->SetTrigger(_AnimatorTrigger[which]);
     if (audio && which < _Audio.size() && _Audio[which]) audio->PlayOneShot(_Audio[which]);
-    if (!exit && text && bonus) text->setText(std::to_string(bonus->BonusChooseData.Win));
+    if (!exit && text && bonus) ShowTitleAmount(*text, bonus->BonusChooseData.Win);
     StartCoroutine(WaitEffect());
 }
 
@@ -130,7 +131,7 @@ void Rezarezid_ChooseGamePlayer::ChooseRoundEnd(const RezarezidBonus& response) 
         }
         if (auto* t = b->sceneObject()->GetComponentInChildren<platform::Text>(true)) {
             if (_blackfont) t->setFont(_blackfont);
-            t->setText(std::to_string(remain[k]));
+            ShowTitleAmount(*t, remain[k]);
         }
         ++k;
     }
@@ -161,7 +162,7 @@ bool Rezarezid_ChooseGamePlayer::RebuildResponse(const platform::Json& record, i
     if (!list || !list->is_array()) return false;
     std::vector<int32_t> items;
     // what is no item number (beyond 32 bits among them) is -1, no item
-    for (const auto& v : *list) items.push_back(v.is_number_integer() ? AnswerValue::Of<int32_t>(v).value_or(-1) : -1);
+    for (const auto& v : *list) items.push_back(v.is_number() ? AnswerValue::Of<int32_t>(v).value_or(-1) : -1);
     SetRebuildItem(items);
     return true;
 }
@@ -179,7 +180,7 @@ void Rezarezid_ChooseGamePlayer::SetRebuildItem(const std::vector<int32_t>& item
         if (i < _ItemAnimator.size() && _ItemAnimator[i]) _ItemAnimator[i]->SetTrigger("out");
         if (auto* t = b->sceneObject()->GetComponentInChildren<platform::Text>(true)) {
             if (_font) t->setFont(_font);
-            t->setText(std::to_string(itemsArray[i]));
+            ShowTitleAmount(*t, int64_t{itemsArray[i]});
         }
     }
 }
@@ -199,7 +200,7 @@ void Rezarezid_BonusItemInit::Play(const RezarezidBonus& response) {
         AnswerValue::Whole((main ? std::trunc(main->CurrentScore) + std::trunc(main->TotalScore) : 0.0) +
                            std::trunc(response->TotalScore))
             .value_or(0);
-    _OnTotalWin.Invoke(static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    _OnTotalWin.Invoke(TitleCount(sum));
 }
 
 void Rezarezid_BonusItemInit::HideKey() {

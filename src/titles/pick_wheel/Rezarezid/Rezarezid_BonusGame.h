@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,7 +136,11 @@ class Rezarezid_ChangeSceneEffect : public platform::Component {
     int64_t _CurrentTotalWin = 0;
     float _MaxEffectSeconds = 5.0f;  // an effect that never ends lets the change go on after this
 
-    void AddScore(int64_t score) { _CurrentTotalWin += score; }
+    // Sums held at the end of 64 bits: two large wins of answers make no overflow.
+    void AddScore(int64_t score) {
+        if (__builtin_add_overflow(_CurrentTotalWin, score, &_CurrentTotalWin))
+            _CurrentTotalWin = score > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
     void Play();
     int64_t Booked() const { return booked_; }
 

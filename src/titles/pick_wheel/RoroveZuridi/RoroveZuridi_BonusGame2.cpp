@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_BonusGame2.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
@@ -57,7 +58,7 @@ void RoroveZuridi_BonusGame2Player::ReStartInit(const platform::Json& Rpcresult)
     }
     for (size_t i = 0; i < at->size() && i < _ListMirror_BonusGameItem.size(); ++i) {
         const auto& v = (*at)[i];
-        if (!v.is_number_integer() || v.get<int64_t>() != 1) continue;
+        if (!v.is_number() || AnswerValue::Of<int64_t>(v).value_or(0) != 1) continue;
         if (i < _ListMirror_Button.size() && _ListMirror_Button[i]) _ListMirror_Button[i]->setInteractable(false);
         if (_ListMirror_BonusGameItem[i]) _ListMirror_BonusGameItem[i]->sceneObject()->SetActive(false);
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/BoundedWait.h"
+#include "titles/TitleAmounts.h"
 #include "titles/pick_wheel/Vadavirav/VadaviravBonusGameController.h"
 
 namespace {
@@ -142,8 +143,9 @@ void VadaviravJackAPlayer::OpenTreasures() {
 }
 
 size_t VadaviravJackAPlayer::PrizeSound(int64_t win, double bet) {
-    const auto whole = static_cast<int64_t>(bet);
-    const int64_t ratio = whole == 0 ? 0 : win / whole;
+    // a bet with no whole part in 64 bits (1e300, not finite) plays the smallest sound
+    const int64_t whole = AnswerValue::Whole(bet).value_or(0);
+    const int64_t ratio = whole <= 0 ? 0 : win / whole;
     return ratio < 10 ? 0 : ratio < 20 ? 1 : ratio < 30 ? 2 : 3;
 }
 
@@ -152,7 +154,7 @@ void VadaviravJackAPlayer::WinPrize() {
     const auto& main = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
     const size_t sound = PrizeSound(w, main ? main->Bet : 0);
     if (_audioSource && sound < _audios.size()) _audioSource->PlayOneShot(_audios[sound]);
-    if (_WinText) _WinText->setText(std::to_string(w));
+    if (_WinText) ShowTitleAmount(*_WinText, w);
     _OnTotlaWin.Invoke(static_cast<double>(w));
     if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(w);
 }
@@ -193,10 +195,9 @@ void VadaviravJackAPlayer::ReconnectRound(const platform::Json& lastRounds) {
     }
     for (size_t i = 0; i < selected->size(); ++i) {
         const auto& s = (*selected)[i];
-        if (!s.is_number_integer() || s.get<int64_t>() != 1) continue;
-        const std::optional<int32_t> boxRounds = i < rounds->size() && (*rounds)[i].is_number_integer()
-                                                     ? AnswerValue::Of<int32_t>((*rounds)[i])
-                                                     : std::nullopt;
+        if (!s.is_number() || AnswerValue::Of<int64_t>(s).value_or(0) != 1) continue;
+        const std::optional<int32_t> boxRounds =
+            i < rounds->size() && (*rounds)[i].is_number() ? AnswerValue::Of<int32_t>((*rounds)[i]) : std::nullopt;
         if (!boxRounds) {
             Debug::LogError("VadaviravJackAPlayer: the last roll has no rounds of box " + std::to_string(i));
             continue;
@@ -484,7 +485,7 @@ void VadaviravJackCPlayer::InitState(const platform::Json& lastRoll) {
     const auto& list = record["bg"]["selectedItemList"];
     if (!list.is_array()) return;
     for (size_t i = 0; i < list.size() && i < Cloths.size(); ++i)
-        if (list[i].is_number_integer() && list[i].get<int64_t>() == 1 && Cloths[i])
+        if (list[i].is_number() && AnswerValue::Of<int64_t>(list[i]).value_or(0) == 1 && Cloths[i])
             Cloths[i]->sceneObject()->SetActive(false);
 }
 

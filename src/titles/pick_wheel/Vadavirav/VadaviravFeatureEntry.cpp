@@ -169,7 +169,7 @@ platform::Routine VadaviravFeatureGameEffectPlayer::Show(Response response, int3
 int32_t VadaviravBonusSelectPlayer::FirstRounds(const platform::Json& rounds) {
     if (!rounds.is_array()) return -1;
     for (const auto& v : rounds) {
-        if (!v.is_number_integer()) {
+        if (!v.is_number()) {
             Debug::LogError("VadaviravBonusSelectPlayer: a \"rounds\" value is no whole number: " + v.dump());
             continue;
         }

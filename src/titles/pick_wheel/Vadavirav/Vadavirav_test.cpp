@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -397,7 +398,8 @@ TEST(VadaviravGames, BoxFacesPrizeSoundsFireDoorsAndClothOrders) {
         double bet;
         size_t sound;
     };
-    for (const auto& p : {Prize{950, 50, 1}, Prize{1500, 50, 3}, Prize{100, 0.5, 0}, Prize{499, 50, 0}})
+    for (const auto& p : {Prize{950, 50, 1}, Prize{1500, 50, 3}, Prize{100, 0.5, 0}, Prize{499, 50, 0},
+                          Prize{950, 1e300, 0}, Prize{950, -50, 0}, Prize{950, std::nan(""), 0}})
         EXPECT_EQ(VadaviravJackAPlayer::PrizeSound(p.win, p.bet), p.sound) << p.win << " on " << p.bet;
 
     EXPECT_EQ(VadaviravJackPlayer::FireDoor(4, 3, 5), 2);

@@ -131,7 +131,7 @@ std::vector<int32_t> ZarezudOR_FreeGameAddTimesPlayer::AddedTimes(const SlotModu
     if (it == sp.end() || !it->second.is_array()) return {};
     std::vector<int32_t> rowMajor;
     for (const auto& v : it->second) {
-        const std::optional<int32_t> n = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+        const std::optional<int32_t> n = v.is_number() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
         if (!n) {
             Debug::LogError("ZarezudOR_FreeGameAddTimesPlayer: \"scatter_add_times\" holds a value that is no count");
             return {};

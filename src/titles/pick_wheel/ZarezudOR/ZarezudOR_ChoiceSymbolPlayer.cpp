@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -29,7 +30,7 @@ std::vector<std::string> ZarezudOR_ChoiceSymbolPlayer::RevealNames(const std::ve
 double ZarezudOR_ChoiceSymbolPlayer::InstantPrize(const SlotModule::SlotModule_FeatureGameResult& feature, double bet) {
     auto it = feature.Sp.find("instant_pays_bet");
     if (it == feature.Sp.end() || !it->second.is_number()) return 0;
-    return it->second.get<double>() * bet;
+    return AnswerValue::Of<double>(it->second).value_or(0) * bet;
 }
 
 void ZarezudOR_ChoiceSymbolPlayer::Play(const Response& response) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 
 namespace SlotModule {
@@ -19,25 +20,10 @@ int32_t ZuzuvoReadInt(const platform::Json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end()) return 0;
     if (ZuzuvoReadEmpty(*it)) return -1;
-    if (it->is_number_integer()) {
-        const int64_t v = it->get<int64_t>();
-        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-            return static_cast<int32_t>(v);
-    } else if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 2147483647.0) return static_cast<int32_t>(d);
-    } else if (it->is_boolean()) {
-        return it->get<bool>() ? 1 : 0;
-    } else if (it->is_string()) {
-        try {
-            size_t used = 0;
-            const long long v = std::stoll(it->get_ref<const std::string&>(), &used);
-            if (used == it->get_ref<const std::string&>().size() && v >= std::numeric_limits<int32_t>::min() &&
-                v <= std::numeric_limits<int32_t>::max())
-                return static_cast<int32_t>(v);
-        } catch (...) {
-        }
-    }
+    // a whole number of 32 bits, written as a number, a flag or a text; a fraction is none
+    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+    if (const std::optional<double> d = AnswerValue::Of<double>(*it); d && *d == std::trunc(*d))
+        if (const std::optional<int32_t> n = AnswerValue::Of<int32_t>(*it)) return *n;
     Debug::LogError(std::string("ZuzuvoZidovPayTableProducer: \"") + key + "\" is no whole number; read as 0");
     return 0;
 }
@@ -48,19 +34,8 @@ double ZuzuvoReadWin(const platform::Json& obj, const char* key) {
     auto it = obj.find(key);
     if (it == obj.end()) return 0;
     if (ZuzuvoReadEmpty(*it)) return -1;
-    if (it->is_number_unsigned()) return static_cast<double>(it->get<uint64_t>());
-    if (it->is_number_integer()) return static_cast<double>(it->get<int64_t>());
-    if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (std::isfinite(d)) return d;
-    } else if (it->is_string()) {
-        try {
-            size_t used = 0;
-            const double d = std::stod(it->get_ref<const std::string&>(), &used);
-            if (used == it->get_ref<const std::string&>().size() && std::isfinite(d)) return d;
-        } catch (...) {
-        }
-    }
+    // a number, or a text of one
+    if (const std::optional<double> d = AnswerValue::Of<double>(*it)) return *d;
     Debug::LogError(std::string("ZuzuvoZidovPayTableProducer: \"") + key + "\" is no number; read as 0");
     return 0;
 }

@@ -22,8 +22,9 @@ std::vector<SlotModule_SymbolRank> RowSymbolRankCounter::RanksOf(int32_t reel) c
 
 void RowSymbolRankCounter::CheckRowSymbolCount(int32_t reelIndex) {
     const auto ranks = RanksOf(reelIndex);
-    const int32_t count =
-        static_cast<int32_t>(std::count_if(ranks.begin(), ranks.end(), [this](auto r) { return Matches(r); }));
+    int32_t count = 0;
+    for (const auto r : ranks)
+        if (Matches(r)) ++count;
     SumCount(count, reelIndex);
 }
 

@@ -41,14 +41,14 @@ platform::WaitUntil ZoruZurirevWaitAtMost(float limit, std::function<bool()> don
 
 int32_t ZoruZurirevShowType(const SlotModule_SlotsResponse& response) {
     const platform::Json* v = ZoruZurirevSpKey(response, "show_type");
-    return v && v->is_number_integer() ? AnswerValue::Of<int32_t>(*v).value_or(-1) : -1;  // -1 beyond 32 bits
+    return v && v->is_number() ? AnswerValue::Of<int32_t>(*v).value_or(-1) : -1;  // -1 beyond 32 bits
 }
 
 std::vector<int32_t> ZoruZurirevDuckFlags(const SlotModule_SlotsResponse& response) {
     std::vector<int32_t> flags;
     const platform::Json* v = ZoruZurirevSpKey(response, "jp_sp_flag");
     if (!v || !v->is_array()) return flags;
-    for (const auto& f : *v) flags.push_back(f.is_number_integer() ? AnswerValue::Of<int32_t>(f).value_or(0) : 0);
+    for (const auto& f : *v) flags.push_back(f.is_number() ? AnswerValue::Of<int32_t>(f).value_or(0) : 0);
     std::reverse(flags.begin(), flags.end());
     return flags;
 }
@@ -100,7 +100,7 @@ void ZoruZurirev_DuckJPPlayer::SetJPWin(const platform::Json& spinResult) {
     auto data = spinResult.find("spinData");
     if (data == spinResult.end() || !data->is_object()) return;
     auto win = data->find("duckWin");
-    if (win != data->end() && win->is_number()) _jpWin = win->get<double>();
+    if (win != data->end() && win->is_number()) _jpWin = AnswerValue::Of<double>(*win).value_or(0);
 }
 
 Effect* ZoruZurirev_DuckJPPlayer::PlayEffect(SlotModule_Symbol* symbol) {
