@@ -354,22 +354,30 @@ std::vector<std::string> CoversUp() {
 }
 
 // The screen's ways out that a player can see: an alert's or confirmation's button first, then a close,
-// back or lobby button.
-std::vector<std::string> WaysOut() {
+// back or lobby button; of buttons of one path (two alerts of one template, one over the other) the one
+// drawn last, over the others.
+std::vector<platform::SceneObject*> WaysOut() {
     static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "CloseButton", "Close",
                                                  "BackButton", "Back",          "LobbyButton", "HomeButton",
                                                  "ExitButton", "CancelButton"};
-    std::map<size_t, std::vector<std::string>> found;
+    std::map<size_t, std::vector<platform::SceneObject*>> found;
     EachActiveObject([&](platform::SceneObject& o) {
         const auto at = std::find(kOrder.begin(), kOrder.end(), o.name());
         if (at == kOrder.end()) return;
         const auto* button = o.GetComponent<platform::Button>();
         if (button && button->isActiveAndEnabled() && button->IsInteractable())
-            found[static_cast<size_t>(at - kOrder.begin())].push_back(PathOf(o));
+            found[static_cast<size_t>(at - kOrder.begin())].push_back(&o);
     });
-    std::vector<std::string> out;
-    for (auto& [order, paths] : found) out.insert(out.end(), paths.begin(), paths.end());
+    std::vector<platform::SceneObject*> out;
+    // the walk visits later siblings first
+    for (auto& [order, objects] : found) out.insert(out.end(), objects.begin(), objects.end());
     return out;
+}
+
+std::vector<std::string> PathsOf(const std::vector<platform::SceneObject*>& objects) {
+    std::vector<std::string> paths;
+    for (const platform::SceneObject* o : objects) paths.push_back(PathOf(*o));
+    return paths;
 }
 
 class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
@@ -503,12 +511,14 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             };
             const std::string change = std::string(balances[i].name) + " " + std::to_string(*before) + " -> " +
                                        std::to_string(*now[i]) + " (line " + std::to_string(lineNow_) + ")";
+            // an answer of these frames that held it explains the change (a value of 0 the servers sent
+            // after a rewritten one among them)
+            const bool held = std::any_of(window.begin(), window.end(), [&](const auto& a) { return names(a.held); });
+            if (held) continue;
             if (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7)) {
                 faults_.push_back(change + ": a reader's default");
                 continue;
             }
-            const bool held = std::any_of(window.begin(), window.end(), [&](const auto& a) { return names(a.held); });
-            if (held) continue;
             for (const auto& a : window)
                 if (names(a.left)) {
                     faults_.push_back(change + " in the frame of " + a.path + ", which left it out");
@@ -538,30 +548,32 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             return "a cover is left up " + std::to_string(static_cast<int>(kStopGraceSeconds)) +
                    " s after the play stopped (" + where + "): " + up.front();
         for (int tap = 0; tap < kWayOutTaps; ++tap) {
-            const std::vector<std::string> ways = WaysOut();
+            const std::vector<platform::SceneObject*> ways = WaysOut();
             if (ways.empty()) return "";
-            const std::string way = ways.front();
-            ScriptPlayer out;
-            std::string error;
-            if (!out.Load("tap " + way + "\n", error)) return "cannot tap " + way + ": " + error;
-            bool ended = false;
-            StepFor(5, [&] {
-                ended = !out.Step(platform::Time::realtimeSinceStartup());
-                return ended;
-            });
-            if (out.failed()) return "the way out " + way + " takes no tap (" + where + "): " + out.failure();
+            const std::vector<std::string> wayPaths = PathsOf(ways);
+            const std::string way = wayPaths.front();
+            if (engine_->Find(way) == ways.front()) {
+                // a finger's tap, refused when something lies over the button
+                ScriptPlayer out;
+                std::string error;
+                if (!out.Load("tap " + way + "\n", error)) return "cannot tap " + way + ": " + error;
+                StepFor(5, [&] { return !out.Step(platform::Time::realtimeSinceStartup()); });
+                if (out.failed()) return "the way out " + way + " takes no tap (" + where + "): " + out.failure();
+            } else if (auto* button = ways.front()->GetComponent<platform::Button>()) {
+                // one of several of that path, the one over the others
+                button->onClick().Invoke();
+            }
             // it leads on: to another scene, or the button goes, or the screen offers other ways (the
             // confirmation of a leave), with no cover left up
             const std::string scene = ActiveSceneName();
             const bool left = StepFor(kStopGraceSeconds, [&] {
-                platform::SceneObject* o = engine_->Find(way);
-                const bool moved = !o || !o->activeInHierarchy() || ActiveSceneName() != scene || WaysOut() != ways;
+                const bool moved = ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths;
                 return moved && CoversUp().empty();
             });
             if (!left) {
                 const auto up = CoversUp();
                 return "the way out " + way + " was tapped (" + where + "), but " +
-                       (up.empty() ? std::string("it is still up") : "a cover is left up: " + up.front());
+                       (up.empty() ? std::string("the screen did not change") : "a cover is left up: " + up.front());
             }
         }
         return "";
