@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -436,3 +437,39 @@ TEST_F(MonopolyTest, ATestersPointGoesWithEveryMove) {
 #endif
 
 }  // namespace
+
+// A turn's player balances reach the screen only as sent: one the answer leaves out, sends as null, as a
+// text or as no number keeps the balance held, instead of showing a reader's default.
+TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
+    struct Case {
+        const char* name;
+        Json playerInfo;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"all four",
+         {{"gold", 5}, {"diamond", 6}, {"ePoint", 7}, {"gem", 8}},
+         {"gold 5", "diamond 6", "ePoint 7", "gem 8"}},
+        {"gold and points only", {{"gold", 5}, {"ePoint", 40}}, {"gold 5", "ePoint 40"}},
+        {"null and a text", {{"gold", nullptr}, {"diamond", "n/a"}, {"ePoint", 7}, {"gem", 3}}, {"ePoint 7", "gem 3"}},
+        {"none", Json::object(), {}},
+    };
+    std::vector<std::string> shown;
+    auto record = [&shown](const char* what) {
+        return [&shown, what](double v) {
+            std::ostringstream text;
+            text << what << " " << v;
+            shown.push_back(text.str());
+        };
+    };
+    action->_OnGoldEvent.AddListener(record("gold"));
+    action->_OnTicketEvent.AddListener(record("diamond"));
+    action->_OnEPointEvent.AddListener(record("ePoint"));
+    action->_OnGemEvent.AddListener(record("gem"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        action->SetActionPlayer({{"playerInfo", c.playerInfo}});
+        action->ShowPlayerInfo();
+        EXPECT_EQ(shown, c.shown);
+    }
+}
