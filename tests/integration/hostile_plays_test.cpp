@@ -64,7 +64,7 @@ constexpr int kWaitCap = 40;
 // each tap on a way out.
 constexpr double kStopGraceSeconds = 30;
 // The taps on ways out tried after a play stopped short (an alert may lead to another).
-constexpr int kWayOutTaps = 3;
+constexpr int kWayOutTaps = 4;
 
 std::string PlayText(const std::string& file) {
     std::ifstream in(std::string(DevServer::SourceDir()) + "/scripts/" + file);
@@ -353,13 +353,12 @@ std::vector<std::string> CoversUp() {
     return up;
 }
 
-// The screen's ways out that a player can see: an alert's or confirmation's button first, then a close,
-// back or lobby button; of buttons of one path (two alerts of one template, one over the other) the one
-// drawn last, over the others.
+// The screen's ways out that a player can see: an alert's or confirmation's button first, then a back,
+// lobby or exit button, then a close button; of buttons of one path (two alerts of one template, one over the other)
+// the one drawn last, over the others.
 std::vector<platform::SceneObject*> WaysOut() {
-    static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "CloseButton", "Close",
-                                                 "BackButton", "Back",          "LobbyButton", "HomeButton",
-                                                 "ExitButton", "CancelButton"};
+    static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "BackButton",  "Back",  "LobbyButton",
+                                                 "HomeButton", "ExitButton",    "CloseButton", "Close", "CancelButton"};
     std::map<size_t, std::vector<platform::SceneObject*>> found;
     EachActiveObject([&](platform::SceneObject& o) {
         const auto at = std::find(kOrder.begin(), kOrder.end(), o.name());
@@ -413,7 +412,6 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         if (on.value("every", false)) std::cout << "[hostile] every number of a changed answer at once" << std::endl;
     }
     void TearDown() override {
-        Control("POST", "/__control/hostile", Json{{"device", device_}, {"off", true}});
         if (HasFailure()) {
             std::cerr << "[hostile] seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_ << " replays it)\n";
             const Json seen = Control("GET", "/__control/hostile?device=" + device_);
@@ -422,6 +420,7 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             if (engine_)
                 for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
         }
+        Control("POST", "/__control/hostile", Json{{"device", device_}, {"off", true}});
         http_.reset();
         glix::integration::StopClientEngine(engine_);
         std::error_code ec;
@@ -547,19 +546,26 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         if (const auto up = CoversUp(); !up.empty())
             return "a cover is left up " + std::to_string(static_cast<int>(kStopGraceSeconds)) +
                    " s after the play stopped (" + where + "): " + up.front();
+        // a way out that leaves the screen as it was (a hint's close button that a reminder opens again)
+        // is no fault while another way leads on
+        std::set<std::string> tried;
+        std::string unchanged;
         for (int tap = 0; tap < kWayOutTaps; ++tap) {
-            const std::vector<platform::SceneObject*> ways = WaysOut();
-            if (ways.empty()) return "";
+            std::vector<platform::SceneObject*> ways = WaysOut();
             const std::vector<std::string> wayPaths = PathsOf(ways);
-            const std::string way = wayPaths.front();
-            if (engine_->Find(way) == ways.front()) {
+            size_t pick = 0;
+            while (pick < ways.size() && tried.count(wayPaths[pick])) ++pick;
+            if (pick == ways.size()) return unchanged;
+            const std::string way = wayPaths[pick];
+            tried.insert(way);
+            if (engine_->Find(way) == ways[pick]) {
                 // a finger's tap, refused when something lies over the button
                 ScriptPlayer out;
                 std::string error;
                 if (!out.Load("tap " + way + "\n", error)) return "cannot tap " + way + ": " + error;
                 StepFor(5, [&] { return !out.Step(platform::Time::realtimeSinceStartup()); });
                 if (out.failed()) return "the way out " + way + " takes no tap (" + where + "): " + out.failure();
-            } else if (auto* button = ways.front()->GetComponent<platform::Button>()) {
+            } else if (auto* button = ways[pick]->GetComponent<platform::Button>()) {
                 // one of several of that path, the one over the others
                 button->onClick().Invoke();
             }
@@ -570,13 +576,15 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 const bool moved = ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths;
                 return moved && CoversUp().empty();
             });
-            if (!left) {
-                const auto up = CoversUp();
-                return "the way out " + way + " was tapped (" + where + "), but " +
-                       (up.empty() ? std::string("the screen did not change") : "a cover is left up: " + up.front());
+            if (left) {
+                unchanged.clear();
+                continue;
             }
+            if (const auto up = CoversUp(); !up.empty())
+                return "the way out " + way + " was tapped (" + where + "), but a cover is left up: " + up.front();
+            unchanged = "the way out " + way + " was tapped (" + where + "), but the screen did not change";
         }
-        return "";
+        return unchanged;
     }
 
     static std::string ActiveSceneName() {
