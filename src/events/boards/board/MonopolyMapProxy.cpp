@@ -97,7 +97,8 @@ void MonopolyMapProxy::SetInfoData(const Json& answer) {
 }
 
 void MonopolyMapProxy::SetMapData(const Json& answer) {
-    ePoint(rd::Number<double>(answer, "ePoint"));
+    // the points balance only as sent: one left out, null or a text keeps the held balance
+    AnswerValue::Take<double>(answer, "ePoint", [this](double v) { ePoint(v); });
     monopolyInfo.playStatus = rd::Flag(answer, "playStatus");
     playNeed(rd::Number<int32_t>(answer, "playNeed"));
     nowZone(rd::Number<int32_t>(answer, "nowZone"));

@@ -436,8 +436,6 @@ TEST_F(MonopolyTest, ATestersPointGoesWithEveryMove) {
 }
 #endif
 
-}  // namespace
-
 // A turn's player balances reach the screen only as sent: one the answer leaves out, sends as null, as a
 // text or as no number keeps the balance held, instead of showing a reader's default.
 TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
@@ -472,4 +470,17 @@ TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
         action->ShowPlayerInfo();
         EXPECT_EQ(shown, c.shown);
     }
+    // the map's points the same way: a missing key, null, a text, a number
+    map->_ePointEvent.AddListener(record("map ePoint"));
+    const std::pair<bool, Json> points[] = {{false, Json()}, {true, nullptr}, {true, "n/a"}, {true, 12}};
+    for (const auto& [sent, value] : points) {
+        shown.clear();
+        Json answer{{"playNeed", 10}};
+        if (sent) answer["ePoint"] = value;
+        map->SetMapData(answer);
+        EXPECT_EQ(shown, value.is_number() ? std::vector<std::string>{"map ePoint 12"} : std::vector<std::string>{})
+            << answer.dump();
+    }
 }
+
+}  // namespace
