@@ -5,9 +5,9 @@
 // after a "restart" line on the same data folder, as ./run does. It may stop at a line that no longer
 // holds; it must end within its bound, without a crash or a sanitizer report, and then still answer the
 // player: within kStopGraceSeconds no loading or waiting cover is left up, and a tap on the screen's way
-// out (an alert's button, a back or lobby button) leads on. No balance the player sees may change in a
-// frame in which an answer that left that balance out arrived and none that held it did, nor turn into a
-// reader's default (-1, or 0 from a balance above it).
+// out (an alert's button, a back or lobby button) leads on. No balance the player sees may rise (or turn
+// negative) in a frame in which an answer that left that balance out arrived and none that held it did,
+// nor turn into a reader's default (-1, or 0 from a balance above it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -489,8 +489,9 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         return now;
     }
 
-    // A change of a balance in a frame in which (or in the frame after which) an answer arrived that left
-    // it out, while no answer of those frames held it; and a balance that turned into a reader's default.
+    // A balance that rises (or turns negative) in a frame in which (or in the frame after which) an answer
+    // arrived that left it out, while no answer of those frames held it; and a balance that turned into a
+    // reader's default.
     void WatchBalances() {
         if (!http_) return;
         std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
@@ -518,6 +519,9 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 faults_.push_back(change + ": a reader's default");
                 continue;
             }
+            // a spend the client counts itself when the request it paid for is answered (a spin's bet, a
+            // board turn's price) lowers the balance in that frame whatever the answer holds
+            if (*now[i] >= 0 && *now[i] < *before) continue;
             for (const auto& a : window)
                 if (names(a.left)) {
                     faults_.push_back(change + " in the frame of " + a.path + ", which left it out");
