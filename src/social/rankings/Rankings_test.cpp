@@ -29,8 +29,8 @@ TEST(LeaderBoardValues, AWholeNumberBeyondSixtyFourBitsShowsAsZeroNotACast) {
     const struct {
         const char* value;
         const char* shown;
-    } cases[] = {{"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"},
-                 {"9223372036854775808", "0"}};
+    } cases[] = {
+        {"1234", "1234"}, {"3000000000", "3000000000"}, {"1e300", "0"}, {"-1e300", "0"}, {"9223372036854775808", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(RankProxy::NumberText(platform::Json{{"score", platform::Json::parse(c.value)}}, "score", true),
@@ -53,13 +53,16 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     EXPECT_EQ(LeaderBoardManager::RankText(-3), "--");
     EXPECT_EQ(LeaderBoardManager::RankText(1234), "1,234");
     EXPECT_EQ(LeaderBoardManager::RankText(std::numeric_limits<float>::infinity()), "0");  // no cast of an infinity
-    EXPECT_EQ(LeaderBoardChipText("3000000000"), "3,000,000,000k");  // past 32 bits
+    EXPECT_EQ(LeaderBoardChipText("3000000000"), "3,000,000,000k");                        // past 32 bits
     EXPECT_EQ(LeaderBoardChipText("x"), "0k");
 
     platform::WallClock::SetLocalOffset(platform::TimeSpan::FromHours(8));
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::nullopt, "en"), "01/01/70");
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string("1767225600000"), "en"), "01/01/26");
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string("1767225600000"), "tw"), "26/01/01");
+    // stamps beyond the calendar's years show no date
+    for (const char* beyond : {"9007199254740992", "-9007199254740992", "253402300799999"})
+        EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string(beyond), "en"), "") << beyond;
     EXPECT_EQ(RankDetailItemManager::CreateTimeText(0), "1970/01/01 08:00");
     platform::WallClock::UseSystemTimeZone();
 }
