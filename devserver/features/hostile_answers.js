@@ -30,7 +30,7 @@ const { deviceOf } = require('./device_login');
 
 const BALANCE_KEYS = new Set([
   'gold', 'chip', 'diamond', 'ePoint', 'gem', 'ticket', 'chipTotal', 'ticketTotal', 'remainFishCoins',
-  'fishCoins', 'playerBulletCount', 'premiumDays', 'premiumEx',
+  'fishCoins', 'playerBulletCount', 'premiumDays', 'premiumEx', 'playerDiamonds',
 ]);
 const RANGE_ENDS = [2 ** 31, 2 ** 53, 1e300, -1, 0];
 const FRAME_KEYS = new Set(['code', 'p', 'd', 'message']);

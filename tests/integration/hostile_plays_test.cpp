@@ -206,7 +206,7 @@ const std::vector<WatchedBalance>& WatchedBalances() {
     static const std::vector<WatchedBalance> balances{
         {"gold", {"gold"}},
         {"chips", {"chip", "chipTotal"}},
-        {"diamonds", {"diamond", "ticket", "ticketTotal"}},
+        {"diamonds", {"diamond", "ticket", "ticketTotal", "playerDiamonds"}},
         {"e-points", {"ePoint"}},
         {"gems", {"gem"}},
         {"premium", {"premiumDays", "premiumEx"}},
