@@ -481,6 +481,11 @@ TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
         EXPECT_EQ(shown, value.is_number() ? std::vector<std::string>{"map ePoint 12"} : std::vector<std::string>{})
             << answer.dump();
     }
+    // and the turn's price: one left out keeps the held one, never a price of -1 that pays the player
+    map->SetMapData(Json{{"playNeed", nullptr}});
+    EXPECT_EQ(map->playNeed(), 10);
+    map->SetMapData(Json::object());
+    EXPECT_EQ(map->playNeed(), 10);
 }
 
 }  // namespace
