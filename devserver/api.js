@@ -14,7 +14,8 @@ const { encode, decode } = require('@msgpack/msgpack');
 
 const MAX_BODY_BYTES = 1 << 20;
 const paths = new Map(); // path -> { handler, auth }
-let answerRewriter = null; // (uid, path, answer) -> answer, set by the hostile-answer mode (tests only)
+// (uid or null, path, answer, body) -> {answer, headers}, set by the hostile-answer mode (tests only)
+let answerRewriter = null;
 const prefixes = []; // { prefix, handler, auth }, for families of paths that one handler serves
 
 function registerPath(path, handler, options = {}) {
@@ -161,8 +162,13 @@ async function handle(req, res, url, state, log) {
   }
   if (res.destroyed) return;
   let answer = envelope(url, result.code || '200', result.message, result.data, result.members);
-  if (answerRewriter && token) answer = answerRewriter(token.uid, url.pathname, answer);
-  send(res, answer, 200, result.headers || {});
+  let headers = result.headers || {};
+  if (answerRewriter) {
+    const rewritten = answerRewriter(token ? token.uid : null, url.pathname, answer, body);
+    answer = rewritten.answer;
+    headers = { ...headers, ...(rewritten.headers || {}) };
+  }
+  send(res, answer, 200, headers);
 }
 
 // Sets the function that may rewrite each answer to a player before it is sent (null: none).

@@ -112,8 +112,28 @@ const database = {
 const connections = new Set();
 let listeners = []; // { connection, id, path, segments, kind }
 
+// (paths the connection listens at, where, value) -> value, set by the hostile-answer mode (tests only)
+let messageRewriter = null;
+
 function send(connection, message) {
-  if (connection.readyState === 1) connection.send(JSON.stringify(message));
+  if (connection.readyState !== 1) return;
+  let sent = message;
+  if (messageRewriter) {
+    const paths = listeners.filter((l) => l.connection === connection).map((l) => l.path);
+    if (message.kind === 'database' && 'value' in message) {
+      const listener = listeners.find((l) => l.connection === connection && l.id === message.id);
+      const where = `database ${listener ? listener.path : message.id}/${message.key}`;
+      sent = { ...message, value: messageRewriter(paths, where, message.value) };
+    } else if (message.kind === 'push') {
+      sent = { ...message, message: messageRewriter(paths, 'push', message.message) };
+    }
+  }
+  connection.send(JSON.stringify(sent));
+}
+
+// Sets the function that may rewrite each database event's value and push message (null: none).
+function setMessageRewriter(rewriter) {
+  messageRewriter = rewriter;
 }
 
 function keyOf(segments) {
@@ -306,4 +326,4 @@ async function handle(req, res, url) {
   }
 }
 
-module.exports = { attach, handle, push, database, setDefaultSection, CONNECTION_PATH };
+module.exports = { attach, handle, push, database, setDefaultSection, setMessageRewriter, CONNECTION_PATH };

@@ -1,24 +1,36 @@
 'use strict';
 // Hostile answers, for tests only: off until a test switches them on for the players of its own device,
 // so that the answers of every other test stay as they are.
-//   POST /__control/hostile {"device", "seed"}   the answers (API and socket events) to the players of the
-//        device (its device session, its guest, the own account it logged into last) are rewritten from now
-//        on: about every other answer gets one change, picked by a generator seeded with "seed" (an integer):
+//   POST /__control/hostile {"device", "seed"}   the answers to the players of the device (its device
+//        session, its guest, the own account it logged into last) are rewritten from now on: the API
+//        answers (the log-in's and the store's checks among them), the socket events, the realtime
+//        database's events and pushes on its service connection, and the outside services it asks under
+//        "/outside/hostile/<device>/..." (geolocation, world time). About every other answer gets one change:
 //        a number set to an end of the range (2^31, 2^53, 1e300, -1 or 0), or a balance member ("gold",
-//        "chip", "diamond", ...) removed, sent as null, sent as a text or set to one of the large ends. The answer's frame ("code", "p",
-//        "d", "message") is left as it is.
+//        "chip", "diamond", ...) removed, sent as null, sent as a text or set to one of the large ends. In
+//        about one seed of four every number and balance of a changed answer is changed at once. The
+//        answer's frame ("code", "p", "d", "message") is left as it is.
+//        What is changed follows the seed, the path (or event, or database path) and how many answers of
+//        that path the device had before, not the order in which the requests of several paths arrive,
+//        so that a seed replays the same changes.
+//        An API answer that no longer holds a balance it held (removed, null, a text) names it in the
+//        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held",
+//        so that a test can tell a change the client made on an answer that left the balance out.
 //   POST /__control/hostile {"device", "off": true}   back to plain answers
-//   GET  /__control/hostile?device=D   {"seed", "rewrites": [...]}: the changes made, the last 200, each
-//        "<path or event> <member path> <change>"
+//   GET  /__control/hostile?device=D   {"seed", "every", "rewrites": [...], "left": [...]}: the changes made,
+//        the last 200, each "<path or event> #<n> <member path> <change>", and the answers that left a
+//        balance out, each {"seq", "where", "keys"}
 // A reset switches every device back.
 
 const api = require('../api');
 const sockets = require('../socketio');
+const services = require('../services');
 const { registerControl } = require('../control');
 const { deviceOf } = require('./device_login');
 
 const BALANCE_KEYS = new Set([
   'gold', 'chip', 'diamond', 'ePoint', 'gem', 'ticket', 'chipTotal', 'ticketTotal', 'remainFishCoins',
+  'fishCoins', 'playerBulletCount', 'premiumDays', 'premiumEx', 'playerDiamonds',
 ]);
 const RANGE_ENDS = [2 ** 31, 2 ** 53, 1e300, -1, 0];
 const FRAME_KEYS = new Set(['code', 'p', 'd', 'message']);
@@ -26,7 +38,7 @@ const MAX_LEAVES = 4000;
 const MAX_DEPTH = 16;
 const KEPT_REWRITES = 200;
 
-const modes = new Map(); // device -> { seed, next, rewrites }
+const modes = new Map(); // device -> { seed, every, counts, rewrites, left, seq }
 const resetRegistered = new WeakSet();
 
 // mulberry32: a small generator whose sequence a seed fixes.
@@ -39,6 +51,16 @@ function generator(seed) {
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
+}
+
+// FNV-1a of a text, 32 bits: the seed of one answer's generator from the round's seed, its path and count.
+function hashOf(text) {
+  let h = 0x811c9dc5;
+  for (let i = 0; i < text.length; i += 1) {
+    h ^= text.charCodeAt(i);
+    h = Math.imul(h, 0x01000193) >>> 0;
+  }
+  return h;
 }
 
 // Every place of `value` that may be changed: a number, or a balance member of an object whatever it holds.
@@ -54,9 +76,46 @@ function places(value, path, depth, out, top) {
   }
 }
 
-function rewrite(mode, where, value) {
+// The balance keys that hold a finite number somewhere in `value`.
+function balancesHeld(value, depth = 0, out = new Set()) {
+  if (depth > MAX_DEPTH || value === null || typeof value !== 'object') return out;
+  const entries = Array.isArray(value) ? value.map((v, i) => [i, v]) : Object.entries(value);
+  for (const [key, v] of entries) {
+    if (!Array.isArray(value) && BALANCE_KEYS.has(key) && (typeof v === 'bigint' || Number.isFinite(v))) out.add(key);
+    if (v !== null && typeof v === 'object') balancesHeld(v, depth + 1, out);
+  }
+  return out;
+}
+
+function change(place, next) {
+  if (place.balance && next() < 0.75) {
+    const kind = Math.floor(next() * 3);
+    if (kind === 0) {
+      delete place.parent[place.key];
+      return 'removed';
+    }
+    if (kind === 1) {
+      place.parent[place.key] = null;
+      return 'null';
+    }
+    place.parent[place.key] = 'n/a';
+    return '"n/a"';
+  }
+  // a balance takes only the large ends: -1 and 0 are the readers' defaults, which the test looks for
+  const ends = place.balance ? RANGE_ENDS.slice(0, 3) : RANGE_ENDS;
+  const end = ends[Math.floor(next() * ends.length)];
+  place.parent[place.key] = end;
+  return String(end);
+}
+
+// The answer `value` to the device of `mode` at `where`, rewritten or as it is; `left` gets the balances
+// it held and no longer holds.
+function rewrite(mode, where, value, left = []) {
   if (value === null || typeof value !== 'object') return value;
-  if (mode.next() < 0.5) return value;
+  const n = mode.counts.get(where) || 0;
+  mode.counts.set(where, n + 1);
+  const next = generator(hashOf(`${mode.seed}|${where}|${n}`));
+  if (next() < 0.5) return value;
   let copy;
   try {
     copy = structuredClone(value);
@@ -66,46 +125,65 @@ function rewrite(mode, where, value) {
   const found = [];
   places(copy, '', 0, found, true);
   if (found.length === 0) return value;
-  const place = found[Math.floor(mode.next() * found.length)];
-  let change;
-  if (place.balance && mode.next() < 0.75) {
-    const kind = Math.floor(mode.next() * 3);
-    if (kind === 0) {
-      delete place.parent[place.key];
-      change = 'removed';
-    } else if (kind === 1) {
-      place.parent[place.key] = null;
-      change = 'null';
-    } else {
-      place.parent[place.key] = 'n/a';
-      change = '"n/a"';
-    }
-  } else {
-    // a balance takes only the large ends: -1 and 0 are the readers' defaults, which the test looks for
-    const ends = place.balance ? RANGE_ENDS.slice(0, 3) : RANGE_ENDS;
-    const end = ends[Math.floor(mode.next() * ends.length)];
-    place.parent[place.key] = end;
-    change = String(end);
+  const chosen = mode.every ? found : [found[Math.floor(next() * found.length)]];
+  for (const place of chosen) {
+    mode.rewrites.push(`${where} #${n} ${place.path} ${change(place, next)}`);
+    if (mode.rewrites.length > KEPT_REWRITES) mode.rewrites.shift();
   }
-  mode.rewrites.push(`${where} ${place.path} ${change}`);
-  if (mode.rewrites.length > KEPT_REWRITES) mode.rewrites.shift();
+  const still = balancesHeld(copy);
+  for (const key of balancesHeld(value)) if (!still.has(key)) left.push(key);
+  if (left.length > 0) {
+    mode.seq += 1;
+    mode.left.push({ seq: mode.seq, where: `${where} #${n}`, keys: left });
+    if (mode.left.length > KEPT_REWRITES) mode.left.shift();
+  }
   return copy;
 }
 
-function modeOf(uid) {
-  if (modes.size === 0) return null;
-  const device = deviceOf(uid);
+function modeOfDevice(device) {
   return device ? modes.get(device) || null : null;
 }
 
-api.setAnswerRewriter((uid, path, answer) => {
-  const mode = modeOf(uid);
-  return mode ? rewrite(mode, path, answer) : answer;
+function modeOf(uid) {
+  if (modes.size === 0 || !uid) return null;
+  return modeOfDevice(deviceOf(uid));
+}
+
+// An API answer: to the bearer's player, or, on the paths without a bearer (the device's registration),
+// to the device the body names.
+api.setAnswerRewriter((uid, path, answer, body) => {
+  if (modes.size === 0) return { answer };
+  const mode = modeOf(uid) || modeOfDevice(body && typeof body.deviceUniqueIdentifier === 'string' ? body.deviceUniqueIdentifier : '');
+  if (!mode) return { answer };
+  const left = [];
+  const rewritten = rewrite(mode, path, answer, left);
+  const headers = {};
+  if (left.length > 0) headers['X-Hostile-Left'] = left.join(',');
+  const held = [...balancesHeld(rewritten)];
+  if (held.length > 0) headers['X-Hostile-Held'] = held.join(',');
+  return { answer: rewritten, headers };
 });
 sockets.setEventRewriter((uid, event, value) => {
   const mode = modeOf(uid);
   return mode ? rewrite(mode, event, value) : value;
 });
+// A database event or push on a service connection: to the device of a player whose uid is a segment of a
+// path the connection listens at.
+services.setMessageRewriter((listenedPaths, where, value) => {
+  if (modes.size === 0) return value;
+  for (const path of listenedPaths)
+    for (const segment of path.split('/')) {
+      const mode = modeOf(segment);
+      if (mode) return rewrite(mode, where, value);
+    }
+  return value;
+});
+
+// The outside services' JSON answer `value` for a device named in the path "/outside/hostile/<device>/...".
+function rewriteOutside(device, where, value) {
+  const mode = modeOfDevice(device);
+  return mode ? rewrite(mode, where, value) : value;
+}
 
 function remember(state) {
   if (!state || resetRegistered.has(state)) return;
@@ -123,14 +201,19 @@ registerControl('POST', '/__control/hostile', (body, { state, log }) => {
     return { value: { ok: true } };
   }
   if (!Number.isSafeInteger(body.seed)) return { status: 400, value: { ok: false, error: 'seed must be an integer' } };
-  modes.set(body.device, { seed: body.seed, next: generator(body.seed), rewrites: [] });
-  log(`control: hostile answers for ${body.device}, seed ${body.seed}`);
-  return { value: { ok: true } };
+  const every = generator(hashOf(`${body.seed}|every`))() < 0.25;
+  modes.set(body.device, { seed: body.seed, every, counts: new Map(), rewrites: [], left: [], seq: 0 });
+  log(`control: hostile answers for ${body.device}, seed ${body.seed}${every ? ', every number at once' : ''}`);
+  return { value: { ok: true, every } };
 });
 
 registerControl('GET', '/__control/hostile', (body, { url }) => {
   const mode = modes.get(url.searchParams.get('device') || '');
-  return { value: mode ? { seed: mode.seed, rewrites: mode.rewrites } : { seed: null, rewrites: [] } };
+  return {
+    value: mode
+      ? { seed: mode.seed, every: mode.every, rewrites: mode.rewrites, left: mode.left }
+      : { seed: null, every: false, rewrites: [], left: [] },
+  };
 });
 
-module.exports = { rewrite, generator };
+module.exports = { rewrite, generator, rewriteOutside };

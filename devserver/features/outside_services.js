@@ -9,6 +9,8 @@
 //   GET  /outside/worldtime/api/timezone/<zone>     {"timezone", "raw_offset", "dst_offset", "utc_offset"}
 //                                                   (seconds; the zone's standard offset), 404 for an
 //                                                   unknown zone
+//   /outside/hostile/<device>/<any of the above>    the same, its answer rewritten by the hostile-answer
+//                                                   mode when that device has it on (hostile_answers.js)
 
 const { readJson, sendJson } = require('../control');
 
@@ -58,9 +60,30 @@ function worldTime(zone) {
   return { timezone: zone, raw_offset: raw, dst_offset: current - raw, utc_offset: current };
 }
 
+const HOSTILE_PREFIX = '/outside/hostile/';
+
 async function handle(req, res, url, state) {
   remember(state);
-  const path = url.pathname;
+  let path = url.pathname;
+  if (path.startsWith(HOSTILE_PREFIX)) {
+    const rest = path.slice(HOSTILE_PREFIX.length);
+    const slash = rest.indexOf('/');
+    let device = '';
+    try {
+      device = decodeURIComponent(slash < 0 ? rest : rest.slice(0, slash));
+    } catch (e) {
+      device = '';
+    }
+    path = `/outside/${slash < 0 ? '' : rest.slice(slash + 1)}`;
+    const { rewriteOutside } = require('./hostile_answers');
+    const plain = sendJson;
+    return serve(req, res, path, (r, status, value) =>
+      plain(r, status, status === 200 ? rewriteOutside(device, path.replace(/\/api\/timezone\/.*/, '/api/timezone'), value) : value));
+  }
+  return serve(req, res, path, sendJson);
+}
+
+async function serve(req, res, path, sendJson) {
   if (path === '/outside/geolocation/' || path === '/outside/geolocation') {
     if (req.method === 'POST') {
       const body = await readJson(req);

@@ -1,8 +1,13 @@
-// Every play script (scripts/default.play and those of scripts/plays/) once against hostile answers: the
+// Every play script (scripts/default.play and those of scripts/plays/) against hostile answers: the
 // stand-in rewrites the answers to the test's own device (a number set to an end of the range, a balance
-// member removed, sent as null or as a text). The play may stop at a line that no longer holds; it must end
-// within its bound, without a crash or a sanitizer report, and no balance the player sees may turn into a
-// reader's default (-1, or 0 from a balance above it) because an answer left it out.
+// member removed, sent as null or as a text; in some rounds every number of an answer at once), its API
+// answers, socket events, realtime-database events and the outside services it asks. The play goes on
+// after a "restart" line on the same data folder, as ./run does. It may stop at a line that no longer
+// holds; it must end within its bound, without a crash or a sanitizer report, and then still answer the
+// player: within kStopGraceSeconds no loading or waiting cover is left up, and a tap on the screen's way
+// out (an alert's button, a back or lobby button) leads on. No balance the player sees may rise (or turn
+// negative) in a frame in which an answer that left that balance out arrived and none that held it did,
+// nor turn into a reader's default (-1, or 0 from a balance above it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +20,10 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,18 +33,25 @@
 #include "IntegrationSupport.h"
 #include "app/ScriptPlayer.h"
 #include "boot/CheckCountryCode.h"
+#include "fish/net/FishMachineProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "platform/app/Device.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/net/HttpBackend.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/services/OutsideServices.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Button.h"
 #include "scenes/BootScene.h"
+#include "scenes/SceneChangeKit.h"
 
 namespace {
 
-using platform::Json;
 using glix::integration::Control;
 using glix::integration::DevServer;
+using platform::Json;
 
 // The longest one play may take under hostile answers; its waits have ends of their own, so a play that
 // passes this bound waits without end somewhere.
@@ -46,6 +60,11 @@ constexpr std::chrono::seconds kPlayBound{110};
 // full limit (up to minutes) would only spend the run's time; the boot's log-in under the sanitizers and a
 // loaded machine stays well within it.
 constexpr int kWaitCap = 40;
+// Game seconds after a play stopped short by which its screen answers the player again, and again after
+// each tap on a way out.
+constexpr double kStopGraceSeconds = 30;
+// The taps on ways out tried after a play stopped short (an alert may lead to another).
+constexpr int kWayOutTaps = 4;
 
 std::string PlayText(const std::string& file) {
     std::ifstream in(std::string(DevServer::SourceDir()) + "/scripts/" + file);
@@ -63,11 +82,40 @@ std::vector<std::string> PlayFiles() {
     return files;
 }
 
-std::string TestNameOf(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param.substr(info.param.rfind('/') + 1);
+// One play in one round: round 0 is CI's, with the play's fixed seed; GLIX_HOSTILE_ROUNDS=N plays rounds
+// 0 to N-1 of every play, each with a seed of its own, for a local sweep.
+struct HostileRound {
+    std::string file;
+    int round = 0;
+};
+
+void PrintTo(const HostileRound& r, std::ostream* out) {
+    *out << r.file << " round " << r.round;
+}
+
+int RoundCount() {
+    const char* given = std::getenv("GLIX_HOSTILE_ROUNDS");
+    if (!given || !*given) return 1;
+    int rounds = 0;
+    const char* end = given + std::strlen(given);
+    const auto [at, error] = std::from_chars(given, end, rounds);
+    return error == std::errc() && at == end && rounds > 0 ? std::min(rounds, 1000) : 1;
+}
+
+std::vector<HostileRound> Rounds() {
+    std::vector<HostileRound> out;
+    const int rounds = RoundCount();
+    for (const std::string& file : PlayFiles())
+        for (int round = 0; round < rounds; ++round) out.push_back({file, round});
+    return out;
+}
+
+std::string TestNameOf(const ::testing::TestParamInfo<HostileRound>& info) {
+    std::string name = info.param.file.substr(info.param.file.rfind('/') + 1);
     name = name.substr(0, name.size() - std::string(".play").size());
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return info.param.round == 0 ? name : name + "_round" + std::to_string(info.param.round);
 }
 
 // A play's "#control METHOD PATH JSON" line.
@@ -93,14 +141,14 @@ std::string StartSceneOf(const std::string& text) {
     return "Boot";
 }
 
-// The play with each wait's limit at most kWaitCap seconds, and without its "check layout" line: the
-// hostile answers' texts are no screen to read, and the layout check's rests would let a play that stops
-// at once under them run past its bound.
+// The play with each wait's limit at most kWaitCap seconds, and its "check layout" line made a comment
+// (the line numbers stay those of the file): the hostile answers' texts are no screen to read, and the
+// layout check's rests would let a play that stops at once under them run past its bound.
 std::string WithCappedWaits(const std::string& text) {
     std::istringstream in(text);
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        if (line == "check layout") continue;
+        if (line == "check layout") line = "# check layout";
         if (line.rfind("wait ", 0) == 0) {
             const size_t space = line.find_last_of(' ');
             const std::string last = line.substr(space + 1);
@@ -135,9 +183,9 @@ std::vector<ControlLine> ControlLines(const std::string& text) {
 }
 
 // Which answers the stand-in rewrites follows from one seed: GLIX_HOSTILE_SEED when it is set to a 64-bit
-// whole number (to play a failing run again), otherwise a number taken from the play file's name, so that
-// every run of one play rewrites the same answers.
-int64_t SeedOf(const std::string& file) {
+// whole number (to play a failing run again), otherwise a number taken from the play file's name and the
+// round, so that every run of one play in one round rewrites the same answers.
+int64_t SeedOf(const HostileRound& r) {
     if (const char* given = std::getenv("GLIX_HOSTILE_SEED"); given && *given) {
         int64_t seed = 0;
         const char* end = given + std::strlen(given);
@@ -145,34 +193,225 @@ int64_t SeedOf(const std::string& file) {
         if (error == std::errc() && at == end) return seed;
         ADD_FAILURE() << "GLIX_HOSTILE_SEED is no whole number of 64 bits: " << given;
     }
-    return static_cast<int64_t>(std::hash<std::string>{}(file) % 1'000'000'007);
+    const int64_t base = static_cast<int64_t>(std::hash<std::string>{}(r.file) % 1'000'000'007);
+    return r.round == 0 ? base : (base + 7919LL * r.round) % 1'000'000'007;
 }
 
-class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
+// The balances the client shows and the answer members each is written from.
+struct WatchedBalance {
+    const char* name;
+    std::vector<std::string> keys;
+};
+const std::vector<WatchedBalance>& WatchedBalances() {
+    static const std::vector<WatchedBalance> balances{
+        {"gold", {"gold"}},
+        {"chips", {"chip", "chipTotal"}},
+        {"diamonds", {"diamond", "ticket", "ticketTotal", "playerDiamonds"}},
+        {"e-points", {"ePoint"}},
+        {"gems", {"gem"}},
+        {"premium", {"premiumDays", "premiumEx"}},
+        {"fish coins", {"remainFishCoins", "fishCoins"}},
+        {"bullets", {"playerBulletCount"}},
+    };
+    return balances;
+}
+
+std::vector<std::string> SplitKeys(const std::string* header) {
+    std::vector<std::string> keys;
+    if (!header) return keys;
+    std::istringstream in(*header);
+    for (std::string key; std::getline(in, key, ',');)
+        if (!key.empty()) keys.push_back(key);
+    return keys;
+}
+
+// Passes every request of the engine on to its client through a twin of its own, so that the frame in
+// which each answer arrives is known, with the balances the stand-in says it left out ("X-Hostile-Left")
+// and those it still holds ("X-Hostile-Held").
+class ArrivalHttp : public platform::HttpBackend {
+  public:
+    struct Arrival {
+        std::string path;
+        std::vector<std::string> left, held;
+    };
+    ArrivalHttp() : real_(platform::HttpBackend::Current()) { previous_ = Install(this); }
+    ~ArrivalHttp() override {
+        Install(previous_);
+        for (auto& [request, twin] : twins_) {
+            twin->Dispose();
+            request->Finish(platform::HttpAnswer{platform::HttpResult::ConnectionError, 0, {}, {}, "test ended"},
+                            false);
+        }
+    }
+
+    void Start(platform::HttpRequest& request) override {
+        auto twin = std::make_unique<platform::HttpRequest>(request.method(), request.url());
+        for (const auto& [name, value] : request.requestHeaders()) twin->SetRequestHeader(name, value);
+        if (!request.uploadData().empty()) twin->SetRawBody(std::vector<uint8_t>(request.uploadData()));
+        twin->SetTimeout(request.timeout());
+        twin->SetRedirectLimit(request.redirectLimit());
+        twin->SetMaxResponseBytes(request.maxResponseBytes());
+        platform::HttpRequest* raw = twin.get();
+        twin->SetOnDone([this, &request, raw] {
+            const std::string& url = raw->url();
+            const size_t host = url.find("://");
+            const size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+            arrived_.push_back({slash == std::string::npos ? "" : url.substr(slash, url.find('?', slash) - slash),
+                                SplitKeys(raw->GetResponseHeader("X-Hostile-Left")),
+                                SplitKeys(raw->GetResponseHeader("X-Hostile-Held"))});
+            platform::HttpAnswer answer{raw->result(), raw->responseCode(), raw->responseHeaders(),
+                                        raw->downloadedData(), raw->error()};
+            Retire(&request);
+            request.Finish(std::move(answer));
+        });
+        twins_[&request] = std::move(twin);
+        raw->Send(*real_);
+    }
+    void Cancel(platform::HttpRequest& request) override {
+        auto at = twins_.find(&request);
+        if (at == twins_.end()) return;
+        at->second->Dispose();
+        Retire(&request);
+    }
+
+    // The answers that arrived since the last call.
+    std::vector<Arrival> TakeArrivals() {
+        done_.clear();
+        return std::exchange(arrived_, {});
+    }
+
+  private:
+    // A twin is destroyed later, not inside its own callback.
+    void Retire(platform::HttpRequest* request) {
+        auto at = twins_.find(request);
+        if (at == twins_.end()) return;
+        done_.push_back(std::move(at->second));
+        twins_.erase(at);
+    }
+
+    platform::HttpBackend* real_ = nullptr;
+    platform::HttpBackend* previous_ = nullptr;
+    std::map<platform::HttpRequest*, std::unique_ptr<platform::HttpRequest>> twins_;
+    std::vector<std::unique_ptr<platform::HttpRequest>> done_;
+    std::vector<Arrival> arrived_;
+};
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+            out += static_cast<char>(c);
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The path of an object from its scene's root, as a play names it.
+std::string PathOf(const platform::SceneObject& object) {
+    std::string path = object.name();
+    for (platform::Transform* at = object.transform()->parent(); at; at = at->parent())
+        path = at->sceneObject()->name() + "/" + path;
+    return path;
+}
+
+// Every object of the loaded scenes that is active in the hierarchy.
+template <class Visit>
+void EachActiveObject(Visit&& visit) {
+    std::vector<platform::Scene*> scenes;
+    for (int i = 0; i < platform::SceneManager::sceneCount(); ++i)
+        scenes.push_back(platform::SceneManager::GetSceneAt(i));
+    if (platform::Scene* s = platform::SceneManager::dontDestroyOnLoadScene()) scenes.push_back(s);
+    std::vector<platform::SceneObject*> todo;
+    for (platform::Scene* scene : scenes)
+        for (platform::SceneObject* root : scene->GetRootGameObjects()) todo.push_back(root);
+    while (!todo.empty()) {
+        platform::SceneObject* at = todo.back();
+        todo.pop_back();
+        if (!at || !at->activeInHierarchy()) continue;
+        visit(*at);
+        platform::Transform* t = at->transform();
+        for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i)->sceneObject());
+    }
+}
+
+// The loading and waiting covers that are up: a request's waiting panel, or a scene change's leave or
+// entry screen.
+std::vector<std::string> CoversUp() {
+    static const std::set<std::string> kCovers{"LoadingWaitPanel", "LoadingWait", "Waiting", "Loading", "Wait"};
+    std::vector<std::string> up;
+    EachActiveObject([&](platform::SceneObject& o) {
+        if (kCovers.count(o.name())) up.push_back(PathOf(o));
+    });
+    for (const char* screen : {scenes::kLoadingPanelNormal, scenes::kLoadingPanelGame})
+        if (platform::SceneObject* panel = platform::SceneObject::Find(std::string("LoadingCanvas/") + screen))
+            if (panel->activeInHierarchy()) up.push_back(PathOf(*panel));
+    return up;
+}
+
+// The screen's ways out that a player can see: an alert's or confirmation's button first, then a back,
+// lobby or exit button, then a close button; of buttons of one path (two alerts of one template, one over the other)
+// the one drawn last, over the others.
+std::vector<platform::SceneObject*> WaysOut() {
+    static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "BackButton",  "Back",  "LobbyButton",
+                                                 "HomeButton", "ExitButton",    "CloseButton", "Close", "CancelButton"};
+    std::map<size_t, std::vector<platform::SceneObject*>> found;
+    EachActiveObject([&](platform::SceneObject& o) {
+        const auto at = std::find(kOrder.begin(), kOrder.end(), o.name());
+        if (at == kOrder.end()) return;
+        const auto* button = o.GetComponent<platform::Button>();
+        if (button && button->isActiveAndEnabled() && button->IsInteractable())
+            found[static_cast<size_t>(at - kOrder.begin())].push_back(&o);
+    });
+    std::vector<platform::SceneObject*> out;
+    // the walk visits later siblings first
+    for (auto& [order, objects] : found) out.insert(out.end(), objects.begin(), objects.end());
+    return out;
+}
+
+std::vector<std::string> PathsOf(const std::vector<platform::SceneObject*>& objects) {
+    std::vector<std::string> paths;
+    for (const platform::SceneObject* o : objects) paths.push_back(PathOf(*o));
+    return paths;
+}
+
+class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(DevServer::Get().ok()) << DevServer::Get().error;
-        text_ = PlayText(GetParam());
-        ASSERT_FALSE(text_.empty()) << GetParam();
+        text_ = PlayText(GetParam().file);
+        ASSERT_FALSE(text_.empty()) << GetParam().file;
         controls_ = ControlLines(text_);
         // a control of the whole server (no player of its own) would change what other tests see: such a
         // play takes a private stand-in alone, which it resets when it ends; its controls go first, as ./run
         // sends them
-        const bool serverWide = std::any_of(controls_.begin(), controls_.end(),
-                                            [](const ControlLine& c) { return !c.forOwnPlayer(); });
+        const bool serverWide =
+            std::any_of(controls_.begin(), controls_.end(), [](const ControlLine& c) { return !c.forOwnPlayer(); });
         if (serverWide) server_.emplace();
         for (const ControlLine& c : controls_)
             if (!c.forOwnPlayer()) ASSERT_TRUE(Control(c.method, c.path, c.body).is_object()) << c.path;
-        engine_ = glix::integration::StartClientEngine();
+        // a data folder of the test's own, which a restarted client starts on
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string tag = std::string(info->name()) + "-" + std::to_string(::getpid());
+        std::replace(tag.begin(), tag.end(), '/', '_');
+        dataPath_ = (std::filesystem::temp_directory_path() / ("glix-hostile-" + tag)).string();
+        std::filesystem::remove_all(dataPath_);
+        std::filesystem::create_directories(dataPath_);
+        StartClient();
         device_ = platform::Device::deviceUniqueIdentifier();
         seed_ = SeedOf(GetParam());
         // printed before the play, so that a run the sanitizers end (with no tear-down) names its seed too
-        std::cout << "[hostile] " << GetParam() << " seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_
+        std::cout << "[hostile] " << GetParam().file << " seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_
                   << " replays it)" << std::endl;
-        ASSERT_TRUE(Control("POST", "/__control/hostile", Json{{"device", device_}, {"seed", seed_}}).value("ok", false));
+        const Json on = Control("POST", "/__control/hostile", Json{{"device", device_}, {"seed", seed_}});
+        ASSERT_TRUE(on.value("ok", false));
+        if (on.value("every", false)) std::cout << "[hostile] every number of a changed answer at once" << std::endl;
     }
     void TearDown() override {
-        Control("POST", "/__control/hostile", Json{{"device", device_}, {"off", true}});
         if (HasFailure()) {
             std::cerr << "[hostile] seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_ << " replays it)\n";
             const Json seen = Control("GET", "/__control/hostile?device=" + device_);
@@ -181,9 +420,38 @@ class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
             if (engine_)
                 for (const auto& e : engine_->errors()) std::cerr << "[error] " << e << "\n";
         }
+        Control("POST", "/__control/hostile", Json{{"device", device_}, {"off", true}});
+        http_.reset();
         glix::integration::StopClientEngine(engine_);
+        std::error_code ec;
+        std::filesystem::remove_all(dataPath_, ec);
         if (server_) Control("POST", "/__control/reset");
         server_.reset();
+    }
+
+    // A client on the test's data folder, asking the outside services under the device's hostile path.
+    void StartClient() {
+        http_.reset();
+        glix::integration::StopClientEngine(engine_);
+        engine_ = glix::integration::StartClientEngine("", dataPath_);
+        http_ = std::make_unique<ArrivalHttp>();
+        const std::string outside = "/outside/hostile/" + Escaped(platform::Device::deviceUniqueIdentifier()) + "/";
+        platform::services::OutsideServices::SetGeolocationUrl(DevServer::Get().Url(outside + "geolocation/"));
+        platform::services::OutsideServices::SetWorldTimeApiUrl(
+            DevServer::Get().Url(outside + "worldtime/api/timezone/"));
+        geolocationUrl_ = DevServer::Get().Url(outside + "geolocation/");
+    }
+    void LoadStart(const std::string& scene) {
+        engine_->LoadScene(scene);
+        if (scene == "Boot")
+            engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl = geolocationUrl_;
+    }
+
+    // One frame of the client, with the watches.
+    void Frame() {
+        engine_->Step();
+        SendOwnControls();
+        WatchBalances();
     }
 
     // Once the player has logged in: the play's controls for every player, sent for this one alone.
@@ -199,57 +467,194 @@ class HostilePlaysTest : public ::testing::TestWithParam<std::string> {
         }
     }
 
-    // A balance the player sees that turned into a reader's default: -1, or 0 from a balance above it.
-    void WatchBalances() {
-        if (!PlayerProxy::IsExist()) return;
-        const PlayerProxy& p = *PlayerProxy::Instance();
-        const double now[] = {p.Gold(), p.Chip(), p.Ticket()};
-        const char* names[] = {"gold", "chip", "diamonds"};
-        for (size_t i = 0; i < 3; ++i) {
-            if (held_[i] && now[i] != *held_[i] && (now[i] == -1 || (now[i] == 0 && *held_[i] > 0)))
-                defaults_.push_back(std::string(names[i]) + " " + std::to_string(*held_[i]) + " -> " +
-                                    std::to_string(now[i]));
-            held_[i] = now[i];
+    // The balances the client shows now; none for a balance it does not hold at the moment.
+    std::vector<std::optional<double>> BalancesNow() const {
+        std::vector<std::optional<double>> now(WatchedBalances().size());
+        if (PlayerProxy::IsExist()) {
+            const PlayerProxy& p = *PlayerProxy::Instance();
+            now[0] = p.Gold();
+            now[1] = p.Chip();
+            now[2] = p.Ticket();
+            now[3] = p.EPoint();
+            now[4] = p.Gem();
+            now[5] = static_cast<double>(p.PremiumExpire());
         }
+        if (FishMachineProxy::IsExist()) {
+            const FishMachineProxy& fish = *FishMachineProxy::Instance();
+            if (const FishMachinePlayerInfo* seat = fish.GetPlayInfoByIndex(fish.OwnerFortIndex())) {
+                now[6] = seat->currentScore;
+                now[7] = seat->bulletCount;
+            }
+        }
+        return now;
+    }
+
+    // A balance that rises (or turns negative) in a frame in which (or in the frame after which) an answer
+    // arrived that left it out, while no answer of those frames held it; and a balance that turned into a
+    // reader's default.
+    void WatchBalances() {
+        if (!http_) return;
+        std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
+        std::vector<ArrivalHttp::Arrival> window = lastArrivals_;
+        window.insert(window.end(), arrivals.begin(), arrivals.end());
+        lastArrivals_ = std::move(arrivals);
+        const std::vector<std::optional<double>> now = BalancesNow();
+        const auto& balances = WatchedBalances();
+        for (size_t i = 0; i < balances.size(); ++i) {
+            const std::optional<double> before = held_[i];
+            held_[i] = now[i];
+            if (!before || !now[i] || *before == *now[i]) continue;
+            const auto names = [&](const std::vector<std::string>& keys) {
+                return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
+                    return std::find(balances[i].keys.begin(), balances[i].keys.end(), k) != balances[i].keys.end();
+                });
+            };
+            const std::string change = std::string(balances[i].name) + " " + std::to_string(*before) + " -> " +
+                                       std::to_string(*now[i]) + " (line " + std::to_string(lineNow_) + ")";
+            // an answer of these frames that held it explains the change (a value of 0 the servers sent
+            // after a rewritten one among them)
+            const bool held = std::any_of(window.begin(), window.end(), [&](const auto& a) { return names(a.held); });
+            if (held) continue;
+            if (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7)) {
+                faults_.push_back(change + ": a reader's default");
+                continue;
+            }
+            // a spend the client counts itself when the request it paid for is answered (a spin's bet, a
+            // board turn's price) lowers the balance in that frame whatever the answer holds
+            if (*now[i] >= 0 && *now[i] < *before) continue;
+            for (const auto& a : window)
+                if (names(a.left)) {
+                    faults_.push_back(change + " in the frame of " + a.path + ", which left it out");
+                    break;
+                }
+        }
+    }
+
+    // Steps until `done` holds or `seconds` of game time have passed; false in the second case.
+    bool StepFor(double seconds, const std::function<bool()>& done) {
+        const double start = platform::Time::realtimeSinceStartup();
+        bool reached = false;
+        glix::integration::StepUntil([&] { Frame(); },
+                                     [&] {
+                                         reached = done();
+                                         return reached || platform::Time::realtimeSinceStartup() - start >= seconds;
+                                     },
+                                     std::chrono::seconds(static_cast<int>(seconds) * 3 + 10));
+        return reached;
+    }
+
+    // After a play stopped short at `where`: the screen still answers the player. Empty when it does,
+    // else what is stuck.
+    std::string StillAnswers(const std::string& where) {
+        StepFor(kStopGraceSeconds, [] { return CoversUp().empty(); });
+        if (const auto up = CoversUp(); !up.empty())
+            return "a cover is left up " + std::to_string(static_cast<int>(kStopGraceSeconds)) +
+                   " s after the play stopped (" + where + "): " + up.front();
+        // a way out that leaves the screen as it was (a hint's close button that a reminder opens again)
+        // is no fault while another way leads on
+        std::set<std::string> tried;
+        std::string unchanged;
+        for (int tap = 0; tap < kWayOutTaps; ++tap) {
+            std::vector<platform::SceneObject*> ways = WaysOut();
+            const std::vector<std::string> wayPaths = PathsOf(ways);
+            size_t pick = 0;
+            while (pick < ways.size() && tried.count(wayPaths[pick])) ++pick;
+            if (pick == ways.size()) return unchanged;
+            const std::string way = wayPaths[pick];
+            tried.insert(way);
+            if (engine_->Find(way) == ways[pick]) {
+                // a finger's tap, refused when something lies over the button
+                ScriptPlayer out;
+                std::string error;
+                if (!out.Load("tap " + way + "\n", error)) return "cannot tap " + way + ": " + error;
+                StepFor(5, [&] { return !out.Step(platform::Time::realtimeSinceStartup()); });
+                if (out.failed()) return "the way out " + way + " takes no tap (" + where + "): " + out.failure();
+            } else if (auto* button = ways[pick]->GetComponent<platform::Button>()) {
+                // one of several of that path, the one over the others
+                button->onClick().Invoke();
+            }
+            // it leads on: to another scene, or the button goes, or the screen offers other ways (the
+            // confirmation of a leave), with no cover left up
+            const std::string scene = ActiveSceneName();
+            const bool left = StepFor(kStopGraceSeconds, [&] {
+                const bool moved = ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths;
+                return moved && CoversUp().empty();
+            });
+            if (left) {
+                unchanged.clear();
+                continue;
+            }
+            if (const auto up = CoversUp(); !up.empty())
+                return "the way out " + way + " was tapped (" + where + "), but a cover is left up: " + up.front();
+            unchanged = "the way out " + way + " was tapped (" + where + "), but the screen did not change";
+        }
+        return unchanged;
+    }
+
+    static std::string ActiveSceneName() {
+        platform::Scene* active = platform::SceneManager::GetActiveScene();
+        return active ? active->name() : std::string();
     }
 
     std::string text_;
     std::vector<ControlLine> controls_;
     std::optional<glix::integration::OwnServer> server_;
     std::unique_ptr<platform::testing::TestEngine> engine_;
+    std::unique_ptr<ArrivalHttp> http_;
+    std::string dataPath_, geolocationUrl_;
     std::string device_;
     int64_t seed_ = 0;
     bool ownSent_ = false;
-    std::optional<double> held_[3];
-    std::vector<std::string> defaults_;
+    int lineNow_ = 0;
+    std::optional<double> held_[8];
+    std::vector<ArrivalHttp::Arrival> lastArrivals_;
+    std::vector<std::string> faults_;
 };
 
-TEST_P(HostilePlaysTest, EndsWithinItsBoundAndKeepsTheBalancesAnAnswerLeftOut) {
+TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAnAnswerLeftOut) {
     SCOPED_TRACE("seed " + std::to_string(seed_));
-    ScriptPlayer play;
+    const std::string capped = WithCappedWaits(text_);
+    auto play = std::make_unique<ScriptPlayer>();
     std::string error;
-    ASSERT_TRUE(play.Load(WithCappedWaits(text_), error)) << error;
-    const std::string start = StartSceneOf(text_);
-    engine_->LoadScene(start);
-    if (start == "Boot")
-        engine_->FindComponent<CheckCountryCode>(scenes::kBootDriver)->countrycodeUrl =
-            DevServer::Get().Url("/outside/geolocation/");
-    const bool ended = glix::integration::StepUntil(
-        [&] {
-            engine_->Step();
-            SendOwnControls();
-            WatchBalances();
-        },
-        [&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, kPlayBound);
+    ASSERT_TRUE(play->Load(capped, error)) << error;
+    LoadStart(StartSceneOf(text_));
+    const auto deadline = std::chrono::steady_clock::now() + kPlayBound;
+    bool ended = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
+        ended = glix::integration::StepUntil(
+            [&] {
+                lineNow_ = play->lineNumber();
+                Frame();
+            },
+            [&] { return !play->Step(platform::Time::realtimeSinceStartup()); },
+            std::max(left, std::chrono::seconds(1)));
+        if (!ended || !play->restartAsked()) break;
+        // the client closes and starts again on its data folder; the script goes on after the line
+        const int from = play->restartLine();
+        std::cout << "[hostile] restart at line " << from << std::endl;
+        for (auto& h : held_) h.reset();
+        lastArrivals_.clear();
+        StartClient();
+        play = std::make_unique<ScriptPlayer>();
+        ASSERT_TRUE(play->Load(capped, error)) << error;
+        play->ResumeAfter(from);
+        LoadStart("Boot");
+    }
     EXPECT_TRUE(ended) << "the play did not end within " << kPlayBound.count() << " s";
-    // a line that no longer holds under hostile answers may stop the play: that is no fault of its own
-    if (play.failed()) std::cout << "[hostile] " << GetParam() << " stopped: " << play.failure() << "\n";
-    EXPECT_TRUE(defaults_.empty()) << ::testing::PrintToString(defaults_);
+    // a line that no longer holds under hostile answers may stop the play: that is no fault of its own,
+    // but the screen it stopped at must still answer the player
+    if (ended && play->failed()) {
+        std::cout << "[hostile] " << GetParam().file << " stopped: " << play->failure() << "\n";
+        const std::string stuck = StillAnswers(play->failure());
+        EXPECT_TRUE(stuck.empty()) << stuck;
+    }
+    EXPECT_TRUE(faults_.empty()) << ::testing::PrintToString(faults_);
     // the mode reached the test's player once it had logged in: some answer was rewritten
     const Json seen = Control("GET", "/__control/hostile?device=" + device_);
     if (ownSent_) EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(PlayFiles()), TestNameOf);
+INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(Rounds()), TestNameOf);
 
 }  // namespace

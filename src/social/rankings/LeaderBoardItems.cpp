@@ -107,6 +107,10 @@ void LeaderBoardJackpotItem::SetItem(const LeaderBoardJackpotItemDate& record) {
 std::string LeaderBoardJackpotItem::TimeText(const std::optional<std::string>& milliseconds,
                                              const std::string& languageCode) {
     const int64_t ms = milliseconds ? LeaderBoardItemsWhole(*milliseconds) : 0;
+    // a stamp beyond the calendar's years (2^53) shows no date instead of ending the list's build; a day
+    // inside each end leaves room for the local zone
+    constexpr int64_t kDay = 86'400'000, kFirst = -62'135'596'800'000 + kDay, kLast = 253'402'300'799'999 - kDay;
+    if (ms < kFirst || ms > kLast) return {};
     const platform::DateTime local = platform::DateTime::FromUnixTimeMilliseconds(ms).ToLocalTime();
     return platform::Format(languageCode == "en" ? "{0:MM/dd/yy}" : "{0:yy/MM/dd}", local);
 }

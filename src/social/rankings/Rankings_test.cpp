@@ -61,6 +61,9 @@ TEST(LeaderBoardValues, ScrollValuesOwnRankTextsFlagsAndTimes) {
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::nullopt, "en"), "01/01/70");
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string("1767225600000"), "en"), "01/01/26");
     EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string("1767225600000"), "tw"), "26/01/01");
+    // stamps beyond the calendar's years show no date
+    for (const char* beyond : {"9007199254740992", "-9007199254740992", "253402300799999"})
+        EXPECT_EQ(LeaderBoardJackpotItem::TimeText(std::string(beyond), "en"), "") << beyond;
     EXPECT_EQ(RankDetailItemManager::CreateTimeText(0), "1970/01/01 08:00");
     platform::WallClock::UseSystemTimeZone();
 }

@@ -97,9 +97,11 @@ void MonopolyMapProxy::SetInfoData(const Json& answer) {
 }
 
 void MonopolyMapProxy::SetMapData(const Json& answer) {
-    ePoint(rd::Number<double>(answer, "ePoint"));
+    // the points balance only as sent: one left out, null or a text keeps the held balance
+    AnswerValue::Take<double>(answer, "ePoint", [this](double v) { ePoint(v); });
     monopolyInfo.playStatus = rd::Flag(answer, "playStatus");
-    playNeed(rd::Number<int32_t>(answer, "playNeed"));
+    // a turn's price only as sent: one left out keeps the held price, which the next turn pays
+    AnswerValue::Take<int32_t>(answer, "playNeed", [this](int32_t v) { playNeed(v); });
     nowZone(rd::Number<int32_t>(answer, "nowZone"));
     nowGrid(rd::Number<int32_t>(answer, "nowGrid"));
     if (const Json* need = rd::Object(answer, "playNeedInfo")) {

@@ -158,11 +158,13 @@ class MonopolyMapParameter {
 };
 
 // ---- the answer of one move ----
+// The balances a turn's answer sent; none for one it left out (or sent as no number), which keeps the
+// balance held.
 struct MonopolyPlayerInfo {
-    double gold = 0;
-    double diamond = 0;  // carried as a double: diamonds may pass 2^24
-    double ePoint = 0;
-    double gem = 0;
+    std::optional<double> gold;
+    std::optional<double> diamond;  // carried as a double: diamonds may pass 2^24
+    std::optional<double> ePoint;
+    std::optional<double> gem;
     bool isPremium = false;
     int64_t premiumEx = 0;  // the premium expiry as sent (64-bit time stamp)
 };

@@ -401,10 +401,10 @@ void MonopolyActionProxy::SetActionPlayer(const Json& answer) {
     MonopolyActionInfo& info = monopolyActionInfo;
     if (const Json* p = rd::Object(answer, "playerInfo")) {
         MonopolyPlayerInfo player;
-        player.gold = rd::Number<double>(*p, "gold");
-        player.diamond = rd::Number<double>(*p, "diamond");
-        player.ePoint = rd::Number<double>(*p, "ePoint");
-        player.gem = rd::Number<double>(*p, "gem");
+        player.gold = AnswerValue::Read<double>(*p, "gold");
+        player.diamond = AnswerValue::Read<double>(*p, "diamond");
+        player.ePoint = AnswerValue::Read<double>(*p, "ePoint");
+        player.gem = AnswerValue::Read<double>(*p, "gem");
         if (p->contains("isPremium")) player.isPremium = rd::Flag(*p, "isPremium");
         if (rd::HasValue(*p, "premiumEx")) player.premiumEx = rd::Number<int64_t>(*p, "premiumEx");
         info.playerInfo = player;
@@ -470,10 +470,10 @@ void MonopolyActionProxy::ShowActionType() {
 void MonopolyActionProxy::ShowPlayerInfo() {
     if (!monopolyActionInfo.playerInfo) return;
     const MonopolyPlayerInfo& p = *monopolyActionInfo.playerInfo;
-    _OnGoldEvent.Invoke(p.gold);
-    _OnTicketEvent.Invoke(p.diamond);
-    _OnEPointEvent.Invoke(p.ePoint);
-    _OnGemEvent.Invoke(p.gem);
+    if (p.gold) _OnGoldEvent.Invoke(*p.gold);
+    if (p.diamond) _OnTicketEvent.Invoke(*p.diamond);
+    if (p.ePoint) _OnEPointEvent.Invoke(*p.ePoint);
+    if (p.gem) _OnGemEvent.Invoke(*p.gem);
     if (p.isPremium && PlayerProxy::IsExist()) {
         PlayerProxy::Instance()->Premium(true);
         PlayerProxy::Instance()->PremiumExpire(p.premiumEx);

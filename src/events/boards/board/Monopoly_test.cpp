@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -434,5 +435,57 @@ TEST_F(MonopolyTest, ATestersPointGoesWithEveryMove) {
     EXPECT_EQ(server->Body("up", 0).value("point", ""), "4");
 }
 #endif
+
+// A turn's player balances reach the screen only as sent: one the answer leaves out, sends as null, as a
+// text or as no number keeps the balance held, instead of showing a reader's default.
+TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
+    struct Case {
+        const char* name;
+        Json playerInfo;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"all four",
+         {{"gold", 5}, {"diamond", 6}, {"ePoint", 7}, {"gem", 8}},
+         {"gold 5", "diamond 6", "ePoint 7", "gem 8"}},
+        {"gold and points only", {{"gold", 5}, {"ePoint", 40}}, {"gold 5", "ePoint 40"}},
+        {"null and a text", {{"gold", nullptr}, {"diamond", "n/a"}, {"ePoint", 7}, {"gem", 3}}, {"ePoint 7", "gem 3"}},
+        {"none", Json::object(), {}},
+    };
+    std::vector<std::string> shown;
+    auto record = [&shown](const char* what) {
+        return [&shown, what](double v) {
+            std::ostringstream text;
+            text << what << " " << v;
+            shown.push_back(text.str());
+        };
+    };
+    action->_OnGoldEvent.AddListener(record("gold"));
+    action->_OnTicketEvent.AddListener(record("diamond"));
+    action->_OnEPointEvent.AddListener(record("ePoint"));
+    action->_OnGemEvent.AddListener(record("gem"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        action->SetActionPlayer({{"playerInfo", c.playerInfo}});
+        action->ShowPlayerInfo();
+        EXPECT_EQ(shown, c.shown);
+    }
+    // the map's points the same way: a missing key, null, a text, a number
+    map->_ePointEvent.AddListener(record("map ePoint"));
+    const std::pair<bool, Json> points[] = {{false, Json()}, {true, nullptr}, {true, "n/a"}, {true, 12}};
+    for (const auto& [sent, value] : points) {
+        shown.clear();
+        Json answer{{"playNeed", 10}};
+        if (sent) answer["ePoint"] = value;
+        map->SetMapData(answer);
+        EXPECT_EQ(shown, value.is_number() ? std::vector<std::string>{"map ePoint 12"} : std::vector<std::string>{})
+            << answer.dump();
+    }
+    // and the turn's price: one left out keeps the held one, never a price of -1 that pays the player
+    map->SetMapData(Json{{"playNeed", nullptr}});
+    EXPECT_EQ(map->playNeed(), 10);
+    map->SetMapData(Json::object());
+    EXPECT_EQ(map->playNeed(), 10);
+}
 
 }  // namespace
