@@ -168,6 +168,41 @@ TEST_F(SlotSceneParts, LocalJackpotsGrowOneAStepUpToTheirMagnification) {
     EXPECT_DOUBLE_EQ(player->_jackpots[0].Score, 1500);
 }
 
+// The server's jackpots of a visit come back at the next visit of the same tier before its first list,
+// and are not taken for another tier.
+TEST_F(SlotSceneParts, JackpotValuesAreStoredAtTheEndOfAVisitAndShownAtTheNextOfTheSameTier) {
+    InGameJackpotPlayer* player = nullptr;
+    InGameJpItemInfomation* item = nullptr;
+    auto open = [&] {
+        LoadScene([&](platform::Scene& s) {
+            auto* o = s.CreateObject("Jackpot");
+            player = o->AddComponent<InGameJackpotPlayer>();
+            player->_gameID = "9001";
+            player->_jPKey = "jp";
+            player->_defaultJPKey = "jpDefault";
+            item = o->CreateChild("Jp2")->AddComponent<InGameJpItemInfomation>();
+            item->_index = 2;
+            item->_Score = item->sceneObject()->CreateChild("Score")->AddComponent<DoubleCounter>();
+        });
+        Step();
+    };
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 0);  // nothing stored yet
+    player->ServerJpList({Json{{"gameId", "9001"}, {"room", 0}, {"jp", {100, 25000}}, {"jpDefault", {50, 9000}}}});
+    EXPECT_DOUBLE_EQ(item->JPScore(), 25000);
+    LoadScene([](platform::Scene&) {}, "Other");
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 25000);
+    ASSERT_EQ(player->_jackpots.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->_jackpots[1].Default, 9000);
+    // stored for tier 1: the visit of tier 0 does not take them
+    LoadScene([](platform::Scene&) {}, "Other");
+    PlayerPrefsUtility::SaveData(std::string("1"), "ZuduzUzevoBetLevel");
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 0);
+    EXPECT_TRUE(player->_jackpots.empty());
+}
+
 #ifdef GLIX_TESTER_TOOLS
 TEST_F(SlotSceneParts, RecordedAnswersPlayInOrderAndTheirEndIsReported) {
     GameProxyStorage* storage = nullptr;
