@@ -9,7 +9,9 @@
 //        whose one step ("clientGameType" "bg", "selectItem" the item or road picked) answers "bg_script"
 //        {"result", "win", "remain_id", "remain_win"} for bonus A and "sp" {"path_obj_value", "path_multi",
 //        "path_real_win", "path_win", "path_step_1_count", "path_step_2_count", "path_total_count"} for
-//        bonus D (per-road lists: the picked road first), with one win. {"free": n} wins n free games
+//        bonus D (per-road lists: the picked road first), with one win; until that step the entry's
+//        "lastRoll" brings the player back to the choice ({"randType" "bg", "bgRemainder" 1, "choose" 1,
+//        "symbolRecord" {"mg": the winning spin's window and script}}). {"free": n} wins n free games
 //        (feature 1), whose spins ("fg") carry {"roll_state"}. The machine entry's "lastRoll" after a
 //        spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window row-major}},
 //        "allTotalWin"}.
@@ -270,7 +272,7 @@ registerTitleGame('9401', {
       const features = [];
       if (choice) {
         features.push({ id: BONUS_CHOICE, times: 1, win: 0, pos: [], rank: [], game_no: 0 });
-        daduvoBonuses.set(uid, { bet });
+        daduvoBonuses.set(uid, { bet, floor });
       } else if (free > 0) {
         features.push({ id: DADUVO_FREE, times: free, win: 0, pos: [], rank: [], game_no: 0 });
         freeRuns.set(uid, { left: free, played: 0 });
@@ -278,9 +280,21 @@ registerTitleGame('9401', {
       ({ reel } = draw(m, { roll_state: floor }, features));
     }
     lastRolls.set(key(uid, '9401'), { symbolRecord: { sp: { rollState: floor }, mg: { symbol: reel.symbol } }, allTotalWin: win });
+    if (choice) daduvoBonuses.get(uid).spin = { symbol: reel.symbol, attach: reel.attach, script: reel.script };
     return { reel, randType: 0, totalWin: win, allTotalWin: win, exp: 0 };
   },
-  lastRoll(uid) { return lastRolls.get(key(uid, '9401')); },
+  lastRoll(uid) {
+    // a bonus choice won and not yet played brings the player back to the choice: its one step is
+    // still to come (nothing of it was paid)
+    const bonus = daduvoBonuses.get(uid);
+    if (bonus && bonus.spin) {
+      return {
+        randType: 'bg', fgRemainder: 0, bgRemainder: 1, fgTotalTimes: 0, bgTotalTimes: 1, choose: 1, allTotalWin: 0, bet: bonus.bet,
+        symbolRecord: { sp: { rollState: bonus.floor }, mg: bonus.spin },
+      };
+    }
+    return lastRolls.get(key(uid, '9401'));
+  },
 });
 
 // RurivovUviv's spins: the base entry carries the stages' press counts; a spin with presses adds one

@@ -13,6 +13,10 @@
 //        "win"). The second round's top row of the inner window wins, and with it the Mari jackpot:
 //        "gsPrizeType" 1 and "gsWin" 50 bets (the others 0 and 0); the third is the exit. Each round's
 //        "win" and jackpot are added to the gold ("totalWin" is their sum).
+//   POST /api/game/entry: while the bonus runs, the entry's "lastRoll" brings the player back into it:
+//        "randType" "bg", "bgRemainder" the rounds left, "bgTotalTimes" 3, "allTotalWin" the bonus's
+//        win so far, the winning spin's "bet" and "symbolRecord" {"mg" its window, attachments and
+//        script, "bg" {"gameNo": 2}}; the rounds left are then asked as before (none is paid twice).
 //
 // By default a player's second main spin at 9701 wins the bonus.
 //
@@ -132,7 +136,8 @@ function winBonus(uid, spinData, bet) {
   spinData.reel = reel;
   spinData.totalWin = win;
   spinData.allTotalWin = win;
-  inPlay.set(uid, { rounds: drawRounds(bet), next: 0, win: 0 });
+  const spin = { symbol: reel.symbol.slice(), attach: reel.attach.slice(), script: reel.script };
+  inPlay.set(uid, { rounds: drawRounds(bet), next: 0, win: 0, bet, spin });
 }
 
 function bonusStep(uid) {
@@ -150,8 +155,25 @@ function bonusStep(uid) {
   return { spinData, win };
 }
 
+// The running bonus as the game entry's last roll gives it (none once it has ended).
+function bonusLastRoll({ uid }) {
+  const bonus = inPlay.get(uid);
+  if (!bonus) return undefined;
+  return {
+    randType: 'bg',
+    fgRemainder: 0,
+    bgRemainder: bonus.rounds.length - bonus.next,
+    fgTotalTimes: 0,
+    bgTotalTimes: bonus.rounds.length,
+    allTotalWin: bonus.win,
+    bet: bonus.bet,
+    symbolRecord: { mg: bonus.spin, bg: { gameNo: 2 } },
+  };
+}
+
 registerGame(GAME, {
   bonusStep,
+  lastRoll: bonusLastRoll,
   before(ctx) {
     remember(ctx.state);
     return {};

@@ -1,5 +1,6 @@
 #include "scenes/SampleBonusScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -666,11 +667,28 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     producer->_OnFail.AddPersistentListener(back, finish);
     run->_OnFail.AddPersistentListener(back, finish);
 
-    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(controller, [run](WheelGameController& c) {
-        StartSampleBonusObjects();
-        run->Initialize();
-        c.Initialize();
-    });
+    // the start: a bonus whose record holds no spin that won it (a last roll the client cannot rebuild)
+    // asks for nothing and goes back to the main game, paid nothing; a bonus entered again at the next
+    // start (its rounds left rebuilt before the scene, where a bonus just won counts them as it starts)
+    // shows what its rounds had won, the game's rebuilt win
+    platform::Ref<platform::Text> totalRef = total;
+    root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
+        controller, [run, shown, totalRef, back](WheelGameController& c) {
+            StartSampleBonusObjects();
+            const auto won = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
+            if (!won || std::none_of(won->FeatureGameResult.begin(), won->FeatureGameResult.end(),
+                                     [](const auto& f) { return f.FeatureID > 1; })) {
+                Debug::LogError("wheel bonus: the bonus holds no spin that won it; back to the main game");
+                back->Play(std::make_shared<SlotModule::SlotModule_BonusResponse>());
+                return;
+            }
+            if (GameProxy::Instance()->BonusGameCurrentCount() > 0 && won->CurrentScore > 0 && totalRef) {
+                *shown = won->CurrentScore;
+                totalRef->setText("WIN " + SampleBonusMoney(*shown));
+            }
+            run->Initialize();
+            c.Initialize();
+        });
 }
 
 namespace {

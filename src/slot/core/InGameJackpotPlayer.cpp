@@ -4,6 +4,7 @@
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -13,6 +14,10 @@
 #include "slot/core/SlotsMachine.h"
 
 namespace {
+
+// The stored records of the title's jackpots and the tier they were shown for.
+constexpr const char* kInGameJackpotRecords = "ZuduzUzevoJackpot";
+constexpr const char* kInGameJackpotTier = "ZuduzUzevoBetLevel";
 
 BackendType InGameJackpotPlayerBackend() {
     return SlotsMachine::IsExist() ? SlotsMachine::Instance()->GetBackendType() : BackendType::Server;
@@ -55,7 +60,43 @@ void InGameJackpotPlayer::Awake() {
 }
 
 void InGameJackpotPlayer::Start() {
+    LoadStored();
     if (InGameJackpotPlayerBackend() == BackendType::Dll) SetJpBase();
+}
+
+void InGameJackpotPlayer::OnDestroy() {
+    PlayerPrefsUtility::SaveArrayData(_jackpots, kInGameJackpotRecords);
+    PlayerPrefsUtility::SaveData(std::to_string(betLevel), kInGameJackpotTier);
+    MonoSingleton::OnDestroy();
+}
+
+void InGameJackpotPlayer::LoadStored() {
+    const int32_t tier = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+    const std::string storedTier = PlayerPrefsUtility::LoadDataString(kInGameJackpotTier);
+    // values stored for another tier than the one played now are not this tier's
+    if (!storedTier.empty() && storedTier != std::to_string(tier)) return;
+    const auto stored = PlayerPrefsUtility::LoadArrayData<InGame_Jackpot>(kInGameJackpotRecords);
+    if (!stored) return;
+    for (const auto& record : *stored) {
+        InGame_Jackpot* own = nullptr;
+        for (auto& j : _jackpots)
+            if (j.BetLevel == record.BetLevel && j.Id == record.Id) own = &j;
+        if (own) {
+            own->Score = record.Score;
+        } else {
+            _jackpots.push_back(record);
+        }
+    }
+    // until the first list, the server's jackpots show the values of the last visit
+    if (InGameJackpotPlayerBackend() != BackendType::Server) return;
+    betLevel = tier;
+    ShowScores();
+}
+
+void InGameJackpotPlayer::ShowScores() {
+    for (const auto& item : _jpItemInfo)
+        if (item)
+            if (const auto* r = RecordOf(betLevel, item->Index())) item->JPScore(r->Score);
 }
 
 const InGameJackpotPlayer::InGame_Jackpot* InGameJackpotPlayer::RecordOf(int32_t tier, int32_t id) const {
@@ -106,9 +147,7 @@ void InGameJackpotPlayer::ServerJpList(const std::vector<platform::Json>& result
     }
     if (InGameJackpotPlayerBackend() == BackendType::Server) {
         betLevel = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
-        for (const auto& item : _jpItemInfo)
-            if (item)
-                if (const auto* r = RecordOf(betLevel, item->Index())) item->JPScore(r->Score);
+        ShowScores();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/core/MonoSingleton.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
+#include "platform/data/Record.h"
 
 class DoubleCounter;
 class RpcRequester;
@@ -39,6 +41,12 @@ class InGameJackpotPlayer : public MonoSingleton<InGameJackpotPlayer> {
         double Score = 0;
         double CurrentScore = 0;
         double Default = 0;
+        static constexpr auto Fields() {
+            using R = InGame_Jackpot;
+            return std::tuple{platform::Field("BetLevel", &R::BetLevel), platform::Field("Id", &R::Id),
+                              platform::Field("Score", &R::Score), platform::Field("CurrentScore", &R::CurrentScore),
+                              platform::Field("Default", &R::Default)};
+        }
     };
     struct InGame_JackpotMagnification {
         int32_t Key = 0;  // a jackpot number
@@ -75,8 +83,14 @@ class InGameJackpotPlayer : public MonoSingleton<InGameJackpotPlayer> {
   protected:
     void Awake() override;
     void Start() override;
+    // Stores the records and the tier, for the next visit.
+    void OnDestroy() override;
 
   private:
+    // The stored records of the last visit, when it played the current tier, over the configured ones.
+    void LoadStored();
+    // Each display item shows its record's value of the tier `betLevel`.
+    void ShowScores();
     const InGame_Jackpot* RecordOf(int32_t tier, int32_t id) const;
     float MagnificationOf(int32_t id) const;
     platform::Routine Grow();

@@ -1,6 +1,8 @@
 #include "slot/core/SlotModule_TitleParameters.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace SlotModule {
 
@@ -29,6 +31,27 @@ SlotModule_PayTableLineColorParameter SlotModule_PayTableLineColorParameter::Fro
         return LineColorArray{ParameterJson::Int32(item, "index"), ParameterJson::Color(item, "_color32")};
     });
     return p;
+}
+
+namespace {
+
+template <class Row>
+void SetRowsPos(std::vector<Row>& rows) {
+    for (auto& row : rows) {
+        if (row.Position.empty()) continue;
+        const platform::SceneObject* placed = platform::SceneObject::Find(row.Position);
+        if (!placed) continue;
+        const platform::Vector3 world = placed->transform()->position();
+        row.Pos = {world.x, world.y};
+    }
+}
+
+}  // namespace
+
+void SlotModule_MaryParameter::SetPos() {
+    SetRowsPos(_LinkPrizeIconPosition);
+    SetRowsPos(_RankPrizeIconPosition);
+    SetRowsPos(_IndexAndPosition);
 }
 
 void SlotModule_MaryParameter::SetGridIndex() {

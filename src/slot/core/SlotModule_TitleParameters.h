@@ -112,6 +112,9 @@ class SlotModule_MaryParameter {
     const std::vector<BetIconPosition>& RankPrizeIconPosition() const { return _RankPrizeIconPosition; }
     const std::vector<WheelIndexAndPosition>& IndexAndPosition() const { return _IndexAndPosition; }
     int32_t FreeTimes() const { return _freeTimes; }
+    // Authoring: each row of the three position lists that names a placed object (`Position`, found by
+    // name or path among the active objects) takes that object's world x and y as its `Pos`.
+    void SetPos();
     // Each grid's index becomes its place in the ring.
     void SetGridIndex();
 

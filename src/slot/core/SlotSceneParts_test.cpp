@@ -16,6 +16,7 @@
 #include "slot/core/ReserveDataProxy.h"
 #include "slot/core/SceneLoaderProxy.h"
 #include "slot/core/SlotModule_GameStarter.h"
+#include "slot/core/SlotModule_TitleParameters.h"
 #include "slot/core/SlotsMachine.h"
 
 namespace {
@@ -166,6 +167,66 @@ TEST_F(SlotSceneParts, LocalJackpotsGrowOneAStepUpToTheirMagnification) {
     Advance(600.0);
     EXPECT_DOUBLE_EQ(item->JPScore(), 1500);
     EXPECT_DOUBLE_EQ(player->_jackpots[0].Score, 1500);
+}
+
+// The wheel layout's authoring step: rows naming a placed object take its world x and y; a row naming
+// none, or an object not in the scene, keeps its own.
+TEST_F(SlotSceneParts, WheelLayoutRowsTakeTheWorldPositionsOfTheObjectsTheyName) {
+    LoadScene([](platform::Scene& s) {
+        auto* wheel = s.CreateObject("Wheel");
+        wheel->transform()->setPosition({100, 50, 0});
+        wheel->CreateChild("Cell0")->transform()->setLocalPosition({10, -20, 5});
+        s.CreateObject("Link")->transform()->setPosition({-30, 40, 0});
+        s.CreateObject("Bet")->transform()->setPosition({7, 8, 9});
+    });
+    SlotModule::SlotModule_MaryParameter mary;
+    mary._IndexAndPosition = {{{}, "Wheel/Cell0", {1, 1}, 0, ""}, {{}, "", {2, 2}, 1, ""}, {{}, "Gone", {3, 3}, 2, ""}};
+    mary._LinkPrizeIconPosition = {{3, {}, false, "", "Link", {}}};
+    mary._RankPrizeIconPosition = {{{}, "Bet", {}}};
+    mary.SetPos();
+    EXPECT_FLOAT_EQ(mary._IndexAndPosition[0].Pos.x, 110);
+    EXPECT_FLOAT_EQ(mary._IndexAndPosition[0].Pos.y, 30);
+    EXPECT_FLOAT_EQ(mary._IndexAndPosition[1].Pos.x, 2);
+    EXPECT_FLOAT_EQ(mary._IndexAndPosition[2].Pos.y, 3);
+    EXPECT_FLOAT_EQ(mary._LinkPrizeIconPosition[0].Pos.x, -30);
+    EXPECT_FLOAT_EQ(mary._LinkPrizeIconPosition[0].Pos.y, 40);
+    EXPECT_FLOAT_EQ(mary._RankPrizeIconPosition[0].Pos.x, 7);
+    EXPECT_FLOAT_EQ(mary._RankPrizeIconPosition[0].Pos.y, 8);
+}
+
+// The server's jackpots of a visit come back at the next visit of the same tier before its first list,
+// and are not taken for another tier.
+TEST_F(SlotSceneParts, JackpotValuesAreStoredAtTheEndOfAVisitAndShownAtTheNextOfTheSameTier) {
+    InGameJackpotPlayer* player = nullptr;
+    InGameJpItemInfomation* item = nullptr;
+    auto open = [&] {
+        LoadScene([&](platform::Scene& s) {
+            auto* o = s.CreateObject("Jackpot");
+            player = o->AddComponent<InGameJackpotPlayer>();
+            player->_gameID = "9001";
+            player->_jPKey = "jp";
+            player->_defaultJPKey = "jpDefault";
+            item = o->CreateChild("Jp2")->AddComponent<InGameJpItemInfomation>();
+            item->_index = 2;
+            item->_Score = item->sceneObject()->CreateChild("Score")->AddComponent<DoubleCounter>();
+        });
+        Step();
+    };
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 0);  // nothing stored yet
+    player->ServerJpList({Json{{"gameId", "9001"}, {"room", 0}, {"jp", {100, 25000}}, {"jpDefault", {50, 9000}}}});
+    EXPECT_DOUBLE_EQ(item->JPScore(), 25000);
+    LoadScene([](platform::Scene&) {}, "Other");
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 25000);
+    ASSERT_EQ(player->_jackpots.size(), 2u);
+    EXPECT_DOUBLE_EQ(player->_jackpots[1].Default, 9000);
+    // stored for tier 1: the visit of tier 0 does not take them
+    LoadScene([](platform::Scene&) {}, "Other");
+    PlayerPrefsUtility::SaveData(std::string("1"), "ZuduzUzevoBetLevel");
+    open();
+    EXPECT_DOUBLE_EQ(item->JPScore(), 0);
+    EXPECT_TRUE(player->_jackpots.empty());
 }
 
 #ifdef GLIX_TESTER_TOOLS

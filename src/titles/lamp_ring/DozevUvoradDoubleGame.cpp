@@ -19,6 +19,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/score/HighScoreEffect.h"
 #include "titles/TitleAmounts.h"
 
 namespace SlotModule {
@@ -119,6 +120,16 @@ std::optional<DozevUvoradThrow> DozevUvoradReadThrow(const platform::Json& data,
 }
 
 // ---- the offer ----
+
+void DozevUvoradDoubleGameCheckPlayer::HighScoreBGMStop() {
+    if (!HighScoreEffectRoot || HighScoreEffectRoot->transform()->childCount() < 1) return;
+    auto* effect = HighScoreEffectRoot->transform()->GetChild(0)->sceneObject()->GetComponent<HighScoreEffect>();
+    if (!effect) return;
+    effect->OnEffectStop.AddListener([] {
+        platform::SceneObject* player = platform::SceneObject::Find("FeatureGamePlayer");
+        if (auto* audio = player ? player->GetComponent<platform::AudioSource>() : nullptr) audio->Stop();
+    });
+}
 
 void DozevUvoradDoubleGameCheckPlayer::DoubleGameCheck(const std::shared_ptr<SlotModule_SlotsResponse>& response) {
     const auto current = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;

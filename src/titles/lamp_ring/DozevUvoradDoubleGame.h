@@ -77,9 +77,13 @@ class DozevUvoradDoubleGameCheckPlayer : public platform::Component {
     SlotModule_SlotsResponseEvent _OnGetScore;
     // Offers a double-up only where its result source throws: the random-window backend has none.
     bool _Offer = true;
+    platform::Ref<platform::SceneObject> HighScoreEffectRoot;  // child 0 carries the high-score effect
 
     // The chain step after a spin's win presentation.
     void DoubleGameCheck(const std::shared_ptr<SlotModule_SlotsResponse>& response);
+    // The high-score effect's end stops the audio of the scene object "FeatureGamePlayer" (each call adds
+    // the handler once more).
+    void HighScoreBGMStop();
 
   private:
     platform::Routine WaitChoice(std::shared_ptr<SlotModule_SlotsResponse> response);

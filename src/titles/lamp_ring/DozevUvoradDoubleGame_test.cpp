@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
+#include "slot/present/score/HighScoreEffect.h"
 
 namespace {
 
@@ -237,6 +242,25 @@ TEST_F(DozevUvoradDoubleGameTest, TheOfferWaitsForAChoiceAndTheRandomWindowGetsN
     check->DoubleGameCheck(proxy->SlotModule_Response());
     EXPECT_EQ(log, (std::vector<std::string>{"double", "collect", "collect"}));
     EXPECT_FALSE(offer->activeSelf());
+}
+
+// The high-score effect's end stops the feature game's music; a root without the effect adds nothing.
+TEST_F(DozevUvoradDoubleGameTest, TheHighScoreEffectsEndStopsTheFeatureGamesMusic) {
+    Build();
+    auto* check = game->sceneObject()->AddComponent<DozevUvoradDoubleGameCheckPlayer>();
+    auto* music = platform::SceneObject::Create("FeatureGamePlayer")->AddComponent<platform::AudioSource>();
+    music->setClip(std::make_shared<platform::AudioClip>("Feature", 60.0f, 44100, 1));
+    music->setLoop(true);
+    check->HighScoreBGMStop();  // no root yet
+    platform::SceneObject* root = game->sceneObject()->CreateChild("HighScoreEffectRoot");
+    auto* effect = root->CreateChild("HighScoreEffect")->AddComponent<HighScoreEffect>();
+    check->HighScoreEffectRoot = root;
+    check->HighScoreBGMStop();
+    music->Play();
+    Step();
+    ASSERT_TRUE(music->isPlaying());
+    effect->OnEffectStop.Invoke();
+    EXPECT_FALSE(music->isPlaying());
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "foundation/assets/SpriteParameter.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/pictures/PhotoSticker.h"
 
@@ -84,6 +86,20 @@ void PayTableUIControl::OpenGameInfoPanel() {
         if (GameInfoImage[k]) GameInfoImage[k]->PhotoStickerUrl(_PayTable[k]);
     if (screenRatio <= normalRatio) StartCoroutine(ScaleAfterOpen());
     OpenPanel.Invoke();
+}
+
+void PayTableUIControl::ShowImage() {
+    if (!SpriteParameter) return;
+    const auto pictures = static_cast<size_t>(std::max(0, SpriteParameter->GetSpriteLengh()));
+    for (size_t k = 0; k < GameInfoImage.size() && k < pictures; ++k) {
+        if (!GameInfoImage[k]) continue;
+        auto picture = SpriteParameter->GetSprite(static_cast<int32_t>(k));
+        if (platform::Image* image = GameInfoImage[k]->_image.get()) {
+            image->setSprite(picture);
+        } else {
+            GameInfoImage[k]->SetSprite(picture);
+        }
+    }
 }
 
 platform::Routine PayTableUIControl::ScaleAfterOpen() {

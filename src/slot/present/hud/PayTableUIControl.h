@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,16 @@ class Button;
 class RectTransform;
 }  // namespace platform
 class PhotoSticker;
+class SpriteParameter;
 
 class PayTableUIControl : public platform::Component,
                           public platform::IPointerDownHandler,
                           public platform::IPointerUpHandler {
   public:
     // ---- scene data ----
-    bool isStart = true;      // load the machine's page addresses when the screen starts
-    bool isVertical = false;  // pages follow each other downwards
+    std::shared_ptr<::SpriteParameter> SpriteParameter;  // a picture table the pages may show instead
+    bool isStart = true;                                 // load the machine's page addresses when the screen starts
+    bool isVertical = false;                             // pages follow each other downwards
     Event<> OpenPanel;
     Event<> ClosePanel;
     Event<> OnWatchPage;
@@ -58,6 +61,10 @@ class PayTableUIControl : public platform::Component,
     void CloseGameInfoPanel();
     void AddPage(int32_t delta);
     void ModifyScreenSize();
+    // The pages from a picture table instead of addresses: page image i shows the picture at index i of
+    // the table's "Title" group (pages beyond the group's pictures keep theirs).
+    void SetSpriteParameter(std::shared_ptr<::SpriteParameter> table) { SpriteParameter = std::move(table); }
+    void ShowImage();
     void OnPointerDown(platform::PointerEventData& eventData) override;
     void OnPointerUp(platform::PointerEventData& eventData) override;
 

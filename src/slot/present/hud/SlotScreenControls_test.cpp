@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/assets/SpriteParameter.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "services/pictures/PhotoSticker.h"
@@ -89,6 +92,39 @@ TEST_F(SlotScreenControlsTest, TheTopPanelKeepsItsPairForAStateNoPairCarriesAndT
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0.5f, 2), 0.25f);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(3, 2), 1);
     EXPECT_FLOAT_EQ(ObjectMove::Fraction(0, 0), 1);
+}
+
+// Pages from a picture table: each page image shows the "Title" picture of its index; a page beyond the
+// table's pictures keeps its own, and a pager without a table changes nothing.
+TEST_F(SlotScreenControlsTest, PayTablePagesShowTheTitlePicturesOfTheirIndex) {
+    PayTableUIControl* pager = nullptr;
+    std::vector<platform::Image*> images;
+    LoadScene([&](platform::Scene& s) {
+        auto* view = s.CreateObject("View");
+        pager = view->AddComponent<PayTableUIControl>();
+        pager->isStart = false;
+        for (int k = 0; k < 3; ++k) {
+            auto* page = view->CreateChild("Page" + std::to_string(k));
+            auto* sticker = page->AddComponent<PhotoSticker>();
+            images.push_back(page->AddComponent<platform::Image>());
+            if (k == 1) sticker->_image = images.back();  // one page shows through its sticker's image
+            pager->GameInfoImage.emplace_back(sticker);
+        }
+    });
+    Step();
+    const auto own = platform::Sprite::Create("Own", 1, 1);
+    images[2]->setSprite(own);
+    pager->ShowImage();
+    EXPECT_EQ(images[2]->sprite(), own);
+    auto table = std::make_shared<SpriteParameter>();
+    const auto first = platform::Sprite::Create("Pay0", 1, 1), second = platform::Sprite::Create("Pay1", 1, 1);
+    table->_Table = {KeyKindPair{"Other", {KeyValuesPair{"x", platform::Sprite::Create("X", 1, 1), ""}}},
+                     KeyKindPair{"Title", {KeyValuesPair{"0", first, ""}, KeyValuesPair{"1", second, ""}}}};
+    pager->SetSpriteParameter(table);
+    pager->ShowImage();
+    EXPECT_EQ(images[0]->sprite(), first);
+    EXPECT_EQ(images[1]->sprite(), second);
+    EXPECT_EQ(images[2]->sprite(), own);
 }
 
 TEST_F(SlotScreenControlsTest, APayTableListLongerThanTheLastGetsEveryPageItsSlotsHold) {

@@ -29,6 +29,13 @@ void PandaReelListen::Awake() {
     _SpinPlayer = GetComponent<SpinPlayer>();
 }
 
+void PandaReelListen::ResetRank(int32_t orderIndex) {
+    if (!SlotsMachine::IsExist() || orderIndex < 0) return;
+    const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
+    if (static_cast<size_t>(orderIndex) >= reels.size() || !reels[static_cast<size_t>(orderIndex)]) return;
+    reels[static_cast<size_t>(orderIndex)]->ResetOutFrame();
+}
+
 void PandaReelListen::Play(Response response) {
     WildRowCount = RivadFullWildColumns(response ? response->Scheme : std::vector<Scheme>{});
     StartCoroutine(ReelListen(std::move(response)));

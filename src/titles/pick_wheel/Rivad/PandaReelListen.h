@@ -66,6 +66,9 @@ class PandaReelListen : public platform::Component {
     std::vector<bool> ReelListen();
     platform::Routine _Listen(int32_t ReelIndex);
     platform::Routine _Stop(platform::Ref<SlotModule_Reel> reel, int32_t i);
+    // The slot below the window of the machine's reel at `orderIndex` takes the size of its rank again
+    // (nothing when the machine has no such reel).
+    void ResetRank(int32_t orderIndex);
 
   protected:
     void Awake() override;

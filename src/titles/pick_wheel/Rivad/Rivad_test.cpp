@@ -8,12 +8,14 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/PresentTestSupport.h"
 #include "titles/pick_wheel/Rivad/PandaFigure.h"
@@ -167,6 +169,27 @@ TEST_F(RivadTest, ListenFlagsFollowTheScatterCountAndTheWildColumns) {
             if (flags[i]) on.push_back(static_cast<int>(i));
         EXPECT_EQ(on, c.listening);
     }
+}
+
+// The listen's rank reset gives the cell reel at its order index back the machine's own size below its
+// window; other cells and an index beyond the machine are left alone.
+TEST_F(RivadTest, ResetRankResetsTheOutFrameOfTheCellReelAtItsIndexOnly) {
+    Build();
+    machine->_OriginSymbolSize = {50, 60};
+    machine->_thisGameOutFrames.emplace_back(
+        platform::SceneObject::Create("OutFrame", machine->transform())->AddComponent<SlotsMachineOutFrame>());
+    auto below = [&](int cell) {
+        return platform::EnsureRectTransform(
+            *machine->SlotModule_Reels[static_cast<size_t>(cell)]->ButtonSlotModuleSymbol()->sceneObject());
+    };
+    below(4)->setSizeDelta({1, 1});
+    below(3)->setSizeDelta({1, 1});
+    listen->ResetRank(4);
+    listen->ResetRank(15);
+    listen->ResetRank(-1);
+    EXPECT_FLOAT_EQ(below(4)->sizeDelta().x, 50);
+    EXPECT_FLOAT_EQ(below(4)->sizeDelta().y, 60);
+    EXPECT_FLOAT_EQ(below(3)->sizeDelta().x, 1);
 }
 
 TEST_F(RivadTest, CellsStopInTurnUnderSkipAndAllAtOnceWithThreeWildColumns) {
