@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
@@ -195,6 +196,17 @@ void NewbieManager::StartTestStep() {
     CheckNewbieTutorial(_StepType);
 }
 
+#ifdef GLIX_TESTER_TOOLS
+void NewbieManager::TestLuckyWheelStep() {
+    if (!WindowManager::IsExist()) return;
+    WindowManager::Instance()->Prompt("Congratulations\nYou Got" + platform::Format(" {0:N0} Ticket", 100), [] {
+        if (!NewbieManager::IsExist()) return;
+        NewbieManager::Instance()->ClickContinueNewbie("3-3-2");
+        NewbieManager::Instance()->CheckNewbieTutorial("3-3-3");
+    });
+}
+#endif
+
 // ---- the progress report ----
 
 std::string NewbieManager::AnalyticsEventOf(int32_t stage) {
@@ -358,6 +370,45 @@ void NewbieMaskElement::OnMouseDown() {
     if (NewbieMaskControl* control = _control.get()) {
         Debug::Log("[LOG] Newbie OnClickContinue.");
         control->OnClickContinue();
+    }
+}
+
+std::array<platform::Rect, 4> NewbieMaskCover::Frame(const platform::Rect& screen, const platform::Rect& hole) {
+    const float left = std::clamp(hole.xMin(), screen.xMin(), screen.xMax());
+    const float right = std::clamp(hole.xMax(), left, screen.xMax());
+    const float bottom = std::clamp(hole.yMin(), screen.yMin(), screen.yMax());
+    const float top = std::clamp(hole.yMax(), bottom, screen.yMax());
+    return {platform::Rect::MinMaxRect(screen.xMin(), screen.yMin(), screen.xMax(), bottom),
+            platform::Rect::MinMaxRect(screen.xMin(), top, screen.xMax(), screen.yMax()),
+            platform::Rect::MinMaxRect(screen.xMin(), bottom, left, top),
+            platform::Rect::MinMaxRect(right, bottom, screen.xMax(), top)};
+}
+
+void NewbieMaskCover::LateUpdate() {
+    platform::RectTransform* own = platform::EnsureRectTransform(*sceneObject());
+    const platform::Rect screen = own->rect();
+    // No hole open yet: the whole screen is dark.
+    platform::Rect hole(screen.center().x, screen.center().y, 0, 0);
+    if (NewbieManager::IsExist() && NewbieManager::Instance()->_mainRoot) {
+        for (NewbieMaskElement* element :
+             NewbieManager::Instance()->_mainRoot->GetComponentsInChildren<NewbieMaskElement>(false)) {
+            const std::array<platform::Vector3, 4> corners =
+                platform::EnsureRectTransform(*element->sceneObject())->GetWorldCorners();
+            const platform::Vector3 low = own->InverseTransformPoint(corners[0]);
+            const platform::Vector3 high = own->InverseTransformPoint(corners[2]);
+            hole = platform::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+            break;
+        }
+    }
+    const std::array<platform::Rect, 4> frame = Frame(screen, hole);
+    for (size_t i = 0; i < _panels.size(); ++i) {
+        platform::RectTransform* panel = _panels[i].get();
+        if (!panel) continue;
+        panel->setAnchorMin({0.5f, 0.5f});
+        panel->setAnchorMax({0.5f, 0.5f});
+        panel->setPivot({0.5f, 0.5f});
+        panel->setAnchoredPosition(frame[i].center() - screen.center());
+        panel->setSizeDelta({frame[i].width, frame[i].height});
     }
 }
 

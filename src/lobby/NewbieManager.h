@@ -9,6 +9,7 @@
 //   NewbieMoveControl    scrolls the lobby's game list so that the highlighted entry is on screen
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/data/Json.h"
+#include "platform/ui/Rect.h"
 
 class RpcRequester;
 namespace platform {
@@ -118,12 +120,20 @@ class NewbieManager : public MonoSingleton<NewbieManager> {
     const ::NewbieStep* GetNewbieStepByType(const std::string& type) const;
     void DoLuckyWheelCheck();
     void StartTestStep();
+#ifdef GLIX_TESTER_TOOLS
+    // The lucky wheel's ticket reward prompt; its close goes on to the wheel's spin step.
+    void TestLuckyWheelStep();
+#endif
     static bool IsTriggerCode(const std::string& code);
 
     // ---- the progress report ----
     void UpdateNewbieStatus(const std::string& type, int32_t step);
-    void UpdateNewbieStatus(const std::string& type) { UpdateNewbieStatus(type, 0); }
-    void UpdateRookieNormalSteps(int32_t steps) { UpdateNewbieStatus("rookieCurrentStep", steps); }
+    void UpdateNewbieStatus(const std::string& type) {
+        UpdateNewbieStatus(type, 0);
+    }
+    void UpdateRookieNormalSteps(int32_t steps) {
+        UpdateNewbieStatus("rookieCurrentStep", steps);
+    }
     // The answer of a report.
     void NewbieStatusBack(const platform::Json& answer);
     // The analytics event of a stage received, "" for none.
@@ -165,6 +175,21 @@ class NewbieMaskElement : public platform::Component {
     void Despawn();
     // The tap on the hole.
     void OnMouseDown();
+};
+
+// The dark cover of an open mask: four dark panels around the hole under the manager's mask root, so
+// that the screen is dark and catches taps everywhere but on the highlighted area. The scene shows it
+// from the manager's _OnMaskOpen to its _OnMaskClose; the panels follow the hole each frame.
+class NewbieMaskCover : public platform::Component {
+  public:
+    // below, above, left and right of the hole
+    std::array<platform::Ref<platform::RectTransform>, 4> _panels;
+
+    // The four rectangles that cover `screen` but `hole` (clamped into the screen), in the same space.
+    static std::array<platform::Rect, 4> Frame(const platform::Rect& screen, const platform::Rect& hole);
+
+  protected:
+    void LateUpdate() override;
 };
 
 class NewbieMaskTextElement : public platform::Component {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/SimpleChatLayout.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -138,6 +140,72 @@ TEST_F(NewbieManagerTest, ADueStepsMaskOpensUnderTheRootsAndItsTapClosesIt) {
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_EQ(log, (std::vector<std::string>{"mask", "close"}));
 }
+
+TEST_F(NewbieManagerTest, TheDarkCoverFramesTheHoleAndStaysOnTheScreen) {
+    using platform::Rect;
+    const Rect screen(-640, -360, 1280, 720);
+    struct Case {
+        const char* name;
+        Rect hole;
+        std::array<Rect, 4> frame;  // below, above, left, right
+    };
+    for (const Case& c : {
+             Case{"inside",
+                  Rect(-100, -50, 200, 100),
+                  {Rect(-640, -360, 1280, 310), Rect(-640, 50, 1280, 310), Rect(-640, -50, 540, 100),
+                   Rect(100, -50, 540, 100)}},
+             Case{"over the lower left corner",
+                  Rect(-700, -400, 160, 140),
+                  {Rect(-640, -360, 1280, 0), Rect(-640, -260, 1280, 620), Rect(-640, -360, 0, 100),
+                   Rect(-540, -360, 1180, 100)}},
+             Case{"no hole",
+                  Rect(0, 0, 0, 0),
+                  {Rect(-640, -360, 1280, 360), Rect(-640, 0, 1280, 360), Rect(-640, 0, 640, 0), Rect(0, 0, 640, 0)}},
+             Case{"wider than the screen",
+                  Rect(-1280, -720, 2560, 1440),
+                  {Rect(-640, -360, 1280, 0), Rect(-640, 360, 1280, 0), Rect(-640, -360, 0, 720),
+                   Rect(640, -360, 0, 720)}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewbieMaskCover::Frame(screen, c.hole), c.frame);
+    }
+    // On the scene: the panels lie around the open hole, in the cover's space.
+    Stage(2);
+    SceneObject* cover = SceneObject::Create("Cover");
+    platform::EnsureRectTransform(*cover)->setSizeDelta({1280, 720});
+    auto* frame = cover->AddComponent<NewbieMaskCover>();
+    for (auto& panel : frame->_panels)
+        panel = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*cover->CreateChild("Dark")));
+    platform::EnsureRectTransform(*manager->_mainRoot)->setSizeDelta({1280, 720});
+    SceneObject* hole = manager->_mainRoot->CreateChild("Unmask");
+    hole->AddComponent<NewbieMaskElement>();
+    platform::RectTransform* holeRect = platform::EnsureRectTransform(*hole);
+    holeRect->setAnchoredPosition({300, 100});
+    holeRect->setSizeDelta({200, 100});
+    Step();
+    EXPECT_EQ(frame->_panels[0]->anchoredPosition(), platform::Vector2(0, -155));  // 310 high below the hole
+    EXPECT_EQ(frame->_panels[0]->sizeDelta(), platform::Vector2(1280, 410));
+    EXPECT_EQ(frame->_panels[3]->sizeDelta(), platform::Vector2(240, 100));  // right of it
+    hole->SetActive(false);                                                  // the mask closed: dark all over
+    Step();
+    EXPECT_EQ(frame->_panels[0]->sizeDelta(), platform::Vector2(1280, 360));
+}
+
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(NewbieManagerTest, TheLuckyWheelTestStepPromptsTheTicketsAndGoesOnWhenItCloses) {
+    Stage(6);
+    manager->_NewbieEventList.push_back({"3-3-2", {}});
+    manager->_NewbieEventList.back()._OnEvent.AddListener([this] { log.push_back("continue 3-3-2"); });
+    manager->_NewbieEventOpenList.push_back({"3-3-3", {}});
+    manager->_NewbieEventOpenList.back()._OnEvent.AddListener([this] { log.push_back("open 3-3-3"); });
+    manager->TestLuckyWheelStep();
+    ASSERT_EQ(WindowManager::Instance()->promptPool.size(), 1u);
+    EXPECT_EQ(Content(WindowManager::Instance()->promptPool[0]), "Congratulations\nYou Got 100 Ticket");
+    EXPECT_TRUE(log.empty());
+    for (int i = 0; i < 60 * 10 && log.empty(); ++i) Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"continue 3-3-2", "open 3-3-3"}));
+}
+#endif
 
 TEST_F(NewbieManagerTest, TheSeatRowStartsTheTutorialMaskOfTheOwnSeatOnly) {
     Stage(2);

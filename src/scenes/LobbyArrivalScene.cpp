@@ -341,12 +341,24 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
     manager->_RpcRequester = LobbyArrivalRequester(*managerObject);
     if (std::optional<platform::Json> steps = SceneDataAsset("NewbieStepParameter"))
         manager->_stepParameter = std::make_shared<NewbieStepParameter>(NewbieStepParameter::FromJson(*steps));
+    // The dark cover of an open mask, under its hole and bubble; all three come up over the lobby then.
+    SceneObject* cover = canvas.CreateChild(kLobbyNewbieCover);
+    platform::EnsureRectTransform(*cover)->setSizeDelta({1280, 720});
+    auto* frame = cover->AddComponent<NewbieMaskCover>();
+    for (size_t i = 0; i < frame->_panels.size(); ++i) {
+        SceneObject* panel = cover->CreateChild("Dark" + std::to_string(i));
+        panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 180));
+        frame->_panels[i] = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*panel));
+    }
+    cover->SetActive(false);
     SceneObject* mask = canvas.CreateChild("NewbieMask");
     platform::EnsureRectTransform(*mask)->setSizeDelta({1280, 720});
     SceneObject* text = canvas.CreateChild("NewbieText");
     platform::EnsureRectTransform(*text)->setSizeDelta({1280, 720});
     manager->_mainRoot = platform::Ref<SceneObject>(mask);
     manager->_mainTextRoot = platform::Ref<SceneObject>(text);
+    for (SceneObject* layer : {cover, mask, text}) manager->_OnMaskOpen.AddPersistentListener(layer, LobbyArrivalRaise);
+    manager->_OnMaskClose.AddPersistentListener(cover, w::HideObject);
     for (const char* name : {"GoldPrompt", "TicketPrompt"}) {
         SceneObject* prompt = w::Panel(canvas, name, {360, 80}, false);
         auto* p = prompt->AddComponent<NewbiePrompt>();

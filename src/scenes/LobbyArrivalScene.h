@@ -23,6 +23,7 @@ inline constexpr const char* kLobbyTutorialOffer = "TutorialOffer";
 inline constexpr const char* kLobbyTutorialVideoPanel = "TutorialVideoPanel";
 inline constexpr const char* kLobbyPremiumBadge = "PremiumBadge";
 inline constexpr const char* kLobbyArrivalServices = "LobbyArrival";
+inline constexpr const char* kLobbyNewbieCover = "NewbieCover";
 
 // The lobby's part; after the game list, the store, the simple store, the championship view and the
 // chain's manager are built.

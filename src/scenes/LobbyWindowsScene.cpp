@@ -948,6 +948,12 @@ void BindMailMainWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) {
     proxy->_RpcRequester = WindowRequester(window);
     auto* panel = window.AddComponent<MailMainUIControl>();
     panel->_PanelListTrans = window.transform()->Find("OutsideBoard/BoxListPanel/Mask/BGPanel");
+    // the list settles at once as each made row is filled
+    panel->_OnMailRowMade = [](MailUIControl& row) {
+        row._OnStart.AddPersistentListener(&row, [](MailUIControl& r, const MailMsg&) {
+            if (auto* list = r.sceneObject()->GetComponentInParent<MailMainUIControl>(true)) list->ResetLayout();
+        });
+    };
     Text* empty = WindowLabel(window, "Empty", {0, 0}, {500, 50});
     panel->_OnHaveLetter.AddPersistentListener(empty, [](Text& t, bool none) { t.setText(none ? "No mail" : ""); });
     proxy->_OnResponse.AddPersistentListener(panel, &MailMainUIControl::OpenMailUI);
@@ -1153,6 +1159,10 @@ MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request, Ref<Ma
     Text* endDate = WindowLabel(*detailObject, "EndDate", {0, -95}, {440, 30});
     detail->_OnContent.AddPersistentListener(content, &Text::setText);
     detail->_OnDetailContent.AddPersistentListener(body, &Text::setText);
+    // a new body lays the view out again at once
+    detail->_OnDetailContent.AddPersistentListener(detail,
+                                                   [](MailOpenPanel& d, const std::string&) { d.DoResetLayout(); });
+    detail->_OnResetLayout.AddPersistentListener(detail, &MailOpenPanel::ResetThisLayout);
     detail->_OnSetDiffTime.AddPersistentListener(time, [](Text& t, int64_t s) { t.setText(MailAge(s)); });
     detail->_OnSetBanner.AddPersistentListener(bannerText,
                                                [](Text& t, const std::string& url) { t.setText("[banner] " + url); });
@@ -1294,6 +1304,7 @@ SceneObject* MailRowAt(SceneObject& rows, int32_t index) {
     if (platform::Transform* t = rows.transform()->Find(name)) return t->sceneObject();
     SceneObject* row = rows.CreateChild(name);
     platform::EnsureRectTransform(*row)->setSizeDelta({740, 56});
+    row->AddComponent<MailItem>();
     return row;
 }
 
@@ -1421,6 +1432,9 @@ void BindMailWindow(SceneObject& window, MailDownloadCtrl& gate, Ref<MailProxyDo
     BuildMailCollectAll(window, *mail, request, shell, run);
     if (shell) {
         shell->_OnShowMail.AddPersistentListener(empty, [](Text& t) { t.setText(""); });
+        // the shown list's board is laid out at once
+        shell->_BoardPanel = Ref<SceneObject>(rows);
+        shell->_OnShowMail.AddPersistentListener(shell, &MailPanel::ResetViewport);
         shell->_OnShowEmptyMail.AddPersistentListener(empty, [](Text& t) { t.setText("No mail"); });
         shell->_OnMailControl.AddPersistentListener(rows, [](SceneObject& r, bool collecting) {
             for (auto* b : r.GetComponentsInChildren<platform::Button>(true)) b->setInteractable(!collecting);

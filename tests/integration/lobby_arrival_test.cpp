@@ -4,6 +4,7 @@
 // its purchase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LobbyClientTest.h"
@@ -12,9 +13,11 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "lobby/LobbyPanelOrderManager.h"
+#include "lobby/NewbieManager.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyStore.h"
@@ -174,6 +177,43 @@ TEST_F(LobbyArrivalTest, APacksContentIsCollectedOnceAfterItsPurchase) {
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_EQ(http_->Of(CheckStorePack::kCollectPath).size(), 1u);
     EXPECT_EQ(Arrival()["packCollects"], 1);
+}
+
+TEST_F(LobbyArrivalTest, ARookiesFirstMaskDarkensTheLobbyButTheListAndItsTapGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil(ChainEnded));
+    // A new player's stage: the first tile's step opens as the list's mask control starts it.
+    Control("POST", "/__control/lobbyArrival", Json{{"uid", uid_}, {"rookieStep", 2}});
+    PlayerProxy::Instance()->RookieStep(2);
+    platform::SceneObject* list = engine_->Find(Lobby("LobbyMiddleLayout"));
+    ASSERT_TRUE(list && list->GetComponent<NewbieMaskControl>());
+    list->GetComponent<NewbieMaskControl>()->Init();
+    const std::string cover = Lobby(scenes::kLobbyNewbieCover);
+    const std::string hole = Lobby("NewbieMask/Unmask");
+    ASSERT_TRUE(StepUntil([&] { return Shown(cover) && Shown(hole); }));
+    engine_->Step();  // the cover follows the hole from the next frame on
+    // the dark panels frame the hole: together with its part on the screen they fill the screen
+    platform::RectTransform* coverRect = platform::EnsureRectTransform(*engine_->Find(cover));
+    const auto corners = platform::EnsureRectTransform(*engine_->Find(hole))->GetWorldCorners();
+    const platform::Vector3 low = coverRect->InverseTransformPoint(corners[0]);
+    const platform::Vector3 high = coverRect->InverseTransformPoint(corners[2]);
+    const float shownHole =
+        (std::min(high.x, 640.0f) - std::max(low.x, -640.0f)) * (std::min(high.y, 360.0f) - std::max(low.y, -360.0f));
+    EXPECT_GT(shownHole, 0.0f);
+    float dark = 0;
+    for (int i = 0; i < 4; ++i) {
+        platform::SceneObject* panel = engine_->Find(cover + "/Dark" + std::to_string(i));
+        ASSERT_TRUE(panel);
+        const platform::Vector2 size = platform::EnsureRectTransform(*panel)->sizeDelta();
+        dark += size.x * size.y;
+    }
+    EXPECT_GT(dark, 0.0f);
+    EXPECT_NEAR(dark + shownHole, 1280.0f * 720.0f, 1.0f);
+    ASSERT_TRUE(Tap(hole));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(cover); }));
+    ASSERT_TRUE(StepUntil([&] { return !Arrival()["rookieUpdates"].empty(); }));
+    EXPECT_EQ(Arrival()["rookieUpdates"], Json::array({{{"type", "rookieCurrentStep"}, {"step", 3}}}));
+    EXPECT_FALSE(Shown(hole));
 }
 
 }  // namespace

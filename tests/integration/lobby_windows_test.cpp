@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyWindowsScene.h"
@@ -197,6 +198,10 @@ TEST_F(LobbyWindowsTest, AnAchievementAndAnOlderGiftAreCollectedOnceWithTheServe
     ASSERT_EQ(rows->childCount(), 3);
     EXPECT_EQ(rows->child(0)->name(), "MailSample_mail-gift-1");
     EXPECT_EQ(rows->child(1)->name(), "BannerSample_banner-1");
+    // laid out as the rows were filled: each under the one before
+    auto y = [&](int i) { return platform::EnsureRectTransform(*rows->child(i))->anchoredPosition().y; };
+    EXPECT_GT(y(0), y(1));
+    EXPECT_GT(y(1), y(2));
     const double ticket = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(list + "/MailSample_mail-gift-1/Button"));
     ASSERT_TRUE(StepUntil([&] { return !Shown(list + "/MailSample_mail-gift-1"); }));
@@ -236,6 +241,7 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     ASSERT_TRUE(StepUntil([&] { return Shown(rows + "Mail1/Mail01/CollectButton"); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail0/Mail01/OpenButton/Title")->text(), "News");
     EXPECT_TRUE(Shown(rows + "Mail0/Mail01/ViewButton"));
+    EXPECT_TRUE(engine_->Find(rows + "Mail0")->GetComponent<MailItem>());
     EXPECT_TRUE(Shown(rows + "Mail2/Mail01/OpenBoxButton"));  // the treasure box's collect
     EXPECT_FALSE(Shown(rows + "Mail2/Mail01/CollectButton"));
     EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(),

@@ -6,6 +6,8 @@
 #include "lobby/CallerProxy.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "social/chat/ChatChannels.h"
 
 namespace {
@@ -304,4 +306,12 @@ void MailMainUIControl::ClearMailData() {
     for (auto* row : rows) ClearMailData(row);
 }
 
-void MailMainUIControl::ResetLayout() {}
+void MailMainUIControl::ResetLayout() {
+    if (!_PanelListTrans) return;
+    platform::RectTransform* list = platform::EnsureRectTransform(*_PanelListTrans->sceneObject());
+    for (int i = 0; i < 4; ++i) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+}
+
+void MailUIControl::ResetLayout() {
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(platform::EnsureRectTransform(*sceneObject()));
+}

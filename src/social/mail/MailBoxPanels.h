@@ -110,7 +110,8 @@ class MailUIControl : public MailBaseUI {
     void SetClickType(const MailMsg& data);
     void CheckGamePic(const std::string& picIndexAddress, eMailMsgType msgType);
     void RunEvent();
-    void ResetLayout() {}
+    // Rebuilds the row's layout at once.
+    void ResetLayout();
 
   private:
     StateMailTypeEvent* Current() const { return _CurrentMailType.get(); }
@@ -214,6 +215,7 @@ class MailMainUIControl : public platform::Component {
     void DoCollectResponse(const MailBoxCollectResponse& response);
     void ClearMailData();
     void ClearMailData(platform::SceneObject* obj);
+    // Rebuilds the list container's layout at once, four times in a row (nested sizes settle).
     void ResetLayout();
 
   private:

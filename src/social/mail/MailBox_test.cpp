@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "foundation/state/BalanceAnswerCases.h"
@@ -7,8 +8,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "social/mail/MailBoxPanels.h"
 #include "social/mail/MailBoxProxy.h"
+#include "social/mail/MailPanels.h"
 
 namespace {
 
@@ -92,6 +96,61 @@ TEST_F(MailBoxCollectTest, ACollectWritesOnlyTheTotalsItsAnswerCarriesAndWritesT
             EXPECT_EQ(std::string(key) == "chipTotal" ? player->Chip() : player->Ticket(), balance_test::Expected(c));
             EXPECT_EQ(std::string(key) == "chipTotal" ? player->Ticket() : player->Chip(), balance_test::kHeld);
         }
+    }
+}
+
+// Each layout operation of the mail panels lays a list of two rows out at once, before any frame's own
+// rebuild would.
+TEST_F(MailBoxCollectTest, EveryMailLayoutOperationLaysTheListOutAtOnce) {
+    using platform::SceneObject;
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& list, SceneObject& row)> reset;
+    };
+    const Case cases[] = {
+        {"the list, four times",
+         [](SceneObject& list, SceneObject&) {
+             auto* main = SceneObject::Create("Main")->AddComponent<MailMainUIControl>();
+             main->_PanelListTrans = platform::Ref<platform::Transform>(list.transform());
+             main->ResetLayout();
+         }},
+        {"a row's own", [](SceneObject& list, SceneObject&) { list.AddComponent<MailUIControl>()->ResetLayout(); }},
+        {"the board",
+         [](SceneObject& list, SceneObject&) {
+             auto* shell = SceneObject::Create("Shell")->AddComponent<MailPanel>();
+             shell->_BoardPanel = platform::Ref<SceneObject>(&list);
+             shell->ResetViewport();
+         }},
+        {"a rectangle of the shell",
+         [](SceneObject& list, SceneObject&) {
+             SceneObject::Create("Shell")->AddComponent<MailPanel>()->ResetLayout(platform::EnsureRectTransform(list));
+         }},
+        {"the detail view itself",
+         [](SceneObject& list, SceneObject&) { list.AddComponent<MailOpenPanel>()->ResetThisLayout(); }},
+        {"a rectangle of the detail view",
+         [](SceneObject& list, SceneObject&) {
+             SceneObject::Create("Detail")->AddComponent<MailOpenPanel>()->ResetLayout(
+                 platform::EnsureRectTransform(list));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* list = SceneObject::Create("List");
+        platform::EnsureRectTransform(*list)->setSizeDelta({400, 300});
+        auto* group = list->AddComponent<platform::VerticalLayoutGroup>();
+        group->setSpacing(4);
+        group->setChildForceExpandHeight(false);
+        group->setChildControlHeight(false);
+        platform::RectTransform* rows[2];
+        for (auto*& row : rows) {
+            row = platform::EnsureRectTransform(*list->CreateChild("Row"));
+            row->setSizeDelta({400, 50});
+        }
+        ASSERT_EQ(rows[1]->anchoredPosition().y, 0.0f);
+        c.reset(*list, *rows[1]->sceneObject());
+        EXPECT_FLOAT_EQ(rows[0]->anchoredPosition().y, -25.0f);
+        EXPECT_FLOAT_EQ(rows[1]->anchoredPosition().y, -79.0f);
+        platform::Object::DestroyImmediate(list);
     }
 }
 

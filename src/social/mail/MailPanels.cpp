@@ -6,6 +6,8 @@
 #include "lobby/CallerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "social/mail/MailProxy.h"
 
@@ -253,4 +255,20 @@ void MailOpenPanel::GameObjActive(platform::SceneObject* obj) {
 
 void MailOpenPanel::GameObjInActive(platform::SceneObject* obj) {
     if (obj) obj->SetActive(false);
+}
+
+void MailPanel::ResetLayout(platform::RectTransform* rtTrans) {
+    if (rtTrans) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rtTrans);
+}
+
+void MailPanel::ResetViewport() {
+    if (_BoardPanel) ResetLayout(platform::EnsureRectTransform(*_BoardPanel));
+}
+
+void MailOpenPanel::ResetThisLayout() {
+    ResetLayout(platform::EnsureRectTransform(*sceneObject()));
+}
+
+void MailOpenPanel::ResetLayout(platform::RectTransform* rtTrans) {
+    if (rtTrans) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rtTrans);
 }

@@ -17,9 +17,13 @@
 
 namespace platform {
 class Image;
+class RectTransform;
 class Text;
 class SceneObject;
 }  // namespace platform
+
+// Marks a row object of the mail list; it has no behaviour.
+class MailItem : public platform::Component {};
 
 class MailPanel : public platform::Component {
   public:
@@ -39,6 +43,9 @@ class MailPanel : public platform::Component {
     void ShowNormalMailPanel(int32_t index);
     void ShowSpecialMailPanel(int32_t index);
     void MailPanelControl(bool canControl) { _OnMailControl.Invoke(canControl); }
+    // Rebuild the layout of the given rectangle, or of the board, at once.
+    void ResetLayout(platform::RectTransform* rtTrans);
+    void ResetViewport();
 };
 
 // What a row and the detail view share: the icon, the amounts and the link.
@@ -145,6 +152,9 @@ class MailOpenPanel : public MailViewBase {
     // Stops at the first amount that is -1 (gold, chip, diamond, free spins) with its notice.
     void CollectRequest();
     void DoResetLayout() { _OnResetLayout.Invoke(); }
+    // Rebuild the panel's own layout, or that of the given rectangle, at once.
+    void ResetThisLayout();
+    void ResetLayout(platform::RectTransform* rtTrans);
     static void GameObjActive(platform::SceneObject* obj);
     static void GameObjInActive(platform::SceneObject* obj);
 };
