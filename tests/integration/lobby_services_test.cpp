@@ -129,11 +129,11 @@ TEST_F(LobbyServicesTest, ATilesRankButtonShowsItsGamesWeeklyRankAndItsHeartTime
         auto* t = engine_->FindComponent<platform::Text>(panel + "/" + path);
         return t ? t->text() : std::string("(none)");
     };
-    EXPECT_EQ(text("ThisWeek/Row0"), "1 Top 900000");
-    EXPECT_EQ(text("ThisWeek/Row1"), "2 Second 500000");
+    EXPECT_EQ(text("ThisWeek/Row0"), "1 Top 900,000");
+    EXPECT_EQ(text("ThisWeek/Row1"), "2 Second 500,000");
     EXPECT_TRUE(engine_->Find(panel + "/ThisWeek/Row2")->activeInHierarchy());
     EXPECT_FALSE(engine_->Find(panel + "/ThisWeek/Row3")->activeSelf());
-    EXPECT_EQ(text("LastWeek/Row0"), "1 LastWeek 700000");
+    EXPECT_EQ(text("LastWeek/Row0"), "1 LastWeek 700,000");
     EXPECT_FALSE(engine_->Find(panel + "/LastWeek/Row1")->activeSelf());
     ASSERT_TRUE(Tap(panel + "/CloseButton"));
     engine_->Step();

@@ -37,6 +37,12 @@ class LocalEngineTest : public glix::integration::LobbyClientTest {
             engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
         return text ? text->text() : "";
     }
+    // The jackpot a text shows, its digit groups taken out ("2,900,000,000" reads 2900000000).
+    long long JackpotValue(int n, const char* which) const {
+        std::string digits = JackpotText(n, which);
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        return digits.empty() ? 0 : std::stoll(digits);
+    }
     bool JackpotShown(int n, const char* which) const {
         auto* text =
             engine_->FindComponent<platform::Text>("Canvas/InGameJackpot/Jp" + std::to_string(n) + "/" + which);
@@ -54,14 +60,15 @@ TEST_F(LocalEngineTest, TheLocalGameSpinsOnTheClientAndItsJackpotsGrow) {
         EnterByTile(std::string(scenes::kSampleLocalGameId), std::string(scenes::kSampleLocalGame)));
     const std::string first = JackpotText(1, "Score");
     ASSERT_FALSE(first.empty());
-    EXPECT_GE(std::stoll(first), 50000);
+    EXPECT_GE(JackpotValue(1, "Score"), 50000);
+    const long long firstValue = JackpotValue(1, "Score");
     for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
     const auto& last = *GameProxy::Instance()->SlotModule_Response();
     EXPECT_EQ(last._ResponseType, BackendType::Dll);
     EXPECT_FALSE(last.SCRIPT_DATA_ST.empty());
     EXPECT_GT(last.Bet, 0);
-    EXPECT_GT(std::stoll(JackpotText(1, "Score")), std::stoll(first));
+    EXPECT_GT(JackpotValue(1, "Score"), firstValue);
     // seated by the stand-in, and not one spin sent to it
     EXPECT_EQ(SpinsSent(), 0u);
     EXPECT_FALSE(http_->Of("/api/slotMac/entry").empty());
@@ -73,14 +80,14 @@ TEST_F(LocalEngineTest, TheSampleTitlesJackpotWinIsHeldUntilItsSpinWasShown) {
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
     // the list's values roll in (the first jackpot is beyond 32 bits)
     ASSERT_TRUE(StepUntil([&] { return !JackpotText(1, "Score").empty() && JackpotText(1, "Score") != "0"; }));
-    EXPECT_GT(std::stoll(JackpotText(1, "Score")), 2'900'000'000LL);
+    EXPECT_GT(JackpotValue(1, "Score"), 2'900'000'000LL);
     // the next spin wins jackpot 2
     Json answer = Json::parse(SampleRandEngine::ReelAnswer({0, 0, 0, 0, 0}, 2));
     Json spinData = {{"reel", answer["reel"]}, {"totalWin", 0}, {"sampleWin", 123456}, {"sampleJpPrizeType", 2}};
     glix::integration::Control("POST", "/__control/game/play", Json{{"uid", uid_}, {"spinData", spinData}});
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSampleSpinButton));
     ASSERT_TRUE(StepUntil([&] { return JackpotShown(2, "CurrentScore"); }));
-    EXPECT_EQ(JackpotText(2, "CurrentScore"), "123456");
+    EXPECT_EQ(JackpotText(2, "CurrentScore"), "123,456");
     EXPECT_FALSE(JackpotShown(2, "Score"));
     // held while shown, then back to the rolling value
     ASSERT_TRUE(StepUntil([&] { return !JackpotShown(2, "CurrentScore"); }));
