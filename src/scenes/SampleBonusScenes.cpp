@@ -164,8 +164,8 @@ SlotModule::BonusWaitPlayer* BuildSampleBonusReturn(SceneObject& root, SceneObje
     platform::Ref<platform::Text> from = &total;
     // the game's final result, its total as shown, is the bonus result kept for the next visit
     auto* reserve = root.CreateChild("ReserveDataProxy")->AddComponent<ReserveDataProxy>();
-    back->_OnStart.AddPersistentListener(reserve,
-                                         [](ReserveDataProxy& r, const Bonus& bonus) { r.ReserveData_BonusGameResponse(bonus); });
+    back->_OnStart.AddPersistentListener(
+        reserve, [](ReserveDataProxy& r, const Bonus& bonus) { r.ReserveData_BonusGameResponse(bonus); });
     back->_OnStart.AddPersistentListener(group, [from, back](DynamicEffectGroupPlayer& g, const Bonus& bonus) {
         const double won = bonus ? bonus->TotalScore : 0.0;
         if (from && won > 0) {
@@ -703,7 +703,7 @@ std::string SampleBonusScene(int32_t gameNo) {
     for (const auto& row : table->value("_GameNameParameterInformation", platform::Json::array())) {
         if (row.value("GameId", "") != "9001") continue;
         for (const auto& info : row.value("BonusGameBundleInfo", platform::Json::array()))
-            if (info.value("Game_No", -1) == gameNo) return info.value("GameBundleName", "");
+            if (AnswerValue::Read<int32_t>(info, "Game_No") == gameNo) return info.value("GameBundleName", "");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include "content/SceneStarter.h"
 #include "content/ShortCuter.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -439,7 +440,8 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     // right of the count, above the reels' frame
     platform::Text* added = onScreen(SampleFeatureText(*title.canvas, "FreeGameAdd", {300, 50}, {330, 258}));
     series->_OnAddTimes.AddPersistentListener(added, [](platform::Text& t, float n) {
-        t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "+{0} FREE GAMES", static_cast<int>(n)));
+        t.setText(
+            platform::Format(platform::CultureInfo::InvariantCulture(), "+{0} FREE GAMES", AnswerValueHeld<int>(n)));
     });
     platform::Text* won = onScreen(SampleFeatureText(*title.canvas, "FreeGameWin", {360, 50}, {0, -230}));
     auto total = std::make_shared<double>(0);
