@@ -7,6 +7,7 @@
 #include "boot/RozirErazuAndroid.h"
 #include "content/I18n.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -46,13 +47,13 @@ PhotoShareProxy::CaptureBand PhotoShareProxy::BandOf(ePhotoShareType type, int W
     CaptureBand band;
     if (type == ePhotoShareType::eHorizontal) {
         const float r = photoX / photoY;
-        band.width = std::min(W, static_cast<int>(r * static_cast<float>(H)));
+        band.width = std::min(W, AnswerValueHeld<int>(r * static_cast<float>(H)));
         band.height = H;
         band.x = std::max(0, (W - band.width) / 2);
         band.pictureWidth = band.width;
         band.pictureHeight = H;
     } else {
-        const int h = static_cast<int>((photoY / photoX) * static_cast<float>(W));
+        const int h = AnswerValueHeld<int>((photoY / photoX) * static_cast<float>(W));
         band.width = W;
         band.height = std::min(H, h);
         band.y = std::max(0, (H - band.height) / 2);
@@ -63,7 +64,7 @@ PhotoShareProxy::CaptureBand PhotoShareProxy::BandOf(ePhotoShareType type, int W
 }
 
 std::shared_ptr<platform::Picture> PhotoShareProxy::Cut(const platform::Picture& screen, ePhotoShareType type,
-                                                         float photoX, float photoY) {
+                                                        float photoX, float photoY) {
     const CaptureBand band = BandOf(type, screen.width(), screen.height(), photoX, photoY);
     auto picture = platform::Picture::Create("Screenshot", band.pictureWidth, band.pictureHeight);
     if (band.width <= 0 || band.height <= 0) return picture;
@@ -95,17 +96,25 @@ std::string PhotoShareProxy::UploadAddress(const platform::Picture& picture, int
 
 std::shared_ptr<platform::Picture> PhotoShareProxy::Texture() {
     if (!_Texture) {
-        const CaptureBand band = BandOf(_ePhotoShareType, platform::Screen::width(), platform::Screen::height(), _photoX, _photoY);
-        _Texture = platform::Picture::Create("Screenshot", std::max(1, band.pictureWidth), std::max(1, band.pictureHeight));
+        const CaptureBand band =
+            BandOf(_ePhotoShareType, platform::Screen::width(), platform::Screen::height(), _photoX, _photoY);
+        _Texture =
+            platform::Picture::Create("Screenshot", std::max(1, band.pictureWidth), std::max(1, band.pictureHeight));
     }
     return _Texture;
 }
 
-std::string PhotoShareProxy::ScreenshotPath() const { return platform::Application::persistentDataPath() + "/" + fileName(); }
+std::string PhotoShareProxy::ScreenshotPath() const {
+    return platform::Application::persistentDataPath() + "/" + fileName();
+}
 
-std::string PhotoShareProxy::GameId() const { return GameProxy::IsExist() ? GameProxy::Instance()->GameId() : std::string(); }
+std::string PhotoShareProxy::GameId() const {
+    return GameProxy::IsExist() ? GameProxy::Instance()->GameId() : std::string();
+}
 
-int32_t PhotoShareProxy::RoomId() const { return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0; }
+int32_t PhotoShareProxy::RoomId() const {
+    return PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
+}
 
 // ---- capture ----
 
@@ -168,17 +177,17 @@ void PhotoShareProxy::UploadMePicture() {
         self->isApiDone = true;
     };
     if (!_RpcRequester ||
-        !_RpcRequester->Request(kPlatePath, body,
-                                [self, automatic](const platform::Json& answer) {
-                                    if (!self) return;
-                                    if (answer.contains("plateImages") && !answer["plateImages"].is_null() &&
-                                        PlayerProxy::IsExist())
-                                        PlayerProxy::Instance()->PlateImage(profile_read::Plates(answer));
-                                    if (!automatic) PhotoSharePrompt("shareSuccess");
-                                    self->_OnSendPhotoMessageEvent.Invoke(PhotoShareUrlOf(answer));
-                                    self->isApiDone = true;
-                                },
-                                failed))
+        !_RpcRequester->Request(
+            kPlatePath, body,
+            [self, automatic](const platform::Json& answer) {
+                if (!self) return;
+                if (answer.contains("plateImages") && !answer["plateImages"].is_null() && PlayerProxy::IsExist())
+                    PlayerProxy::Instance()->PlateImage(profile_read::Plates(answer));
+                if (!automatic) PhotoSharePrompt("shareSuccess");
+                self->_OnSendPhotoMessageEvent.Invoke(PhotoShareUrlOf(answer));
+                self->isApiDone = true;
+            },
+            failed))
         failed(ErrorInfo{});
 }
 
@@ -216,7 +225,9 @@ void PhotoShareProxy::UploadPicture() {
         failed(ErrorInfo{});
 }
 
-void PhotoShareProxy::SavePicture() { StartCoroutine(ShareRoutine()); }
+void PhotoShareProxy::SavePicture() {
+    StartCoroutine(ShareRoutine());
+}
 
 platform::Routine PhotoShareProxy::ShareRoutine() {
     std::shared_ptr<platform::Picture> picture = Texture();
@@ -234,11 +245,13 @@ void PhotoShareProxy::AutoScreenshotAndUpload() {
 platform::Routine PhotoShareProxy::AutoShot() {
     Screenshot();
     double deadline = platform::Time::realtimeSinceStartup() + kWaitSeconds;
-    co_await platform::WaitUntil{[this, deadline] { return isInitialized || platform::Time::realtimeSinceStartup() > deadline; }};
+    co_await platform::WaitUntil{
+        [this, deadline] { return isInitialized || platform::Time::realtimeSinceStartup() > deadline; }};
     if (isInitialized) {
         UploadMePicture();
         deadline = platform::Time::realtimeSinceStartup() + kWaitSeconds;
-        co_await platform::WaitUntil{[this, deadline] { return isApiDone || platform::Time::realtimeSinceStartup() > deadline; }};
+        co_await platform::WaitUntil{
+            [this, deadline] { return isApiDone || platform::Time::realtimeSinceStartup() > deadline; }};
         if (!isApiDone) Debug::LogError("[PhotoShareProxy] the automatic shot's upload was not answered in time");
     } else {
         Debug::LogError("[PhotoShareProxy] the automatic shot's capture did not finish in time");
