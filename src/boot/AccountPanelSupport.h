@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/data/Json.h"
@@ -44,11 +45,11 @@ inline std::optional<int64_t> Integer(const platform::Json& object, const char* 
     if (!object.is_object()) return std::nullopt;
     auto it = object.find(key);
     if (it == object.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it->is_number_integer()) return AnswerValue::Of<int64_t>(*it);
     if (it->is_number_float()) {
-        double v = it->get<double>();
-        if (v >= -9.2e18 && v <= 9.2e18) return static_cast<int64_t>(v);
-        return std::nullopt;
+        // the whole part; none beyond 64 bits
+        const std::optional<double> v = AnswerValue::Of<double>(*it);
+        return v ? AnswerValue::Whole(*v) : std::nullopt;
     }
     if (it->is_string()) {
         const std::string& s = it->get_ref<const std::string&>();

@@ -8,6 +8,7 @@
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
 #include "events/rewards/timed/ActivityEventLockProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -236,7 +237,7 @@ void Bootstraper::OnLobbyLoginAnswer(const Json& answer) {
     auto rookieStatus = answer.find("rookieStatus");
     if (rookieStatus != answer.end() && rookieStatus->is_object()) {
         auto step = rookieStatus->find("rookieCurrentStep");
-        rookie = step != rookieStatus->end() && step->is_number_integer() && step->get<int64_t>() == 2;
+        rookie = step != rookieStatus->end() && step->is_number_integer() && AnswerValue::Of<int64_t>(*step) == 2;
     }
     if (player) {
         if (const Json* status = textOf("onlineStatus")) player->onlineStatus(status->get<std::string>());

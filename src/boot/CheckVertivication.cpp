@@ -116,11 +116,11 @@ void CheckVertivication::ApplyTokenFields(const Json& answer) {
     if (refresh != answer.end() && refresh->is_string()) system->_RefreshToken(refresh->get<std::string>());
     // an expiry that no float holds (1e300) keeps the one held
     auto expires = answer.find("expiresIn");
-    if (expires != answer.end() && expires->is_number()) {
-        if (const std::optional<float> at =
-                AnswerValue::Float(expires->get<double>() + platform::Time::realtimeSinceStartup()))
+    const std::optional<double> expiresIn =
+        expires != answer.end() && expires->is_number() ? AnswerValue::Of<double>(*expires) : std::nullopt;
+    if (expiresIn)
+        if (const std::optional<float> at = AnswerValue::Float(*expiresIn + platform::Time::realtimeSinceStartup()))
             system->ExpireTime(*at);
-    }
 }
 
 Json CheckVertivication::RegistrationBody() {

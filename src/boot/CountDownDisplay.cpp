@@ -1,4 +1,5 @@
 #include "boot/CountDownDisplay.h"
+#include "foundation/core/AnswerValue.h"
 
 #include <cmath>
 
@@ -12,8 +13,7 @@ std::string CountDownTwoDigits(int64_t value) {
 
 void CountDownDisplay::Display(double value) {
     // The fraction is dropped; what no 64-bit count can hold shows as 0.
-    const double whole = std::trunc(value);
-    Display(std::isfinite(whole) && std::fabs(whole) < 9.0e18 ? static_cast<int64_t>(whole) : int64_t{0});
+    Display(AnswerValue::Whole(value).value_or(0));
 }
 
 std::string CountDownDisplay::DisplayDays(int64_t value) {

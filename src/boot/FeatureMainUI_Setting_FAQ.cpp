@@ -2,6 +2,7 @@
 
 #include "boot/AccountPanelSupport.h"
 #include "foundation/assets/BasicSpriteParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/SystemProxy.h"
 #include "lobby/CallerProxy.h"
@@ -261,9 +262,9 @@ void FeatureMainUI_Setting_FAQ_Detail::SetData(const Json& data, FeatureMainUI_S
         for (const Json& block : *blocks) {
             // A block of a wrong shape is skipped; its type must be a whole number.
             if (!block.is_object() || !block.contains("type") || !block["type"].is_number_integer()) continue;
-            const int64_t type = block["type"].get<int64_t>();
-            if (type < 1 || type > 5) continue;
-            contents.push_back({static_cast<int32_t>(type), FaqText(block, "value"), FaqText(block, "extra")});
+            const std::optional<int32_t> type = AnswerValue::Of<int32_t>(block["type"]);
+            if (!type || *type < 1 || *type > 5) continue;
+            contents.push_back({*type, FaqText(block, "value"), FaqText(block, "extra")});
         }
     }
     _FeatureMainUI_Setting_FAQ_Button = button;

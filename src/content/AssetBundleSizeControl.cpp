@@ -42,7 +42,7 @@ void AssetBundleSizeControl::OnDestroy() {
 std::string AssetBundleSizeControl::ConvertSizeType(int64_t sizeByte) {
     if (sizeByte < 0) sizeByte = 0;
     const double mb = static_cast<double>(sizeByte) / static_cast<double>(1 << 20);
-    if (mb >= 1.0) return platform::Format("{0:F2}MB", static_cast<float>(mb));
+    if (mb >= 1.0) return platform::Format("{0:F2}MB", AnswerValue::Float(mb).value_or(0.0f));
     return std::to_string(sizeByte / 1024) + "KB";
 }
 

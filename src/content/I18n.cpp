@@ -2,6 +2,7 @@
 
 #include "content/MultiLanguageParameters.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "platform/assets/Addressables.h"
@@ -21,7 +22,7 @@ const char* I18nPluralForm(const std::vector<platform::Json>& args) {
     if (count.is_boolean()) {
         value = count.get<bool>() ? 1 : 0;
     } else if (count.is_number()) {
-        value = count.get<double>();
+        value = AnswerValue::Of<double>(count).value_or(0);
     } else {
         return "zero";
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "boot/BootParameter.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
@@ -208,7 +209,7 @@ void LoadingSpriteProxy::CheckNextAdvertise() {
         current = (current + 1 >= count || current + 1 < 0) ? 0 : current + 1;
         const SpriteConfigData& row = table[static_cast<size_t>(current)];
         if (_IgnoreTimeSetting || InPeriod(row)) {
-            record.curLoadingIndex = static_cast<int32_t>(current);
+            record.curLoadingIndex = AnswerValueHeld<int32_t>(current);
             record.curLoadingSpriteName = row.name;
             _OnDownloadSprite.Invoke(row.name);
             return;

@@ -6,6 +6,7 @@
 
 #include "content/LoadingScreens.h"
 #include "devtools/TesterInput.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -21,8 +22,10 @@ namespace {
 // A member of the answer's "playerInfo" as a number; false when it is missing or no number.
 bool HackerToolsNumber(const platform::Json& info, const char* key, double& out) {
     auto it = info.find(key);
-    if (it == info.end() || !it->is_number()) return false;
-    out = it->get<double>();
+    const std::optional<double> number =
+        it != info.end() && it->is_number() ? AnswerValue::Of<double>(*it) : std::nullopt;
+    if (!number) return false;
+    out = *number;
     return true;
 }
 

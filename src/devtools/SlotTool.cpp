@@ -3,6 +3,7 @@
 #ifdef GLIX_TESTER_TOOLS
 
 #include "devtools/TesterInput.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/app/Application.h"
@@ -34,8 +35,9 @@ std::optional<std::vector<int32_t>> IntArray(const platform::Json& value) {
     if (!value.is_array()) return std::nullopt;
     std::vector<int32_t> out;
     for (const auto& v : value) {
-        if (!v.is_number_integer() || v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) return std::nullopt;
-        out.push_back(v.get<int32_t>());
+        const std::optional<int32_t> number = v.is_number_integer() ? AnswerValue::Of<int32_t>(v) : std::nullopt;
+        if (!number) return std::nullopt;
+        out.push_back(*number);
     }
     return out;
 }
@@ -46,11 +48,13 @@ bool ApplyVariables(const std::vector<VariablesManager>& variables, const std::s
         if (v.key != key) continue;
         const std::string to = v.inkey.empty() ? key : v.inkey;
         switch (v.variableType) {
-            case VariablesManager::Type::Int:
-                if (!value.is_number_integer() || value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
-                    return false;
-                input[to] = value.get<int32_t>();
+            case VariablesManager::Type::Int: {
+                const std::optional<int32_t> number =
+                    value.is_number_integer() ? AnswerValue::Of<int32_t>(value) : std::nullopt;
+                if (!number) return false;
+                input[to] = *number;
                 break;
+            }
             case VariablesManager::Type::String:
                 input[to] = value.is_string() ? value.get<std::string>() : value.dump();
                 break;

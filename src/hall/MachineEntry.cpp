@@ -5,6 +5,7 @@
 
 #include "content/I18n.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -174,7 +175,7 @@ bool MachineEntry::ReadSeatAnswer(const platform::Json& answer, const GameNamePa
     seat.source = source;
     seat.gameId.clear();
     if (auto id = slotMac->find("gameId"); id != slotMac->end() && id->is_number_integer())
-        seat.gameId = std::to_string(id->get<int64_t>());
+        seat.gameId = AnswerValueNumberText(*id);
     else
         AnswerValue::Keep(*slotMac, "gameId", seat.gameId);
     std::optional<int32_t> room = AnswerValue::Read<int32_t>(*slotMac, "room");

@@ -155,7 +155,13 @@ void MachineWinRate::OnAnswer(const platform::Json& answer) {
     for (const platform::Json& entry : *data) {
         float v = 0;
         if (entry.is_number()) {
-            v = entry.get<float>();
+            // a rate beyond a float's range is no rate either
+            const std::optional<float> rate = AnswerValue::Of<float>(entry);
+            if (!rate) {
+                Debug::LogError("[MachineWinRate] a rate value is beyond a float; the graph keeps what it shows");
+                return;
+            }
+            v = *rate;
         } else if (!entry.is_string() || !platform::TryParseFloat(entry.get<std::string>(), v)) {
             Debug::LogError("[MachineWinRate] a rate value is no number; the graph keeps what it shows");
             return;

@@ -1,8 +1,10 @@
 #include "hall/MechActivityItem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "hall/MechActivityProxy.h"
 
 void MechActivityItem::mechremaining(int64_t value) {
@@ -10,7 +12,7 @@ void MechActivityItem::mechremaining(int64_t value) {
     _timerObjectEvent.Invoke(value > 0);
     // The count-down widgets take seconds in 32 bits; a longer time shows as the longest they hold.
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    _mechremainingEvent.Invoke(static_cast<int32_t>(value > kMax ? kMax : value < -kMax ? -kMax : value));
+    _mechremainingEvent.Invoke(AnswerValueHeld<int32_t>(std::max(value, -kMax)));
 }
 
 void MechActivityItem::SetMechData(const platform::Json& mechInfo) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -29,7 +30,7 @@ const platform::Json* TeamInfoMember(const platform::Json& object, const char* k
 
 std::string TeamInfoText(const platform::Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
+    if (value.is_number_integer()) return AnswerValueNumberText(value);
     return "";
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/GameEventProxy.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcExchange.h"
@@ -49,7 +50,7 @@ std::optional<GameEventData> GameEventEntry(const platform::Json& e, int32_t roo
                 if (g.is_string())
                     games.push_back(g.get<std::string>());
                 else if (g.is_number_integer())
-                    games.push_back(std::to_string(g.get<int64_t>()));
+                    games.push_back(AnswerValueNumberText(g));
                 else
                     return std::nullopt;
             }
@@ -62,10 +63,10 @@ std::optional<GameEventData> GameEventEntry(const platform::Json& e, int32_t roo
         if (!list.is_array()) return std::nullopt;
         for (const platform::Json& r : list) {
             if (!r.is_number_integer()) return std::nullopt;
-            const int64_t room = r.get<int64_t>();
+            const std::optional<int64_t> room = AnswerValue::Of<int64_t>(r);
             // a room the lobby does not have is skipped, never indexed past the list
-            if (room < 0 || room >= static_cast<int64_t>(d._GameLists.size())) continue;
-            auto& ids = d._GameLists[static_cast<size_t>(room)].GameID;
+            if (!room || *room < 0 || *room >= static_cast<int64_t>(d._GameLists.size())) continue;
+            auto& ids = d._GameLists[static_cast<size_t>(*room)].GameID;
             ids.insert(ids.end(), games.begin(), games.end());
         }
     }

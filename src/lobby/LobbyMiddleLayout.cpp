@@ -5,6 +5,7 @@
 #include <map>
 
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -45,18 +46,14 @@ std::optional<int32_t> LobbyWholeNumber(const std::string& text) {
     try {
         long long value = std::stoll(text, &used);
         if (used != text.size() || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-        return static_cast<int32_t>(value);
+        return AnswerValueHeld<int32_t>(value);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
 std::optional<int32_t> LobbyWhitelistValue(const platform::Json& value) {
-    if (value.is_number_integer()) {
-        int64_t v = value.get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int32_t>(v);
-    }
+    if (value.is_number_integer()) return AnswerValue::Of<int32_t>(value);
     if (value.is_string()) return LobbyWholeNumber(value.get<std::string>());
     return std::nullopt;
 }

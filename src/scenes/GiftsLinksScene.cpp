@@ -10,6 +10,7 @@
 #include "boot/CountDownDisplay.h"
 #include "content/GameSceneManager.h"
 #include "fish/net/FishMachineEntry.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/PanelOrderManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
@@ -318,7 +319,8 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
         if (boxRef) boxRef->SendRequest();
     });
     box->_OnSelectPlayerName.AddPersistentListener(request, &GiftRequest::GetGiftBothDataRequest);
-    request->_OnGoldData.AddPersistentListener(box, [](GiftPanel& b, const GiftProxy::GiftGoldData& d) { b.GoldDatac(d); });
+    request->_OnGoldData.AddPersistentListener(box,
+                                               [](GiftPanel& b, const GiftProxy::GiftGoldData& d) { b.GoldDatac(d); });
 
     // the players gifts went to
     w::Label(*page, "UsedPlayersTitle", "Sent to before", {-380, 150}, {300, 40});
@@ -351,7 +353,8 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
     players->_OnMyName.AddPersistentListener(me, [](Text& t, const std::string& v) { t.setText("From: " + v); });
     players->_OnTargetName.AddPersistentListener(target, [](Text& t, const std::string& v) { t.setText("To: " + v); });
     players->_OnTargetID.AddPersistentListener(targetId, [](Text& t, const std::string& v) { t.setText("ID: " + v); });
-    players->_OnQuota.AddPersistentListener(quota, [](Text& t, int64_t v) { t.setText("Today: " + std::to_string(v)); });
+    players->_OnQuota.AddPersistentListener(quota,
+                                            [](Text& t, int64_t v) { t.setText("Today: " + std::to_string(v)); });
     players->_OnFee.AddPersistentListener(fee, [](Text& t, int64_t v) { t.setText("Fee: " + std::to_string(v)); });
     // both sides' avatars, shown from their addresses as on the other panels
     BindPhotoSticker(players->_OnMyAvatar, AddPhotoSticker(*transfer, "MyAvatar", -330, 180, 40, 40));
@@ -522,12 +525,10 @@ void BuildGifts(SceneObject& canvas, SceneObject& services) {
             dispatcher->_OnGiftProgressStatusChangeEvent.AddPersistentListener(proxy, &GiftProxy::CheckPageOpen);
             dispatcher->_OnGiftNoticeEvent.AddPersistentListener(proxy, &GiftProxy::CheckPageOpen);
         }
-    proxy->_OnMessagePageUpdate.AddPersistentListener(proxy, [later](GiftProxy&) {
-        later([](GiftRequest& r) { r.GetGiftMessage(); });
-    });
-    proxy->_OnLogPageUpdate.AddPersistentListener(proxy, [later](GiftProxy&) {
-        later([](GiftRequest& r) { r.GetGiftLog(); });
-    });
+    proxy->_OnMessagePageUpdate.AddPersistentListener(
+        proxy, [later](GiftProxy&) { later([](GiftRequest& r) { r.GetGiftMessage(); }); });
+    proxy->_OnLogPageUpdate.AddPersistentListener(
+        proxy, [later](GiftProxy&) { later([](GiftRequest& r) { r.GetGiftLog(); }); });
 }
 
 // ---- the referral page ----
@@ -548,17 +549,20 @@ RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t in
     Text* fill = GiftsLabel(*stage, "Fill", {0, 30}, {140, 36});
     Text* reward = GiftsLabel(*stage, "Reward", {0, -10}, {140, 36});
     Text* state = GiftsLabel(*stage, "State", {0, -50}, {140, 36});
-    block->_OnShowStageIndexEvent.AddPersistentListener(point, [](Text& t, const std::string& v) { t.setText("Stage " + v); });
+    block->_OnShowStageIndexEvent.AddPersistentListener(point,
+                                                        [](Text& t, const std::string& v) { t.setText("Stage " + v); });
     block->_OnShowRewardEvent.AddPersistentListener(reward, [](Text& t, const CollectRewardDataRef& r) {
         t.setText(r && r->Gold > 0 ? GiftsAmount(r->Gold) + " gold" : "");
     });
     Ref<RecommendSystemProgressSingleBlock> blockRef(block);
     block->_OnRecommendSystemRewardStageSingleDataEvent.AddPersistentListener(
         fill, [blockRef](Text& t, const RecommendSystemRewardStageSingleData&) {
-            if (blockRef) t.setText(std::to_string(static_cast<int>(std::lround(blockRef->fill * 100))) + "%");
+            if (blockRef)
+                t.setText(std::to_string(AnswerValueHeld<int>(std::round(static_cast<double>(blockRef->fill) * 100))) +
+                          "%");
         });
-    block->_OnRecommendSystemRewardStageSingleDataEvent.AddPersistentListener(element,
-                                                                              &RecommendSystemProgressElement::Initialize);
+    block->_OnRecommendSystemRewardStageSingleDataEvent.AddPersistentListener(
+        element, &RecommendSystemProgressElement::Initialize);
     Ref<RecommendSystemProgressElement> elementRef(element);
     platform::Button* collect = GiftsButton(*stage, "CollectButton", "Collect", {0, -92}, {130, 44}, [elementRef] {
         if (elementRef) elementRef->CollectReward();
@@ -596,68 +600,74 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
     auto* gate = canvas.CreateChild("ReferLinkDownloadCtrl")->AddComponent<ReferLinkDownloadCtrl>();
     gate->_systemBundleName = "ReferLink";
     Ref<SceneObject> panelRef(panel);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef, progressRef, chainRef](ReferLinkDownloadCtrl& g,
-                                                                                              const std::string&) {
-        if (!panelRef || !progressRef) return;
-        SceneObject* page = panelRef->CreateChild("Page");
-        platform::EnsureRectTransform(*page)->setSizeDelta({1200, 600});
-        auto* layOut = page->AddComponent<RecommendSystemLayOutCtrl>();
-        auto* links = page->AddComponent<RecommendSystemLinkManager>();
-        auto* share = page->AddComponent<NativeShareCtrl>();
-        auto* parameter = page->AddComponent<RecommendSystemProgressPrefabParameter>();
-        parameter->_oringinalImportDataArray = {{"stage", "StagePrefab"}};
-        layOut->_OnGetLinkAndShowEvent.AddPersistentListener(links, &RecommendSystemLinkManager::LinkInitAndSet);
-        layOut->_OnAskProgressAPIEvent.AddPersistentListener(progressRef.get(), &RecommendSystemProgressProxy::ProgressInit);
-        Text* link = GiftsLabel(*page, "Link", {-150, 220}, {700, 44});
-        links->_OnPassDataToLayoutEvent.AddPersistentListener(link, [](Text& t, const std::string& v) {
-            t.setText(v.empty() ? "Your link is on its way" : v);
-        });
-        links->_OnSaveShareLinkTextEvent.AddPersistentListener(share, &NativeShareCtrl::SaveShareTextPackData);
-        Ref<NativeShareCtrl> shareRef(share);
-        Ref<RecommendSystemLinkManager> linksRef(links);
-        GiftsButton(*page, "ShareButton", "Share", {320, 220}, {160, 56}, [shareRef] {
-            if (shareRef) shareRef->ShareOwnLink();
-        });
-        GiftsButton(*page, "CopyButton", "Copy", {500, 220}, {160, 56}, [linksRef] {
-            if (linksRef) linksRef->CopyOwnLink();
-        });
-        Text* value = GiftsLabel(*page, "Invited", {0, 150}, {600, 40});
-        SceneObject* stages = page->CreateChild("Stages");
-        platform::EnsureRectTransform(*stages)->setSizeDelta({1100, 220});
-        auto* bar = stages->AddComponent<RecommendSystemProgressManager>();
-        bar->_blockBuilder = [progressRef](SceneObject& root, int32_t index) {
-            return BuildReferStage(root, index, progressRef);
-        };
-        progressRef->_OnPassProgressData.AddPersistentListener(bar, &RecommendSystemProgressManager::UpdateProgressData);
-        progressRef->_OnPassProgressData.AddPersistentListener(value, [](Text& t, const RecommendSystemProgressData& d) {
-            t.setText("Friends invited: " + std::to_string(d.currentValue) + " (round " + std::to_string(d.round) + ")");
-        });
-        Text* roundEnd = GiftsLabel(*page, "RoundEnd", {0, -200}, {600, 40});
-        progressRef->_OnShowRoundEndEvent.AddPersistentListener(roundEnd, [](Text& t) { t.setText("A new round begins"); });
-        // after a collect: the next round's stages when it opened one, else the stages as the server now has them
-        progressRef->_OnCollectAnimationEvent.AddPersistentListener(progressRef.get(), [chainRef](RecommendSystemProgressProxy& p) {
-            if (!chainRef) return;
-            Ref<RecommendSystemProgressProxy> self(&p);
-            chainRef->Then([self] {
-                if (!self) return;
-                const bool nextRound = self->RoundStatus;
-                self->ConfirmProgressRoundStatus();
-                self->RoundEndPopOn();
-                if (!nextRound) self->AskProgressInfoAPI();
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [panelRef, progressRef, chainRef](ReferLinkDownloadCtrl& g, const std::string&) {
+            if (!panelRef || !progressRef) return;
+            SceneObject* page = panelRef->CreateChild("Page");
+            platform::EnsureRectTransform(*page)->setSizeDelta({1200, 600});
+            auto* layOut = page->AddComponent<RecommendSystemLayOutCtrl>();
+            auto* links = page->AddComponent<RecommendSystemLinkManager>();
+            auto* share = page->AddComponent<NativeShareCtrl>();
+            auto* parameter = page->AddComponent<RecommendSystemProgressPrefabParameter>();
+            parameter->_oringinalImportDataArray = {{"stage", "StagePrefab"}};
+            layOut->_OnGetLinkAndShowEvent.AddPersistentListener(links, &RecommendSystemLinkManager::LinkInitAndSet);
+            layOut->_OnAskProgressAPIEvent.AddPersistentListener(progressRef.get(),
+                                                                 &RecommendSystemProgressProxy::ProgressInit);
+            Text* link = GiftsLabel(*page, "Link", {-150, 220}, {700, 44});
+            links->_OnPassDataToLayoutEvent.AddPersistentListener(
+                link, [](Text& t, const std::string& v) { t.setText(v.empty() ? "Your link is on its way" : v); });
+            links->_OnSaveShareLinkTextEvent.AddPersistentListener(share, &NativeShareCtrl::SaveShareTextPackData);
+            Ref<NativeShareCtrl> shareRef(share);
+            Ref<RecommendSystemLinkManager> linksRef(links);
+            GiftsButton(*page, "ShareButton", "Share", {320, 220}, {160, 56}, [shareRef] {
+                if (shareRef) shareRef->ShareOwnLink();
             });
+            GiftsButton(*page, "CopyButton", "Copy", {500, 220}, {160, 56}, [linksRef] {
+                if (linksRef) linksRef->CopyOwnLink();
+            });
+            Text* value = GiftsLabel(*page, "Invited", {0, 150}, {600, 40});
+            SceneObject* stages = page->CreateChild("Stages");
+            platform::EnsureRectTransform(*stages)->setSizeDelta({1100, 220});
+            auto* bar = stages->AddComponent<RecommendSystemProgressManager>();
+            bar->_blockBuilder = [progressRef](SceneObject& root, int32_t index) {
+                return BuildReferStage(root, index, progressRef);
+            };
+            progressRef->_OnPassProgressData.AddPersistentListener(bar,
+                                                                   &RecommendSystemProgressManager::UpdateProgressData);
+            progressRef->_OnPassProgressData.AddPersistentListener(
+                value, [](Text& t, const RecommendSystemProgressData& d) {
+                    t.setText("Friends invited: " + std::to_string(d.currentValue) + " (round " +
+                              std::to_string(d.round) + ")");
+                });
+            Text* roundEnd = GiftsLabel(*page, "RoundEnd", {0, -200}, {600, 40});
+            progressRef->_OnShowRoundEndEvent.AddPersistentListener(roundEnd,
+                                                                    [](Text& t) { t.setText("A new round begins"); });
+            // after a collect: the next round's stages when it opened one, else the stages as the server now has them
+            progressRef->_OnCollectAnimationEvent.AddPersistentListener(
+                progressRef.get(), [chainRef](RecommendSystemProgressProxy& p) {
+                    if (!chainRef) return;
+                    Ref<RecommendSystemProgressProxy> self(&p);
+                    chainRef->Then([self] {
+                        if (!self) return;
+                        const bool nextRound = self->RoundStatus;
+                        self->ConfirmProgressRoundStatus();
+                        self->RoundEndPopOn();
+                        if (!nextRound) self->AskProgressInfoAPI();
+                    });
+                });
+            g.AssignObject(page);
+            g.OpenSystem();  // the content is there: this opening goes on into it
         });
-        g.AssignObject(page);
-        g.OpenSystem();  // the content is there: this opening goes on into it
-    });
     Ref<ReferLinkDownloadCtrl> gateRef(gate);
     GiftsButton(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
-    platform::Button* referButton = GiftsButton(canvas, kReferButton, "Invite", {-190, 291}, {84, 42}, [panelRef, gateRef] {
-        if (!panelRef) return;
-        GiftsRaise(*panelRef.get());
-        if (gateRef) gateRef->OpenSystem();
-    });
+    platform::Button* referButton =
+        GiftsButton(canvas, kReferButton, "Invite", {-190, 291}, {84, 42}, [panelRef, gateRef] {
+            if (!panelRef) return;
+            GiftsRaise(*panelRef.get());
+            if (gateRef) gateRef->OpenSystem();
+        });
     w::UnderLobbyOverlays(*referButton->sceneObject());
 }
 
@@ -696,7 +706,8 @@ ConnectFacebookHint* BuildConnectHintPanel(SceneObject& canvas, SceneObject& ser
     auto* bind = worker->AddComponent<AccountBind>();
     Ref<AccountBind> bindRef(bind);
     hint->FacebookLogin.AddPersistentListener(hint, [bindRef](ConnectFacebookHint&) {
-        if (bindRef && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected()) bindRef->BindFaceBook();
+        if (bindRef && PlayerProxy::IsExist() && !PlayerProxy::Instance()->getIsFacebookConnected())
+            bindRef->BindFaceBook();
     });
     Ref<ConnectFacebookHint> hintRef(hint);
     auto shown = std::make_shared<int32_t>(-1);  // the view on show, for the silence button
@@ -817,9 +828,10 @@ void BuildLinkReward(SceneObject& canvas, SceneObject& services) {
     auto* layOut = canvas.CreateChild("FanPageDynamicLinkLayOut")->AddComponent<FanPageDynamicLinkLayOutCtrl>();
     proxy->_OnPassBonusDataEvent.AddPersistentListener(layOut, &FanPageDynamicLinkLayOutCtrl::Init);
     // the reward goes to the scene's reward display
-    layOut->_OnCollectRewardDataEvent.AddPersistentListener(layOut, [](FanPageDynamicLinkLayOutCtrl&, const platform::Json& reward) {
-        if (ChestShowProxy::IsExist()) ChestShowProxy::Instance()->OpenNormalAndChest(reward);
-    });
+    layOut->_OnCollectRewardDataEvent.AddPersistentListener(
+        layOut, [](FanPageDynamicLinkLayOutCtrl&, const platform::Json& reward) {
+            if (ChestShowProxy::IsExist()) ChestShowProxy::Instance()->OpenNormalAndChest(reward);
+        });
     // links received before the lobby (at boot) are claimed once it is there
     Ref<FanPageDynamicLinkProxy> proxyRef(proxy);
     object->AddComponent<GiftsLinksStarter>()->_onStart = [proxyRef] {

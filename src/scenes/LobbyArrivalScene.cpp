@@ -168,7 +168,8 @@ std::vector<TutorialVideoRow> LobbyArrivalTutorialVideos() {
          JsonValueCheck::GetArray<platform::Json>(*data, "_videos").value_or(std::vector<platform::Json>{})) {
         if (!row.is_object()) continue;
         TutorialVideoRow video{JsonValueCheck::GetString(row, "tId"), JsonValueCheck::GetString(row, "fileName"),
-                               JsonValueCheck::GetString(row, "DescriptionKey"), row.value("length", 0.0)};
+                               JsonValueCheck::GetString(row, "DescriptionKey"),
+                               AnswerValue::Read<double>(row, "length").value_or(0.0)};
         if (!video.tId.empty() && !video.fileName.empty()) rows.push_back(std::move(video));
     }
     return rows;

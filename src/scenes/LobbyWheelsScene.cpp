@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ void LobbyWheelsCountDown::Show() {
     if (display)
         display->Display(_left);
     else if (text)
-        text->setText(LuckyCoinTimer::TimeText(static_cast<float>(_left)));
+        text->setText(LuckyCoinTimer::TimeText(AnswerValue::Float(_left).value_or(std::numeric_limits<float>::max())));
 }
 
 namespace {

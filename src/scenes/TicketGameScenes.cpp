@@ -12,6 +12,7 @@
 #include "events/boards/ticket_games/JackAdventureUI.h"
 #include "events/boards/ticket_games/JackAdventureWheel.h"
 #include "events/boards/ticket_games/SambaTicket.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -565,12 +566,14 @@ SambaTicketSceneParameter SambaTicketSceneRead(platform::AssetBundle* bundle) {
     if (!bundle) return p;
     auto j = ReadTitleParameter(*bundle, "SambaTicketParameter");
     if (!j) return p;
-    p._DelayDuration = j->value("_DelayDuration", p._DelayDuration);
+    p._DelayDuration = AnswerValue::Read<float>(*j, "_DelayDuration").value_or(p._DelayDuration);
     for (const auto& tier : j->value("_BigWinEventsList", platform::Json::array())) {
         p.tiers.emplace_back();
         if (!tier.is_object()) continue;
         for (const auto& e : tier.value("_BigWinEvents", platform::Json::array()))
-            if (e.is_object()) p.tiers.back().emplace_back(e.value("Gate", 0.0), e.value("NeedBonusItem", false));
+            if (e.is_object())
+                p.tiers.back().emplace_back(AnswerValue::Read<double>(e, "Gate").value_or(0.0),
+                                            e.value("NeedBonusItem", false));
     }
     return p;
 }
@@ -816,7 +819,9 @@ void BuildLobbyTicketGames(SceneObject& canvas) {
         platform::Vector2 at;
     } kButtons[] = {
         {kJackAdventureButton, "Jack", "/ticketGame/JackAdventure", {kLobbyTicketGamesJackX, kLobbyTicketGamesTopY}},
-        {kFiveStarButton, "Five stars", "/ticketGame/SambaTicket",
+        {kFiveStarButton,
+         "Five stars",
+         "/ticketGame/SambaTicket",
          {kLobbyTicketGamesX, kLobbyTicketGamesTopY - kLobbyTicketGamesStep}}};
     for (const auto& b : kButtons) {
         platform::Button* button = TicketGameButton(canvas, b.name, b.at, b.caption, {92, 40});

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "classic_slot/core/SlotsResponse.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/PlayerPrefsUtility.h"
@@ -30,6 +32,12 @@
 #include "slot/core/SlotsMachine.h"
 
 namespace {
+
+// A position worked out of a bet as a float: one beyond a float's range is held at its end.
+float GameInformPosition(double y) {
+    return AnswerValue::Float(y).value_or(y < 0 ? std::numeric_limits<float>::lowest()
+                                                : std::numeric_limits<float>::max());
+}
 
 using platform::Json;
 
@@ -225,16 +233,16 @@ float GameInformControlPanel::Scale(double v, const std::vector<Win500MultiGateA
     for (size_t k = 0; k < rows.size() && v >= rows[k].Gate; ++k) i = k;
     if (i == 0) {
         const double y = rows[0].Gate != 0 ? v * rows[0].Pos / rows[0].Gate : 0;
-        return static_cast<float>(std::max<double>(y, lowest.Pos));
+        return GameInformPosition(std::max<double>(y, lowest.Pos));
     }
     if (i + 1 == rows.size()) {
         const double span = highest.Gate - rows[i].Gate;
         const double y =
             span != 0 ? rows[i].Pos + (v - rows[i].Gate) * (highest.Pos - rows[i].Pos) / span : rows[i].Pos;
-        return static_cast<float>(std::min<double>(y, highest.Pos));
+        return GameInformPosition(std::min<double>(y, highest.Pos));
     }
     const double span = rows[i + 1].Gate - rows[i].Gate;
-    return static_cast<float>(span != 0 ? rows[i].Pos + (v - rows[i].Gate) * (rows[i + 1].Pos - rows[i].Pos) / span
+    return GameInformPosition(span != 0 ? rows[i].Pos + (v - rows[i].Gate) * (rows[i + 1].Pos - rows[i].Pos) / span
                                         : rows[i].Pos);
 }
 
@@ -376,7 +384,8 @@ void GameInformControlPanel::SetGameBoardPrefab(int32_t index) {
         bool found = false;
         double score = GameInformNumber(row, "score", found);
         // the big-win list passes its scores at single precision
-        if (mega) score = static_cast<float>(score);
+        if (mega)
+            if (const std::optional<float> single = AnswerValue::Float(score)) score = *single;
         const double totalBet = GameInformNumber(row, "totalBet", found);
         SetMegaWinnerValue(*sample, GameInformText(row, "time"), GameInformText(row, "mxid"),
                            GameInformText(row, "nickname"), GameInformText(row, "pic"), score,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fish/draw/RewardController.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/core/SceneObject.h"
 
@@ -15,7 +16,8 @@ KeepScorePlayer::KeepScorePlayer() {
 }
 
 int64_t KeepScorePlayer::KeepScorePlayerWhole(double v) {
-    return static_cast<int64_t>(std::nearbyint(v));  // the default rounding: to nearest, halves to even
+    // the default rounding: to nearest, halves to even; beyond 64 bits held at its end
+    return AnswerValueHeld<int64_t>(std::nearbyint(v));
 }
 
 void KeepScorePlayer::SetResponse(const ShotResultResponse& response) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "fish/net/FishMachineProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketManager.h"
@@ -20,7 +21,7 @@ void EventConutDownControl::StartCountDownEvent(double seconds) {
     double whole = std::trunc(seconds);
     if (!(whole < kMax)) whole = kMax;  // also an end time too far to count
     if (whole < -kMax) whole = -kMax;
-    _OnCDStart.Invoke(static_cast<float>(whole));
+    _OnCDStart.Invoke(AnswerValue::Float(whole).value_or(static_cast<float>(kMax)));
 }
 
 void EventConutDownControl::DoEventTimeCheckPoint() {

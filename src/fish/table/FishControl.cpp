@@ -5,6 +5,7 @@
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/HandHeldShakeTool.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
@@ -85,7 +86,7 @@ platform::Transform* FishControl::GetAimTargetPart(int32_t* index) const {
 
 int64_t FishControl::GetUtcTimeStamp(int32_t type) {
     double now = SocketIOManager::NowUnixSeconds();
-    return static_cast<int64_t>(std::nearbyint(type < 1 ? now : now * 1000.0));
+    return AnswerValueHeld<int64_t>(std::nearbyint(type < 1 ? now : now * 1000.0));
 }
 
 void FishControl::Init(const FishData& fishData) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "platform/text/Numbers.h"
 
@@ -35,7 +36,7 @@ void IndexInvokeController::Play(double index) {
         Debug::LogErrorFormat("IndexInvokeController on {0}: {1} is no index", name(), index);
         return;
     }
-    Play(static_cast<int32_t>(rounded));
+    Play(AnswerValueHeld<int32_t>(rounded));
 }
 
 void IndexInvokeController::Init(int32_t index, int32_t count) {

@@ -24,14 +24,8 @@ std::string ParameterJson::Text(const platform::Json& obj, std::string_view key,
 int32_t ParameterJson::Int32(const platform::Json& obj, std::string_view key, int32_t fallback) {
     const platform::Json* v = Member(obj, key);
     if (!v) return fallback;
-    if (v->is_number_integer()) {
-        // Both signed and unsigned members: a value above the signed range is out of range.
-        if (v->is_number_unsigned() && v->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            return fallback;
-        int64_t n = v->get<int64_t>();
-        if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) return fallback;
-        return static_cast<int32_t>(n);
-    }
+    // signed and unsigned members alike: a value beyond 32 bits is out of range
+    if (v->is_number_integer()) return AnswerValue::Of<int32_t>(*v).value_or(fallback);
     return fallback;
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "platform/core/SceneObject.h"
@@ -31,12 +32,7 @@ std::string SafeFormat(const std::string& format, const Args&... args) {
 
 int32_t CountDownTimerManager::WholeSeconds(double seconds) {
     // Whole seconds toward zero, held to the 32-bit range (a NaN counts as 0) rather than overflowing.
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    if (std::isnan(seconds)) return 0;
-    if (seconds <= lo) return std::numeric_limits<int32_t>::min();
-    if (seconds >= hi) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(seconds);
+    return AnswerValueHeld<int32_t>(seconds);
 }
 
 // ---- ShareTimeData ----
@@ -199,12 +195,12 @@ void CountDownTimerManager::ClearRun() {
 
 void CountDownTimerManager::ShowTimerText(double remaining) {
     const int64_t tenthsTotal =
-        static_cast<int64_t>(std::min(remaining, double{std::numeric_limits<int32_t>::max()}) * 10);
+        AnswerValueHeld<int64_t>(std::min(remaining, double{std::numeric_limits<int32_t>::max()}) * 10);
     const int64_t secondsTotal = tenthsTotal / 10;
-    const int32_t hours = static_cast<int32_t>(secondsTotal / 3600 % 24);
-    const int32_t minutes = static_cast<int32_t>(secondsTotal / 60 % 60);
-    const int32_t seconds = static_cast<int32_t>(secondsTotal % 60);
-    const int32_t tenths = static_cast<int32_t>(tenthsTotal % 10);
+    const int32_t hours = AnswerValueHeld<int32_t>(secondsTotal / 3600 % 24);
+    const int32_t minutes = AnswerValueHeld<int32_t>(secondsTotal / 60 % 60);
+    const int32_t seconds = AnswerValueHeld<int32_t>(secondsTotal % 60);
+    const int32_t tenths = AnswerValueHeld<int32_t>(tenthsTotal % 10);
     _timerText->setText(SafeFormat(_format, hours, minutes, seconds, tenths));
 }
 
@@ -217,8 +213,6 @@ void CountDownTimerCondition::ConditionEvent(int32_t time) {
 void CountDownTimerCondition::ConditionEvent(double time) {
     // Out-of-range values saturate instead of overflowing.
     const double rounded = platform::RoundHalfEven(time);
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
     if (std::isnan(rounded)) return;
-    ConditionEvent(static_cast<int32_t>(rounded < lo ? lo : (rounded > hi ? hi : rounded)));
+    ConditionEvent(AnswerValueHeld<int32_t>(rounded));
 }

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
@@ -71,7 +73,11 @@ class CountDownTimerManager : public platform::Component {
     // ---- properties ----
     int32_t CountDownTime() const { return WholeSeconds(_countDownTime); }
     void setCountDownTime(int32_t seconds) { _countDownTime = seconds; }
-    float CountDownTimeFloat() const { return static_cast<float>(_countDownTime); }
+    // beyond a float's range it is held at the float's end
+    float CountDownTimeFloat() const {
+        return AnswerValue::Float(_countDownTime)
+            .value_or(_countDownTime < 0 ? std::numeric_limits<float>::lowest() : std::numeric_limits<float>::max());
+    }
     void setCountDownTimeFloat(float seconds) { _countDownTime = seconds; }
     double CountDownTimeDouble() const { return _countDownTime; }
     void setCountDownTimeDouble(double seconds) { _countDownTime = seconds; }

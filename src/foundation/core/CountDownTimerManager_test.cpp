@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,19 @@ TEST_F(CountDownTest, CountsBeyondThirtyTwoBitsAreHeldToTheLongest) {
         EXPECT_EQ(timer->CountDownTime(), c.seconds);
         EXPECT_EQ(bool(timer->_coroutine), c.runs);
         if (c.runs) EXPECT_EQ(Values(), (std::vector<std::string>{"play", std::to_string(INT32_MAX)}));
+    }
+}
+
+TEST_F(CountDownTest, ATimeBeyondAFloatIsHeldAtItsEndAsAFloat) {
+    const struct {
+        double seconds;
+        float shown;
+    } cases[] = {
+        {12.5, 12.5f}, {1e300, std::numeric_limits<float>::max()}, {-1e300, std::numeric_limits<float>::lowest()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        timer->setCountDownTimeDouble(c.seconds);
+        EXPECT_EQ(timer->CountDownTimeFloat(), c.shown);
     }
 }
 

@@ -22,13 +22,16 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/TypeName.h"
 #include "platform/data/Json.h"
@@ -78,8 +81,13 @@ bool FromStored(const platform::Json& json, T& value) {
         value = std::move(items);
         return true;
     } else if constexpr (std::is_enum_v<T>) {
-        if (!json.is_number_integer()) return false;
-        value = static_cast<T>(json.get<int64_t>());
+        // a stored number that is none of the type's values is no value
+        using Under = std::underlying_type_t<T>;
+        const std::optional<int64_t> n = json.is_number_integer() ? AnswerValue::Of<int64_t>(json) : std::nullopt;
+        if (!n || std::cmp_less(*n, std::numeric_limits<Under>::min()) ||
+            std::cmp_greater(*n, std::numeric_limits<Under>::max()))
+            return false;
+        value = static_cast<T>(AnswerValueHeld<Under>(*n));
         return true;
     } else if constexpr (std::is_same_v<T, platform::Json>) {
         value = json;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -166,6 +167,15 @@ TEST_F(PlayerPrefsUtilityTest, BareEnumerationRoundTrips) {
     PlayerPrefsUtility::SaveData(ChoiceSymbol::W2, "ChoiceSymbol");
     EXPECT_EQ(PlayerPrefs::GetString("ChoiceSymbol"), "2");
     EXPECT_EQ(PlayerPrefsUtility::LoadData<ChoiceSymbol>("ChoiceSymbol"), ChoiceSymbol::W2);
+}
+
+TEST_F(PlayerPrefsUtilityTest, StoredEnumerationBeyondItsTypeIsNoValue) {
+    // 2^32 + 2 would wrap to W2 by a cast; a fraction or a text is no enumeration either
+    for (const char* stored : {"4294967298", "-9223372036854775809", "2.5", "\"2\""}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString("ChoiceSymbol", stored);
+        EXPECT_EQ(PlayerPrefsUtility::LoadData<ChoiceSymbol>("ChoiceSymbol"), std::nullopt);
+    }
 }
 
 TEST_F(PlayerPrefsUtilityTest, DamagedTextLeavesTheRecordAndIsReported) {

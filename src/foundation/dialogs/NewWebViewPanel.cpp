@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
+#include "foundation/widgets/CanvasRect.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/net/HttpRequest.h"
@@ -15,7 +17,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "foundation/widgets/CanvasRect.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string WebViewEscapeBlanks(std::string address) {
 
 // The pixel of a margin: the nearest whole number, halves to the even one.
 int WebViewMarginPixels(double value) {
-    return static_cast<int>(platform::RoundHalfEven(value));
+    return AnswerValueHeld<int>(platform::RoundHalfEven(value));
 }
 
 const std::string kWebViewPageEnding = ".html";
@@ -177,4 +178,3 @@ platform::Routine NewWebViewPanel::CopyPackagedFile(std::string name, bool* copi
     }
     *copied = true;
 }
-

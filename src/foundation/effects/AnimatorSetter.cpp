@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimatorTextValues.h"
 #include "platform/anim/Animator.h"
@@ -26,5 +27,5 @@ void AnimatorSetter::SetValue(double value) {
         Debug::LogErrorFormat("AnimatorSetter: {0} is outside the 32-bit range", value);
         return;
     }
-    SetValue(static_cast<int32_t>(rounded));
+    SetValue(AnswerValueHeld<int32_t>(rounded));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
@@ -66,11 +67,11 @@ void NumeralDisplay::DisPlay(const std::string& n) {
 }
 
 void NumeralDisplay::DisPlay(double n) {
-    double cut = std::trunc(n);
-    // 2^63 is the first double outside int64_t.
-    if (!std::isfinite(cut) || cut >= 9223372036854775808.0 || cut < -9223372036854775808.0) {
+    // not finite, or beyond 64 bits (2^63 is the first double outside int64_t): nothing is shown
+    const std::optional<int64_t> whole = AnswerValue::Whole(n);
+    if (!whole) {
         Debug::LogErrorFormat("NumeralDisplay: {0} cannot be shown", n);
         return;
     }
-    DisPlay(static_cast<int64_t>(cut));
+    DisPlay(*whole);
 }

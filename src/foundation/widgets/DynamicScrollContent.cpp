@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/widgets/ScrollRows.h"
@@ -88,13 +89,13 @@ void DynamicScrollContent::SpawnElements(float normalizedPosition) {
     const double quotient = std::ceil(static_cast<double>(scrolled) / static_cast<double>(elementHeight));
     int64_t k = elementCount + 1;
     if (quotient < count + 1) {
-        k = std::max<int64_t>(1, static_cast<int64_t>(quotient));
+        k = std::max<int64_t>(1, AnswerValueHeld<int64_t>(quotient));
         while (k > 1 && static_cast<float>(k - 1) * elementHeight >= scrolled) --k;
         while (k <= elementCount && static_cast<float>(k) * elementHeight < scrolled) ++k;
     }
     const int64_t first = k - 1;
     const double inView = std::min(std::floor(static_cast<double>(viewHeight / elementHeight)), count);
-    const int64_t last = first + static_cast<int64_t>(std::max(inView, 0.0)) + 1;
+    const int64_t last = first + AnswerValueHeld<int64_t>(std::max(inView, 0.0)) + 1;
 
     std::vector<DynamicScrollElement*> existing = GetComponentsInChildren<DynamicScrollElement>();
     const int64_t lastSpawned = std::min<int64_t>(last, elementCount - 1);
@@ -105,10 +106,10 @@ void DynamicScrollContent::SpawnElements(float normalizedPosition) {
     }
     for (int64_t i = first; i <= lastSpawned; ++i) {
         if (present[static_cast<size_t>(i - first)]) continue;
-        DynamicScrollElement* pattern = TemplateOf(static_cast<int32_t>(i));
+        DynamicScrollElement* pattern = TemplateOf(AnswerValueHeld<int32_t>(i));
         if (!pattern) continue;
         DynamicScrollElement* row = PrefabPool::Spawn(pattern, platform::Vector3{}, platform::Quaternion{}, content);
-        if (row) row->setIndex(static_cast<int32_t>(i));
+        if (row) row->setIndex(AnswerValueHeld<int32_t>(i));
     }
     // A row just past the last visible one is kept.
     for (DynamicScrollElement* row : existing) {

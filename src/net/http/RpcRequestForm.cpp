@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/MsgPack.h"
 #include "platform/net/HttpErrors.h"
@@ -15,13 +16,11 @@ namespace errors = platform::http_errors;
 std::string ValueText(const platform::Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_number_integer()) {
-        return value.is_number_unsigned() ? std::to_string(value.get<uint64_t>())
-                                          : std::to_string(value.get<int64_t>());
-    }
+    if (value.is_number_integer()) return AnswerValueNumberText(value);
     if (value.is_number_float()) {
         std::array<char, 64> buffer{};
-        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.get<double>());
+        const double number = AnswerValue::Of<double>(value).value_or(0);
+        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
         return ec == std::errc() ? std::string(buffer.data(), end) : std::string();
     }
     if (value.is_null()) return {};

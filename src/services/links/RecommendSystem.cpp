@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -128,8 +129,7 @@ platform::SceneObject* RecommendSystemProgressManager::Rect() {
     return _rect.get();
 }
 
-std::vector<float> RecommendSystemProgressManager::Fills(const std::vector<int32_t>& thresholds,
-                                                         int32_t currentValue) {
+std::vector<float> RecommendSystemProgressManager::Fills(const std::vector<int32_t>& thresholds, int32_t currentValue) {
     std::vector<float> fills;
     int64_t remaining = currentValue;
     for (int32_t threshold : thresholds) {
@@ -141,7 +141,7 @@ std::vector<float> RecommendSystemProgressManager::Fills(const std::vector<int32
             value = 0;
         } else {
             // here remaining >= 1 > left, so the threshold is positive
-            value = static_cast<float>(static_cast<double>(remaining) / threshold);
+            value = AnswerValue::Float(static_cast<double>(remaining) / threshold).value_or(0.0f);
         }
         fills.push_back(value);
         remaining = left;

@@ -7,6 +7,7 @@
 #include "boot/RozirErazuAndroid.h"
 #include "content/I18n.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -46,13 +47,13 @@ PhotoShareProxy::CaptureBand PhotoShareProxy::BandOf(ePhotoShareType type, int W
     CaptureBand band;
     if (type == ePhotoShareType::eHorizontal) {
         const float r = photoX / photoY;
-        band.width = std::min(W, static_cast<int>(r * static_cast<float>(H)));
+        band.width = std::min(W, AnswerValueHeld<int>(r * static_cast<float>(H)));
         band.height = H;
         band.x = std::max(0, (W - band.width) / 2);
         band.pictureWidth = band.width;
         band.pictureHeight = H;
     } else {
-        const int h = static_cast<int>((photoY / photoX) * static_cast<float>(W));
+        const int h = AnswerValueHeld<int>((photoY / photoX) * static_cast<float>(W));
         band.width = W;
         band.height = std::min(H, h);
         band.y = std::max(0, (H - band.height) / 2);

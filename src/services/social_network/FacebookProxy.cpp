@@ -1,6 +1,7 @@
 #include "services/social_network/FacebookProxy.h"
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -32,7 +33,7 @@ RpcRequester* FacebookRequester() {
 std::optional<int64_t> FacebookStatus(const platform::Json& answer) {
     auto it = answer.find("status");
     if (it == answer.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<int64_t>();
+    return AnswerValue::Of<int64_t>(*it);
 }
 
 FacebookChangeInfo FacebookReadChange(const platform::Json& account) {
@@ -98,8 +99,10 @@ void FacebookProxy::FBLogPurchase(const platform::services::Product& product) {
     if (!IsInitialized() || !IsLoggedIn()) return;
     const std::string code = product.metadata.isoCurrencyCode == "NT" ? "TWD" : product.metadata.isoCurrencyCode;
     platform::services::SocialAppEvents::Current().LogPurchase(
-        static_cast<float>(product.metadata.localizedPrice), code,
-        platform::Json{{"fb_platform", "android"}, {"mygame_purchased_item", product.definitionId}, {"purchase_currency", code}});
+        // a price beyond a float's range is logged as none
+        AnswerValue::Float(product.metadata.localizedPrice).value_or(0.0f), code,
+        platform::Json{
+            {"fb_platform", "android"}, {"mygame_purchased_item", product.definitionId}, {"purchase_currency", code}});
 }
 
 std::string FacebookProxy::Token() {

@@ -140,9 +140,9 @@ void InGameJackpotPlayer::ServerJpList(const std::vector<platform::Json>& result
                 record = &_jackpots.back();
             }
             // money: read in full, not through 32 bits
-            record->Score = (*values)[k].get<double>();
+            if (const std::optional<double> score = AnswerValue::Of<double>((*values)[k])) record->Score = *score;
             if (defaults != entry.end() && defaults->is_array() && k < defaults->size() && (*defaults)[k].is_number())
-                record->Default = (*defaults)[k].get<double>();
+                if (const std::optional<double> held = AnswerValue::Of<double>((*defaults)[k])) record->Default = *held;
         }
     }
     if (InGameJackpotPlayerBackend() == BackendType::Server) {

@@ -1,5 +1,6 @@
 #include "slot/core/PayTable.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/RandEngineProxy.h"
 
@@ -42,11 +43,12 @@ bool PayTable::SetData(const platform::Json& betList) {
         }
         BetArray bets;
         for (const auto& value : room) {
-            if (!value.is_number()) {
+            const std::optional<double> bet = value.is_number() ? AnswerValue::Of<double>(value) : std::nullopt;
+            if (!bet) {
                 Debug::LogError("PayTable: a bet of the bet list is not a number; the bet table stays");
                 return false;
             }
-            bets.SubBet.push_back(value.get<double>());
+            bets.SubBet.push_back(*bet);
         }
         table.push_back(std::move(bets));
     }

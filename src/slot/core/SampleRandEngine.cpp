@@ -5,6 +5,7 @@
 #include <random>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "platform/assets/PackagedResources.h"
 #include "platform/data/Json.h"
@@ -53,7 +54,9 @@ std::vector<std::vector<int32_t>> SampleRandEngineStrips(const platform::Json& m
             const platform::Json ranks = modes[0].value("SymbolAndAttachementRanks", platform::Json());
             if (ranks.is_array()) {
                 for (const auto& r : ranks) {
-                    auto it = r.is_number_integer() ? numberOf.find(r.get<int64_t>()) : numberOf.end();
+                    const std::optional<int64_t> rank =
+                        r.is_number_integer() ? AnswerValue::Of<int64_t>(r) : std::nullopt;
+                    auto it = rank ? numberOf.find(*rank) : numberOf.end();
                     strip.push_back(it == numberOf.end() ? 0 : it->second);
                 }
             }
@@ -88,15 +91,17 @@ const SampleRandEngineMachines& SampleRandEngineLoad() {
         const platform::Json table = ranks->value("_ServerSymbolRank", platform::Json::array());
         for (const auto& row : table) {
             if (!row.is_object() || !row.contains("Rank") || !row["Rank"].is_number_integer()) continue;
+            const std::optional<int64_t> rank = AnswerValue::Of<int64_t>(row["Rank"]);
             const std::string key = row.value("KeyString", "");
             char* end = nullptr;
             const long n = std::strtol(key.c_str(), &end, 10);
-            if (key.empty() || *end != '\0') continue;
-            numberOf.emplace(row["Rank"].get<int64_t>(), static_cast<int32_t>(n));
+            // a symbol number beyond 32 bits names no symbol of the engine
+            if (!rank || key.empty() || *end != '\0' || n < INT32_MIN || n > INT32_MAX) continue;
+            numberOf.emplace(*rank, AnswerValueHeld<int32_t>(n));
         }
         SampleRandEngine::Machine& m = out.main;
-        m.rows = machine->value("_WindowRowCount", 0);
-        m.columns = machine->value("_WindowColumnCount", 0);
+        m.rows = AnswerValue::Read<int32_t>(*machine, "_WindowRowCount").value_or(0);
+        m.columns = AnswerValue::Read<int32_t>(*machine, "_WindowColumnCount").value_or(0);
         m.strips = SampleRandEngineStrips(*machine, "_SlotModule_MainGame_ReelRankInfos", numberOf);
         out.freeStrips = SampleRandEngineStrips(*machine, "_SlotModule_FreeGame_ReelRankInfos", numberOf);
         if (auto w = numberOf.find(kSampleRandEngineWildRank); w != numberOf.end()) m.wild = w->second;
@@ -148,11 +153,12 @@ std::optional<platform::Json> SampleRandEngineRequest(const std::string& input) 
 std::optional<double> SampleRandEngineBetPerLine(const platform::Json& request) {
     auto it = request.find("bet_per_line");
     if (it == request.end()) return 0.0;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0) {
+    const std::optional<double> bet = it->is_number() ? AnswerValue::Of<double>(*it) : std::nullopt;
+    if (!bet || *bet < 0) {
         Debug::LogError("SampleRandEngine: \"bet_per_line\" is no number of 0 or more");
         return std::nullopt;
     }
-    return it->get<double>();
+    return *bet;
 }
 
 // The window of stops on strips, row-major.
@@ -275,9 +281,11 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
         const size_t cells = static_cast<size_t>(m.rows) * static_cast<size_t>(m.columns);
         std::vector<int32_t> window;
         if (roll->is_array() && roll->size() == cells)
-            for (const auto& c : *roll)
-                if (c.is_number_integer() && c.get<int64_t>() >= 0 && c.get<int64_t>() <= INT32_MAX)
-                    window.push_back(c.get<int32_t>());
+            for (const auto& c : *roll) {
+                const std::optional<int32_t> number =
+                    c.is_number_integer() ? AnswerValue::Of<int32_t>(c) : std::nullopt;
+                if (number && *number >= 0) window.push_back(*number);
+            }
         if (window.size() != cells) {
             Debug::LogError("SampleRandEngine: a checked \"roll\" needs one engine number per cell");
             return std::nullopt;
@@ -311,12 +319,12 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
         }
         for (int32_t c = 0; c < m.columns; ++c) {
             const platform::Json& s = (*given)[static_cast<size_t>(c)];
-            if (!s.is_number_integer() || s.get<int64_t>() < 0 ||
-                s.get<int64_t>() >= static_cast<int64_t>(strips[static_cast<size_t>(c)].size())) {
+            const std::optional<int32_t> stop = s.is_number_integer() ? AnswerValue::Of<int32_t>(s) : std::nullopt;
+            if (!stop || *stop < 0 || static_cast<size_t>(*stop) >= strips[static_cast<size_t>(c)].size()) {
                 Debug::LogError("SampleRandEngine: a stop outside its strip");
                 return std::nullopt;
             }
-            stops.push_back(s.get<int32_t>());
+            stops.push_back(*stop);
         }
     } else {
         stops = SampleRandEngineDrawStops(strips, m.columns);
@@ -327,9 +335,13 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
 std::optional<std::string> SampleRandEngineBonus(const std::string& input) {
     auto request = SampleRandEngineRequest(input);
     if (!request) return std::nullopt;
-    platform::Json bg = {
-        {"game_no", request->value("game_no", 0)}, {"id", 0}, {"win", 0}, {"total_win", 0}, {"multi", 1}, {"exit", 1},
-        {"sp", platform::Json::object()}};
+    platform::Json bg = {{"game_no", AnswerValue::Read<int64_t>(*request, "game_no").value_or(0)},
+                         {"id", 0},
+                         {"win", 0},
+                         {"total_win", 0},
+                         {"multi", 1},
+                         {"exit", 1},
+                         {"sp", platform::Json::object()}};
     return platform::Json{{"bg_script", bg}}.dump();
 }
 

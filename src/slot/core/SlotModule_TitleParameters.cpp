@@ -1,6 +1,7 @@
 #include "slot/core/SlotModule_TitleParameters.h"
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -67,8 +68,8 @@ SlotModule_MaryParameter SlotModule_MaryParameter::FromJson(const platform::Json
             id._Rank = TitleParameterRank(item, "_Rank");
             if (const auto* grids = ParameterJson::Member(item, "_GridIndex"); grids && grids->is_array()) {
                 for (const auto& g : *grids) {
-                    if (g.is_number_integer() && g.get<int64_t>() >= INT32_MIN && g.get<int64_t>() <= INT32_MAX)
-                        id._GridIndex.push_back(static_cast<int32_t>(g.get<int64_t>()));
+                    if (!g.is_number_integer()) continue;
+                    if (const std::optional<int32_t> grid = AnswerValue::Of<int32_t>(g)) id._GridIndex.push_back(*grid);
                 }
             }
             id._PrizeIconName = ParameterJson::Text(item, "_PrizeIconName");

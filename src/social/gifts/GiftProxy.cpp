@@ -29,14 +29,11 @@ bool GiftConditionFlag(const platform::Json& value) {
 }
 
 int64_t GiftConditionNumber(const platform::Json& value) {
-    if (value.is_number_integer()) return value.get<int64_t>();
+    // a number beyond 64 bits (or not finite) is no condition: it counts for nothing, as null does
+    if (value.is_number_integer()) return AnswerValue::Of<int64_t>(value).value_or(0);
     if (value.is_number()) {
-        // a fraction beyond 64 bits (or not finite) is no condition: it counts for nothing, as null does
-        try {
-            return platform::ConvertToInt64(std::trunc(value.get<double>()));
-        } catch (const std::exception&) {
-            return 0;
-        }
+        const std::optional<double> fraction = AnswerValue::Of<double>(value);
+        return fraction ? AnswerValue::Whole(*fraction).value_or(0) : 0;
     }
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();

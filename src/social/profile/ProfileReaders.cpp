@@ -1,6 +1,7 @@
 #include "social/profile/ProfileReaders.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 
 using platform::Json;
 
@@ -17,7 +18,7 @@ std::string AsText(const Json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return "";
     if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+    if (it->is_number_integer()) return AnswerValueNumberText(*it);
     if (it->is_number()) return AnswerValue::Read<std::string>(entry, key).value_or("");
     return "";
 }

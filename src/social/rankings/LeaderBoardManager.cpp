@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
@@ -27,7 +28,7 @@ std::string LeaderBoardText(const Json& row, const char* key) {
     const Json* value = RankingsMember(row, key);
     if (!value) return {};
     if (value->is_string()) return value->get<std::string>();
-    if (value->is_number_integer()) return std::to_string(value->get<int64_t>());
+    if (value->is_number_integer()) return AnswerValueNumberText(*value);
     if (value->is_number()) return platform::Format("{0:0}", AnswerValue::Of<double>(*value).value_or(0));
     return {};
 }

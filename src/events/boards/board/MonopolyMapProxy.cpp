@@ -242,7 +242,7 @@ namespace {
 // A type written as its member name or its number; -1 when it is neither.
 template <class E>
 int32_t MonopolyMapParameterType(const Json& v, const char* (*name)(E), int32_t count) {
-    if (v.is_number_integer()) return v.get<int32_t>();
+    if (v.is_number_integer()) return AnswerValue::Of<int32_t>(v).value_or(-1);
     if (!v.is_string()) return -1;
     for (int32_t i = 0; i < count; ++i)
         if (v.get<std::string>() == name(static_cast<E>(i))) return i;

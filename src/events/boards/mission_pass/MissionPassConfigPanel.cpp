@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "events/boards/mission_pass/MissionPassProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/IntCounter.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -36,7 +37,8 @@ float MissionPassConfigItem::BarRatio(int64_t value, int64_t minValue, int64_t m
     if (maxValue == minValue) return value >= maxValue ? 1.0f : 0.0f;
     // the spans in fractions: a difference of two 64-bit thresholds may pass 64 bits
     const double span = static_cast<double>(maxValue) - static_cast<double>(minValue);
-    return static_cast<float>((static_cast<double>(value) - static_cast<double>(minValue)) / span);
+    // a ratio of two 64-bit numbers is finite and inside a float's range
+    return AnswerValue::Float((static_cast<double>(value) - static_cast<double>(minValue)) / span).value_or(0.0f);
 }
 
 void MissionPassConfigItem::RaiseState(std::vector<RewardStatusStruct>& table, int32_t status) {

@@ -4,6 +4,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
@@ -37,7 +38,7 @@ void MissionPassTaskPageDespawn(platform::Transform* layout) {
 
 float MissionPassTaskItem::Ratio(int64_t value, int64_t threshold) {
     if (threshold <= 0) return 1.0f;
-    return static_cast<float>(static_cast<double>(value) / static_cast<double>(threshold));
+    return AnswerValue::Float(static_cast<double>(value) / static_cast<double>(threshold)).value_or(0.0f);
 }
 
 void MissionPassTaskItem::RaiseLayout(const std::string& key) {

@@ -39,7 +39,9 @@ std::shared_ptr<platform::Sprite> JackAdventureModelSprite(const Json& row, cons
 
 JackRank JackAdventureModelRank(const Json& row, const char* key) {
     auto it = row.find(key);
-    return it != row.end() && it->is_number_integer() ? static_cast<JackRank>(it->get<int32_t>()) : JackRank::Zero;
+    const std::optional<int32_t> rank =
+        it != row.end() && it->is_number_integer() ? AnswerValue::Of<int32_t>(*it) : std::nullopt;
+    return rank ? static_cast<JackRank>(*rank) : JackRank::Zero;
 }
 
 std::vector<int32_t> JackAdventureModelInts(const Json& value) {
@@ -122,7 +124,7 @@ JackAdventureWheelGameParameter JackAdventureWheelGameParameter::FromJson(const 
         if (!row.is_object()) continue;
         JackAdventureIndexAndPosition entry;
         entry._rank = JackAdventureModelRank(row, "_rank");
-        entry._GridIndex = row.value("_GridIndex", 0);
+        entry._GridIndex = AnswerValue::Read<int32_t>(row, "_GridIndex").value_or(0);
         const std::vector<int32_t> pos = JackAdventureModelInts(row.value("_Pos", Json::array()));
         if (pos.size() >= 2) entry._Pos = {static_cast<float>(pos[0]), static_cast<float>(pos[1])};
         p._IndexAndPosition.push_back(entry);

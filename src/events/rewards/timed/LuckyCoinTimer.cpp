@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "platform/text/Format.h"
@@ -46,7 +48,9 @@ platform::Routine LuckyCoinTimer::CountDown() {
             co_return;
         }
         const double left = _targetSecends - (LuckyCoinTimerNow() - _luckyCoinTimerData.TimeStamp);
-        _luckyCoinTimerData.PlaySecends = static_cast<float>(std::max(left, 0.0));
+        // a wait beyond a float's range is held at its end
+        _luckyCoinTimerData.PlaySecends =
+            AnswerValue::Float(std::max(left, 0.0)).value_or(std::numeric_limits<float>::max());
         _OnTimeChanged.Invoke(TimeText(_luckyCoinTimerData.PlaySecends));
         co_await platform::NextFrame{};
     }
@@ -67,7 +71,7 @@ void LuckyCoinTimer::CheckNeedCountDown() {
 void LuckyCoinTimer::OnApplicationPause(bool paused) {
     if (!paused) return;
     const float left = std::clamp(_luckyCoinTimerData.PlaySecends, 0.0f, 2.0e9f);
-    _OnPush.Invoke(_chipTimes < _chipTotal - 1 ? "3hrGetFree" : "LuckyCoinNotice", static_cast<int32_t>(left));
+    _OnPush.Invoke(_chipTimes < _chipTotal - 1 ? "3hrGetFree" : "LuckyCoinNotice", AnswerValueHeld<int32_t>(left));
 }
 
 void LuckyCoinTimer::OnDestroy() {

@@ -34,7 +34,8 @@ template <class T>
 std::optional<T> WheelGameWhole(const platform::Json& value) {
     if (!value.is_number()) return std::nullopt;
     if (!value.is_number_float()) return AnswerValue::Of<T>(value);
-    const std::optional<int64_t> whole = AnswerValue::Whole(value.get<double>());
+    const std::optional<double> fraction = AnswerValue::Of<double>(value);
+    const std::optional<int64_t> whole = fraction ? AnswerValue::Whole(*fraction) : std::nullopt;
     if (!whole || *whole < std::numeric_limits<T>::min() || *whole > std::numeric_limits<T>::max()) return std::nullopt;
     return static_cast<T>(*whole);
 }

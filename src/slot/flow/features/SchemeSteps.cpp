@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -92,13 +93,13 @@ std::optional<ExpandingSymbol> ReadExpandingSymbol(const SlotModule_SlotsRespons
     if (obj->second.is_string()) {
         key = obj->second.get<std::string>();
     } else if (obj->second.is_number_integer()) {
-        key = std::to_string(obj->second.get<int64_t>());
+        key = AnswerValueNumberText(obj->second);
     } else {
         return fail("holds an \"obj\" that is no symbol key");
     }
-    if (!win->second.is_number() || !std::isfinite(win->second.get<double>()))
-        return fail("holds a \"win\" that is no number");
-    return ExpandingSymbol{RankOfKey(key), win->second.get<double>()};
+    const std::optional<double> prize = win->second.is_number() ? AnswerValue::Of<double>(win->second) : std::nullopt;
+    if (!prize) return fail("holds a \"win\" that is no number");
+    return ExpandingSymbol{RankOfKey(key), *prize};
 }
 
 Effect* SpawnAt(const std::string& name, const platform::Transform* at, platform::Transform* root) {

@@ -1,6 +1,7 @@
 #include "slot/flow/features/SlotModule_ChoiceManager.h"
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/effects/Effect.h"
@@ -46,7 +47,7 @@ void SlotModule_ChoiceManager::SetSpObj(const platform::Json& answer) {
             if (value.is_string()) {
                 obj = value.get<std::string>();
             } else if (value.is_number_integer()) {
-                obj = std::to_string(value.get<int64_t>());
+                obj = AnswerValueNumberText(value);
             }
         }
     }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
@@ -60,7 +61,7 @@ class ProgressBarManager : public platform::Component {
     // ---- values ----
     double CurrentValue() const { return _currentValue; }
     void CurrentValue(double v);
-    int64_t CurrentValueInt() const { return static_cast<int64_t>(_currentValue); }
+    int64_t CurrentValueInt() const { return AnswerValueHeld<int64_t>(_currentValue); }
     void CurrentValueInt(int64_t v) { CurrentValue(static_cast<double>(v)); }
     double MaxValue() const { return _maxValue; }
     void MaxValue(double v);

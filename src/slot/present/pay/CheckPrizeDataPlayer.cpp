@@ -1,5 +1,6 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -49,8 +50,9 @@ double CheckPrizeDataPlayer::GetTotalPrize(const SlotModule::SlotModule_SlotsRes
     if (auto it = response.sp.find("scatter_score"); it != response.sp.end() && it->second.is_array()) {
         for (const auto& v : it->second) {
             if (!v.is_number_integer() && !v.is_number_unsigned()) continue;
-            const int64_t score = v.get<int64_t>();
-            if (score != kCheckPrizeFiller) sum += static_cast<double>(score);
+            // a score beyond 64 bits is none the round paid
+            const std::optional<int64_t> score = AnswerValue::Of<int64_t>(v);
+            if (score && *score != kCheckPrizeFiller) sum += static_cast<double>(*score);
         }
     }
     if (response.IsInFeatureGamePlayerState) return response.CurrentScore;
