@@ -40,7 +40,7 @@ bool BindBoxFlag(const Json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end()) return false;
     if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number()) return it->get<double>() != 0;
+    if (it->is_number()) return AnswerValue::Of<double>(*it).value_or(0) != 0;
     return false;
 }
 

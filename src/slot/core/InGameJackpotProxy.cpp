@@ -21,8 +21,7 @@ namespace {
 // A money value of a list or an answer: any number as a double; nullopt for anything else.
 std::optional<double> InGameJackpotMoney(const platform::Json& v) {
     if (!v.is_number()) return std::nullopt;
-    const double d = v.get<double>();
-    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    return AnswerValue::Of<double>(v);  // nothing for a fraction that is not finite
 }
 
 bool InGameJackpotServerBackend() {
