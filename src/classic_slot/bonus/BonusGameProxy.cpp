@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/PlayerPrefsUtility.h"
@@ -37,7 +38,9 @@ float BonusProxyCountedMulti(const Json& v) {
     const double multi = BonusProxyNumber(v);
     if (!std::isfinite(multi) || multi != std::floor(multi) || multi < 0 || multi > kBonusProxyExactFloat)
         throw std::invalid_argument("multi");
-    return static_cast<float>(multi);
+    const std::optional<float> exact = AnswerValue::Float(multi);  // a whole number within 2^24: exact
+    if (!exact) throw std::invalid_argument("multi");
+    return *exact;
 }
 std::string BonusProxyText(const Json& v) {
     return json_detail::TextOf(v);
