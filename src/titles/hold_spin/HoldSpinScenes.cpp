@@ -19,6 +19,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -125,7 +126,7 @@ platform::Text* HoldSpinLabel(platform::SceneObject& parent, const std::string& 
 }
 
 std::string HoldSpinAmount(double v) {
-    return std::to_string(AnswerValue::Whole(std::round(v)).value_or(0));
+    return platform::Format("{0:N0}", AnswerValue::Whole(std::round(v)).value_or(0));
 }
 
 // A light of one cell of the pay display: shown, it reports its effect as ended at once.
