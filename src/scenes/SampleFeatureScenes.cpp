@@ -490,6 +490,8 @@ platform::Text* SampleFeatureText(platform::SceneObject& parent, const std::stri
                                   platform::Vector2 position) {
     auto* text = SampleFeatureRect(parent, name, size, position)->AddComponent<platform::Text>();
     text->setRaycastTarget(false);
+    // light on the machine's dark ground
+    text->setColor(platform::Color::white());
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -83,7 +84,9 @@ platform::Button* PigGoldButton(platform::SceneObject& parent, const std::string
     platform::SceneObject* o = PigGoldRect(parent, name, size, at);
     auto* image = o->AddComponent<platform::Image>();
     image->setColor(platform::Color::FromBytes(80, 60, 140));
-    scenes::SampleFeatureText(*o, "Label", size, {})->setText(label);
+    platform::Text* caption = scenes::SampleFeatureText(*o, "Label", size, {});
+    caption->setText(label);
+    caption->setColor(platform::Color::white());
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(image);
     return button;
@@ -180,6 +183,12 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
         display->animator = PigGoldAnimator(*o, title, "DeduzuRE_JP");
         platform::Text* scoreText = scenes::SampleFeatureText(*o, "Score", {130, 40}, {0, 0});
         platform::Text* wonText = scenes::SampleFeatureText(*o, "CurrentScore", {130, 40}, {0, 0});
+        // the scores light and centred on the plate's dark picture
+        for (platform::Text* t : {scoreText, wonText}) {
+            t->setColor(platform::Color::white());
+            t->setFontSize(20);
+            t->setAlignment(platform::TextAnchor::MiddleCenter);
+        }
         auto* score = scoreText->sceneObject()->AddComponent<DoubleCounter>();
         auto* won = wonText->sceneObject()->AddComponent<DoubleCounter>();
         score->_OnValue.AddPersistentListener(scoreText,
@@ -293,13 +302,14 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     }
 
     // ---- the character ----
-    platform::SceneObject* figure = PigGoldRect(*title.canvas, "DeduzuRE_Character", {200, 260}, {-520, -40});
-    PigGoldPicture(*figure, "DeduzuRE_Character", {200, 260});
+    // in the bottom-left corner, below the seats and clear of their and the chat's buttons
+    platform::SceneObject* figure = PigGoldRect(*title.canvas, "DeduzuRE_Character", {180, 130}, {-520, -285});
+    PigGoldPicture(*figure, "DeduzuRE_Character", {180, 130});
     platform::Animator* characterAnimator = PigGoldAnimator(*figure, title, "DeduzuRE_Character");
     auto* pig = figure->AddComponent<DeduzuRE_PigPlayer>();
     auto* events = figure->AddComponent<DeduzuRE_EventInstruction>();
-    platform::SceneObject* money = PigGoldRect(*figure, "Money", {160, 80}, {0, -100});
-    events->_characterMoney = PigGoldPicture(*money, "DeduzuRE_Money", {160, 80});
+    platform::SceneObject* money = PigGoldRect(*figure, "Money", {140, 40}, {0, -40});
+    events->_characterMoney = PigGoldPicture(*money, "DeduzuRE_Money", {140, 40});
     events->_animator = characterAnimator;
     pig->_characterAnimator = characterAnimator;
     pig->_moneyAnimator = PigGoldAnimator(*money, title, "DeduzuRE_Money");

@@ -237,17 +237,19 @@ const platform::Json* SmallBg(const platform::Json& lastRoll) {
     return bg == record->end() || !bg->is_object() ? nullptr : &*bg;
 }
 
-// every effect trigger of the keys ends its animation a moment later through `stop`
+// every effect trigger of the keys ends its animation a moment later through `stop`; the label shows the
+// caption of the effect's key (the key itself when no caption is given)
 template <class Item>
-void SmallTriggers(Item& item, const std::vector<std::string>& keys, platform::Text* label) {
+void SmallTriggers(Item& item, const std::vector<std::string>& keys, platform::Text* label,
+                   const std::function<std::string(const std::string&)>& caption = nullptr) {
     for (const std::string& key : keys) {
         SlotModule::EffectTrigger trigger;
         trigger.key = key;
         platform::Ref<Item> ref = &item;
         platform::Ref<platform::Text> text = label;
-        trigger.startEffect->AddListener(&item, [ref, text, key] {
+        trigger.startEffect->AddListener(&item, [ref, text, key, shown = caption ? caption(key) : key] {
             if (!ref) return;
-            if (text && key != "Reset") text->setText(key);
+            if (text && key != "Reset") text->setText(shown);
             SmallLater<Item>(*ref, kSmallTitleEffectSeconds, [](Item& i) { i.EffectStop(); });
         });
         item._EffectTriggers.push_back(std::move(trigger));
@@ -480,7 +482,12 @@ void BuildZazBonusGame2(platform::Scene& scene) {
         std::vector<std::string> keys;
         for (const char* prefix : {"init_", "open_", "dark_"})
             for (int32_t id = 0; id <= 5; ++id) keys.push_back(SlotModule::ZazOzirUzerizevBonus2Key(prefix, id));
-        SmallTriggers(*item, keys, button->sceneObject()->GetComponentInChildren<platform::Text>(true));
+        // an opened item shows its multiplier ("x10") or "Exit", not its effect's key ("open_10")
+        SmallTriggers(*item, keys, button->sceneObject()->GetComponentInChildren<platform::Text>(true),
+                      [](const std::string& key) {
+                          const std::string value = key.substr(key.find('_') + 1);
+                          return value == "exit" ? std::string("Exit") : "x" + value;
+                      });
         platform::Ref<SlotModule::ZazOzirUzerizev_BonusGame2Item> ref = item;
         button->onClick().AddListener([ref] {
             if (ref && ref->IsEnabled()) ref->SelectObj();
