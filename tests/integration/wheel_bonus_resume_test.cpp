@@ -19,6 +19,7 @@
 #include "scenes/SampleBonusScenes.h"
 #include "scenes/SlotTitleScene.h"
 #include "titles/big_reels/vudozivezovu/VudoziVezovu.h"
+#include "titles/big_reels/vudozivezovu/VudoziVezovuScenes.h"
 
 namespace {
 

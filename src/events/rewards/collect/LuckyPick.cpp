@@ -6,6 +6,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
