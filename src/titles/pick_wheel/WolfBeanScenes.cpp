@@ -283,7 +283,9 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         title.game, [](GameProxy& g, const Response& r) { g.SlotModule_FreeGameResponse(r); });
 
-    SceneObject* row = kit::Rect(*title.canvas, "Houses", {900, 120}, {0, 250});
+    // above the reels, right of the lobby button above the room's upper left corner (centred, the first
+    // house lay over that button and took its taps)
+    SceneObject* row = kit::Rect(*title.canvas, "Houses", {900, 120}, {150, 250});
     SceneObject* holder = houses->sceneObject();
     auto report = [holder](const char* name, void (DezUdur_FreeSceneManager::*fn)()) {
         return [holder, name, fn](SceneObject& o) {
