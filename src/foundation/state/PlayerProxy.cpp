@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "platform/store/Credentials.h"
@@ -255,11 +256,21 @@ void PlayerProxy::SetPlayerAssets(const AnswerBalances& b) {
 }
 
 void PlayerProxy::MinusPlayerAssets(const platform::Json& answer) {
-    AnswerValue::Take<double>(answer, "gold", [&](double v) { AddGold(-v); });
-    AnswerValue::Take<double>(answer, "chip", [&](double v) { AddChip(-v); });
-    AnswerValue::Take<double>(answer, "diamond", [&](double v) { AddTicket(-v); });
-    AnswerValue::Take<double>(answer, "ePoint", [&](double v) { AddEPoint(-v); });
-    AnswerValue::Take<double>(answer, "gem", [&](double v) { AddGem(-v); });
+    // a price spends: a negative one would pay the player, so it is refused
+    auto spend = [&](const char* key, void (PlayerProxy::*add)(double)) {
+        AnswerValue::Take<double>(answer, key, [&](double v) {
+            if (v < 0) {
+                Debug::LogError(std::string("PlayerProxy: the price's \"") + key + "\" is negative; nothing is spent of it");
+                return;
+            }
+            (this->*add)(-v);
+        });
+    };
+    spend("gold", &PlayerProxy::AddGold);
+    spend("chip", &PlayerProxy::AddChip);
+    spend("diamond", &PlayerProxy::AddTicket);
+    spend("ePoint", &PlayerProxy::AddEPoint);
+    spend("gem", &PlayerProxy::AddGem);
 }
 
 // ======== seat, room and sub-bet ========

@@ -146,6 +146,11 @@ TEST_F(PlayerProxyTest, AnswersWriteOnlyTheBalancesTheyHold) {
     log.clear();
     Player().MinusPlayerAssets(Json::parse(R"({"gold": 1000000000, "ePoint": 1.5})"));
     EXPECT_EQ(log, (EventLog{"Gold=5000000000", "EPoint=2.5"}));
+
+    // a negative price would pay the player: nothing is spent of it
+    log.clear();
+    Player().MinusPlayerAssets(Json::parse(R"({"gold": -1, "ePoint": -1e300, "gem": -2147483648})"));
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log);
 }
 
 // Values an answer may carry where a number or a flag belongs; none of them may change what is held.

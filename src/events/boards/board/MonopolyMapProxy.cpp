@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 
@@ -101,7 +102,14 @@ void MonopolyMapProxy::SetMapData(const Json& answer) {
     AnswerValue::Take<double>(answer, "ePoint", [this](double v) { ePoint(v); });
     monopolyInfo.playStatus = rd::Flag(answer, "playStatus");
     // a turn's price only as sent: one left out keeps the held price, which the next turn pays
-    AnswerValue::Take<int32_t>(answer, "playNeed", [this](int32_t v) { playNeed(v); });
+    AnswerValue::Take<int32_t>(answer, "playNeed", [this](int32_t v) {
+        // a negative price would pay the player for a turn: the held price stays
+        if (v < 0) {
+            Debug::LogError("MonopolyMapProxy: a negative \"playNeed\"; the held price stays");
+            return;
+        }
+        playNeed(v);
+    });
     nowZone(rd::Number<int32_t>(answer, "nowZone"));
     nowGrid(rd::Number<int32_t>(answer, "nowGrid"));
     if (const Json* need = rd::Object(answer, "playNeedInfo")) {

@@ -304,6 +304,11 @@ void MonopolyActionServer::UseAsset(const Json& price) {
     for (auto it = price.begin(); it != price.end(); ++it) {
         const std::optional<double> read = it.value().is_number() ? AnswerValue::Of<double>(it.value()) : std::nullopt;
         if (!read) continue;
+        // a price spends: a negative one would pay the player, so it is refused
+        if (*read < 0) {
+            Debug::LogError("MonopolyActionServer: the price's \"" + it.key() + "\" is negative; nothing is spent of it");
+            continue;
+        }
         const double amount = *read;
         if (it.key() == "gold") {
             _useGoldEvent.Invoke(-amount);
@@ -352,7 +357,7 @@ platform::Routine MonopolyActionServer::CallApiRoutine(std::string type, int32_t
 void MonopolyActionServer::OnAnswer(const std::string& type, int32_t priceBefore, const Json& price, const Next& next,
                                     const Json& answer) {
     if (type == "play") {
-        _useEPointEvent.Invoke(-static_cast<double>(priceBefore));
+        if (priceBefore > 0) _useEPointEvent.Invoke(-static_cast<double>(priceBefore));
     } else if (type == "up") {
         UseAsset(price);
     }

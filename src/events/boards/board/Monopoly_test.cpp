@@ -340,6 +340,24 @@ TEST_F(MonopolyTest, ThePlayCostRowsNameTheirRange) {
     EXPECT_EQ(texts, (std::vector<std::string>{"limit 0-9", "open 10+"}));
 }
 
+// A negative turn price in a map answer would pay the player a point for each turn: the held price stays,
+// and a turn spends it.
+TEST_F(MonopolyTest, ANegativeTurnPriceKeepsTheHeldOneAndATurnPaysNoPoints) {
+    PlayerProxy::Instance()->EPoint(50);
+    map->SetMapData({{"playNeed", 10}, {"zone", Json::array({MonopolyTestZone({"none"})})}});
+    map->SetMapData({{"playNeed", -1}});
+    EXPECT_EQ(map->playNeed(), 10);
+    map->SetMapData({{"playNeed", 0}});
+    double spent = 0;
+    server->_useEPointEvent.AddListener([&](double v) { spent += v; });
+    server->PlayAction();
+    Step();
+    ASSERT_EQ(http_.open(), 1u);
+    Answer("200", {{"point", 2}});
+    EXPECT_EQ(spent, 0);
+    EXPECT_EQ(PlayerProxy::Instance()->EPoint(), 50);
+}
+
 TEST_F(MonopolyTest, AMoveIsSentOnceAndItsRefusalReleasesTheTurn) {
     PlayerProxy::Instance()->EPoint(50);
     map->SetMapData({{"playNeed", 10}, {"zone", Json::array({MonopolyTestZone({"none"})})}});
