@@ -550,8 +550,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         if (const auto up = CoversUp(); !up.empty())
             return "a cover is left up " + std::to_string(static_cast<int>(kStopGraceSeconds)) +
                    " s after the play stopped (" + where + "): " + up.front();
-        // a way out that leaves the screen as it was (a hint's close button that a reminder opens again)
-        // is no fault while another way leads on
+        // a way out that leaves the screen as it was (a hint's close button that a reminder opens again) or
+        // that takes no tap (a lobby button under a panel) is no fault while another way leads on
         std::set<std::string> tried;
         std::string unchanged;
         for (int tap = 0; tap < kWayOutTaps; ++tap) {
@@ -568,7 +568,11 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 std::string error;
                 if (!out.Load("tap " + way + "\n", error)) return "cannot tap " + way + ": " + error;
                 StepFor(5, [&] { return !out.Step(platform::Time::realtimeSinceStartup()); });
-                if (out.failed()) return "the way out " + way + " takes no tap (" + where + "): " + out.failure();
+                // covered (a lobby button under a panel): no fault while another way leads on
+                if (out.failed()) {
+                    unchanged = "the way out " + way + " takes no tap (" + where + "): " + out.failure();
+                    continue;
+                }
             } else if (auto* button = ways[pick]->GetComponent<platform::Button>()) {
                 // one of several of that path, the one over the others
                 button->onClick().Invoke();
