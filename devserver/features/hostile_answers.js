@@ -10,9 +10,9 @@
 //        "chip", "diamond", ...) removed, sent as null, sent as a text or set to one of the large ends. In
 //        about one seed of four every number and balance of a changed answer is changed at once. The
 //        answer's frame ("code", "p", "d", "message") is left as it is.
-//        What is changed follows the seed, the path (or event, or database path) and how many answers of
-//        that path the device had before, not the order in which the requests of several paths arrive,
-//        so that a seed replays the same changes.
+//        Each answer's change is drawn from the seed, the answer's path (or event, or database path) and
+//        how many answers of that path the device had before, never from the order in which the requests
+//        of several paths arrive, so that one seed makes the same changes in every run.
 //        An API answer that no longer holds a balance it held (removed, null, a text) names it in the
 //        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held",
 //        so that a test can tell a change the client made on an answer that left the balance out.
@@ -53,7 +53,8 @@ function generator(seed) {
   };
 }
 
-// FNV-1a of a text, 32 bits: the seed of one answer's generator from the round's seed, its path and count.
+// A 32-bit hash of a text (FNV-1a), which seeds one answer's generator from the round's seed, the answer's
+// path and its count.
 function hashOf(text) {
   let h = 0x811c9dc5;
   for (let i = 0; i < text.length; i += 1) {

@@ -166,8 +166,8 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (name != "AddPersistentListener" && name != "AddListener") return;
         const auto* method = dyn_cast<CXXMethodDecl>(call->getDirectCallee());
         unsigned count = 0;
-        if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(method->getParent())) {
-            const TemplateArgumentList& args = spec->getTemplateArgs();
+        if (const auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(method->getParent())) {
+            const TemplateArgumentList& args = instance->getTemplateArgs();
             if (args.size() == 1 && args[0].getKind() == TemplateArgument::Pack) count = args[0].pack_size();
         }
         for (const Expr* arg : call->arguments()) {
@@ -272,11 +272,12 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (type.isNull()) return false;
         type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
         const auto* record = type->getAsCXXRecordDecl();
-        if (const auto* spec = dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
-            if (spec->getIdentifier() && spec->getName() == "optional" && spec->getTemplateArgs().size() == 1 &&
-                spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
-                return IsText(spec->getTemplateArgs()[0].getAsType());
-            return spec->getIdentifier() && spec->getName() == "basic_string";
+        if (const auto* instance = dyn_cast_or_null<ClassTemplateSpecializationDecl>(record)) {
+            if (instance->getIdentifier() && instance->getName() == "optional" &&
+                instance->getTemplateArgs().size() == 1 &&
+                instance->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
+                return IsText(instance->getTemplateArgs()[0].getAsType());
+            return instance->getIdentifier() && instance->getName() == "basic_string";
         }
         return false;
     }
@@ -287,10 +288,10 @@ class Facts : public RecursiveASTVisitor<Facts> {
         type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
         if (IsNumber(type)) return true;
         if (const auto* record = type->getAsCXXRecordDecl()) {
-            if (const auto* spec = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
-                if (spec->getName() == "optional" && spec->getTemplateArgs().size() == 1 &&
-                    spec->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
-                    return IsNumber(spec->getTemplateArgs()[0].getAsType());
+            if (const auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
+                if (instance->getName() == "optional" && instance->getTemplateArgs().size() == 1 &&
+                    instance->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
+                    return IsNumber(instance->getTemplateArgs()[0].getAsType());
             }
         }
         return false;
