@@ -4,8 +4,8 @@
 // ratio per unit of overdraw (2.8 fills at most wanted: within 15 % of the pixel work alone, so that the walk
 // over the objects costs little beside the pixels),
 // and the frame's drawing time beside the 16.7 ms that 60 frames a second allow; the same for a frame
-// with one text changed before it (a jackpot ticker's figure), which the kept draw list does not show,
-// with the same goal.
+// with one text changed before it (a jackpot ticker's figure), for which the kept draw list lays out that
+// text again instead of walking the canvas, with the same goal.
 //
 //   build/release/bench/draw_bench
 #include <benchmark/benchmark.h>
@@ -85,7 +85,7 @@ void BM_DrawLobbyFrame(benchmark::State& state) {
 double drawBenchTickerOverdraw = 0;
 
 // The lobby frame with one text changed before each frame, as a jackpot ticker changes its figure: the
-// kept draw list no longer shows the canvas, so each frame pays for walking it again.
+// kept draw list lays out the changed text again, and each frame pays for that and its drawing.
 void BM_DrawLobbyFrameTickerChanged(benchmark::State& state) {
     DrawBench bench;
     Picture frame("Frame", 0, 0);

@@ -26,4 +26,27 @@ inline uint64_t ShownChanges() {
     return shownChangeCount.load(std::memory_order_relaxed);
 }
 
+// The last changes that were a text's words alone, each filed under its count: the drawing can lay out
+// again only the texts whose words changed, instead of walking every canvas, when every change since
+// its list was built is one of these (a jackpot ticker's figure changing every frame).
+struct TextChange {
+    uint64_t count = 0;  // the count this change took (0: none filed here)
+    const void* text = nullptr;
+};
+inline constexpr uint64_t kTextChangesKept = 16;
+inline TextChange textChanges[kTextChangesKept];
+
+// In the setter of a text's words: counts one change, as NoteShownChange does, and files which text.
+inline void NoteTextChange(const void* text) {
+    const uint64_t count = shownChangeCount.fetch_add(1, std::memory_order_relaxed) + 1;
+    textChanges[count % kTextChangesKept] = TextChange{count, text};
+}
+
+// The text whose words made change `count`, or null when that change was another kind (or is no longer
+// kept).
+inline const void* TextOfChange(uint64_t count) {
+    const TextChange& c = textChanges[count % kTextChangesKept];
+    return c.count == count ? c.text : nullptr;
+}
+
 }  // namespace platform::detail

@@ -298,14 +298,8 @@ __attribute__((target("avx2"))) inline __m256i RenderBlendEight(__m256i d, __m25
 // eight, ending at `end`, are blended from the pixels as they were before the run and stored after it:
 // the pixels they share with the eight before come out the same, and no load waits on a store it
 // overlaps.
-__attribute__((target("avx2"), aligned(64))) void RenderBlendRunAvx2(Color32* p, Color32* const end,
-                                                                     const RenderPaint paint) {
-    const Color32 s = paint.solid;
-    const auto w = static_cast<int>(paint.weight);
-    const auto k = [w](uint8_t c) { return static_cast<int16_t>(c * w + 128); };
-    const __m256i keep = _mm256_set1_epi16(static_cast<int16_t>(256 - w));
-    const __m256i add = _mm256_setr_epi16(k(s.r), k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a), k(s.r),
-                                          k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a));
+__attribute__((target("avx2"))) inline void RenderBlendEights(Color32* p, Color32* const end, const __m256i keep,
+                                                              const __m256i add) {
     const __m256i last = RenderBlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - 8)), keep, add);
     for (; p + 8 <= end; p += 8) {
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -314,12 +308,90 @@ __attribute__((target("avx2"), aligned(64))) void RenderBlendRunAvx2(Color32* p,
     if (p < end) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), last);
 }
 
+// A paint's lanes for RenderBlendEight: what each channel keeps of the pixel, and what the colour adds.
+struct RenderPaintLanes {
+    __m256i keep, add;
+};
+__attribute__((target("avx2"))) inline RenderPaintLanes RenderLanesOf(const RenderPaint& paint) {
+    const Color32 s = paint.solid;
+    const auto w = static_cast<int>(paint.weight);
+    const auto k = [w](uint8_t c) { return static_cast<int16_t>(c * w + 128); };
+    return {_mm256_set1_epi16(static_cast<int16_t>(256 - w)),
+            _mm256_setr_epi16(k(s.r), k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b), k(s.a), k(s.r), k(s.g), k(s.b),
+                              k(s.a), k(s.r), k(s.g), k(s.b), k(s.a))};
+}
+
+// An opaque colour stored over [p, end), eight pixels a store, the last eight ending at `end`: for runs
+// of eight or more, half the stores of four at a time.
+__attribute__((target("avx2"))) inline void RenderStoreEights(Color32* p, Color32* const end, const __m256i eight) {
+    for (; p + 8 <= end; p += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
+    if (p < end) _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), eight);
+}
+__attribute__((target("avx2"))) inline __m256i RenderEightOf(Color32 c) {
+    uint32_t packed;
+    std::memcpy(&packed, &c, 4);
+    return _mm256_set1_epi32(static_cast<int32_t>(packed));
+}
+
+__attribute__((target("avx2"), aligned(64))) void RenderBlendRunAvx2(Color32* p, Color32* const end,
+                                                                     const RenderPaint paint) {
+    const RenderPaintLanes lanes = RenderLanesOf(paint);
+    RenderBlendEights(p, end, lanes.keep, lanes.add);
+}
+
+__attribute__((target("avx2"), aligned(64))) void RenderStoreRunAvx2(Color32* p, Color32* const end,
+                                                                     const Color32 colour) {
+    RenderStoreEights(p, end, RenderEightOf(colour));
+}
+
+// An upright block whose inside is eight pixels wide or more, row after row in one loop: `b` the box
+// drawn (inside the frame and the clip), `r` the block's own box, whose first and last rows and, where
+// `left` and `right` say they are inside `b`, first and last columns take the outline's paint. The
+// paints' lanes are made once for the block rather than once a row, and no row calls out: a lobby's
+// tiles are short rows, where the calls and the paints made again cost as much as the pixels.
+__attribute__((target("avx2"), aligned(64))) void RenderUprightAvx2(Color32* row, const ptrdiff_t width,
+                                                                    const RenderBox b, const RenderBox r,
+                                                                    const bool left, const bool right,
+                                                                    const RenderPaint fill, const RenderPaint edge) {
+    const int x0 = b.x0 + (left ? 1 : 0), x1 = b.x1 - (right ? 1 : 0);
+    if (fill.weight >= 256) {
+        // opaque (the outline has the fill's alpha): stored without blending
+        const __m256i inside = RenderEightOf(fill.solid), outline = RenderEightOf(edge.solid);
+        for (int y = b.y0; y < b.y1; ++y, row += width) {
+            if (y == r.y0 || y == r.y1 - 1) {
+                RenderStoreEights(row + b.x0, row + b.x1, outline);
+                continue;
+            }
+            if (left) row[b.x0] = edge.solid;
+            if (right) row[b.x1 - 1] = edge.solid;
+            RenderStoreEights(row + x0, row + x1, inside);
+        }
+        return;
+    }
+    const RenderPaintLanes inside = RenderLanesOf(fill), outline = RenderLanesOf(edge);
+    for (int y = b.y0; y < b.y1; ++y, row += width) {
+        if (y == r.y0 || y == r.y1 - 1) {
+            RenderBlendEights(row + b.x0, row + b.x1, outline.keep, outline.add);
+            continue;
+        }
+        if (left) RenderMix(row[b.x0], edge.packed, edge.weight);
+        if (right) RenderMix(row[b.x1 - 1], edge.packed, edge.weight);
+        RenderBlendEights(row + x0, row + x1, inside.keep, inside.add);
+    }
+}
+
 #endif
 
 // Stores an opaque colour over the pixels [p, end), the most of a frame's pixels: four at a time, the
 // last four ending at `end` (over pixels the four before them may have stored already), so that no run
 // ends in single stores.
 inline void RenderStoreRun(Color32* p, Color32* const end, const Color32 colour) {
+#if defined(GLIX_RENDER_AVX2)
+    if (end - p >= 8 && RenderHasAvx2()) {
+        RenderStoreRunAvx2(p, end, colour);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     if (end - p >= 4) {
         uint32_t packed;
@@ -459,6 +531,12 @@ __attribute__((aligned(64))) void RenderUpright(Picture& target, const RenderUpr
     canvasRendererWritten += static_cast<int64_t>(b.x1 - b.x0) * (b.y1 - b.y0);
     const ptrdiff_t width = target.width();
     Color32* row = target.data() + static_cast<ptrdiff_t>(b.y0) * width;
+#if defined(GLIX_RENDER_AVX2)
+    if (x1 - x0 >= 8 && RenderHasAvx2()) {
+        RenderUprightAvx2(row, width, b, r, left, right, fill, edge);
+        return;
+    }
+#endif
     if (fill.weight >= 256) {
         // opaque (the outline has the fill's alpha): stored without blending
         const Color32 inside = fill.solid, outline = edge.solid;
@@ -948,14 +1026,6 @@ __attribute__((aligned(64))) void RenderPlacedGlyphs(Picture& target, const Rend
     canvasRendererWritten += written;
 }
 
-void RenderText(Picture& target, const Text& text, Color shown, const RectTransform& rt, const RenderQuad& q,
-                const RenderBox& clip) {
-    GlyphRaster::Hold hold;
-    std::vector<RenderPlacedGlyph> glyphs;
-    RenderLayoutText(text, shown, rt, q, glyphs);
-    RenderPlacedGlyphs(target, glyphs.data(), glyphs.data() + glyphs.size(), clip);
-}
-
 // ---- the hierarchy ----
 
 // The faint block that stands for skeletons and particle systems without a name to show.
@@ -1085,11 +1155,16 @@ struct RenderDrawList {
     // Art (skeletons, particle systems, sprites in a canvas) is read from fields that count no change:
     // a list that holds art is walked again every frame.
     bool holdsArt = false;
+    // Each text's command (the text as its changes file it), and the glyphs the walk placed: a text laid
+    // out again puts its glyphs after them, and the list is walked afresh once these grow too many.
+    std::vector<std::pair<const void*, uint32_t>> texts;
+    size_t glyphsWalked = 0;
 
     void Clear() {
         commands.clear();
         art.clear();
         glyphs.clear();
+        texts.clear();
         holdsArt = false;
     }
     bool StillShows(int w, int h, const std::vector<const Canvas*>& now) const {
@@ -1119,6 +1194,22 @@ struct RenderPass {
     const std::vector<const SceneObject*>* ownTurns = nullptr;
     RenderDrawList* list = nullptr;
 };
+
+// The rows a text's placed glyphs [from, to) can touch, inside the screen's (its columns: the screen's).
+RenderBox RenderGlyphsReach(const std::vector<RenderPlacedGlyph>& glyphs, size_t from, size_t to,
+                            const RenderBox& screen) {
+    RenderBox reach{screen.x0, 0, screen.x1, 0};
+    bool first = true;
+    for (size_t k = from; k < to; ++k) {
+        auto [g0, g1] = RenderGlyphRows(glyphs[k]);
+        const int r0 = static_cast<int>(std::clamp<int64_t>(g0, screen.y0, screen.y1));
+        const int r1 = static_cast<int>(std::clamp<int64_t>(g1, screen.y0, screen.y1));
+        reach.y0 = first ? r0 : std::min(reach.y0, r0);
+        reach.y1 = first ? r1 : std::max(reach.y1, r1);
+        first = false;
+    }
+    return reach;
+}
 
 // Records a command unless it can touch no pixel: `reach` is the box it draws inside (the clip and the
 // frame cut it further).
@@ -1247,16 +1338,13 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                     c.glyphs = glyphs.size();
                     RenderLayoutText(*graphic->text, shown, *rt, q, glyphs);
                     c.glyphsEnd = glyphs.size();
-                    reach = {pass.screen.x0, 0, pass.screen.x1, 0};
-                    bool first = true;
-                    for (size_t k = c.glyphs; k < c.glyphsEnd; ++k) {
-                        auto [g0, g1] = RenderGlyphRows(glyphs[k]);
-                        const int r0 = static_cast<int>(std::clamp<int64_t>(g0, pass.screen.y0, pass.screen.y1));
-                        const int r1 = static_cast<int>(std::clamp<int64_t>(g1, pass.screen.y0, pass.screen.y1));
-                        reach.y0 = first ? r0 : std::min(reach.y0, r0);
-                        reach.y1 = first ? r1 : std::max(reach.y1, r1);
-                        first = false;
-                    }
+                    reach = RenderGlyphsReach(glyphs, c.glyphs, c.glyphsEnd, pass.screen);
+                    const size_t recorded = pass.list->commands.size();
+                    RenderRecord(pass, c, reach);
+                    if (pass.list->commands.size() > recorded)
+                        pass.list->texts.emplace_back(static_cast<const void*>(graphic->text),
+                                                      static_cast<uint32_t>(recorded));
+                    reach = {};  // recorded
                 } else if (const auto* chart = dynamic_cast<const LineChart*>(graphic->graphic)) {
                     // its strokes may leave its rectangle
                     c.kind = RenderCommand::Kind::Lines;
@@ -1265,7 +1353,7 @@ void RenderObject(RenderPass& pass, const SceneObject* object, const RenderBox& 
                 } else {
                     c.kind = RenderCommand::Kind::Block;
                 }
-                RenderRecord(pass, c, reach);
+                if (c.kind != RenderCommand::Kind::Text) RenderRecord(pass, c, reach);
             }
         } else if (!graphic) {
             // Skeletons and particles keep no pixels here: their rectangle shows where they play.
@@ -1447,11 +1535,45 @@ void RenderBuildDrawList(RenderDrawList& list, Picture& target, const std::vecto
             list.bands[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
     }
     list.kept = !list.holdsArt;
+    list.glyphsWalked = list.glyphs.size();
     list.changes = changes;
     list.width = w;
     list.height = h;
     list.turns = turns;
     list.glyphsEmptied = GlyphRaster::emptied();
+}
+
+// Brings a kept list up to date without a walk when every change since it was built changed the words
+// of a text it draws (a ticker's figure): each such text is laid out again, its new glyphs put after the
+// others. False, leaving the list to be walked afresh, when anything else changed, a text has no command
+// (it drew nothing), its new glyphs reach rows its command was not filed in, the glyph cache was emptied
+// meanwhile (the other texts' glyphs point into it) or the glyphs laid out again grew as many as the walk's.
+bool RenderRelayChangedTexts(RenderDrawList& list, int w, int h, const std::vector<const Canvas*>& turns) {
+    if (!list.kept || list.width != w || list.height != h || list.turns != turns ||
+        list.glyphsEmptied != GlyphRaster::emptied())
+        return false;
+    const uint64_t now = detail::ShownChanges();
+    if (now - list.changes > detail::kTextChangesKept || list.glyphs.size() > 2 * list.glyphsWalked + 1024)
+        return false;
+    const RenderBox screen{0, 0, w, h};
+    for (uint64_t count = list.changes + 1; count <= now; ++count) {
+        const void* text = detail::TextOfChange(count);
+        if (!text) return false;
+        auto found = std::find_if(list.texts.begin(), list.texts.end(),
+                                  [text](const std::pair<const void*, uint32_t>& t) { return t.first == text; });
+        if (found == list.texts.end()) return false;
+        RenderCommand& c = list.commands[found->second];
+        const size_t from = list.glyphs.size();
+        RenderLayoutText(*static_cast<const Text*>(text), c.color, *c.rt, c.q, list.glyphs);
+        if (GlyphRaster::emptied() != list.glyphsEmptied) return false;
+        const RenderBox reach =
+            RenderGlyphsReach(list.glyphs, from, list.glyphs.size(), screen).Intersect(c.clip).Intersect(screen);
+        if (!reach.empty() && (reach.y0 < c.y0 || reach.y1 > c.y1)) return false;
+        c.glyphs = from;
+        c.glyphsEnd = list.glyphs.size();
+    }
+    list.changes = now;
+    return true;
 }
 
 }  // namespace
@@ -1502,7 +1624,7 @@ void CanvasRenderer::DrawFrame(Picture& target) {
         return a->enableOrder() < b->enableOrder();
     });
     RenderDrawList& list = RenderDrawListCurrent();
-    if (!list.StillShows(w, h, turns)) {
+    if (!list.StillShows(w, h, turns) && !RenderRelayChangedTexts(list, w, h, turns)) {
         RenderBuildDrawList(list, target, turns, ownTurns);
     }
     // Drawn a band of rows at a time, each band's commands in the order recorded: every pixel sees the

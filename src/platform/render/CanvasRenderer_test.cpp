@@ -158,6 +158,13 @@ TEST_F(CanvasRendererTest, EveryPixelOfARunOfAnyLengthTakesItsPaintOnce) {
             EXPECT_NE(outline, inside);
             EXPECT_EQ(f.GetPixel(59 + width, 50), outline);
             for (int x = 62; x < 59 + width; ++x) ASSERT_EQ(f.GetPixel(x, 50), inside) << x;
+            // its first and last rows (y 45 and 54) are outline from end to end
+            for (int x = 60; x < 60 + width; ++x) {
+                ASSERT_EQ(f.GetPixel(x, 45), outline) << x;
+                ASSERT_EQ(f.GetPixel(x, 54), outline) << x;
+            }
+            EXPECT_EQ(f.GetPixel(61, 44), kDrawBg);
+            EXPECT_EQ(f.GetPixel(61, 55), kDrawBg);
             platform::Object::DestroyImmediate(block->sceneObject());
         }
 }
@@ -651,6 +658,20 @@ TEST_F(CanvasRendererTest, AChangeToTheTreeShowsInTheNextFrameAsAFreshWalkDrawsI
         {"a group faded",
          [](const Parts& p) { p.b->sceneObject()->AddComponent<platform::CanvasGroup>()->setAlpha(0.25f); }},
         {"a text changed", [](const Parts& p) { p.t->setText("Other words"); }},
+        // a frame after changes of words alone lays out just those texts again
+        {"a text changed twice",
+         [](const Parts& p) {
+             p.t->setText("One");
+             p.t->setText("Two words");
+         }},
+        {"a text emptied", [](const Parts& p) { p.t->setText(""); }},
+        {"a text changed to lines in rows its own did not reach",
+         [](const Parts& p) { p.t->setText("Words\nand\nmore\nlines"); }},
+        {"a text changed and an object moved",
+         [](const Parts& p) {
+             p.t->setText("Other words");
+             p.a->rectTransform()->setAnchoredPosition({-70, 20});
+         }},
         {"a text moved under another object", [](const Parts& p) { p.t->transform()->SetParent(p.a->transform()); }},
         {"the screen resized", [](const Parts&) { platform::Screen::SetDevice(160, 90, 160); }},
     };
@@ -664,6 +685,8 @@ TEST_F(CanvasRendererTest, AChangeToTheTreeShowsInTheNextFrameAsAFreshWalkDrawsI
         p.b->setColor(Color(0.0f, 1.0f, 0.0f, 0.7f));
         p.t = MakeText(p.holder, "T", "Words", 20);
         p.t->setColor(Color::white());
+        p.t->setVerticalOverflow(platform::VerticalWrapMode::Overflow);  // more lines reach rows beyond its own
+        p.t->rectTransform()->setAnchoredPosition({0, 25});              // in the frame's second band of rows
         Draw();
         platform::CanvasRenderer::DrawFrame(frame);  // drawn from the kept list
         const std::vector<Color32> before = frame.pixels();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/text/Utf16.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
 
@@ -68,7 +69,9 @@ Text::Text() : font_(Font::Default()) {
 void Text::setText(std::string value) {
     if (text_ == value) return;
     text_ = std::move(value);
-    SetLayoutDirty();
+    // counted as a change of this text's words alone, so that the drawing lays out just this text again
+    detail::NoteTextChange(this);
+    if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 std::string Text::shownText() const {
