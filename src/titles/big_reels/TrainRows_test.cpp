@@ -6,17 +6,17 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
-#include "platform/ui/Text.h"
-#include "slot/core/GameProxy.h"
 #include "slot/present/PresentTestSupport.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
-#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 namespace {
@@ -76,10 +76,12 @@ TEST(TrainRowsRulesTest, WaitingTrainsComeFromTheFirstFiveSlotsAboveZero) {
         Json last;
         std::vector<TRAIN_STATE> types;
     } cases[] = {
-        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 0, 0}}}}}}}, {TRAIN_STATE::GREEN, TRAIN_STATE::GOLD}},
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 0, 0}}}}}}},
+         {TRAIN_STATE::GREEN, TRAIN_STATE::GOLD}},
         {Json{{"symbolRecord", {{"external", {{"bgRemainType", {1, 2, 3, 4, 5, 1}}}}}}},
          {TRAIN_STATE::BLACK, TRAIN_STATE::GREEN, TRAIN_STATE::BLUE, TRAIN_STATE::RED, TRAIN_STATE::GOLD}},
-        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {9, 3}}}}}}}, {TRAIN_STATE::BLUE}},  // no template: skipped
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {9, 3}}}}}}},
+         {TRAIN_STATE::BLUE}},  // no template: skipped
         {Json{{"symbolRecord", Json::object()}}, {}},
         {Json::array(), {}},
     };
@@ -91,10 +93,10 @@ TEST(TrainRowsRulesTest, SpreadingReachStaysOnTheWildsReel) {
         int k, rows, columns;
         std::vector<int32_t> up, down;
     } cases[] = {
-        {8, 6, 5, {9, 10, 11}, {7, 6}},       // reel 1, row 2 of a 6-row window
-        {6, 6, 5, {7, 8, 9, 10, 11}, {}},     // a top cell: nothing above
-        {11, 6, 5, {}, {10, 9, 8, 7, 6}},     // a bottom cell: nothing below
-        {4, 3, 5, {5}, {3}},                  // a 3-row window
+        {8, 6, 5, {9, 10, 11}, {7, 6}},    // reel 1, row 2 of a 6-row window
+        {6, 6, 5, {7, 8, 9, 10, 11}, {}},  // a top cell: nothing above
+        {11, 6, 5, {}, {10, 9, 8, 7, 6}},  // a bottom cell: nothing below
+        {4, 3, 5, {5}, {3}},               // a 3-row window
     };
     for (const auto& c : cases) {
         const auto r = DareZuduzaGiveWild::ReachOf(c.k, c.rows, c.columns);
@@ -127,7 +129,8 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
         auto* coin = platform::SceneObject::Create("Coin" + std::to_string(i));
         coin->SetActive(false);
         coins->Coin.push_back(coin);
-        coins->ScoreText.push_back(platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
+        coins->ScoreText.push_back(
+            platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
         auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
         for (int jp = 2; jp <= 5; ++jp)
             badges->Jp.push_back({static_cast<REVEDOZIDID_PRIZE_TYPE>(jp),
@@ -294,7 +297,8 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     int stops = 0;
     thunder->_OnStop.AddListener([&](const Response&) { ++stops; });
     const int32_t row = static_cast<int32_t>(SlotModule::Scheme::Wild_Row);
-    thunder->Play(TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
+    thunder->Play(
+        TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
     Advance(1);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(thunder->_thunders[0]->activeSelf());
@@ -307,6 +311,57 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     thunder->_OnPass.AddListener([&](const Response&) { ++passes; });
     thunder->Play(TrainRowsResult({}));
     EXPECT_EQ(passes, 1);
+}
+
+TEST_F(TrainRowsTest, TheDragonWaitsForTheScatterWinsAndTurnsTheShownCellsWildAsTheirBurnStarts) {
+    auto* dragon = Add<Verure_FireDragonPlayer>();
+    dragon->_effectRoot = root;
+    dragon->_changeEffectName = "big1";
+    dragon->_unchangeEffectName = "big2";
+    dragon->_waitSpitfire = 0.5f;
+    FillWindow(present_test::Bit(1));
+    int flights = 0, stops = 0;
+    std::vector<int32_t> turned;
+    dragon->_OnPlayAnimation.AddListener([&] { ++flights; });
+    dragon->_OnEffectIndex.AddListener([&](int32_t cell) { turned.push_back(cell); });
+    dragon->_OnStop.AddListener([&](const Response&) { ++stops; });
+    const int32_t wild = static_cast<int32_t>(SlotModule::Scheme::Wild_Rand);
+    std::vector<int32_t> scheme(15, 0);
+    scheme[3] = scheme[14] = wild;
+    auto r = TrainRowsResult({}, scheme);
+    r->FeatureGameResult = {present_test::Feature(SlotModule::SlotModule_SymbolRank::ScatterB, {2, 7}),
+                            present_test::Feature(SlotModule::SlotModule_SymbolRank::ScatterA, {4})};
+    // the shown symbols that are told to turn wild
+    std::vector<int32_t> wildCells;
+    const auto window = machine->SlotModule_GetWindowSymbols();
+    for (int32_t cell = 0; cell < 15; ++cell)
+        window[static_cast<size_t>(cell)]->_OnSetRank.AddListener(
+            [&wildCells, cell](SlotModule::SlotModule_SymbolRank rank) {
+                if (rank == SlotModule::SlotModule_SymbolRank::WildAll) wildCells.push_back(cell);
+            });
+    dragon->Play(r);
+    Step();
+    // the ScatterB positions' win effects play first, and the dragon waits for them
+    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"win1", "win1"}));
+    Advance(2);
+    EXPECT_EQ(flights, 0);
+    EndAll();
+    EXPECT_EQ(flights, 1);
+    EXPECT_TRUE(turned.empty());
+    Advance(0.6);
+    // the burn runs from the last cell (row-major) to the first: cell 14, then cell 3 (reel 1, row 0)
+    EXPECT_EQ(turned, (std::vector<int32_t>{14, 3}));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(wildCells, (std::vector<int32_t>{14, 3}));
+    // the answer keeps the ranks it came with
+    for (const auto& cell : r->WindowSymbolAndAttachementRanks)
+        EXPECT_EQ(cell.Rank, SlotModule::SlotModule_SymbolRank::Two);
+    // every burn stays until the next spin takes them all back
+    EXPECT_EQ(dragon->_effectsList.size(), 17u);
+    dragon->StopAllEffect();
+    Step();
+    EXPECT_TRUE(dragon->_effectsList.empty());
+    EXPECT_TRUE(Playing().empty());
 }
 
 }  // namespace
@@ -449,7 +504,8 @@ TEST_F(TrainRowsTest, FlowDecisionsOnBonusFeatureAndFreeGamesLeft) {
 TEST_F(TrainRowsTest, WonTrainsTakeTheNextSlotAndUnknownOnesNone) {
     auto* won = Add<RevedoZidid_FGTrainTypePlayer>();
     won->TrainEffect = {{TRAIN_STATE::GREEN, "big1"}, {TRAIN_STATE::GOLD, "big2"}};
-    for (int k = 0; k < 2; ++k) won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
+    for (int k = 0; k < 2; ++k)
+        won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
     won->CheckTrainHead(TrainRowsResult({{"bonus_type", 4}}));
     EXPECT_EQ(won->EffectIndex, 0);
     won->Reconnect(Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 2, 0}}}}}}});
@@ -488,7 +544,8 @@ namespace {
 
 TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSixtyFourBit) {
     auto* rows = Add<DareZuduzaFreeGameExpendReel>();
-    for (int i = 0; i < 3; ++i) rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+        rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
     rows->_ArrExpendAnimator[0]->SetActive(false);
     int ends = 0;
     rows->_OnExtendEnd.AddListener([&] { ++ends; });
@@ -507,7 +564,8 @@ TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSix
     std::vector<int32_t> levels;
     reconnect->TotalScore.AddListener([&](int64_t t) { totals.push_back(t); });
     reconnect->RowState.AddListener([&](int32_t, int32_t next) { levels.push_back(next); });
-    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
+    reconnect->ReconnectData(
+        Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
     reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 0}, {"nextState", 1}}}}}});
     reconnect->ReconnectData(Json{{"symbolRecord", Json::object()}});
     Advance(0.1);
