@@ -363,7 +363,12 @@ std::shared_ptr<platform::AnimatorController> RevedoZididTrainAnimator(int32_t b
                             {{"time", 0.2}, {"function", "TrainAniIsEnd"}},
                             {{"time", 0.2}, {"function", "AnimationEnd"}}}}});
     }
-    states.insert(states.begin(), {{"name", "Wait"}, {"length", 1}, {"loop", true}, {"transitions", waitTransitions}});
+    platform::Json wait = platform::Json::object();
+    wait["name"] = "Wait";
+    wait["length"] = 1;
+    wait["loop"] = true;
+    wait["transitions"] = waitTransitions;
+    states.insert(states.begin(), wait);
     const platform::Json controller = {
         {"name", "RevedoZidid_Train"},
         {"parameters", {{{"name", "Cars"}, {"type", "Int"}, {"default", 0}}}},
