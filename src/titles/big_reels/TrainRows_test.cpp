@@ -322,6 +322,26 @@ TEST_F(TrainRowsTrainTest, SevenCarsTakeThreeTemplatesOnlyTheThirdLastAndEachGoe
     }
 }
 
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(TrainRowsTrainTest, ThePreviewPlaysTheHeadThenBodiesOneAfterAnother) {
+    trains->Test();
+    Step();
+    std::vector<std::string> shown;
+    for (int t = 0; t < 3; ++t) {
+        ASSERT_EQ(Passing().size(), 1u) << t;  // the next waits for the last one's stop
+        RevedoZidid_TrainScore* passing = Passing()[0];
+        std::string name = passing->sceneObject()->name();
+        shown.push_back(name.substr(0, name.find("(Clone)")));
+        passing->GetComponent<present_test::BeginningEffect>()->End();
+        passing->GetComponent<Effect>()->Despawn();
+        Step();
+        Step();
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"RevedoZidid_TrainHead", "RevedoZidid_TrainBody", "RevedoZidid_TrainBody"}));
+}
+#endif
+
 TEST_F(TrainRowsTrainTest, ATemplateSetsUpItsCarsBadgesSkinAndLayoutOnInit) {
     platform::SceneObject* holder = platform::SceneObject::Create("Template");
     auto* t = holder->AddComponent<RevedoZidid_TrainScore>();
