@@ -3,25 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "foundation/effects/EffectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/effects/EffectPool.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
-#include "platform/data/JsonText.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
-#include "slot/core/GameProxy.h"
+#include "platform/data/JsonText.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
 #include "slot/present/PresentTestSupport.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
-#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "titles/big_reels/revedozidid/RevedoZididReels.h"
+#include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 namespace {
@@ -81,12 +81,10 @@ TEST(TrainRowsRulesTest, WaitingTrainsComeFromTheFirstFiveSlotsAboveZero) {
         Json last;
         std::vector<TRAIN_STATE> types;
     } cases[] = {
-        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 0, 0}}}}}}},
-         {TRAIN_STATE::GREEN, TRAIN_STATE::GOLD}},
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 0, 0}}}}}}}, {TRAIN_STATE::GREEN, TRAIN_STATE::GOLD}},
         {Json{{"symbolRecord", {{"external", {{"bgRemainType", {1, 2, 3, 4, 5, 1}}}}}}},
          {TRAIN_STATE::BLACK, TRAIN_STATE::GREEN, TRAIN_STATE::BLUE, TRAIN_STATE::RED, TRAIN_STATE::GOLD}},
-        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {9, 3}}}}}}},
-         {TRAIN_STATE::BLUE}},  // no template: skipped
+        {Json{{"symbolRecord", {{"external", {{"bgRemainType", {9, 3}}}}}}}, {TRAIN_STATE::BLUE}},  // no template: skipped
         {Json{{"symbolRecord", Json::object()}}, {}},
         {Json::array(), {}},
     };
@@ -98,10 +96,10 @@ TEST(TrainRowsRulesTest, SpreadingReachStaysOnTheWildsReel) {
         int k, rows, columns;
         std::vector<int32_t> up, down;
     } cases[] = {
-        {8, 6, 5, {9, 10, 11}, {7, 6}},    // reel 1, row 2 of a 6-row window
-        {6, 6, 5, {7, 8, 9, 10, 11}, {}},  // a top cell: nothing above
-        {11, 6, 5, {}, {10, 9, 8, 7, 6}},  // a bottom cell: nothing below
-        {4, 3, 5, {5}, {3}},               // a 3-row window
+        {8, 6, 5, {9, 10, 11}, {7, 6}},       // reel 1, row 2 of a 6-row window
+        {6, 6, 5, {7, 8, 9, 10, 11}, {}},     // a top cell: nothing above
+        {11, 6, 5, {}, {10, 9, 8, 7, 6}},     // a bottom cell: nothing below
+        {4, 3, 5, {5}, {3}},                  // a 3-row window
     };
     for (const auto& c : cases) {
         const auto r = DareZuduzaGiveWild::ReachOf(c.k, c.rows, c.columns);
@@ -134,8 +132,7 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
         auto* coin = platform::SceneObject::Create("Coin" + std::to_string(i));
         coin->SetActive(false);
         coins->Coin.push_back(coin);
-        coins->ScoreText.push_back(
-            platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
+        coins->ScoreText.push_back(platform::SceneObject::Create("Text", coin->transform())->AddComponent<platform::Text>());
         auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
         for (int jp = 2; jp <= 5; ++jp)
             badges->Jp.push_back({static_cast<REVEDOZIDID_PRIZE_TYPE>(jp),
@@ -487,8 +484,7 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     int stops = 0;
     thunder->_OnStop.AddListener([&](const Response&) { ++stops; });
     const int32_t row = static_cast<int32_t>(SlotModule::Scheme::Wild_Row);
-    thunder->Play(
-        TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
+    thunder->Play(TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
     Advance(1);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(thunder->_thunders[0]->activeSelf());
@@ -694,8 +690,7 @@ TEST_F(TrainRowsTest, FlowDecisionsOnBonusFeatureAndFreeGamesLeft) {
 TEST_F(TrainRowsTest, WonTrainsTakeTheNextSlotAndUnknownOnesNone) {
     auto* won = Add<RevedoZidid_FGTrainTypePlayer>();
     won->TrainEffect = {{TRAIN_STATE::GREEN, "big1"}, {TRAIN_STATE::GOLD, "big2"}};
-    for (int k = 0; k < 2; ++k)
-        won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
+    for (int k = 0; k < 2; ++k) won->Root.push_back(platform::SceneObject::Create("Slot" + std::to_string(k))->transform());
     won->CheckTrainHead(TrainRowsResult({{"bonus_type", 4}}));
     EXPECT_EQ(won->EffectIndex, 0);
     won->Reconnect(Json{{"symbolRecord", {{"external", {{"bgRemainType", {2, 0, 5, 2, 0}}}}}}});
@@ -734,8 +729,7 @@ namespace {
 
 TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSixtyFourBit) {
     auto* rows = Add<DareZuduzaFreeGameExpendReel>();
-    for (int i = 0; i < 3; ++i)
-        rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
     rows->_ArrExpendAnimator[0]->SetActive(false);
     int ends = 0;
     rows->_OnExtendEnd.AddListener([&] { ++ends; });
@@ -754,8 +748,7 @@ TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSix
     std::vector<int32_t> levels;
     reconnect->TotalScore.AddListener([&](int64_t t) { totals.push_back(t); });
     reconnect->RowState.AddListener([&](int32_t, int32_t next) { levels.push_back(next); });
-    reconnect->ReconnectData(
-        Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
+    reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 1}, {"nextState", 2}}}}}, {"allTotalWin", 6000000000LL}});
     reconnect->ReconnectData(Json{{"symbolRecord", {{"external", {{"curState", 0}, {"nextState", 1}}}}}});
     reconnect->ReconnectData(Json{{"symbolRecord", Json::object()}});
     Advance(0.1);
