@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "foundation/state/PlayerProxy.h"
 #include "classic_slot/core/LongClick.h"
+#include "foundation/assets/SpriteParameter.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyWheelsScene.h"
@@ -174,8 +177,17 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
         if (control) control->CloseGameInfoPanel();
         if (self) self->SetActive(false);
     });
-    // it opens on the addresses of the machine the player sits at
+    // it opens on the addresses of the machine the player sits at, or else on the title's own pictures
     pager->isStart = false;
+    auto pictures = std::make_shared<SpriteParameter>();
+    const std::string title = canvas.scene() ? canvas.scene()->name() : std::string("Slot");
+    KeyKindPair pages{"Title", {}};
+    for (int k = 0; k < kSlotBetControlsPages; ++k)
+        pages._valuePair.push_back({"Page" + std::to_string(k + 1),
+                                    platform::Sprite::Create(title + "_PayTable" + std::to_string(k + 1), 840, 480),
+                                    {}});
+    pictures->Table({pages});
+    pager->SetSpriteParameter(pictures);
     root->SetActive(false);
     // at the left foot, under the group's seat row
     SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -255})
@@ -185,8 +197,16 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
             self->SetActive(true);
             // over the machine's buttons built after it
             self->transform()->SetAsLastSibling();
-            if (PlayerProxy::IsExist())
-                control->SetPayTableInfo(PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl);
+            const std::vector<std::string> urls = PlayerProxy::IsExist()
+                                                      ? PlayerProxy::Instance()->GetPlayerMachineInfo().paytableUrl
+                                                      : std::vector<std::string>{};
+            if (!urls.empty()) {
+                control->SetPayTableInfo(urls);
+            } else {
+                // a machine whose entry names no pages shows the title's own pictures on every page slot
+                control->ModifyScreenSize();
+                control->ShowImage();
+            }
             control->OpenGameInfoPanel();
         });
 }

@@ -17,7 +17,10 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Device.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
@@ -28,6 +31,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/score/HighScoreEffect.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGameScene.h"
 #include "titles/lamp_ring/LampRingBonusFinish.h"
@@ -123,6 +127,28 @@ TEST_F(DoubleUpZazerTest, AWinDoubledThenLostFollowsTheServersBalances) {
         EXPECT_EQ(s["body"]["hacker"], false);
     }
     EXPECT_EQ(throws, 2);
+}
+
+TEST_F(DoubleUpZazerTest, ABigWinsEndStopsTheFeatureGamesMusic) {
+    ASSERT_NO_FATAL_FAILURE(EnterDozevUvorad());
+    // the feature game's music, still playing as a feature scene leaves it
+    platform::SceneObject* feature = platform::SceneObject::Create("FeatureGamePlayer");
+    auto* music = feature->AddComponent<platform::AudioSource>();
+    music->setClip(platform::AudioClip::Create("FeatureGameBgm", 30.0f));
+    music->setLoop(true);
+    music->Play();
+    // one line paying far past the bet: a big win
+    glix::integration::Control("POST", "/__control/game/answers",
+                               Json{{"uid", uid_}, {"answers", {{{"lines", 1}, {"lineWin", 1000000}}}}});
+    ASSERT_TRUE(Tap(Spin()));
+    const std::string root = std::string("Canvas/") + titles::kDoubleUpHighScoreEffectRoot;
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* r = engine_->Find(root);
+        return r && r->GetComponentInChildren<SlotModule::HighScoreEffect>() != nullptr;
+    }));
+    EXPECT_TRUE(music->isPlaying());
+    // the big win's end stops it
+    EXPECT_TRUE(StepUntil([&] { return !music->isPlaying(); }, std::chrono::seconds(60)));
 }
 
 TEST_F(DoubleUpZazerTest, ARefusedThrowEndsTheDoubleUpWithTheWinKept) {

@@ -10,6 +10,8 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
@@ -61,7 +63,20 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* queue = engine_->FindComponent<RevedoZidid_SetTrainHead>("Canvas/RevedoZididBonus");
             if (!trains || !queue) return;
             hooked_ = true;
-            trains->OnCreateTrainHead.AddListener([this, trains] { colours_.push_back(static_cast<int>(trains->Colour)); });
+            // each train's colour, as the skin its head wears at the train's first reveal
+            trains->OnCreateTrainHead.AddListener([this] { headShown_ = false; });
+            trains->OnPlayUpObject.AddListener([this] {
+                if (headShown_) return;
+                headShown_ = true;
+                auto* skin = engine_->FindComponent<platform::spine::SkeletonRenderer>(
+                    "Canvas/RevedoZididTrains/RevedoZidid_TrainHead(Clone)/Body");
+                const std::string worn = skin && skin->skeleton() ? skin->skeleton()->skinName() : std::string();
+                const char* const names[] = {"BlackHead", "GreenHead", "BlueHead", "RedHead", "GoldHead"};
+                int colour = 0;
+                for (int c = 1; c <= 5; ++c)
+                    if (worn == names[c - 1]) colour = c;
+                colours_.push_back(colour);
+            });
             trains->OnLastGameTotalWin.AddListener([this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
             trains->OnEnd.AddListener([this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
             queue->OnLight.AddListener([this](int32_t c) { lit_.push_back(c); });
@@ -101,6 +116,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId, Json());
     }
     bool hooked_ = false;
+    bool headShown_ = true;
     std::string hookedScene_;
     std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
     std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "boot/GameStarter.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -15,10 +19,12 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -329,6 +335,123 @@ void BuildRevedoZidid(platform::Scene& scene) {
     }
 }
 
+// The state machine of a train template: it waits for its car count, passes with its cars (the effect
+// plays meanwhile; a car is revealed every 0.3 s) and leaves; the last template of a train hands itself
+// back as it leaves, the others at their animation's end.
+std::shared_ptr<platform::AnimatorController> RevedoZididTrainAnimator(int32_t bodyCount) {
+    platform::Json waitTransitions = platform::Json::array();
+    platform::Json states = platform::Json::array();
+    for (int32_t n = 1; n <= bodyCount; ++n) {
+        waitTransitions.push_back({{"to", "Pass" + std::to_string(n)},
+                                   {"conditions", {{{"parameter", "Cars"}, {"mode", "Equals"}, {"threshold", n}}}},
+                                   {"hasExitTime", false},
+                                   {"duration", 0}});
+        platform::Json events = {{{"time", 0}, {"function", "InitTrainObject"}}};
+        for (int32_t k = 1; k <= n; ++k) events.push_back({{"time", 0.3 * k}, {"function", "SetScoreInvoke"}});
+        const double pass = 0.3 * (n + 1);
+        states.push_back(
+            {{"name", "Pass" + std::to_string(n)},
+             {"length", pass},
+             {"behaviours", {{{"type", "EffectState"}}}},
+             {"events", events},
+             {"transitions",
+              {{{"to", "Leave" + std::to_string(n)}, {"hasExitTime", true}, {"exitTime", 1}, {"duration", 0}}}}});
+        states.push_back({{"name", "Leave" + std::to_string(n)},
+                          {"length", 0.2},
+                          {"events",
+                           {{{"time", 0.2}, {"function", "CheckEnd"}, {"int", n}},
+                            {{"time", 0.2}, {"function", "TrainAniIsEnd"}},
+                            {{"time", 0.2}, {"function", "AnimationEnd"}}}}});
+    }
+    platform::Json wait = platform::Json::object();
+    wait["name"] = "Wait";
+    wait["length"] = 1;
+    wait["loop"] = true;
+    wait["transitions"] = waitTransitions;
+    states.insert(states.begin(), wait);
+    const platform::Json controller = {
+        {"name", "RevedoZidid_Train"},
+        {"parameters", {{{"name", "Cars"}, {"type", "Int"}, {"default", 0}}}},
+        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Wait"}, {"states", states}}}}};
+    return platform::AnimatorController::FromJsonText(controller.dump());
+}
+
+// A pooled train template: the engine (or a car body) in the train's colour and a row of `bodyCount` cars,
+// each with its score and its jackpot badges; hidden until its animation starts.
+void RevedoZididTrainTemplate(platform::SceneObject& root, const std::string& part, int32_t bodyCount,
+                              const std::shared_ptr<platform::AnimatorController>& controller) {
+    platform::EnsureRectTransform(root)->setSizeDelta({600, 120});
+    auto* animator = scenes::AddPooledAnimationEffect<AnimationEffect>(root, controller);
+    auto* train = root.AddComponent<RevedoZidid_TrainScore>();
+    const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
+    for (int32_t c = 1; c <= 5; ++c) train->Color.push_back({static_cast<TRAIN_STATE>(c), colours[c - 1]});
+
+    platform::SceneObject* body = root.CreateChild("Body");
+    platform::EnsureRectTransform(*body)->setAnchoredPosition({-240, 0});
+    platform::EnsureRectTransform(*body)->setSizeDelta({110, 100});
+    body->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Train" + part, 110, 100));
+    auto* skeleton = body->AddComponent<platform::spine::SkeletonMecanim>();
+    platform::Json skins = platform::Json::array({"default"});
+    for (const char* c : colours) skins.push_back(std::string(c) + part);
+    skeleton->skeletonDataAsset = std::make_shared<platform::spine::SkeletonDataAsset>(
+        "RevedoZidid_Train" + part, platform::Json{{"name", "RevedoZidid_Train" + part}, {"skins", skins}});
+    skeleton->Initialize(true);
+    train->Spine.push_back({part, skeleton});
+    body->SetActive(false);
+
+    platform::SceneObject* row = root.CreateChild("Cars");
+    platform::EnsureRectTransform(*row)->setAnchoredPosition({60, 0});
+    platform::EnsureRectTransform(*row)->setSizeDelta({480, 100});
+    auto* layout = row->AddComponent<platform::HorizontalLayoutGroup>();
+    layout->setSpacing(20);
+    layout->setChildAlignment(platform::TextAnchor::MiddleLeft);
+    train->SortLayout.push_back(layout);
+    std::vector<platform::Ref<platform::SceneObject>> cars;
+    for (int32_t k = 0; k < bodyCount; ++k) {
+        platform::SceneObject* car = row->CreateChild("Car" + std::to_string(k));
+        platform::EnsureRectTransform(*car)->setSizeDelta({140, 100});
+        cars.push_back(car);
+        platform::Text* score = TrainRowsText(*car, "Score", "");
+        score->rectTransform()->setSizeDelta({130, 30});
+        auto* badge = car->AddComponent<RevedoZidid_JpRoot>();
+        for (int32_t jp = 2; jp <= 5; ++jp) {
+            platform::SceneObject* b = car->CreateChild("JP" + std::to_string(jp - 1));
+            platform::EnsureRectTransform(*b)->setSizeDelta({80, 40});
+            b->AddComponent<platform::Image>()->setSprite(
+                platform::Sprite::Create("RevedoZidid_TrainJp" + std::to_string(jp - 1), 80, 40));
+            badge->Jp.push_back({jp, b});
+        }
+        badge->Init();
+        // a score car shows its score, a jackpot car its badge
+        OnScoreData value{k, {}};
+        value.Score.AddPersistentListener(
+            score, [badge = platform::Ref<RevedoZidid_JpRoot>(badge)](platform::Text& t, double v) {
+                t.setText(RevedoZidid_GetCoinPlayer::ToK(v));
+                t.sceneObject()->SetActive(true);
+                if (badge) badge->Init();
+            });
+        train->Score.push_back(std::move(value));
+        OnScoreData jackpot{k, {}};
+        jackpot.Score.AddPersistentListener(
+            badge, [score = platform::Ref<platform::Text>(score)](RevedoZidid_JpRoot& b, double prize) {
+                if (score) score->sceneObject()->SetActive(false);
+                b.SetJp(prize);
+            });
+        train->GameJp.push_back(std::move(jackpot));
+    }
+    row->SetActive(false);
+    // a template of n cars shows its first n car slots and passes with them
+    for (int32_t n = 1; n <= bodyCount; ++n) {
+        TrainInitEvent set{n, {}};
+        set.TrainEvent.AddPersistentListener(animator, [cars, n](platform::Animator& a) {
+            for (size_t k = 0; k < cars.size(); ++k)
+                if (cars[k]) cars[k]->SetActive(static_cast<int32_t>(k) < n);
+            a.SetInteger("Cars", n);
+        });
+        train->TrainInit.push_back(std::move(set));
+    }
+}
+
 void BuildRevedoZididBonus(platform::Scene& scene) {
     scenes::SlotTitleScene title = titles::WildReelBonusTitle(scene, kRevedoZidid);
     if (!title.canvas) return;
@@ -337,8 +460,19 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
     auto* trains = root->AddComponent<RevedoZidid_TrainController>();
     trains->Root = TrainRowsNode(title, kRevedoZididTrains, {0, -100})->transform();
     trains->TrainBodyCount = 3;
-    trains->CarInterval = 0.3f;
     trains->DelayEndTime = 1.0f;
+    if (title.effectPool) {
+        const auto animator = RevedoZididTrainAnimator(trains->TrainBodyCount);
+        const int32_t bodyCount = trains->TrainBodyCount;
+        scenes::AddPoolTemplate(title.effectPool->transform(), trains->TrainPrefab,
+                                [animator, bodyCount](platform::SceneObject& o) {
+                                    RevedoZididTrainTemplate(o, "Head", bodyCount, animator);
+                                });
+        scenes::AddPoolTemplate(title.effectPool->transform(), trains->TrainTwoPrefab,
+                                [animator, bodyCount](platform::SceneObject& o) {
+                                    RevedoZididTrainTemplate(o, "Body", bodyCount, animator);
+                                });
+    }
     auto* board = TrainRowsText(*title.canvas, "RevedoZididBoard", "0", {0, 234});
     // the board adds each car's score to what it shows; the sum is held here, not read back from the text
     auto boardTotal = std::make_shared<double>(0);

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/LayoutGroup.h"
+#include "scenes/PoolTemplates.h"
 #include "platform/data/JsonText.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/PayTable.h"
@@ -176,35 +181,220 @@ TEST_F(TrainRowsTest, AnOpeningAnimationThatNeverEndsIsWaitedForBoundedly) {
     EXPECT_EQ(ends, 2);
 }
 
-TEST_F(TrainRowsTest, ATrainEndsWithNextOrWithItsTotalOnce) {
-    auto* trains = Add<RevedoZidid_TrainController>();
-    trains->Root = platform::SceneObject::Create("Trains")->transform();
-    trains->CarInterval = 0.1f;
+// ---- the train bonus: pooled templates that their animations drive ----
+
+class TrainRowsTrainTest : public TrainRowsTest {
+  protected:
+    RevedoZidid_TrainController* trains = nullptr;
+
+    void SetUp() override {
+        Build([this](platform::Scene& s) {
+            platform::SceneObject* pool = platform::SceneObject::Find("EffectPool");
+            for (const char* name : {"RevedoZidid_TrainHead", "RevedoZidid_TrainBody"})
+                scenes::AddPoolTemplate(pool->transform(), name, [name](platform::SceneObject& o) {
+                    o.AddComponent<present_test::BeginningEffect>();
+                    auto* t = o.AddComponent<RevedoZidid_TrainScore>();
+                    t->Color = {{TRAIN_STATE::GREEN, "Green"}, {TRAIN_STATE::GOLD, "Gold"}};
+                    auto* skin = o.AddComponent<platform::spine::SkeletonMecanim>();
+                    skin->skeletonDataAsset = std::make_shared<platform::spine::SkeletonDataAsset>(
+                        name, Json{{"name", name}, {"skins", {"default", "GreenPart", "GoldPart"}}});
+                    skin->Initialize(true);
+                    t->Spine.push_back({"Part", skin});
+                    o.CreateChild("Cars")->SetActive(false);
+                });
+            trains = s.CreateObject("Players")->AddComponent<RevedoZidid_TrainController>();
+            trains->Root = s.CreateObject("Trains")->transform();
+        });
+    }
+    // The templates passing now under the root, in spawn order.
+    std::vector<RevedoZidid_TrainScore*> Passing() const {
+        std::vector<RevedoZidid_TrainScore*> out;
+        for (int i = 0; i < trains->Root->childCount(); ++i) {
+            platform::SceneObject* o = trains->Root->GetChild(i)->sceneObject();
+            if (o->activeSelf()) out.push_back(o->GetComponent<RevedoZidid_TrainScore>());
+        }
+        return out;
+    }
+    // What a template's animation does: shows its objects, reveals each car, ends its effect, and
+    // leaves (the last of a train hands itself back; the others go at their animation's end).
+    void Pass(RevedoZidid_TrainScore& t) {
+        t.SendMessage("InitTrainObject");
+        for (int32_t k = 0; k < t.TrainScore().MaxTrainLength(); ++k) t.SendMessage("SetScoreInvoke");
+        t.GetComponent<present_test::BeginningEffect>()->End();
+        Step();
+        t.SendMessage("CheckEnd", t.TrainScore().MaxTrainLength());
+        Step();
+        // the last template of a train has handed itself back by now
+        if (t.IsLastTrain) EXPECT_FALSE(t.sceneObject()->activeSelf());
+        t.SendMessage("TrainAniIsEnd");
+        if (t.sceneObject()->activeSelf()) t.GetComponent<Effect>()->Despawn();
+        Step();
+    }
+    BonusResponse Bonus(Json prize, Json score, int32_t remain) {
+        auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+        bonus->BonusChooseData.game_no = static_cast<int32_t>(TRAIN_STATE::GREEN);
+        bonus->BonusChooseData.Win = 60;
+        bonus->BonusChooseData.TotalWin = 100;
+        bonus->BonusChooseData.sp = {{"prize", prize}, {"score", score}, {"remain_times", remain}};
+        return bonus;
+    }
+};
+
+TEST_F(TrainRowsTrainTest, ATrainEndsWithNextOrWithItsTotalOnce) {
+    trains->DelayEndTime = 0.5f;
     int next = 0, ends = 0;
     std::vector<double> totals;
     trains->OnNext.AddListener([&] { ++next; });
     trains->OnEnd.AddListener([&](const BonusResponse&) { ++ends; });
     trains->OnLastGameTotalWin.AddListener([&](double v) { totals.push_back(v); });
-    auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
-    bonus->BonusChooseData.game_no = 2;
-    bonus->BonusChooseData.Win = 60;
-    bonus->BonusChooseData.TotalWin = 100;
-    bonus->BonusChooseData.sp = {{"prize", Json{1, 1, 1, 1}}, {"score", Json{10, 20, 20, 10}}, {"remain_times", 1}};
+    auto bonus = Bonus(Json{1, 1, 1, 1}, Json{10, 20, 20, 10}, 1);
     trains->Play(bonus);
-    Advance(5);
+    Step();
+    for (int t = 0; t < 2; ++t) {
+        ASSERT_EQ(Passing().size(), 1u) << t;
+        Pass(*Passing()[0]);
+    }
     EXPECT_EQ(next, 1);
     EXPECT_EQ(ends, 0);
     bonus->BonusChooseData.sp["remain_times"] = 0;
     trains->Play(bonus);
-    Advance(5);
-    EXPECT_EQ(ends, 1);
+    Step();
+    for (int t = 0; t < 2; ++t) Pass(*Passing()[0]);
     EXPECT_EQ(totals, (std::vector<double>{100}));
+    EXPECT_EQ(ends, 0);  // the pause before the end
+    Advance(0.6);
+    EXPECT_EQ(ends, 1);
     EXPECT_EQ(bonus->TotalScore, 100);
-    // game_no 0: the win is added and the run ends at once
+    // every car on the head: OnNext right at its effect's stop; the last one keeps the summed total
+    trains->Play(Bonus(Json{1}, Json{10}, 1));
+    Step();
+    Passing()[0]->GetComponent<present_test::BeginningEffect>()->End();
+    Advance(0.1);
+    EXPECT_EQ(next, 2);
+    // game_no 0: the win is added and the run ends at once, with nothing spawned
+    Pass(*Passing()[0]);
     bonus->BonusChooseData.game_no = 0;
     trains->Play(bonus);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(bonus->TotalScore, 160);
+    EXPECT_TRUE(Passing().empty());
+}
+
+TEST_F(TrainRowsTrainTest, SevenCarsTakeThreeTemplatesOnlyTheThirdLastAndEachGoesWhenDone) {
+    std::vector<double> scores, board;
+    std::vector<int32_t> jackpots;
+    int ends = 0;
+    trains->ScoreEvent.AddListener([&](double v) { scores.push_back(v); });
+    trains->OnShowJp.AddListener([&](int32_t p) { jackpots.push_back(p); });
+    trains->ScoreBoardEvent.AddListener([&](double v) { board.push_back(v); });
+    trains->OnEnd.AddListener([&](const BonusResponse&) { ++ends; });
+    // run twice: the pooled templates are taken again and add their reveals only once
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        scores.clear(), board.clear(), jackpots.clear();
+        trains->Play(Bonus(Json{1, 3, 1, 1, 0, 1, 5}, Json{10, 20, 5000000000, 40, 50, 60, 70}, 0));
+        Step();
+        std::vector<int32_t> carried;
+        std::vector<bool> last;
+        for (int t = 0; t < 3; ++t) {
+            ASSERT_EQ(Passing().size(), 1u) << t;
+            RevedoZidid_TrainScore* passing = Passing()[0];
+            carried.push_back(passing->TrainScore().MaxTrainLength());
+            last.push_back(passing->IsLastTrain);
+            EXPECT_EQ(
+                passing->sceneObject()->name().rfind(t == 0 ? "RevedoZidid_TrainHead" : "RevedoZidid_TrainBody", 0),
+                0u);
+            Pass(*passing);
+        }
+        EXPECT_EQ(carried, (std::vector<int32_t>{3, 3, 1}));
+        EXPECT_EQ(last, (std::vector<bool>{false, false, true}));
+        EXPECT_TRUE(Passing().empty());  // each template went back to its pool
+        Advance(1.5);
+        EXPECT_EQ(ends, run + 1);
+        // score cars raise their score, jackpot cars their prize (0 too); the board gets every car's
+        // score a second later, the whole 64 bits of it
+        EXPECT_EQ(scores, (std::vector<double>{10, 5000000000, 40, 60}));
+        EXPECT_EQ(jackpots, (std::vector<int32_t>{3, 0, 5}));
+        EXPECT_EQ(board, (std::vector<double>{10, 20, 5000000000, 40, 50, 60, 70}));
+    }
+}
+
+#ifdef GLIX_TESTER_TOOLS
+TEST_F(TrainRowsTrainTest, ThePreviewPlaysTheHeadThenBodiesOneAfterAnother) {
+    trains->Test();
+    Step();
+    std::vector<std::string> shown;
+    for (int t = 0; t < 3; ++t) {
+        ASSERT_EQ(Passing().size(), 1u) << t;  // the next waits for the last one's stop
+        RevedoZidid_TrainScore* passing = Passing()[0];
+        std::string name = passing->sceneObject()->name();
+        shown.push_back(name.substr(0, name.find("(Clone)")));
+        passing->GetComponent<present_test::BeginningEffect>()->End();
+        passing->GetComponent<Effect>()->Despawn();
+        Step();
+        Step();
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"RevedoZidid_TrainHead", "RevedoZidid_TrainBody", "RevedoZidid_TrainBody"}));
+}
+#endif
+
+TEST_F(TrainRowsTrainTest, ATemplateSetsUpItsCarsBadgesSkinAndLayoutOnInit) {
+    platform::SceneObject* holder = platform::SceneObject::Create("Template");
+    auto* t = holder->AddComponent<RevedoZidid_TrainScore>();
+    std::vector<std::string> shown;
+    int twoCars = 0, threeCars = 0, inits = 0;
+    t->InitTrain.AddListener([&] { ++inits; });
+    t->TrainInit.resize(3);
+    t->TrainInit[0].TrainCount = 2;
+    t->TrainInit[1].TrainCount = 3;
+    t->TrainInit[2].TrainCount = 2;  // a second entry of a count is never raised
+    t->TrainInit[0].TrainEvent.AddListener([&] { ++twoCars; });
+    t->TrainInit[1].TrainEvent.AddListener([&] { ++threeCars; });
+    t->TrainInit[2].TrainEvent.AddListener([&] { ++twoCars; });
+    for (int32_t k = 0; k < 2; ++k) {
+        t->Score.push_back({k, {}});
+        t->Score.back().Score.AddListener([&, k](double v) {
+            shown.push_back("score" + std::to_string(k) + "=" + std::to_string(static_cast<int64_t>(v)));
+        });
+        t->GameJp.push_back({k, {}});
+        t->GameJp.back().Score.AddListener([&, k](double v) {
+            shown.push_back("jp" + std::to_string(k) + "=" + std::to_string(static_cast<int64_t>(v)));
+        });
+    }
+    auto* layout =
+        platform::SceneObject::Create("Row", holder->transform())->AddComponent<platform::HorizontalLayoutGroup>();
+    t->SortLayout.push_back(layout);
+    t->Init(TrainScoreData({{40, 1, false}, {300, 4, true}}, 2), true);
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(twoCars, 1);
+    EXPECT_EQ(threeCars, 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"score0=40", "jp1=4"}));
+    // the rows lay out again: off now, on after a fixed step
+    EXPECT_FALSE(layout->enabled());
+    Advance(0.1);
+    EXPECT_TRUE(layout->enabled());
+    // the colour's skin on every part; a colour the table lacks keeps it
+    t->Color = {{TRAIN_STATE::BLUE, "Blue"}};
+    auto* skin = holder->AddComponent<platform::spine::SkeletonMecanim>();
+    skin->skeletonDataAsset = std::make_shared<platform::spine::SkeletonDataAsset>(
+        "t", Json{{"name", "t"}, {"skins", {"default", "BlueHead"}}});
+    skin->Initialize(true);
+    t->Spine.push_back({"Head", skin});
+    t->TurnTrain(TRAIN_STATE::BLUE);
+    EXPECT_EQ(skin->skeleton()->skinName(), "BlueHead");
+    EXPECT_EQ(skin->skeleton()->slotResets(), 1);
+    t->TurnTrain(TRAIN_STATE::RED);
+    EXPECT_EQ(skin->skeleton()->skinName(), "BlueHead");
+    // the template's objects show as its animation starts
+    holder->transform()->GetChild(0)->sceneObject()->SetActive(false);
+    t->InitTrainObject();
+    EXPECT_TRUE(holder->transform()->GetChild(0)->sceneObject()->activeSelf());
+    // reveals past the cars raise nothing
+    int reveals = 0;
+    t->SetScore.AddListener([&](int32_t, int32_t, bool) { ++reveals; });
+    for (int i = 0; i < 4; ++i) t->SetScoreInvoke();
+    EXPECT_EQ(reveals, 2);
 }
 
 TEST_F(TrainRowsTest, TheBonusCountDecidesBetweenTrainsAndTheMainGame) {
@@ -307,6 +497,57 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     thunder->_OnPass.AddListener([&](const Response&) { ++passes; });
     thunder->Play(TrainRowsResult({}));
     EXPECT_EQ(passes, 1);
+}
+
+TEST_F(TrainRowsTest, TheDragonWaitsForTheScatterWinsAndTurnsTheShownCellsWildAsTheirBurnStarts) {
+    auto* dragon = Add<Verure_FireDragonPlayer>();
+    dragon->_effectRoot = root;
+    dragon->_changeEffectName = "big1";
+    dragon->_unchangeEffectName = "big2";
+    dragon->_waitSpitfire = 0.5f;
+    FillWindow(present_test::Bit(1));
+    int flights = 0, stops = 0;
+    std::vector<int32_t> turned;
+    dragon->_OnPlayAnimation.AddListener([&] { ++flights; });
+    dragon->_OnEffectIndex.AddListener([&](int32_t cell) { turned.push_back(cell); });
+    dragon->_OnStop.AddListener([&](const Response&) { ++stops; });
+    const int32_t wild = static_cast<int32_t>(SlotModule::Scheme::Wild_Rand);
+    std::vector<int32_t> scheme(15, 0);
+    scheme[3] = scheme[14] = wild;
+    auto r = TrainRowsResult({}, scheme);
+    r->FeatureGameResult = {present_test::Feature(SlotModule::SlotModule_SymbolRank::ScatterB, {2, 7}),
+                            present_test::Feature(SlotModule::SlotModule_SymbolRank::ScatterA, {4})};
+    // the shown symbols that are told to turn wild
+    std::vector<int32_t> wildCells;
+    const auto window = machine->SlotModule_GetWindowSymbols();
+    for (int32_t cell = 0; cell < 15; ++cell)
+        window[static_cast<size_t>(cell)]->_OnSetRank.AddListener(
+            [&wildCells, cell](SlotModule::SlotModule_SymbolRank rank) {
+                if (rank == SlotModule::SlotModule_SymbolRank::WildAll) wildCells.push_back(cell);
+            });
+    dragon->Play(r);
+    Step();
+    // the ScatterB positions' win effects play first, and the dragon waits for them
+    EXPECT_EQ(PlayingNames(), (std::vector<std::string>{"win1", "win1"}));
+    Advance(2);
+    EXPECT_EQ(flights, 0);
+    EndAll();
+    EXPECT_EQ(flights, 1);
+    EXPECT_TRUE(turned.empty());
+    Advance(0.6);
+    // the burn runs from the last cell (row-major) to the first: cell 14, then cell 3 (reel 1, row 0)
+    EXPECT_EQ(turned, (std::vector<int32_t>{14, 3}));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(wildCells, (std::vector<int32_t>{14, 3}));
+    // the answer keeps the ranks it came with
+    for (const auto& cell : r->WindowSymbolAndAttachementRanks)
+        EXPECT_EQ(cell.Rank, SlotModule::SlotModule_SymbolRank::Two);
+    // every burn stays until the next spin takes them all back
+    EXPECT_EQ(dragon->_effectsList.size(), 17u);
+    dragon->StopAllEffect();
+    Step();
+    EXPECT_TRUE(dragon->_effectsList.empty());
+    EXPECT_TRUE(Playing().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -22,6 +23,8 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "slot/present/score/HighScoreEffectPlayer.h"
+#include "slot/present/score/ScorePlayer.h"
 #include "titles/lamp_ring/DozevUvoradDoubleGame.h"
 
 namespace titles {
@@ -185,6 +188,21 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
         });
     offer->SetActive(false);
     check->Button = offer;
+
+    // the big win shows under a root of its own, in the place of the effect root it took before, so that
+    // the offer finds it as the root's first child; each big win's end then stops the feature game's music
+    if (platform::Transform* effects = canvas.transform()->Find("EffectRoot")) {
+        platform::SceneObject* bigWinRoot = canvas.CreateChild(kDoubleUpHighScoreEffectRoot);
+        platform::EnsureRectTransform(*bigWinRoot)->setSizeDelta({0, 0});
+        bigWinRoot->transform()->SetSiblingIndex(effects->GetSiblingIndex() + 1);
+        check->HighScoreEffectRoot = bigWinRoot;
+        if (auto* bigWin = title.bigWin ? title.bigWin->GetComponent<SlotModule::HighScoreEffectPlayer>() : nullptr)
+            bigWin->_Parent = bigWinRoot->transform();
+        // after the big-win player's own listener, which takes the effect
+        if (title.score)
+            title.score->HighScoreAutoEvent.AddPersistentListener(
+                check, [](DozevUvoradDoubleGameCheckPlayer& c, double, bool) { c.HighScoreBGMStop(); });
+    }
 
     // the game, above the machine; the game is played to its end before the machine takes a tap again,
     // so a backdrop over the whole screen, drawn before it, hides the machine's buttons (a sibling: the

@@ -15,6 +15,7 @@ inline constexpr const char* kDoubleUpOffer = "DoubleGameOffer";
 inline constexpr const char* kDoubleUpDoubleButton = "DoubleButton";
 inline constexpr const char* kDoubleUpCollectButton = "CollectButton";
 inline constexpr const char* kDoubleUpGame = "DozevUvoradDoubleGame";
+inline constexpr const char* kDoubleUpHighScoreEffectRoot = "HighScoreEffectRoot";  // under "Canvas": the big win
 inline constexpr const char* kDoubleUpWinDisplay = "WinDisplay";
 inline constexpr const char* kDoubleUpStakeDisplay = "StakeDisplay";
 inline constexpr const char* kDoubleUpChoosePrompt = "ChoosePrompt";  // shown while a field may be chosen

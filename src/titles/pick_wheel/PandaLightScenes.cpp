@@ -290,6 +290,8 @@ void BuildRivad(platform::Scene& scene) {
     spin->_StopSpinDuration = 0.12f;
 
     listen->_ListenSymbolRankList = {{SlotModule::SlotModule_SymbolRank::ScatterA, 3, 2, 1, 15, true}};
+    // each cell stopped (by the sequence or a feature) sizes the slot below it for the rank it landed on
+    listen->_StopReelSpin.AddPersistentListener(listen, &Rivad::PandaReelListen::ResetRank);
     listen->ReelMulti = 2.0f;
     listen->_ListenDuration = 0.8f;
     auto* stopReel = spin->sceneObject()->AddComponent<Rivad::PandaStopReel>();

@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/WildLineScenes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,35 @@ void DizoToFreeGame(int32_t times) {
     platform::SceneManager::LoadScene(kDizoFreeGameScene);
 }
 
+// Tells Dizo's zone manager that the screen has turned: its canvas goes from wider than tall to taller
+// than wide, or back (a change of size within one orientation is no turn).
+class DizoScreenTurn : public platform::Component {
+  public:
+    platform::Ref<Dizo_SlotZoneManager> zone;
+
+    DizoScreenTurn() {
+        RegisterMessage("OnRectTransformDimensionsChange", [this] { Check(); });
+    }
+
+  protected:
+    void Start() override { portrait_ = Portrait(); }
+
+  private:
+    std::optional<bool> Portrait() const {
+        auto* rect = sceneObject()->GetComponent<platform::RectTransform>();
+        if (!rect || rect->rect().width <= 0 || rect->rect().height <= 0) return std::nullopt;
+        return rect->rect().width < rect->rect().height;
+    }
+    void Check() {
+        const std::optional<bool> now = Portrait();
+        if (!now) return;
+        const bool turned = portrait_ && *portrait_ != *now;
+        portrait_ = now;
+        if (turned && zone) zone->ScreenRotate(true);
+    }
+    std::optional<bool> portrait_;
+};
+
 void DizoLayoutParts(SlotTitleScene& title) {
     auto* zone = title.canvas->AddComponent<Dizo_SlotZoneManager>();
     Dizo_SlotZoneManager::CanvasRatioScaleGroup group;
@@ -125,6 +155,7 @@ void DizoLayoutParts(SlotTitleScene& title) {
     zone->SetInfo();
     title.canvas->AddComponent<Dizo_ResizeLayout>()->canvasRect = title.canvas->GetComponent<platform::RectTransform>();
     title.canvas->AddComponent<Dizo_OrientationListener>();
+    title.canvas->AddComponent<DizoScreenTurn>()->zone = zone;
 }
 
 void BuildDizo(platform::Scene& scene, bool freeGame) {

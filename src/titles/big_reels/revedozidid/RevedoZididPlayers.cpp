@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <variant>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/PrefabPool.h"
+#include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "slot/flow/features/SchemeSteps.h"
@@ -103,56 +111,155 @@ RevedoZidid_SpData RevedoZidid_SpData::From(const platform::Json& sp) {
     return d;
 }
 
+// ---- RevedoZidid_SpineManager ----
+
+void RevedoZidid_SpineManager::TurnSkin(const std::string& ColorName) {
+    if (!Spin || !Spin->skeleton()) return;
+    platform::spine::Skeleton& skeleton = *Spin->skeleton();
+    if (!skeleton.SetSkin(ColorName + ObjectName)) return;
+    skeleton.SetSlotsToSetupPose();
+    if (platform::spine::AnimationState* state = Spin->animationState()) state->Apply(skeleton);
+    Spin->UpdateMesh();
+}
+
 // ---- RevedoZidid_TrainScore ----
 
-void RevedoZidid_TrainScore::Init(TrainScoreData data, bool isLast) {
-    IsLastTrain = isLast;
+RevedoZidid_TrainScore::RevedoZidid_TrainScore() {
+    RegisterMessage("SetScoreInvoke", [this] { SetScoreInvoke(); });
+    RegisterMessage("CheckEnd", [this](const platform::MessageArg& arg) {
+        // an animation event without a whole-number argument counts no cars
+        const int* count = std::get_if<int>(&arg);
+        CheckEnd(count ? *count : 0);
+    });
+    RegisterMessage("TrainAniIsEnd", [this] { TrainAniIsEnd(); });
+    RegisterMessage("InitTrainObject", [this] { InitTrainObject(); });
+}
+
+void RevedoZidid_TrainScore::Init(TrainScoreData InitData, bool _IsLastTrain) {
+    IsLastTrain = _IsLastTrain;
     NowPlayScore = 0;
     aniEnd_ = false;
-    data_ = std::move(data);
-    const auto& cars = data_.Score();
-    for (size_t k = 0; k < cars.size(); ++k) {
-        if (k >= Score.size() || !Score[k]) {
-            Debug::LogError("RevedoZidid_TrainScore: no car slot " + std::to_string(k) + "; the car is skipped");
+    data_ = std::move(InitData);
+    InitTrain.Invoke();
+    for (TrainInitEvent& e : TrainInit)
+        if (e.TrainCount == data_.MaxTrainLength()) {
+            e.TrainEvent.Invoke();
+            break;
+        }
+    InitScore(data_.Score());
+    StartCoroutine(Sort());
+}
+
+void RevedoZidid_TrainScore::InitScore(const std::vector<::TrainScore>& scoredata) {
+    for (size_t k = 0; k < scoredata.size(); ++k) {
+        const ::TrainScore& car = scoredata[k];
+        std::vector<OnScoreData>& table = car.IsJp ? GameJp : Score;
+        auto entry = std::find_if(table.begin(), table.end(),
+                                  [k](const OnScoreData& d) { return d.TrainCount == static_cast<int32_t>(k); });
+        if (entry == table.end()) {
+            Debug::LogError("RevedoZidid_TrainScore: no " + std::string(car.IsJp ? "badge" : "score") + " for car " +
+                            std::to_string(k) + "; the car shows nothing");
             continue;
         }
-        // a jackpot car shows its badge (JP<type>), a score car its score, both hidden until it passes
-        Score[k]->setText(cars[k].IsJp ? "JP" + std::to_string(cars[k].Prize)
-                                       : RevedoZidid_GetCoinPlayer::ToK(static_cast<double>(cars[k].Score)));
-        Score[k]->sceneObject()->SetActive(false);
+        // a jackpot car's badge is told its prize type, a score car its score
+        entry->SetScore(car.IsJp ? static_cast<double>(car.Prize) : static_cast<double>(car.Score));
     }
 }
 
+void RevedoZidid_TrainScore::SetSortObject(bool isopen) {
+    for (const auto& layout : SortLayout)
+        if (layout) layout->setEnabled(isopen);
+}
+
+platform::Routine RevedoZidid_TrainScore::Sort() {
+    // the rows lay their cars out again once the cars shown have changed
+    SetSortObject(false);
+    co_await platform::WaitForSeconds{platform::Time::fixedDeltaTime()};
+    SetSortObject(true);
+}
+
+std::string RevedoZidid_TrainScore::GetColor(TRAIN_STATE state) const {
+    for (const ColorNameData& c : Color)
+        if (c.State == state) return c.ColorName;
+    Debug::LogError("RevedoZidid_TrainScore: no colour " + std::to_string(static_cast<int32_t>(state)) +
+                    "; the train keeps its skin");
+    return {};
+}
+
 void RevedoZidid_TrainScore::TurnTrain(TRAIN_STATE state) {
-    static const char* const kColours[] = {"", "Black", "Green", "Blue", "Red", "Gold"};
-    const int32_t i = static_cast<int32_t>(state);
-    Skin = (i >= 1 && i <= 5) ? std::string(kColours[i]) + "Train" : std::string();
+    const std::string colour = GetColor(state);
+    if (colour.empty()) return;
+    for (RevedoZidid_SpineManager& part : Spine) part.TurnSkin(colour);
 }
 
 void RevedoZidid_TrainScore::SetScoreInvoke() {
-    if (NowPlayScore >= data_.MaxTrainLength()) return;
-    const TrainScore& car = data_.Score()[static_cast<size_t>(NowPlayScore)];
-    if (static_cast<size_t>(NowPlayScore) < Score.size() && Score[static_cast<size_t>(NowPlayScore)])
-        Score[static_cast<size_t>(NowPlayScore)]->sceneObject()->SetActive(true);
-    ++NowPlayScore;
+    if (NowPlayScore < 0 || NowPlayScore >= data_.MaxTrainLength() ||
+        static_cast<size_t>(NowPlayScore) >= data_.Score().size())
+        return;
+    const ::TrainScore& car = data_.Score()[static_cast<size_t>(NowPlayScore)];
+    // the event's score is 32 bits wide; the controller reads the car's own 64-bit score
     SetScore.Invoke(static_cast<int32_t>(std::clamp<int64_t>(car.Score, INT32_MIN, INT32_MAX)), car.Prize, car.IsJp);
+    ++NowPlayScore;
 }
 
-void RevedoZidid_TrainScore::CheckEnd(int32_t trainCount) {
-    if (IsLastTrain && trainCount == data_.MaxTrainLength()) aniEnd_ = true;
+void RevedoZidid_TrainScore::CheckEnd(int32_t TrainCount) {
+    if (!IsLastTrain || TrainCount != data_.MaxTrainLength()) return;
+    aniEnd_ = true;
+    if (Effect* effect = GetComponent<Effect>())
+        effect->Despawn();
+    else
+        PrefabPool::Despawn(sceneObject(), 0);
+}
+
+void RevedoZidid_TrainScore::InitTrainObject() {
+    for (int i = 0; i < transform()->childCount(); ++i)
+        if (platform::Transform* child = transform()->GetChild(i)) child->sceneObject()->SetActive(true);
 }
 
 // ---- RevedoZidid_TrainController ----
 
-std::vector<TrainScore> RevedoZidid_TrainController::TakeCars(RevedoZidid_SpData& data, int32_t count) {
-    std::vector<TrainScore> cars;
-    while (count-- > 0 && !data.prize.empty() && !data.score.empty()) {
-        const int32_t p = data.prize.front();
-        cars.push_back({data.score.front(), p, p != static_cast<int32_t>(REVEDOZIDID_PRIZE_TYPE::Normal)});
-        data.prize.pop_front();
-        data.score.pop_front();
+namespace {
+
+// At most `count` values moved from the front of `queue`.
+template <class T>
+std::deque<T> RevedoZididFront(std::deque<T>& queue, int32_t count) {
+    std::deque<T> out;
+    while (count-- > 0 && !queue.empty()) {
+        out.push_back(queue.front());
+        queue.pop_front();
     }
+    return out;
+}
+
+// The cars of a template: car k is (scores[k], prizes[k]); every prize but Normal is a jackpot car.
+std::vector<TrainScore> RevedoZididCars(const std::deque<int32_t>& prizes, const std::deque<int64_t>& scores) {
+    std::vector<TrainScore> cars;
+    for (size_t k = 0; k < prizes.size() && k < scores.size(); ++k)
+        cars.push_back({scores[k], prizes[k], prizes[k] != static_cast<int32_t>(REVEDOZIDID_PRIZE_TYPE::Normal)});
     return cars;
+}
+
+}  // namespace
+
+std::deque<int32_t> RevedoZidid_TrainController::GetPrizeQueue(RevedoZidid_SpData& data) const {
+    // a template carries one car at least, so that every train comes to its end
+    return RevedoZididFront(data.prize, std::max(TrainBodyCount, 1));
+}
+
+std::deque<int64_t> RevedoZidid_TrainController::GetScoreQueue(RevedoZidid_SpData& data) const {
+    return RevedoZididFront(data.score, std::max(TrainBodyCount, 1));
+}
+
+std::vector<TrainScore> RevedoZidid_TrainController::TakeCars(RevedoZidid_SpData& data, int32_t count) {
+    const std::deque<int32_t> prizes = RevedoZididFront(data.prize, count);
+    const std::deque<int64_t> scores = RevedoZididFront(data.score, count);
+    return RevedoZididCars(prizes, scores);
+}
+
+std::vector<TrainScore> RevedoZidid_TrainController::NextCars() {
+    const std::deque<int32_t> prizes = GetPrizeQueue(NowShowData);
+    const std::deque<int64_t> scores = GetScoreQueue(NowShowData);
+    return RevedoZididCars(prizes, scores);
 }
 
 std::vector<int32_t> RevedoZidid_TrainController::CarsPerTemplate(int32_t cars, int32_t bodyCount) {
@@ -172,114 +279,138 @@ void RevedoZidid_TrainController::Play(BonusResponse response) {
         OnEnd.Invoke(response);
         return;
     }
-    const auto& sp = response->BonusChooseData.sp;
     platform::Json dict = platform::Json::object();
-    for (const auto& [k, v] : sp) dict[k] = v;
+    for (const auto& [k, v] : response->BonusChooseData.sp) dict[k] = v;
     NowShowData = RevedoZidid_SpData::From(dict);
-    const int32_t colour = response->BonusChooseData.game_no;
-    if (colour < 1 || colour > 5)
-        Debug::LogError("RevedoZidid_TrainController: colour " + std::to_string(colour) +
-                        " has no template; shown black");
-    Colour = (colour >= 1 && colour <= 5) ? static_cast<TRAIN_STATE>(colour) : TRAIN_STATE::BLACK;
-    StartCoroutine(Run(std::move(response)));
+    StartCoroutine(CreateTrainHead(std::move(response)));
 }
 
-RevedoZidid_TrainScore* RevedoZidid_TrainController::Spawn(const std::string& name, int32_t index) {
-    if (!Root) return nullptr;
-    platform::SceneObject* t = Root->sceneObject()->CreateChild(name + std::to_string(index));
-    platform::EnsureRectTransform(*t)->setAnchoredPosition({-300.0f + 200.0f * static_cast<float>(index), 0});
-    auto* train = t->AddComponent<RevedoZidid_TrainScore>();
-    for (int32_t k = 0; k < TrainBodyCount; ++k) {
-        platform::SceneObject* car = t->CreateChild("Car" + std::to_string(k));
-        platform::EnsureRectTransform(*car)->setAnchoredPosition({60.0f * static_cast<float>(k), 0});
-        train->Score.push_back(car->AddComponent<platform::Text>());
+RevedoZidid_TrainScore* RevedoZidid_TrainController::SpawnTemplate(const std::string& name,
+                                                                   std::shared_ptr<bool> stopped) {
+    if (!Root || !EffectPool::IsExist()) {
+        Debug::LogError("RevedoZidid_TrainController: no root or no effect pool for " + name);
+        return nullptr;
     }
+    Effect* effect = EffectPool::Instance()->GetEffect(name, Root.get(), Root.get());
+    if (!effect) return nullptr;
+    auto* train = effect->GetComponent<RevedoZidid_TrainScore>();
+    if (!train) {
+        Debug::LogError("RevedoZidid_TrainController: " + name + " carries no train");
+        effect->Despawn();
+        return nullptr;
+    }
+    effect->OnStop().AddListener(this, [stopped] { *stopped = true; });
+    effect->Play();
     return train;
 }
 
-platform::Routine RevedoZidid_TrainController::Run(BonusResponse response) {
-    // the templates of this train, in the running order; the first is the head
-    // the previous train's templates leave
-    if (Root)
-        for (int c = 0; c < Root->childCount(); ++c)
-            if (platform::Transform* child = Root->GetChild(c)) child->sceneObject()->SetActive(false);
-    int32_t index = 0;
-    bool head = true;
-    while (true) {
-        if (static_cast<size_t>(index) >= MaxTemplates) {
-            Debug::LogError("RevedoZidid_TrainController: more cars than " + std::to_string(MaxTemplates) +
-                            " templates carry; the rest is skipped");
-            NowShowData.prize.clear();
-            NowShowData.score.clear();
-            break;
-        }
-        RevedoZidid_TrainScore* train = Spawn(head ? TrainPrefab : TrainTwoPrefab, index++);
-        if (head) OnCreateTrainHead.Invoke();
-        std::vector<TrainScore> cars = TakeCars(NowShowData, TrainBodyCount);
-        const bool last = !head && NowShowData.prize.empty();
-        const int32_t n = static_cast<int32_t>(cars.size());
-        std::vector<TrainScore> kept = cars;
-        if (train) {
-            train->TurnTrain(Colour);
-            train->Init(TrainScoreData(std::move(cars), n), last);
-        }
-        // the template passes: a car every CarInterval, then its end
-        for (int32_t k = 0; k < n; ++k) {
-            if (CarInterval > 0) co_await platform::WaitForSeconds{CarInterval};
-            if (train) train->SetScoreInvoke();
-            const TrainScore& car = kept[static_cast<size_t>(k)];
-            StartCoroutine(SetObject(car.Score, car.Prize, car.IsJp));
-        }
-        if (train) {
-            train->CheckEnd(n);
-            train->TrainAniIsEnd();
-        }
-        const bool more = !NowShowData.prize.empty();
-        if (more) {
-            head = false;
-            continue;
-        }
-        if (head) {
-            // every car on the head
-            if (NowShowData.remain_times != 0) {
-                OnNext.Invoke();
-                co_return;
-            }
-            OnEndPlay.Invoke();
-            co_await SlotModule::SchemeBoundedWait([train] { return !train || train->IsTrainAniEnd(); },
-                                                   "RevedoZidid_TrainController", "the train's end");
-            OnEnd.Invoke(response);
-            co_return;
-        }
-        co_await SlotModule::SchemeBoundedWait([train] { return !train || train->IsTrainAniEnd(); },
-                                               "RevedoZidid_TrainController", "the train's end");
-        if (NowShowData.remain_times != 0) {
-            OnNext.Invoke();
-            co_return;
-        }
-        response->TotalScore = static_cast<double>(response->BonusChooseData.TotalWin);
-        OnLastGameTotalWin.Invoke(static_cast<double>(response->BonusChooseData.TotalWin));
-        OnEndPlay.Invoke();
-        if (DelayEndTime > 0) co_await platform::WaitForSeconds{DelayEndTime};
-        OnEnd.Invoke(response);
+void RevedoZidid_TrainController::Listen(RevedoZidid_TrainScore& train) {
+    // the template is pooled: the reveals another run added go, those of the scene data stay
+    train.SetScore.RemoveAllListeners();
+    platform::Ref<RevedoZidid_TrainScore> ref = &train;
+    train.SetScore.AddListener(this, [this, ref](int32_t score, int32_t prize, bool isJp) {
+        // the car being revealed holds the whole score, which the event carries in 32 bits
+        int64_t whole = score;
+        if (ref && ref->NowPlayScore >= 0 && static_cast<size_t>(ref->NowPlayScore) < ref->TrainScore().Score().size())
+            whole = ref->TrainScore().Score()[static_cast<size_t>(ref->NowPlayScore)].Score;
+        StartCoroutine(SetObject(whole, prize, isJp));
+    });
+}
+
+platform::Routine RevedoZidid_TrainController::CreateTrainHead(BonusResponse response) {
+    auto stopped = std::make_shared<bool>(false);
+    RevedoZidid_TrainScore* spawned = SpawnTemplate(TrainPrefab, stopped);
+    OnCreateTrainHead.Invoke();
+    platform::Ref<RevedoZidid_TrainScore> train = spawned;
+    std::vector<TrainScore> cars = NextCars();
+    if (spawned) {
+        spawned->TurnTrain(static_cast<TRAIN_STATE>(response->BonusChooseData.game_no));
+        const auto n = static_cast<int32_t>(cars.size());
+        spawned->Init(TrainScoreData(std::move(cars), n), false);
+        Listen(*spawned);
+    } else {
+        *stopped = true;  // no template to wait for: its cars are skipped
+    }
+    co_await SlotModule::SchemeBoundedWait([stopped] { return *stopped; }, "RevedoZidid_TrainController",
+                                           "the head's effect stop");
+    if (!NowShowData.prize.empty()) {
+        StartCoroutine(CreateTrain(std::move(response)));
         co_return;
     }
+    if (NowShowData.remain_times != 0) {
+        OnNext.Invoke();
+        co_return;
+    }
+    OnEndPlay.Invoke();
+    co_await SlotModule::SchemeBoundedWait([train] { return !train || train->IsTrainAniEnd(); },
+                                           "RevedoZidid_TrainController", "the train's end");
     OnEnd.Invoke(response);
 }
 
-platform::Routine RevedoZidid_TrainController::SetObject(int64_t score, int32_t prize, bool isJp) {
-    if (isJp)
-        OnShowJp.Invoke(prize);
+platform::Routine RevedoZidid_TrainController::CreateTrain(BonusResponse response) {
+    auto stopped = std::make_shared<bool>(false);
+    RevedoZidid_TrainScore* spawned = SpawnTemplate(TrainTwoPrefab, stopped);
+    platform::Ref<RevedoZidid_TrainScore> train = spawned;
+    std::vector<TrainScore> cars = NextCars();
+    const bool last = NowShowData.prize.empty();
+    if (spawned) {
+        spawned->TurnTrain(static_cast<TRAIN_STATE>(response->BonusChooseData.game_no));
+        const auto n = static_cast<int32_t>(cars.size());
+        spawned->Init(TrainScoreData(std::move(cars), n), last);
+        Listen(*spawned);
+    } else {
+        *stopped = true;
+    }
+    co_await SlotModule::SchemeBoundedWait([stopped] { return *stopped; }, "RevedoZidid_TrainController",
+                                           "a template's effect stop");
+    if (!NowShowData.prize.empty()) {
+        StartCoroutine(CreateTrain(std::move(response)));
+        co_return;
+    }
+    co_await SlotModule::SchemeBoundedWait([train] { return !train || train->IsTrainAniEnd(); },
+                                           "RevedoZidid_TrainController", "the train's end");
+    if (NowShowData.remain_times != 0) {
+        OnNext.Invoke();
+        co_return;
+    }
+    response->TotalScore = static_cast<double>(response->BonusChooseData.TotalWin);
+    OnLastGameTotalWin.Invoke(static_cast<double>(response->BonusChooseData.TotalWin));
+    OnEndPlay.Invoke();
+    if (DelayEndTime > 0) co_await platform::WaitForSeconds{DelayEndTime};
+    OnEnd.Invoke(response);
+}
+
+platform::Routine RevedoZidid_TrainController::SetObject(int64_t Score, int32_t Prize, bool IsJp) {
+    if (IsJp)
+        OnShowJp.Invoke(Prize);
     else
-        ScoreEvent.Invoke(static_cast<double>(score));
-    if (std::find(GetNormalPrize.begin(), GetNormalPrize.end(), prize) != GetNormalPrize.end())
+        ScoreEvent.Invoke(static_cast<double>(Score));
+    if (std::find(GetNormalPrize.begin(), GetNormalPrize.end(), Prize) != GetNormalPrize.end())
         AudioGetNomral.Invoke();
     else
         AudioGetBigScore.Invoke();
     OnPlayUpObject.Invoke();
     co_await platform::WaitForSeconds{1.0f};
-    ScoreBoardEvent.Invoke(static_cast<double>(score));
+    ScoreBoardEvent.Invoke(static_cast<double>(Score));
 }
+
+#ifdef GLIX_TESTER_TOOLS
+void RevedoZidid_TrainController::Test() {
+    StartCoroutine(TestLoop());
+}
+
+platform::Routine RevedoZidid_TrainController::TestLoop() {
+    std::string name = TrainPrefab;
+    while (true) {
+        auto stopped = std::make_shared<bool>(false);
+        if (!SpawnTemplate(name, stopped)) co_return;
+        co_await SlotModule::SchemeBoundedWait([stopped] { return *stopped; }, "RevedoZidid_TrainController",
+                                               "the preview's effect stop");
+        co_await platform::NextFrame{};  // a template that stops at once still takes a frame
+        name = TrainTwoPrefab;
+    }
+}
+#endif
 
 // ---- RevedoZidid_GetCoinPlayer ----
 

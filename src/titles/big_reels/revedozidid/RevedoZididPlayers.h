@@ -3,8 +3,9 @@
 //   RevedoZidid_GetCoinPlayer   shows each coin of "score_obj_prize"/"score_obj_win" in turn (its value text or
 //                               its jackpot badge), shoots it into the counter and adds its value
 //   RevedoZidid_TrainController builds the train of one bonus result ("game_no" the colour, "sp" "prize" and
-//                               "score" car by car), spreads its cars over templates of TrainBodyCount cars,
-//                               reveals them one by one and ends with OnNext (more trains) or OnEnd
+//                               "score" car by car), spreads its cars over pooled templates of TrainBodyCount
+//                               cars, whose animations reveal them one by one, and ends with OnNext (more
+//                               trains) or OnEnd
 //   RevedoZidid_SetTrainHead    the queue of waiting train heads, rebuilt from "bgRemainType"
 //   RevedoZidid_SetTrainTime    the train count of a spin answer ("bgRemainTimes" + 1)
 //   RevedoZidid_CheckBonusCount the bonus count that decides between the train bonus and the main game
@@ -26,9 +27,13 @@
 #include "slot/flow/SlotModule_BonusResponse.h"
 
 namespace platform {
+class HorizontalLayoutGroup;
 class SceneObject;
 class Text;
 class Transform;
+namespace spine {
+class SkeletonRenderer;
+}
 }  // namespace platform
 
 enum class TRAIN_STATE : int32_t { BLACK = 1, GREEN = 2, BLUE = 3, RED = 4, GOLD = 5 };
@@ -71,24 +76,71 @@ class TrainScoreData {
     int32_t length_ = 0;
 };
 
-// One train template: its cars' texts under it, revealed one by one.
+// The score text (or the jackpot badge) of one car index of a template.
+struct OnScoreData {
+    int32_t TrainCount = 0;  // the car index it serves, from 0
+    DoubleEvent Score;
+    void SetScore(double value) { Score.Invoke(value); }
+};
+
+// The set-up of a template that carries this many cars.
+struct TrainInitEvent {
+    int32_t TrainCount = 0;
+    Event<> TrainEvent;
+};
+
+// The skin prefix of a train colour.
+struct ColorNameData {
+    TRAIN_STATE State = TRAIN_STATE::BLACK;
+    std::string ColorName;
+};
+
+// One skinned part of a template: it wears the colour's skin followed by its own name.
+class RevedoZidid_SpineManager {
+  public:
+    std::string ObjectName;
+    platform::Ref<platform::spine::SkeletonRenderer> Spin;
+    void TurnSkin(const std::string& ColorName);
+};
+
+// One pooled train template: its cars, shown by its animation, which calls SetScoreInvoke once per car,
+// CheckEnd with the car count at its end, TrainAniIsEnd and InitTrainObject by name.
 class RevedoZidid_TrainScore : public platform::Component {
   public:
-    int32_t NowPlayScore = 0;
-    bool IsLastTrain = false;
-    std::vector<platform::Ref<platform::Text>> Score;  // a car's text by car index
-    std::string Skin;                                  // the colour's skin of its parts
-    IntIntBoolEvent SetScore;
+    RevedoZidid_TrainScore();
 
-    const TrainScoreData& TrainScoreValue() const { return data_; }
+    // ---- scene data ----
+    int32_t NowPlayScore = 0;                                                // the next car to reveal
+    std::vector<platform::Ref<platform::HorizontalLayoutGroup>> SortLayout;  // the rows that place the cars
+    Event<> InitTrain;
+    std::vector<ColorNameData> Color;
+    std::vector<TrainInitEvent> TrainInit;
+    IntIntBoolEvent SetScore;  // a reveal: score, prize, is-jackpot
+    std::vector<RevedoZidid_SpineManager> Spine;
+    std::vector<OnScoreData> Score;   // the score text of each car index
+    std::vector<OnScoreData> GameJp;  // the jackpot badge of each car index
+    bool IsLastTrain = false;
+
+    // ---- properties ----
+    const TrainScoreData& TrainScore() const { return data_; }
     bool IsTrainAniEnd() const { return aniEnd_; }
-    void Init(TrainScoreData data, bool isLast);
+
+    // ---- set-up ----
+    void Init(TrainScoreData InitData, bool _IsLastTrain);
     void TurnTrain(TRAIN_STATE state);
+    void InitScore(const std::vector<::TrainScore>& scoredata);
+    void SetSortObject(bool isopen);
+    // The colour name of a state; empty (an error in the log) when the table has none.
+    std::string GetColor(TRAIN_STATE state) const;
+
+    // ---- animation events ----
     void SetScoreInvoke();
-    void CheckEnd(int32_t trainCount);
+    void CheckEnd(int32_t TrainCount);
     void TrainAniIsEnd() { aniEnd_ = true; }
+    void InitTrainObject();
 
   private:
+    platform::Routine Sort();
     TrainScoreData data_;
     bool aniEnd_ = false;
 };
@@ -98,35 +150,53 @@ class RevedoZidid_TrainController : public platform::Component {
     using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
     // ---- scene data ----
-    platform::Ref<platform::Transform> Root;
-    std::string TrainPrefab = "TrainHead";
-    std::string TrainTwoPrefab = "TrainBody";
+    platform::Ref<platform::Transform> Root;  // parent and pose of every spawned template
+    std::string TrainPrefab = "RevedoZidid_TrainHead";
     int32_t TrainBodyCount = 3;
+    std::string TrainTwoPrefab = "RevedoZidid_TrainBody";
     std::vector<int32_t> GetNormalPrize{1};
-    float CarInterval = 0.3f;  // seconds between two cars passing
+    Event<> AudioGetNomral, AudioGetBigScore, OnCreateTrainHead;
     float DelayEndTime = 0;
-    size_t MaxTemplates = 8;  // templates one train may take
-    Event<> AudioGetNomral, AudioGetBigScore, OnCreateTrainHead, OnPlayUpObject, OnOutNumber, OnEndPlay, OnNext;
     IntEvent OnShowJp;
-    DoubleEvent ScoreEvent, ScoreBoardEvent, OnLastGameTotalWin;
+    DoubleEvent ScoreEvent, ScoreBoardEvent;
+    Event<> OnPlayUpObject, OnOutNumber, OnEndPlay, OnNext;
     SlotModule::SlotModule_BonusResponseEvent OnEnd;
+    DoubleEvent OnLastGameTotalWin;
 
-    RevedoZidid_SpData NowShowData;
-    TRAIN_STATE Colour = TRAIN_STATE::BLACK;
+    RevedoZidid_SpData NowShowData;  // run time: the bonus result being shown
 
+    // ---- bound in the scene ----
     void Play(BonusResponse response);
     void CheckValue(double value) {
         if (value >= 1000) OnOutNumber.Invoke();
     }
+#ifdef GLIX_TESTER_TOOLS
+    // Plays the head template, then body templates over and over, without data.
+    void Test();
+#endif
+
+    // ---- the cars ----
+    // At most TrainBodyCount values from the front of the data's "prize" (or "score") queue; the data keeps
+    // the rest.
+    std::deque<int32_t> GetPrizeQueue(RevedoZidid_SpData& data) const;
+    std::deque<int64_t> GetScoreQueue(RevedoZidid_SpData& data) const;
     // The next cars of the data, at most `count`; the data keeps the rest.
     static std::vector<TrainScore> TakeCars(RevedoZidid_SpData& data, int32_t count);
     // The car counts of the templates a train of `cars` cars takes.
     static std::vector<int32_t> CarsPerTemplate(int32_t cars, int32_t bodyCount);
 
   private:
-    platform::Routine Run(BonusResponse response);
-    platform::Routine SetObject(int64_t score, int32_t prize, bool isJp);
-    RevedoZidid_TrainScore* Spawn(const std::string& name, int32_t index);
+    platform::Routine CreateTrainHead(BonusResponse response);
+    platform::Routine CreateTrain(BonusResponse response);
+    platform::Routine SetObject(int64_t Score, int32_t Prize, bool IsJp);
+    // A template taken from the effect pool under Root at Root's pose and played; `stopped` turns true
+    // when its effect stops.
+    RevedoZidid_TrainScore* SpawnTemplate(const std::string& name, std::shared_ptr<bool> stopped);
+    std::vector<TrainScore> NextCars();
+    void Listen(RevedoZidid_TrainScore& train);
+#ifdef GLIX_TESTER_TOOLS
+    platform::Routine TestLoop();
+#endif
 };
 
 // One jackpot badge of a coin.
@@ -196,7 +266,7 @@ class RevedoZidid_SetTrainHead : public platform::Component {
     bool IsInit = true;
     std::vector<TRAIN_STATE> TrainState;
     std::deque<platform::Ref<platform::SceneObject>> TrainHeadEffect;
-    Event<> OnQueue;  // the queue moves on
+    Event<> OnQueue;   // the queue moves on
     IntEvent OnLight;  // a head is lit (its colour)
 
     void SetTrain();

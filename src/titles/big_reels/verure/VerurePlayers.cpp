@@ -11,6 +11,7 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotModule_SymbolRank.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
 
 namespace {
@@ -23,7 +24,8 @@ const SlotModule::SCRIPT_DATA_ST* VerureEntry(const SlotModule::SlotModule_Slots
 
 // ---- Verure_ThunderPlayer ----
 
-std::vector<std::vector<int32_t>> Verure_ThunderPlayer::ReadMulti(const SlotModule::SlotModule_SlotsResponse& response) {
+std::vector<std::vector<int32_t>> Verure_ThunderPlayer::ReadMulti(
+    const SlotModule::SlotModule_SlotsResponse& response) {
     std::vector<std::vector<int32_t>> out;
     const auto* entry = VerureEntry(response);
     if (!entry) return out;
@@ -60,7 +62,8 @@ platform::Routine Verure_ThunderPlayer::_Play(Response response) {
     _OnPlay.Invoke(response);
     const auto multi = ReadMulti(*response);
     std::vector<bool> struck;
-    for (const auto& reel : multi) struck.push_back(std::any_of(reel.begin(), reel.end(), [](int32_t v) { return v > 1; }));
+    for (const auto& reel : multi)
+        struck.push_back(std::any_of(reel.begin(), reel.end(), [](int32_t v) { return v > 1; }));
     if (_ThunderSeconds > 0) {
         co_await platform::WaitForSeconds{_ThunderSeconds};
         _wait = false;
@@ -69,8 +72,8 @@ platform::Routine Verure_ThunderPlayer::_Play(Response response) {
     for (size_t i = 0; i < _thunders.size(); ++i)
         if (_thunders[i]) _thunders[i]->SetActive(i < struck.size() && struck[i]);
     if (multi.size() > _thunders.size())
-        Debug::LogError("Verure_ThunderPlayer: \"wild_multi\" names " + std::to_string(multi.size()) + " reels, the scene " +
-                        std::to_string(_thunders.size()) + " thunders; the others are skipped");
+        Debug::LogError("Verure_ThunderPlayer: \"wild_multi\" names " + std::to_string(multi.size()) +
+                        " reels, the scene " + std::to_string(_thunders.size()) + " thunders; the others are skipped");
     for (size_t i = 0; i < multi.size(); ++i) {
         if (!struck[i]) continue;
         for (size_t j = 0; j < multi[i].size(); ++j) {
@@ -78,12 +81,14 @@ platform::Routine Verure_ThunderPlayer::_Play(Response response) {
             if (v <= 1) continue;
             const size_t cell = i * multi[i].size() + j;
             if (cell >= _multiTextFormats.size() || !_multiTextFormats[cell]) {
-                Debug::LogError("Verure_ThunderPlayer: cell " + std::to_string(cell) + " has no multiplier text; skipped");
+                Debug::LogError("Verure_ThunderPlayer: cell " + std::to_string(cell) +
+                                " has no multiplier text; skipped");
                 continue;
             }
             platform::Text* text = _multiTextFormats[cell].get();
-            if (Effect* e = SlotModule::SchemeSteps::SpawnAt(_effectName, text->sceneObject()->transform(),
-                                                             _effectRoot ? _effectRoot.get() : text->sceneObject()->transform()))
+            if (Effect* e = SlotModule::SchemeSteps::SpawnAt(
+                    _effectName, text->sceneObject()->transform(),
+                    _effectRoot ? _effectRoot.get() : text->sceneObject()->transform()))
                 SlotModule::SchemeSteps::PlayEffect(e, 0, static_cast<int32_t>(cell));
             text->setText(std::to_string(v));
             if (cell < _winMultiTextFormats.size() && _winMultiTextFormats[cell])
@@ -106,7 +111,9 @@ void Verure_ThunderPlayer::CleanTextFormatsByIndex(int32_t index) {
             (*list)[static_cast<size_t>(index)]->setText("");
 }
 
-void Verure_ThunderPlayer::DespawnAllEffect() { SlotModule::SchemeSteps::DespawnAllEffects(_effectRoot.get()); }
+void Verure_ThunderPlayer::DespawnAllEffect() {
+    SlotModule::SchemeSteps::DespawnAllEffects(_effectRoot.get());
+}
 
 // ---- Verure_FireDragonPlayer ----
 
@@ -128,30 +135,69 @@ void Verure_FireDragonPlayer::Play(Response response) {
     routine_ = StartCoroutine(_Play(std::move(response)));
 }
 
+std::vector<int32_t> Verure_FireDragonPlayer::ScatterBPositions(const SlotModule::SlotModule_SlotsResponse& response) {
+    std::vector<int32_t> out;
+    constexpr auto scatterB = static_cast<int64_t>(SlotModule::SlotModule_SymbolRank::ScatterB);
+    for (const auto& feature : response.FeatureGameResult) {
+        const bool hasScatterB =
+            std::any_of(feature.LineSymbolRanks.begin(), feature.LineSymbolRanks.end(),
+                        [](SlotModule::SlotModule_SymbolRank r) { return (static_cast<int64_t>(r) & scatterB) != 0; });
+        if (hasScatterB) out.insert(out.end(), feature.Position.begin(), feature.Position.end());
+    }
+    return out;
+}
+
 platform::Routine Verure_FireDragonPlayer::_Play(Response response) {
     _OnPlay.Invoke(response);
+    response->UpdateScheme();  // the per-cell flags of the entry shown
+    // the symbols shown now: the burn turns these, not the answer, wild
+    const auto window = SlotModule::SchemeSteps::WindowSymbols();
+    const std::vector<SlotModule_Symbol*> outFrame =
+        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetOutFrameWindowSymbols(0)
+                                : std::vector<SlotModule_Symbol*>{};
+    // the scatter wins first: the dragon flies once they have played
+    SlotModule::SchemeEffectCounter scatters;
+    for (int32_t p : ScatterBPositions(*response)) {
+        SlotModule_Symbol* symbol = SlotModule::SchemeSteps::SymbolAt(window, p);
+        if (!symbol) continue;
+        Effect* e = SlotModule::SchemeSteps::SpawnAt(symbol->WinEffectName(), symbol, _effectRoot.get());
+        if (!e) continue;
+        e->OnStop().RemoveAllListeners();
+        scatters.Count(*e, this);
+        _effectsList.emplace_back(e);
+        SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
+    }
+    co_await scatters.Wait("Verure_FireDragonPlayer");
     _OnPlayAnimation.Invoke();
     if (_waitSpitfire > 0) co_await platform::WaitForSeconds{_waitSpitfire};
-    const auto window = SlotModule::SchemeSteps::WindowSymbols();
     const int32_t columns = SlotModule::SchemeSteps::Columns();
     const int32_t rows = SlotModule::SchemeSteps::Rows();
     const int32_t cells = columns * rows;
     const auto pauses = BurnPauses(cells, columns);
-    const auto wilds = SlotModule::SchemeSteps::FlaggedCells(*response, SlotModule::Scheme::Wild_Rand);
     int32_t burnt = 0;
     for (int32_t k = cells - 1; k >= 0; --k) {
         const int32_t cell = ReelTool::Transportation(k, columns, rows);
-        const bool change = std::find(wilds.begin(), wilds.end(), cell) != wilds.end();
+        const bool change = response->Scheme.size() > static_cast<size_t>(cell) &&
+                            (static_cast<int32_t>(response->Scheme[static_cast<size_t>(cell)]) &
+                             static_cast<int32_t>(SlotModule::Scheme::Wild_Rand)) != 0;
         SlotModule_Symbol* symbol = SlotModule::SchemeSteps::SymbolAt(window, cell);
-        if (Effect* e = SlotModule::SchemeSteps::SpawnAt(change ? _changeEffectName : _unchangeEffectName, symbol,
-                                                         _effectRoot.get()))
-            SlotModule::SchemeSteps::PlayEffect(e, 0, cell);
-        if (change) {
-            if (static_cast<size_t>(cell) < response->WindowSymbolAndAttachementRanks.size())
-                response->WindowSymbolAndAttachementRanks[static_cast<size_t>(cell)].Rank =
-                    SlotModule::SlotModule_SymbolRank::WildAll;
-            _OnEffectIndex.Invoke(cell);
+        Effect* e = SlotModule::SchemeSteps::SpawnAt(change ? _changeEffectName : _unchangeEffectName, symbol,
+                                                     _effectRoot.get());
+        if (e) {
+            e->OnPlay().RemoveAllListeners();
+            if (change) {
+                // the cell turns wild as its burn starts playing
+                platform::Ref<SlotModule_Symbol> shown = symbol;
+                platform::Ref<SlotModule_Symbol> outside = SlotModule::SchemeSteps::SymbolAt(outFrame, cell);
+                e->OnPlay().AddListener(this, [shown, outside] {
+                    if (shown) shown->Rank(SlotModule::SlotModule_SymbolRank::WildAll);
+                    if (outside) outside->Rank(SlotModule::SlotModule_SymbolRank::WildAll);
+                });
+            }
+            _effectsList.emplace_back(e);
+            SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
         }
+        if (change) _OnEffectIndex.Invoke(cell);
         ++burnt;
         if (std::find(pauses.begin(), pauses.end(), burnt) != pauses.end() && _waitBurn > 0)
             co_await platform::WaitForSeconds{_waitBurn};
@@ -159,7 +205,12 @@ platform::Routine Verure_FireDragonPlayer::_Play(Response response) {
     _OnStop.Invoke(response);
 }
 
-void Verure_FireDragonPlayer::StopAllEffect() { SlotModule::SchemeSteps::DespawnAllEffects(_effectRoot.get()); }
+void Verure_FireDragonPlayer::StopAllEffect() {
+    for (const auto& e : _effectsList)
+        if (e && e->sceneObject()->activeSelf()) e->Despawn();
+    _effectsList.clear();
+    SlotModule::SchemeSteps::DespawnAllEffects(_effectRoot.get());
+}
 
 // ---- Verure_BlockRankPlayer ----
 

@@ -20,6 +20,8 @@
 #include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
+class Effect;
+
 namespace platform {
 class SceneObject;
 class Text;
@@ -59,9 +61,12 @@ class Verure_FireDragonPlayer : public platform::Component {
     Event<> _OnPlayAnimation;
     IntEvent _OnEffectIndex;
     SlotModule::SlotModule_SlotsResponseEvent _OnPlay, _OnStop, _OnPass;
+    std::vector<platform::Ref<Effect>> _effectsList;  // run time: the spawned effects
 
     void Play(Response response);
     void StopAllEffect();
+    // The window positions of the feature results whose line symbols hold ScatterB, in result order.
+    static std::vector<int32_t> ScatterBPositions(const SlotModule::SlotModule_SlotsResponse& response);
     // How many cells burn before each pause: every (reels + 1) cells, none after the last.
     static std::vector<int32_t> BurnPauses(int32_t cells, int32_t reels);
 
