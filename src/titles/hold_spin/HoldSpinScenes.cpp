@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
@@ -1234,6 +1235,29 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         linePay->_EffectRoot = hintRoot->transform();
         linePay->_ChangeScaleWithSymbol = true;
         linePay->_EffectScaleManager = effectScales;
+        // each hit symbol of a paying line shows a frame of its own under its win effect (the frames' root
+        // just below the effects' root), and the win effects take the window cell's size
+        if (title.effectPool && !cells.empty()) {
+            const std::string frameName = std::string(T::kName) + "_LineFrame";
+            const platform::Vector2 cellSize = cells.front().size;
+            const platform::Vector3 machineScale = mainObject->transform()->localScale();
+            const platform::Vector2 frameSize{cellSize.x * machineScale.x, cellSize.y * machineScale.y};
+            AddPoolTemplate(title.effectPool->transform(), frameName,
+                            [controller = title.assets.hitEffect, frameSize](platform::SceneObject& root) {
+                                platform::EnsureRectTransform(root)->setSizeDelta(frameSize);
+                                auto* frame = root.AddComponent<platform::Image>();
+                                frame->setColor(platform::Color::FromBytes(255, 214, 64, 96));
+                                frame->setRaycastTarget(false);
+                                AddPooledAnimationEffect<AnimationEffect>(root, controller);
+                            });
+            platform::SceneObject* frameRoot = title.canvas->CreateChild(std::string(T::kName) + "_LineFrameRoot");
+            platform::EnsureRectTransform(*frameRoot)->setAnchoredPosition({0.0f, 0.0f});
+            frameRoot->transform()->SetSiblingIndex(hintRoot->transform()->GetSiblingIndex());
+            linePay->hasFrameAndEffectDifferent = true;
+            linePay->_LinePayStruct.FrameEffectName = frameName;
+            linePay->_LinePayStruct.FrameRoot = frameRoot->transform();
+            linePay->_effectSize = cellSize;
+        }
         linePay->sceneObject()->SetActive(true);
     }
 
