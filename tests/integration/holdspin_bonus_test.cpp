@@ -493,6 +493,86 @@ TEST_F(HoldSpinBonusTest, ABonusOnTheLocalEngineSpinsItsCellsWithoutTheServerAnd
     EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
 }
 
+// A bonus that a free spin wins, played on the local engine, goes back to its free game: the series plays
+// the game it has left (counted from the free spin's answer) and hands back to the main game; no bonus spin
+// goes to the server and none takes credit. A restart during the bonus goes back into the free game, where
+// the bonus the server holds resumes and the game left is played after it.
+TEST_F(HoldSpinBonusTest, ABonusOnTheLocalEngineInsideAFreeGameGoesBackToTheGamesItHasLeft) {
+    using T = ZORadavTitle;
+    const std::string mainScene(scenes::kZORadavScene);
+    const std::string freeScene(scenes::kZORadavFreeScene);
+    for (bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restarted during the bonus" : "played through");
+        UseOwnDataFolder(restart ? "holdspin-local-free-restart" : "holdspin-local-free");
+        ASSERT_NO_FATAL_FAILURE(BootToLobby());
+        ASSERT_TRUE(glix::integration::Control("POST", "/__control/holdspin/free",
+                                               Json{{"uid", uid_}, {"times", 3}, {"bonusAt", 2}})["ok"]
+                        .get<bool>());
+        ASSERT_NO_FATAL_FAILURE(EnterByTile("1031", mainScene));
+        ASSERT_TRUE(StepUntil([&] { return SystemIdle() && PlayerProxy::IsExist(); }));
+        FreeResume w;
+        WatchFreeResume<T>(w);
+        // the free game's bonus machine follows its main machine's source: the client's own engine
+        std::vector<BackendType> answeredBy;
+        std::vector<double> creditAtBonusAnswers;
+        bool local = false;
+        auto watch = hook_;
+        hook_ = [&, watch] {
+            watch();
+            if (local || ActiveScene() != freeScene || !T::Machine::IsExist()) return;
+            auto* machineObject = engine_->Find("Canvas/SlotsMachine");
+            auto* main = machineObject ? machineObject->GetComponent<SlotsMachine>() : nullptr;
+            if (!main || !RandEngineProxy::IsExist()) return;
+            local = true;
+            SampleRandEngine::Register();
+            main->_BackendType = BackendType::Dll;
+            RandEngineProxy::Instance()->_libRandEngineClassName = SampleRandEngine::kClassName;
+            T::Machine::Instance()->_SlotModule_OnSpin.AddListener([&](const auto& r) {
+                answeredBy.push_back(r ? r->_ResponseType : BackendType::Server);
+                creditAtBonusAnswers.push_back(PlayerProxy::Instance()->PlayerScoreCredit());
+            });
+        };
+        ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+        if (restart) {
+            // the client stops as the bonus starts on the free spin's answer
+            ASSERT_TRUE(StepUntil([&] { return w.bonusStarts[freeScene] > 0 || ActiveScene() == "ExitRoom"; }));
+            ASSERT_TRUE(local);
+            hook_ = nullptr;
+            StartOnTheFolder();
+            w = FreeResume{};
+            WatchFreeResume<T>(w);
+            StartAtBoot();
+        }
+        ASSERT_TRUE(StepUntil([&] { return w.bonusEnds[freeScene] > 0 || ActiveScene() == "ExitRoom"; },
+                              std::chrono::seconds(120)));
+        ASSERT_EQ(ActiveScene(), freeScene);
+        EXPECT_EQ(w.bonusStarts, (std::map<std::string, int>{{freeScene, 1}}));
+        if (restart) {
+            // the server's bonus, without its fade-in
+            EXPECT_TRUE(w.fadeins.empty());
+            EXPECT_FALSE(BonusRequests().empty());
+            EXPECT_EQ(ServerHoldSpin()["bonus"], Json());
+        } else {
+            EXPECT_EQ(answeredBy, std::vector<BackendType>(3, BackendType::Dll));
+            EXPECT_TRUE(BonusRequests().empty());
+            ASSERT_FALSE(creditAtBonusAnswers.empty());
+            for (double credit : creditAtBonusAnswers) EXPECT_EQ(credit, creditAtBonusAnswers.front());
+        }
+
+        // the series plays its one game left and the main game comes back
+        ASSERT_NO_FATAL_FAILURE(BackInTheMainGame(mainScene));
+        hook_ = nullptr;
+        EXPECT_EQ(FreeRequests(), restart ? 1u : 3u);
+        EXPECT_EQ(w.freeAnswers[freeScene], restart ? 1 : 3);
+        EXPECT_EQ(ServerHoldSpin()["free"], Json());
+        EXPECT_EQ(w.counted, (std::vector<std::pair<int32_t, int32_t>>{{3, restart ? 1 : 3}}));
+        EXPECT_EQ(w.bonusStarts, (std::map<std::string, int>{{freeScene, 1}}));
+        EXPECT_EQ(GameProxy::Instance()->FreeGameCurrentCount(), 0);
+        EXPECT_EQ(RandEngineProxy::Instance()->GameSlotType(), SlotType::MainGame);
+        ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    }
+}
+
 // A bonus left open (by itself, and inside a free game) comes back with the game entry's last roll when the
 // title is entered from its lobby tile: it resumes without its fade-in, plays its spins left and is paid
 // once. A bonus left inside a free game resumes in the free game's scene (the main scene goes on into it and

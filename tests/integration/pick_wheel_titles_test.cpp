@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
@@ -874,6 +875,13 @@ TEST_F(PickBonusTitlesTest, RezarezidsTwoStagesBookTheirCreditsAndTheMultipliedP
     ASSERT_TRUE(StepUntil([&] { return TextAt(board + "8/Button/Value") == Money(bet * 9); }));
     EXPECT_EQ(TextAt(board + "4/Button/Value"), Money(bet * 5));
     EXPECT_EQ(TextAt(board + "3/Button/Value"), "");
+    // each pick's reveal is the pick controller's trigger: a credit's, then the exit's
+    for (auto [item, trigger, other] : {std::tuple{"0", "Pick", "Exit"}, {"3", "Exit", "Pick"}}) {
+        auto* animator = engine_->FindComponent<platform::Animator>(board + item);
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->GetTrigger(trigger)) << item;
+        EXPECT_FALSE(animator->GetTrigger(other)) << item;
+    }
     // the second stage: item 4 holds × 3 of the 30 bets collected
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/RezarezidBonus/Stage") == "x"; }));
     ASSERT_NO_FATAL_FAILURE(TapWhenOn(board + "4/Button"));

@@ -25,6 +25,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
@@ -369,13 +370,25 @@ class HoldSpinBonusMachine : public MonoSingleton<Self> {
         const std::vector<int32_t>* mode = nullptr;
         const std::vector<int32_t>* start = nullptr;
         const std::vector<int32_t>* range = nullptr;
-        if (_BackendType == BackendType::Server && _ServerBackend) {
-            index = &_ServerBackend->_ReelIndex;
-            mode = &_ServerBackend->_ReelMode;
-            start = &_ServerBackend->_ReelStartPos;
-            range = &_ServerBackend->_ReelMaxRange;
+        if (_BackendType == BackendType::Server) {
+            if (_ServerBackend) {
+                index = &_ServerBackend->_ReelIndex;
+                mode = &_ServerBackend->_ReelMode;
+                start = &_ServerBackend->_ReelStartPos;
+                range = &_ServerBackend->_ReelMaxRange;
+            }
+        } else if (auto* dll = dynamic_cast<DllSlotMachineBackend*>(_DllBackend.get())) {
+            // the local engine's answer (and the client's random window, which keeps no strips of its
+            // own) rolls on the strips that the engine's parse left on the local-engine backend
+            index = &dll->_ReelIndex;
+            mode = &dll->_ReelMode;
+            start = &dll->_ReelStartPos;
+            range = &dll->_ReelMaxRange;
         }
-        if (!index) return;  // the local backends keep no strip data here
+        if (!index) {
+            Debug::LogError(std::string(T::kName) + "_BonusGameSlotsMachine: no backend holds the strip data");
+            return;
+        }
         const size_t cols = SlotModule_WindowColumnCount();
         const size_t rows = SlotModule_WindowRowCount();
         if (index->size() < cols || mode->size() < cols || start->size() < cols) {

@@ -4,6 +4,9 @@
 // line's symbols (one effect per symbol), keeps them at least _WinEffectPlaySec seconds before a skip may
 // end them, and ends when the last line's hit animation has ended and the line drawings are off.
 //
+// A line's win effects may take a size and their cell's scale (the symbols of a scaled machine under an
+// effect root of their own), and each hit symbol may show a frame effect beside its win effect.
+//
 // A show that spawns no win effect (every line pays 0, or no symbol has an effect) ends at once instead of
 // waiting for a hit animation that never comes; the wait for the hit end is bounded as well.
 #pragma once
@@ -29,11 +32,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/win/WinPlayer.h"
 #include "titles/hold_spin/HoldSpinShared.h"
 
@@ -66,6 +72,11 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
     float _WinEffectPlaySec = 0;
     bool _WaitWinEffectPlaySec = false;
     platform::Ref<platform::SceneObject> _chipPoolFrame;
+    platform::Vector2 _effectSize{};      // each line win effect's size; (0, 0) keeps the template's
+    bool _ChangeScaleWithSymbol = false;  // each line win effect takes its cell's scale
+    platform::Ref<SlotModule_EffectScaleManager> _EffectScaleManager;
+    bool hasFrameAndEffectDifferent = false;  // a frame effect of its own on each hit symbol
+    LinePayStruct _LinePayStruct;             // the frame effect's name and parent
     HoldSpinSortDescends _SortDescends;
     Event<> _OnInitial;
     DoubleEvent _OnLineWinPrize;
@@ -148,7 +159,8 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
         Effect* last = nullptr;
         for (const auto& line : response->LinePayResults) {
             if (line.Prize <= 0) continue;
-            if (line.LineIndex >= 0 && static_cast<size_t>(line.LineIndex) < _Lines.size() && _Lines[static_cast<size_t>(line.LineIndex)])
+            if (line.LineIndex >= 0 && static_cast<size_t>(line.LineIndex) < _Lines.size() &&
+                _Lines[static_cast<size_t>(line.LineIndex)])
                 _Lines[static_cast<size_t>(line.LineIndex)]->SetActive(true);
             last = nullptr;
             for (size_t i = 0; i < line.LineSymbolRanks.size() && i < line.Position.size(); ++i) {
@@ -160,9 +172,11 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
                         name = id._WinEffectName;
                         break;
                     }
+                if (hasFrameAndEffectDifferent && !_LinePayStruct.FrameEffectName.empty() && _LinePayStruct.FrameRoot)
+                    SpawnFrame(*s, line.Position[i]);
                 _symbolsList.emplace_back(s);
                 if (Effect* e = Spawn(name, *s, line.Position[i],
-                                      winCount ? static_cast<int32_t>(line.LineSymbolRanks.size()) : 0))
+                                      winCount ? static_cast<int32_t>(line.LineSymbolRanks.size()) : 0, true))
                     last = e;
             }
             if (last) {
@@ -237,12 +251,17 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
         return RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter &&
                RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter->IsWinCountTrigger();
     }
-    Effect* Spawn(const std::string& name, SlotModule_Symbol& s, int32_t cell, int32_t winCount) {
+    // A win effect on the symbol; a line's (`onLine`) takes _effectSize and, when asked, its cell's scale.
+    Effect* Spawn(const std::string& name, SlotModule_Symbol& s, int32_t cell, int32_t winCount, bool onLine = false) {
         if (name.empty() || !EffectPool::IsExist()) return nullptr;
         Effect* e = _EffectRoot ? EffectPool::Instance()->GetEffect(name, s.transform(), _EffectRoot.get())
                                 : EffectPool::Instance()->GetEffect(name, platform::Vector3{},
                                                                     platform::Quaternion::identity(), s.transform());
         if (!e) return nullptr;
+        if (onLine && (_effectSize.x != 0 || _effectSize.y != 0))
+            if (auto* rect = platform::RectTransform::Of(e->sceneObject())) rect->setSizeDelta(_effectSize);
+        if (onLine && _ChangeScaleWithSymbol && _EffectScaleManager)
+            e->transform()->setLocalScale(_EffectScaleManager->GetScaleSize(cell));
         EffectPool::Instance()->PlayEffect(e, _effectDelayTime, cell);
         if (auto* animator = e->template GetComponent<platform::Animator>()) {
             animator->SetInteger("WinCount", winCount);
@@ -250,6 +269,16 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
         }
         ++_EffectsShown;
         return e;
+    }
+
+    // The frame of a hit symbol, on its rectangle under the frame root; it is not waited for.
+    void SpawnFrame(SlotModule_Symbol& s, int32_t cell) {
+        if (!EffectPool::IsExist()) return;
+        Effect* e = EffectPool::Instance()->GetEffect(_LinePayStruct.FrameEffectName, s.transform(),
+                                                      _LinePayStruct.FrameRoot.get());
+        if (!e) return;
+        EffectPool::Instance()->PlayEffect(e, _effectDelayTime, cell);
+        if (auto* animator = e->template GetComponent<platform::Animator>()) animator->SetFloat("Boost", _Speed);
     }
 
     bool hitEnded_ = false;

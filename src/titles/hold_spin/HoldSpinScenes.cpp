@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/assets/IndexInvokeController.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
@@ -41,6 +43,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/LinePayResultsPlayer.h"
@@ -861,14 +864,40 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         bonusSpin->_OnReelStop.AddPersistentListener(stop, &ZORadav_BonusGameSpinStopPlayer::Play);
         stop->_ReelStop.AddPersistentListener(jackpot, &Jackpot::CheckJPWin);
 
-        // the time-add pick, chosen at once
+        // the time-add pick, chosen at once: its panel of three items shows while the pick runs, the chosen
+        // item revealing the granted spins ("+2") and the others the numbers not granted
         platform::SceneObject* pickObject = title.canvas->CreateChild("ZORadav_BonusGameTimeAddSelectPlayer");
         auto* pick = pickObject->AddComponent<ZORadav_BonusGameTimeAddSelectPlayer>();
         pick->_SelectShowTime = 1.0f;
+        platform::SceneObject* pickPanel = pickObject->CreateChild("Items");
+        auto* panelRect = platform::EnsureRectTransform(*pickPanel);
+        panelRect->setSizeDelta({600, 160});
+        auto* panelPlate = pickPanel->AddComponent<platform::Image>();
+        panelPlate->setColor(platform::Color::FromBytes(24, 14, 40));
+        panelPlate->setRaycastTarget(false);
+        pickPanel->SetActive(false);
+        pick->_OnStart.AddPersistentListener(pickPanel, [](platform::SceneObject& o) { o.SetActive(true); });
         for (int k = 0; k < 3; ++k) {
-            platform::SceneObject* itemObject = pickObject->CreateChild("Item" + std::to_string(k));
+            platform::SceneObject* itemObject = pickPanel->CreateChild("Item" + std::to_string(k));
+            auto* itemRect = platform::EnsureRectTransform(*itemObject);
+            itemRect->setSizeDelta({160, 120});
+            itemRect->setAnchoredPosition({-190.0f + 190.0f * static_cast<float>(k), 0.0f});
             auto* item = itemObject->AddComponent<ZORadav_BonusGameSelectItem>();
             item->_selectItemIndex = k;
+            platform::Text* number = HoldSpinLabel(*itemObject, "Number", {0.0f, 0.0f});
+            auto* reveal = itemObject->AddComponent<IndexInvokeController>();
+            for (int32_t n = 1; n <= 3; ++n) {
+                IndexAndInvoke entry;
+                entry.Index = n;
+                entry.Invoke.AddPersistentListener(
+                    number, [](platform::Text& t, int32_t v) { t.setText("+" + std::to_string(v)); });
+                entry.Invoke2.AddPersistentListener(number,
+                                                    [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
+                reveal->_indexAndInvokes.push_back(std::move(entry));
+            }
+            // a new pick starts with every number hidden
+            pick->_OnStart.AddPersistentListener(number, [](platform::Text& t) { t.setText(""); });
+            item->IndexInvokeRoot = reveal;
             auto* button = itemObject->AddComponent<platform::Button>();
             platform::Ref<ZORadav_BonusGameSelectItem> ref = item;
             button->onClick().AddListener([ref] {
@@ -880,6 +909,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
             pick->Items.emplace_back(item);
         }
         pick->_OnStart.AddPersistentListener(pick, &ZORadav_BonusGameTimeAddSelectPlayer::RandSelectItem);
+        pick->_OnStop.AddPersistentListener(pickPanel, [](platform::SceneObject& o) { o.SetActive(false); });
         pick->_OnStop.AddPersistentListener(flow, [](Flow& f) { f.IsTimeAddSelectStopState(true); });
         flow->_OnTimeAddSelect.AddPersistentListener(pick, &ZORadav_BonusGameTimeAddSelectPlayer::Play);
     }
@@ -1187,12 +1217,47 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         p.GenerateWindowPrizes(r);
     });
 
+    // The win effects stand under effect roots of the canvas, beside a machine that is shrunk when its
+    // frame does not fit the screen: each effect takes the machine's scale, so that it covers its symbol.
+    auto* effectScales = mainObject->AddComponent<SlotModule_EffectScaleManager>();
+    for (uint32_t reel = 0; reel < mainParameter->ReelCount(); ++reel)
+        effectScales->_ScaleInfo.push_back({static_cast<int32_t>(reel), mainObject->transform()->localScale()});
+    if (title.win) {
+        title.win->_ChangeScaleWithSymbol = true;
+        title.win->_EffectScaleManager = effectScales;
+    }
+
     // the line player's chip pool, now that the chain has built it
     if (linePay) {
         if (platform::Transform* chip = title.canvas->transform()->Find("ChipPoolFrame"))
             linePay->chipPoolFrame(chip->sceneObject());
         linePay->_WinEffectPlaySec = 0.3f;
         linePay->_EffectRoot = hintRoot->transform();
+        linePay->_ChangeScaleWithSymbol = true;
+        linePay->_EffectScaleManager = effectScales;
+        // each hit symbol of a paying line shows a frame of its own under its win effect (the frames' root
+        // just below the effects' root), and the win effects take the window cell's size
+        if (title.effectPool && !cells.empty()) {
+            const std::string frameName = std::string(T::kName) + "_LineFrame";
+            const platform::Vector2 cellSize = cells.front().size;
+            const platform::Vector3 machineScale = mainObject->transform()->localScale();
+            const platform::Vector2 frameSize{cellSize.x * machineScale.x, cellSize.y * machineScale.y};
+            AddPoolTemplate(title.effectPool->transform(), frameName,
+                            [controller = title.assets.hitEffect, frameSize](platform::SceneObject& root) {
+                                platform::EnsureRectTransform(root)->setSizeDelta(frameSize);
+                                auto* frame = root.AddComponent<platform::Image>();
+                                frame->setColor(platform::Color::FromBytes(255, 214, 64, 96));
+                                frame->setRaycastTarget(false);
+                                AddPooledAnimationEffect<AnimationEffect>(root, controller);
+                            });
+            platform::SceneObject* frameRoot = title.canvas->CreateChild(std::string(T::kName) + "_LineFrameRoot");
+            platform::EnsureRectTransform(*frameRoot)->setAnchoredPosition({0.0f, 0.0f});
+            frameRoot->transform()->SetSiblingIndex(hintRoot->transform()->GetSiblingIndex());
+            linePay->hasFrameAndEffectDifferent = true;
+            linePay->_LinePayStruct.FrameEffectName = frameName;
+            linePay->_LinePayStruct.FrameRoot = frameRoot->transform();
+            linePay->_effectSize = cellSize;
+        }
         linePay->sceneObject()->SetActive(true);
     }
 

@@ -334,6 +334,12 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
     if (!title.canvas || !title.backend || !title.engine) return;
     SceneObject* root = SampleFeatureRect(*title.canvas, "RezarezidBonus", {1280, 720}, {0, 0});
     auto* controller = root->AddComponent<BonusGameController>();
+    // the items' reveals: a credit, then the exit
+    auto pickData = std::make_shared<BonusGameDataParameter>();
+    pickData->_AnimatorTrigger = {"Pick", "Exit"};
+    pickData->_Audio = {platform::AudioClip::Create("RezarezidCredit", 0.5f),
+                        platform::AudioClip::Create("RezarezidExit", 0.5f)};
+    controller->_BonusGameDataParameter = pickData;
     PickBonusWireSteps(title, *controller);
     auto* flow = root->AddComponent<RezarezidPickFlow>();
     flow->controller = controller;
@@ -373,9 +379,7 @@ void BuildRezarezidBonusGame(platform::Scene& scene) {
         if (itemController) animator->setRuntimeAnimatorController(itemController);
         auto* item = itemObject->AddComponent<Rezarezid_BonusItem>();
         item->_selectItemIndex = i;
-        item->_AnimatorTrigger = {"Pick", "Exit"};
-        item->_Audio = {platform::AudioClip::Create("RezarezidCredit", 0.5f),
-                        platform::AudioClip::Create("RezarezidExit", 0.5f)};
+        item->_BonusController = controller;
         item->PrizeTriggers = reveals;
         item->animator = animator;
         item->audio = itemObject->AddComponent<platform::AudioSource>();

@@ -9,7 +9,7 @@
 
 void BonusGameController::ChooseData(const ChooseResult& data) {
     _ChooseData = data;
-    answerIn_ = true;
+    _IsApiDone = true;
 }
 
 void BonusGameController::BonusAnswerFailed() {
@@ -77,21 +77,25 @@ void BonusGameController::NextRoundResult(const BonusResponse& response) {
     if (!response) return;
     response->CleanData();
     response->CurrentScore = 0;
-    answerIn_ = false;
     failed_ = false;
     StopCoroutine(waiting_);
+    // the server answers later; the stored steps and the local engine answer inside the call
     switch (response->_ResponseType) {
         case BackendType::Server:
             if (_BonusGameToServer) {
+                _IsApiDone = false;
                 GetBonusSpinAPI.Invoke(response);
-            } else if (!GameProxyStorage::IsExist() || !GameProxyStorage::Instance()->CallBonusGameData()) {
-                failed_ = true;
+            } else {
+                _IsApiDone = true;
+                if (!GameProxyStorage::IsExist() || !GameProxyStorage::Instance()->CallBonusGameData()) failed_ = true;
             }
             break;
         case BackendType::Dll:
+            _IsApiDone = true;
             if (!CallDll(response->Bet / PayLineCount())) failed_ = true;
             break;
         case BackendType::Clinet:
+            _IsApiDone = false;  // nothing is asked: the step ends at its time limit
             break;
     }
     waiting_ = StartCoroutine(WaitForStep(response));
@@ -100,8 +104,9 @@ void BonusGameController::NextRoundResult(const BonusResponse& response) {
 platform::Routine BonusGameController::WaitForStep(BonusResponse response) {
     const double deadline = platform::Time::time() + _AnswerTimeout;
     co_await platform::WaitUntil{
-        [this, deadline] { return answerIn_ || failed_ || platform::Time::time() >= deadline; }};
-    if (!answerIn_) {
+        [this, deadline] { return _IsApiDone || failed_ || platform::Time::time() >= deadline; }};
+    // a stored or local call that gave no answer has failed, though it marked the step as answered
+    if (failed_ || !_IsApiDone) {
         Debug::LogError(failed_ ? "BonusGameController: the bonus step failed"
                                 : "BonusGameController: the bonus step did not come in time");
         _OnFail.Invoke(response);

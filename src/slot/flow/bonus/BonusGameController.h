@@ -2,8 +2,9 @@
 // response's step, then asks for the next one where the response's results come from: the game server
 // (GetBonusSpinAPI, bound to the server backend's bonus spin, when bonus games go to the server; else the
 // steps stored with the feature, GameProxyStorage), or the local engine (CallDll with the bet per line).
-// It then waits until the answer is in (ChooseData, bound to the engine service's choose data), copies it
-// into the response and raises _OnPlay. A step that fails (BonusAnswerFailed, bound to the backend's
+// It then waits until the answer is in (IsApiDone: cleared when the server is asked, set by ChooseData,
+// bound to the engine service's choose data; the stored steps and the local engine answer inside the
+// call), copies it into the response and raises _OnPlay. A step that fails (BonusAnswerFailed, bound to the backend's
 // error) or does not come within _AnswerTimeout seconds raises _OnFail instead, so a bonus never hangs.
 //
 //   controller->GetBonusSpinAPI → ServerSlotsMachineBackend::GetSpinAPI(bonus response)   (scene data)
@@ -29,6 +30,7 @@
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
+#include "slot/flow/bonus/BonusGameDataParameter.h"
 
 class BonusGameController : public platform::Component {
   public:
@@ -39,6 +41,8 @@ class BonusGameController : public platform::Component {
     bool _BonusGameToServer = true;  // server results: each step asks the server, else the stored steps
     float _AnswerTimeout = 30.0f;    // seconds a step may take
     bool _IsFirstApi = false;        // Initialize asks for the first step at once
+    bool _IsApiDone = false;         // the step's answer is in
+    std::shared_ptr<const BonusGameDataParameter> _BonusGameDataParameter;  // for the title's components
     SlotModule::SlotModule_BonusResponseEvent _OnInit, _OnPlay, GetBonusSpinAPI, _OnFail;
 #ifdef GLIX_TESTER_TOOLS
     // a tester's input: while on, a local-engine step is the engine's check of _InputData
@@ -66,8 +70,18 @@ class BonusGameController : public platform::Component {
     const ChooseResult& ChooseData() const {
         return _ChooseData;
     }
-    // The step's answer is in.
+    // The step's answer, which is then in (IsApiDone).
     void ChooseData(const ChooseResult& data);
+    bool IsApiDone() const {
+        return _IsApiDone;
+    }
+    void IsApiDone(bool done) {
+        _IsApiDone = done;
+    }
+    // The pick game's pictures, triggers and sounds; null when the scene gave none.
+    const std::shared_ptr<const BonusGameDataParameter>& BonusData() const {
+        return _BonusGameDataParameter;
+    }
     // The step's request failed.
     void BonusAnswerFailed();
 
@@ -85,7 +99,6 @@ class BonusGameController : public platform::Component {
     platform::Routine WaitForStep(BonusResponse response);
 
   private:
-    bool answerIn_ = false;
     bool failed_ = false;
     platform::Coroutine waiting_;
 };

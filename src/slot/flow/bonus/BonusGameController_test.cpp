@@ -93,6 +93,37 @@ TEST_F(BonusGameControllerTest, EachResultSourceHandsItsStepOnOrFailsWithinTheLi
     EXPECT_EQ(played.size(), 3u);
 }
 
+TEST_F(BonusGameControllerTest, AStepIsDoneOnlyOnceItsOwnAnswerIsInNeverOnTheLastOne) {
+    storage->SetBonusGameData(R"([{"win": 11}])");
+    controller->_BonusGameToServer = false;
+    controller->NextRoundResult(MakeBonus(BackendType::Server));
+    Step();
+    ASSERT_TRUE(controller->IsApiDone());
+    ASSERT_EQ(played, std::vector<int32_t>{11});
+
+    // the server is asked: the step waits for the scene to mark the answer in, here apart from its data
+    controller->_BonusGameToServer = true;
+    controller->NextRoundResult(MakeBonus(BackendType::Server));
+    EXPECT_FALSE(controller->IsApiDone());
+    Advance(1.0);
+    EXPECT_EQ(played.size(), 1u);
+    ChooseResult answer;
+    answer.Win = 33;
+    controller->_ChooseData = answer;
+    controller->IsApiDone(true);
+    Step();
+    EXPECT_EQ(played, (std::vector<int32_t>{11, 33}));
+
+    // a record of the client's random window asks for nothing: it ends at the time limit, without the
+    // answer of the step before
+    controller->NextRoundResult(MakeBonus(BackendType::Clinet));
+    Step();
+    EXPECT_EQ(played.size(), 2u);
+    Advance(2.5);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(played.size(), 2u);
+}
+
 TEST_F(BonusGameControllerTest, TheFinishCardStopsOnceAfterItsDurationAndHides) {
     auto* finish = platform::SceneObject::Create("Finish")->AddComponent<FeatureGameFinishEffect>();
     auto* card = platform::SceneObject::Create("Card", finish->transform());

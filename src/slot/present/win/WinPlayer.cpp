@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 #include "slot/present/win/ArrangementWinPlayer.h"
 #include "slot/present/win/BigSymbolWinPlayer.h"
 
@@ -205,17 +206,21 @@ void WinPlayer::ChooseSounds(const SlotModule_SlotsResponse& response, Showing& 
 
 // ---- effects ----
 
+Effect* WinPlayer::ScaledForReel(Effect* effect, int32_t symbolPos) const {
+    if (effect && _ChangeScaleWithSymbol && _EffectScaleManager)
+        effect->transform()->setLocalScale(_EffectScaleManager->GetScaleSize(symbolPos));
+    return effect;
+}
+
 Effect* WinPlayer::PlayEffect(SlotModule_Symbol* symbol, int32_t symbolPos) {
-    (void)symbolPos;
     if (!symbol || !EffectPool::IsExist() || symbol->WinEffectName().empty()) return nullptr;
-    if (_EffectRoot)
-        return EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), _EffectRoot.get());
-    return EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), symbol->transform());
+    platform::Transform* parent = _EffectRoot ? _EffectRoot.get() : symbol->transform();
+    return ScaledForReel(EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), parent),
+                         symbolPos);
 }
 
 Effect* WinPlayer::PlayEffect(SlotModule_Symbol* symbol, SlotModule_SymbolRank rank, int32_t symbolPos,
                               bool _HasWildLine) {
-    (void)symbolPos;
     if (!symbol || !EffectPool::IsExist() || !SlotsMachine::IsExist()) return nullptr;
     const SlotModule_SymbolIdentity* identity = SlotsMachine::Instance()->FindIdentity(rank);
     // A rank without identity has no effect to show.
@@ -225,7 +230,7 @@ Effect* WinPlayer::PlayEffect(SlotModule_Symbol* symbol, SlotModule_SymbolRank r
         name = identity->OtherEffectName();
     if (name.empty()) return nullptr;
     platform::Transform* parent = _EffectRoot ? _EffectRoot.get() : symbol->transform();
-    return EffectPool::Instance()->GetEffect(name, symbol->transform(), parent);
+    return ScaledForReel(EffectPool::Instance()->GetEffect(name, symbol->transform(), parent), symbolPos);
 }
 
 bool WinPlayer::LaunchEffect(SlotModule_Symbol* symbol, int32_t pos, SlotModule_SymbolRank rank, bool allPlate,

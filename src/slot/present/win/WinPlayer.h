@@ -31,6 +31,7 @@ namespace platform {
 class AudioClip;
 }
 class Effect;
+class SlotModule_EffectScaleManager;
 class SlotModule_Symbol;
 
 namespace SlotModule {
@@ -119,7 +120,9 @@ class WinPlayer : public platform::Component {
     platform::Ref<platform::Transform> _EffectRoot;  // none: each effect is a child of its symbol
     float _effectDelayTime = 0.016f;
     float _Speed = 1;
+    bool _ChangeScaleWithSymbol = false;  // each effect takes its reel's scale from _EffectScaleManager
     bool _lineTypeAudioPlayOnce = false;
+    platform::Ref<SlotModule_EffectScaleManager> _EffectScaleManager;  // the scale of each reel's effects
     AudioClipRef _DefaultClip;
     bool _HasWildPlayOtherEffect = false;
     WildLineData _WildLineData;
@@ -161,7 +164,8 @@ class WinPlayer : public platform::Component {
     void ShowAllPlate() { _showAllPlate = true; }
 
   protected:
-    // The symbol's own win effect, taken from the pool and not yet played; null when the pool has none.
+    // The symbol's own win effect, taken from the pool and not yet played (scaled for its reel with
+    // _ChangeScaleWithSymbol); null when the pool has none.
     Effect* PlayEffect(SlotModule_Symbol* symbol, int32_t symbolPos);
     // The win effect of a rank's identity (or its other effect on a single-item line).
     Effect* PlayEffect(SlotModule_Symbol* symbol, SlotModule_SymbolRank rank, int32_t symbolPos, bool _HasWildLine);
@@ -182,6 +186,7 @@ class WinPlayer : public platform::Component {
     bool LaunchEffect(SlotModule_Symbol* symbol, int32_t pos, SlotModule_SymbolRank rank, bool allPlate,
                       const std::shared_ptr<Showing>& s);
     void SetTransparent(const std::vector<int32_t>& positions, bool enable) const;
+    Effect* ScaledForReel(Effect* effect, int32_t symbolPos) const;
     platform::Routine _PlayScatterLine(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine _PlayScatterLineAlone(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine WaitForCompanions();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 #include "slot/present/PresentTestSupport.h"
 
 using namespace present_test;
@@ -496,3 +497,36 @@ TEST_F(WinPlayerTest, CellsOfSingleItemLinesPlayTheOtherEffect) {
 }
 
 }  // namespace
+
+TEST_F(WinPlayerTest, EachEffectTakesTheScaleOfItsReelWhenAsked) {
+    auto* scales = machine->sceneObject()->AddComponent<SlotModule_EffectScaleManager>();
+    scales->_ScaleInfo = {{0, {0.5f, 0.5f, 1.0f}}, {2, {2.0f, 2.0f, 1.0f}}};
+    player->_EffectScaleManager = scales;
+    struct Case {
+        const char* name;
+        bool change, allPlate;
+        std::map<int32_t, float> scaleByCell;  // x scale of the effect on each cell
+    };
+    const Case cases[] = {
+        {"the template's scale when not asked", false, false, {{0, 1.0f}, {3, 1.0f}, {6, 1.0f}}},
+        // cell 3 lies on reel 1, which the table leaves out
+        {"by the reel's entry", true, false, {{0, 0.5f}, {3, 0.0f}, {6, 2.0f}}},
+        {"every plate by its reel", true, true, {{0, 0.5f}, {2, 0.5f}, {3, 0.0f}, {6, 2.0f}, {8, 2.0f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        player->_ChangeScaleWithSymbol = c.change;
+        if (c.allPlate) player->ShowAllPlate();
+        player->Play(Record({Line(Bit(0), {0, 3, 6})}));
+        std::map<int32_t, float> shown;
+        for (auto* e : Playing()) shown[e->Zorder()] = e->transform()->localScale().x;
+        for (const auto& [cell, x] : c.scaleByCell) {
+            SCOPED_TRACE(cell);
+            ASSERT_TRUE(shown.count(cell));
+            EXPECT_FLOAT_EQ(shown[cell], x);
+        }
+        RunCycles(2);
+        EXPECT_TRUE(Stopped());
+    }
+}

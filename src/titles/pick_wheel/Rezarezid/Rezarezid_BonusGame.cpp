@@ -43,8 +43,9 @@ void Rezarezid_BonusItem::PlaySelect() {
     auto bonus = RezarezidCurrentBonus();
     const bool exit = bonus && bonus->BonusChooseData.Exit >= 1;
     const size_t which = exit ? 1 : 0;
-    if (animator && which < _AnimatorTrigger.size()) animator->SetTrigger(_AnimatorTrigger[which]);
-    if (audio && which < _Audio.size() && _Audio[which]) audio->PlayOneShot(_Audio[which]);
+    const BonusGameDataParameter* data = _BonusController ? _BonusController->BonusData().get() : nullptr;
+    if (animator && data && which < data->_AnimatorTrigger.size()) animator->SetTrigger(data->_AnimatorTrigger[which]);
+    if (audio && data && which < data->_Audio.size() && data->_Audio[which]) audio->PlayOneShot(data->_Audio[which]);
     if (!exit && text && bonus) ShowTitleAmount(*text, bonus->BonusChooseData.Win);
     StartCoroutine(WaitEffect());
 }

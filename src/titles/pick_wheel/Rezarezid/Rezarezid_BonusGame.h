@@ -21,6 +21,7 @@
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
+#include "slot/flow/bonus/BonusGameController.h"
 
 namespace platform {
 class Animator;
@@ -45,8 +46,9 @@ class Rezarezid_BonusItem : public platform::Component {
   public:
     int32_t _selectItemIndex = -1;
     IntEvent _NextRoundResult;
-    std::vector<std::string> _AnimatorTrigger;                 // [0] a credit revealed, [1] the exit
-    std::vector<std::shared_ptr<platform::AudioClip>> _Audio;  // the same order
+    // the scene's pick controller, whose data gives the reveal's triggers and sounds: [0] a credit
+    // revealed, [1] the exit
+    platform::Ref<BonusGameController> _BonusController;
     std::vector<std::string> PrizeTriggers;  // second-stage reveal of an item not picked, by its value
     bool HasEffect = false;
     Event<> _OnStop;

@@ -33,13 +33,17 @@ class RezarezidBoardTest : public platform::testing::EngineFixture {
         LoadScene([this, items, controller](platform::Scene& s) {
             game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
             auto* root = s.CreateObject("Board");
+            auto* pick = s.CreateObject("Controller")->AddComponent<BonusGameController>();
+            auto data = std::make_shared<BonusGameDataParameter>();
+            data->_AnimatorTrigger = {"Pick", "Exit"};
+            pick->_BonusGameDataParameter = data;
             for (int i = 0; i < items; ++i) {
                 auto* object = root->CreateChild("Item" + std::to_string(i));
                 auto* animator = object->AddComponent<platform::Animator>();
                 animator->setRuntimeAnimatorController(controller);
                 auto* item = object->AddComponent<Rezarezid_BonusItem>();
                 item->_selectItemIndex = i;
-                item->_AnimatorTrigger = {"Pick", "Exit"};
+                item->_BonusController = pick;
                 item->PrizeTriggers = {"", "", "Reveal_x2", "", "", "Reveal_x5"};
                 item->animator = animator;
                 auto* button = object->CreateChild("Button");
