@@ -1,6 +1,7 @@
 #include "classic_slot/wheel/WheelMachines.h"
 
 #include "classic_slot/core/Reel.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/text/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
 
@@ -297,6 +299,13 @@ void WheelRunPlayer::StartRun(std::shared_ptr<WheelResponse> response, float fir
     _targetGrid = t;
     _startNextTime = firstInterval;
     _gridCount = RunDistance(n, _startIndex, t, _roundTimes, _skipGridCount);
+    // a target the ring does not have is refused: the light lands where it stands and the round goes on
+    if (t < 0 || t >= n) {
+        Debug::LogError(platform::Format("[WheelRunPlayer] the target grid {0} is not on the ring of {1} grids",
+                                         response->WindowTargetIndex, n));
+        _targetGrid = _startIndex;
+        _gridCount = 0;
+    }
     _steps = 0;
     // a ring run starts from a dark ring: the lights a former run left fade out (a free spin's do not)
     if (clearGoRound) {

@@ -353,6 +353,19 @@ TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
     run->Go(record);
     Advance(2);
     EXPECT_EQ(stops, 1);
+    // a target beyond the ring (even less its grid count) lands where the light stands, at once
+    for (int32_t target : {13, -2}) {
+        SCOPED_TRACE(target);
+        auto far = std::make_shared<WheelResponse>();
+        far->WheelStates(WheelResponse::WheelState::GoRound);
+        far->WindowTargetIndex = target;
+        const int before = stops;
+        run->Go(far);
+        Advance(1);
+        EXPECT_EQ(stops, before + 1);
+        EXPECT_EQ(run->_steps, 0);
+        EXPECT_EQ(far->WindowStartIndex, 4);
+    }
 }
 
 // Every grid the light stands on shows its own pooled light: the grid symbol's effect, or on a rotary ring
