@@ -15,7 +15,11 @@
 //                                    rewards of the lines it finished, by name), "awardTextureList",
 //                                    "extraAward", "upgradeInfo", the card, the tasks, "bingoInfoStatus" and
 //                                    "playerInfo" (the balances with the rewards); a new player's first task
-//                                    is complete; "1301.001" unknown or not complete, "1301.002" collected
+//                                    is complete; "1301.001" unknown or not complete, "1301.002" collected.
+//                                    The card levels are 1, 5 and 7: a collect that finishes a card before
+//                                    the last level answers that card with "bingoInfoStatus" "upgrade" and
+//                                    "upgradeInfo" {"award" {"level<next>": the reward}}, pays the reward,
+//                                    and deals the next level's card (new tasks, no ads counted)
 //   POST /api/bingo/ad {"taskId"}    a watched ad completes an incomplete task, at most "amountLimit" times a
 //                                    card (counted here): "bingoTaskList"; "1302.001" over the limit
 //   POST /api/bingo/reset {"type"}   "card" deals a new card of level 1; "ad" keeps the card (its ad count
@@ -49,6 +53,9 @@
 //   GET  /__control/eventWindows?uid=U {"balances", "bingo", "monthly"}: what the stand-in booked
 //   POST /__control/eventWindows/gems {"uid" ("*": every player met from now on), "gem"}: the gems of the
 //        player (to buy pass experience with)
+//   POST /__control/eventWindows/bingo {"uid" ("*": every player met from now on), "drawn"}: the player's
+//        card dealt again at the first level with its "drawn" lowest numbers drawn (20: four lines done, so
+//        that the first collect finishes the card and upgrades it)
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -64,6 +71,10 @@ const BINGO_TASKS = [
   { id: 103, threshold: 3, ballCount: 2, title: 'Win 3 times' },
 ];
 const BINGO_PREMIUM_TASK = { id: 201, threshold: 20, ballCount: 3, title: 'Spin 20 times' };
+// The card levels in turn: a finished card of a level before the last deals a card of the next, with the
+// upgrade's reward; the last level's finished card closes the bingo.
+const BINGO_LEVELS = [1, 5, 7];
+const BINGO_UPGRADE_AWARDS = { 5: { gold: 100000 }, 7: { gold: 200000 } };
 const kBingoRemaining = 86400;
 
 const MONTHLY_TASKS = [
@@ -84,11 +95,12 @@ const kMonthlySeconds = 30 * 86400;
 
 const players = new Map(); // uid -> {bingo, monthly}
 let everyonesGems = null; // the gems of "*" for the players met from now on
+let everyonesDrawn = 0; // the numbers drawn on the first card of "*" for the players met from now on
 const resetRegistered = new WeakSet();
 
-function newBingo() {
-  return {
-    level: 1,
+function newBingo(level = BINGO_LEVELS[0], drawn = 0) {
+  const bingo = {
+    level,
     session: `bingo-${Date.now()}`,
     drawn: new Set(),
     lines: 0,
@@ -97,6 +109,9 @@ function newBingo() {
     premium: { ...BINGO_PREMIUM_TASK, value: 0, collected: false },
     collects: 0,
   };
+  for (let key = 1; key <= Math.min(drawn, BINGO_SIZE * BINGO_SIZE); key += 1) bingo.drawn.add(key);
+  bingo.lines = [...Array(BINGO_SIZE).keys()].filter((r) => rowDone(bingo, r)).length;
+  return bingo;
 }
 
 function newMonthly() {
@@ -110,11 +125,12 @@ function playerOf(state, uid) {
     state.onReset(() => {
       players.clear();
       everyonesGems = null;
+      everyonesDrawn = 0;
     });
   }
   let player = players.get(uid);
   if (!player) {
-    player = { bingo: newBingo(), monthly: newMonthly() };
+    player = { bingo: newBingo(BINGO_LEVELS[0], everyonesDrawn), monthly: newMonthly() };
     players.set(uid, player);
     if (everyonesGems !== null) profileOf(state, uid).data.gem = everyonesGems;
   }
@@ -152,10 +168,11 @@ const taskOut = (t, premium) => ({ id: t.id, threshold: t.threshold, value: t.va
   isComplete: t.value >= t.threshold, isCollect: t.collected, title: t.title, chatroom: '', isPremium: premium });
 
 const bingoTasks = (bingo) => ({ taskList: bingo.tasks.map((t) => taskOut(t, false)), premiumTaskList: taskOut(bingo.premium, true) });
-// The answers' "bingoInfoStatus": "close" once every line is done, else empty (a card of the next level
-// would name itself here; this stand-in deals one card level).
-const bingoStatus = (bingo) => (bingo.lines >= BINGO_SIZE ? 'close' : '');
-const lobbyStatus = (bingo) => (bingo.lines >= BINGO_SIZE ? 'close' : 'open');
+// The answers' "bingoInfoStatus": "close" once every line of the last level's card is done, "upgrade" in
+// the collect that finished a card of an earlier level, else empty.
+const lastLevel = (bingo) => bingo.level === BINGO_LEVELS[BINGO_LEVELS.length - 1];
+const bingoStatus = (bingo) => (bingo.lines >= BINGO_SIZE && lastLevel(bingo) ? 'close' : '');
+const lobbyStatus = (bingo) => (bingo.lines >= BINGO_SIZE && lastLevel(bingo) ? 'close' : 'open');
 
 function findBingoTask(bingo, id) {
   if (bingo.premium.id === id) return bingo.premium;
@@ -196,17 +213,36 @@ registerPath('/api/bingo/collect', (ctx) => {
     credit(profile, BINGO_AWARDS[j]);
   }
   bingo.lines = lines;
+  // The finished card is answered as it stands; the player's card is then the next level's, whose
+  // upgrade reward is paid with this collect.
+  const finished = bingo.lines >= BINGO_SIZE && !lastLevel(bingo);
+  const card = bingoCard(bingo);
+  const collected = taskOut(task, task.id === bingo.premium.id);
+  let status = bingoStatus(bingo);
+  let upgradeInfo = null;
+  if (finished) {
+    const next = BINGO_LEVELS[BINGO_LEVELS.indexOf(bingo.level) + 1];
+    const reward = BINGO_UPGRADE_AWARDS[next];
+    credit(profile, reward);
+    upgradeInfo = { award: { [`level${next}`]: reward }, extraAward: null, awardTextureList: null };
+    status = 'upgrade';
+    const { collects } = bingo;
+    const player = playerOf(ctx.state, ctx.token.uid);
+    player.bingo = newBingo(next);
+    player.bingo.collects = collects;
+  }
+  const now = playerOf(ctx.state, ctx.token.uid).bingo;
   return {
     members: {
-      bingoInfoStatus: bingoStatus(bingo),
-      bingoInfo: bingoCard(bingo),
-      taskInfo: taskOut(task, task.id === bingo.premium.id),
+      bingoInfoStatus: status,
+      bingoInfo: card,
+      taskInfo: collected,
       getRollObject: { playerRoll: keyList.map((key) => ({ key, status: 1, ready: false })), keyList },
       award: Object.keys(award).length ? award : null,
-      bingoTaskList: bingoTasks(bingo),
+      bingoTaskList: bingoTasks(now),
       awardTextureList: null,
       extraAward: null,
-      upgradeInfo: null,
+      upgradeInfo,
       playerInfo: balances(profile),
     },
   };
@@ -341,12 +377,26 @@ registerControl('POST', '/__control/eventWindows/gems', (body, { state }) => {
   return { value: { ok: true } };
 });
 
+registerControl('POST', '/__control/eventWindows/bingo', (body, { state }) => {
+  const { uid, drawn } = body || {};
+  if (typeof uid !== 'string' || !uid || !Number.isInteger(drawn) || drawn < 0) {
+    return { status: 400, value: { ok: false, error: 'uid and drawn' } };
+  }
+  if (uid === '*') {
+    playerOf(state, '');
+    everyonesDrawn = drawn;
+  } else {
+    playerOf(state, uid).bingo = newBingo(BINGO_LEVELS[0], drawn);
+  }
+  return { value: { ok: true } };
+});
+
 registerControl('GET', '/__control/eventWindows', (body, { state, url }) => {
   const uid = url.searchParams.get('uid') || '';
   const player = players.get(uid);
   if (!player) return { value: { bingo: null, monthly: null } };
   const { bingo, monthly } = player;
-  return { value: { balances: balances(profileOf(state, uid)), bingo: { collects: bingo.collects, ads: bingo.ads, lines: bingo.lines, drawn: [...bingo.drawn] },
+  return { value: { balances: balances(profileOf(state, uid)), bingo: { level: bingo.level, collects: bingo.collects, ads: bingo.ads, lines: bingo.lines, drawn: [...bingo.drawn] },
     monthly: { points: monthly.points, collects: monthly.collects, swaps: monthly.swaps, counts: monthly.counts } } };
 });
 

@@ -11,7 +11,10 @@
 //   GET  /api/ad/cover ?osType&id   "data": the cover of a news entry (the news of "autoLobby" "y" have one),
 //        keys as an activity page; an unknown id answers "071.001"
 //   GET  /api/lobby/event/v1        the event tab's "list" also carries the strip's entries: "mainQuest",
-//        "missionPass", "bingo", "achievement" and "cheque" (one element per cheque of the player)
+//        "missionPass", "bingo", "achievement", "cheque" (one element per cheque of the player), "monopoly",
+//        "collection" (the monthly collection's theme "bundle", its "remaining" seconds, "light") and
+//        "ticketGame" (one element per ticket game of the season: "type" its game name, "status",
+//        "showRemaining", "remaining")
 //   GET  /api/lobby/property/v1     "list": "luxury" {"top3", "totalGold"} (the luxury box's), "texture",
 //        "present", "prop:" {"status" "online"}
 //   GET  /api/cheque/list           "data" [{"chequeId", "remaining"}]
@@ -181,6 +184,12 @@ registerPath('/api/ad/cover', (ctx) => {
 
 // ---- the event strip and the property tab ----
 
+// The seconds left of the player's monthly collection (whose theme is "spring").
+function monthlyRemaining(ctx) {
+  const { monthly } = require('./event_windows').eventWindowsOf(ctx.state, ctx.token.uid);
+  return Math.max(0, monthly.endTime - Math.floor(Date.now() / 1000));
+}
+
 const eventTab = handlerOf('/api/lobby/event/v1');
 registerPath('/api/lobby/event/v1', async (ctx) => {
   const answer = eventTab ? (await eventTab(ctx)) || {} : {};
@@ -193,6 +202,8 @@ registerPath('/api/lobby/event/v1', async (ctx) => {
     { type: 'achievement', data: { status: 'online', light: true } },
     { type: 'cheque', data: [chequeEntry(ctx.state, ctx.token.uid)] },
     { type: 'monopoly', data: [{ id: 'mono-1', status: 'online', remaining: 7 * 86400, bundle: 'Monopoly01' }] },
+    { type: 'collection', data: { bundle: 'spring', remaining: monthlyRemaining(ctx), light: true } },
+    { type: 'ticketGame', data: [{ type: 'JackAdventure', status: 'online', showRemaining: true, remaining: 86400 }] },
   );
   return { ...answer, members: { ...members, list } };
 });

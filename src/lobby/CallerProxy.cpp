@@ -249,7 +249,10 @@ void CallerProxy::TicketGame(std::string_view path) {
     if (!_TicketGameParameter) return;
     const auto& rows = _TicketGameParameter->_TicketGameParameterInformations;
     auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.GameName == name; });
-    if (row == rows.end()) return;
+    if (row == rows.end()) {
+        Debug::LogFormat("[CallerProxy] no ticket game is named {0}: the path leads nowhere", name);
+        return;
+    }
     if (CallerProxyActiveScene() == row->GameName) return;
     OpenTicketGame(SceneCheck::CheckInSlotGame() ? row->InGameToTicketGamePath : row->MainGameBundleName);
 }

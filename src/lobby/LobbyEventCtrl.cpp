@@ -4,6 +4,7 @@
 #include <string>
 
 #include "events/boards/board/MonopolyServers.h"
+#include "events/boards/monthly/MonthlyTaskPage.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
@@ -83,7 +84,10 @@ void LobbyEventCtrl::AnalyzeApiData(const Json& answer) {
             continue;
         }
         const std::string type = LobbyEventText(entry, "type");
-        if (!IsKnownType(type)) continue;
+        if (!IsKnownType(type)) {
+            Debug::Log("[LobbyEventCtrl] an entrance of the unknown type \"" + type + "\" is skipped");
+            continue;
+        }
         const Json& data = LobbyEventMember(entry, "data");
         if (IsArrayType(type)) {
             if (!data.is_array()) {
@@ -219,6 +223,8 @@ void LobbyMonthlyChallengeLayOutCtrl::AnalyzeMonothlyLobbyApi(const Json& data) 
     _data.bundle = LobbyEventText(data, "bundle");
     _data.remaining = LobbyEventNumber<int32_t>(data, "remaining", 0);
     _OnSetEntranceBundleEvent.Invoke(_data.bundle);
+    // the banner of the entry's theme (the default one for a theme without its own)
+    if (_MonthlyConfigManager) _OnSetBannerEvent.Invoke(_MonthlyConfigManager->GetSprite(_data.bundle, _getSpriteKey));
     if (_data.remaining < 1) {
         _OnEntranceActiveEvent.Invoke(false);
     } else {

@@ -20,6 +20,7 @@
 #include "platform/data/Json.h"
 #include "store/LuxuryBoxElementData.h"
 
+class MonthlyConfigManager;
 class PrefabObjectPool;
 namespace platform {
 class SceneObject;
@@ -137,7 +138,9 @@ class LobbyMonthlyChallengeLayOutCtrl : public platform::Component {
     BoolEvent _OnLightenEvent, _OnEntranceActiveEvent;
     StringEvent _OnSetEntranceBundleEvent;
     IntEvent _OnSetRemainingTimeEvent;
-    std::string _getSpriteKey;
+    platform::Ref<MonthlyConfigManager> _MonthlyConfigManager;  // the themed pictures of the collection
+    std::string _getSpriteKey;                                  // the banner's key among them
+    SpriteEvent _OnSetBannerEvent;                              // the banner of the entry's theme
     LobbyMonthlyChallengeData _data;
     void AnalyzeMonothlyLobbyApi(const platform::Json& data);
 };

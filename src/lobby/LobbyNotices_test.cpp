@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/I18n.h"
+#include "events/boards/monthly/MonthlyTaskPage.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -17,6 +18,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 
@@ -334,8 +336,19 @@ class LobbyStripTest : public LobbyNoticesTest {
                 auto* c = o.AddComponent<LobbyBingoLayOutCtrl>();
                 c->_OnLightenEvent.AddListener([this](bool b) { seen.push_back(b ? "bingo lit" : "bingo dark"); });
             });
-            scenes::AddPoolTemplate(poolObject->transform(), "collectionlobby", [this](SceneObject& o) {
+            // the collection's themed banners: "spring" has its own, any other theme the default one
+            themes.ConfigData = {{"entrance",
+                                  {{"Default", platform::Sprite::Create("BannerDefault", 10, 10)},
+                                   {"spring", platform::Sprite::Create("BannerSpring", 10, 10)}}}};
+            auto* manager = poolObject->AddComponent<MonthlyConfigManager>();
+            manager->_ConfigSpriteParameter = &themes;
+            scenes::AddPoolTemplate(poolObject->transform(), "collectionlobby", [this, manager](SceneObject& o) {
                 auto* c = o.AddComponent<LobbyMonthlyChallengeLayOutCtrl>();
+                c->_MonthlyConfigManager = manager;
+                c->_getSpriteKey = "entrance";
+                c->_OnSetBannerEvent.AddListener([this](const std::shared_ptr<platform::Sprite>& banner) {
+                    seen.push_back("month banner " + (banner ? banner->name() : std::string("none")));
+                });
                 c->_OnEntranceActiveEvent.AddListener([this](bool b) { seen.push_back(b ? "month on" : "month off"); });
                 c->_OnLightenEvent.AddListener([this](bool b) { seen.push_back(b ? "month lit" : "month dark"); });
             });
@@ -348,6 +361,7 @@ class LobbyStripTest : public LobbyNoticesTest {
             if (strip->_root->transform()->GetChild(i)->sceneObject()->activeSelf()) ++n;
         return n;
     }
+    MonthlyConfigSpriteParameter themes;
     LobbyEventCtrl* strip = nullptr;
     std::vector<std::string> seen;
 };
@@ -377,7 +391,13 @@ TEST_F(LobbyStripTest, EachEntryTakesItsEntranceAndItsControllerReadsIt) {
         {"a month without time hides but lights",
          R"({"list": [{"type": "collection", "data": {"remaining": 0, "light": true}}]})",
          1,
-         {"month off", "month lit"}},
+         {"month banner BannerDefault", "month off", "month lit"}},
+        {"a month shows its theme's banner, before its time",
+         R"({"list": [{"type": "collection", "data": {"bundle": "spring", "remaining": 60}},
+                      {"type": "collection", "data": {"bundle": "autumn", "remaining": 60}}]})",
+         2,
+         {"month banner BannerSpring", "month on", "month dark", "month banner BannerDefault", "month on",
+          "month dark"}},
         {"unknown types and wrong shapes add nothing",
          R"({"list": [{"type": "casino"}, 7, {"type": "cheque", "data": {"chequeId": "x"}}]})",
          0,
@@ -395,11 +415,11 @@ TEST_F(LobbyStripTest, EachEntryTakesItsEntranceAndItsControllerReadsIt) {
         {"a month's time beyond 32 bits hides it",
          R"({"list": [{"type": "collection", "data": {"remaining": 3000000000, "light": true}}]})",
          1,
-         {"month off", "month lit"}},
+         {"month banner BannerDefault", "month off", "month lit"}},
         {"a month's time of -1e300 hides it",
          R"({"list": [{"type": "collection", "data": {"remaining": -1e300}}]})",
          1,
-         {"month off", "month dark"}},
+         {"month banner BannerDefault", "month off", "month dark"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

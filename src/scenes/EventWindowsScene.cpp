@@ -23,11 +23,15 @@
 #include "events/boards/monthly/MonthlyTaskPage.h"
 #include "events/boards/monthly/MonthlyTaskProxy.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectState.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/BingoQuestIntermediary.h"
 #include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -799,6 +803,54 @@ CallAPI::APIEventSwitcher& ApiRow(CallAPI& proxy, const char* path) {
     return proxy._apiEventSwitchers.back();
 }
 
+// The card's effects in its pool: a drawn number's flash on its cell, and the upgrade over the card
+// ("Level up!"), whose first part tells the sequence its end and whose second part ("Continue") ends it.
+void BuildBingoCardEffects(SceneObject& pool, const BingoQuestRollPanel& roll, Ref<BingoQuestCollectEffect> e) {
+    RegisterEffectStateBehaviours();
+    static const auto flash = platform::AnimatorController::FromJsonText(R"({"name": "BingoCellFlash",
+      "layers": [{"defaultState": "Flash", "states": [
+        {"name": "Flash", "length": 0.3, "behaviours": [{"type": "EffectState"}],
+         "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Rest", "length": 1, "loop": true}]}]})");
+    static const auto upgrade = platform::AnimatorController::FromJsonText(R"({"name": "BingoUpgrade",
+      "parameters": [{"name": "Continue", "type": "Trigger"}, {"name": "Upgrade", "type": "Int"}],
+      "layers": [{"defaultState": "Upgrade", "states": [
+        {"name": "Upgrade", "length": 1.2, "behaviours": [{"type": "EffectStateEnter"}],
+         "events": [{"time": 1.1, "function": "TriggerAniEvents", "int": 1}],
+         "transitions": [{"to": "Continue", "conditions": [{"parameter": "Continue"}]},
+                         {"to": "Hold", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Hold", "length": 1, "loop": true,
+         "transitions": [{"to": "Continue", "conditions": [{"parameter": "Continue"}]}]},
+        {"name": "Continue", "length": 0.6, "behaviours": [{"type": "EffectStateExit"}],
+         "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Rest", "length": 1, "loop": true}]}]})");
+    auto effectOf = [](SceneObject& root, const std::shared_ptr<platform::AnimatorController>& controller) {
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& a, Effect*) { a.Despawn(); });
+        return effect;
+    };
+    AddPoolTemplate(pool.transform(), roll.RollObjectHitEffect, [effectOf](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({56, 56});
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(255, 240, 120, 120));
+        image->setRaycastTarget(false);
+        effectOf(root, flash);
+    });
+    AddPoolTemplate(pool.transform(), roll.BingoUpgradeEffect, [effectOf, e](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({360, 120});
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(90, 40, 120));
+        image->setRaycastTarget(false);
+        EventText(root, "Text", {0, 0}, {340, 100}, "Level up!");
+        AnimationEffect* effect = effectOf(root, upgrade);
+        effect->_TagEvents.push_back({1, {}});
+        effect->_TagEvents.back().Event.AddListener([e] {
+            if (e) e->SetEffectEnd("BingoUpgradeEffect");
+        });
+    });
+}
+
 void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManager* chain) {
     SceneObject* proxyObject = services.CreateChild("BingoQuestProxy");
     auto* proxy = proxyObject->AddComponent<BingoQuestProxy>();
@@ -858,6 +910,13 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     }
     for (int level = 0; level < 3; ++level) roll->_BingoRollLevelStruct.push_back(layout);
     Ref<BingoQuestRollPanel> rp(roll);
+    // the card's effects: a drawn number's flash, and the upgrade over the card
+    SceneObject* upgradeLayout = window->CreateChild("Upgrade");
+    platform::EnsureRectTransform(*upgradeLayout)->setAnchoredPosition({-380, 40});
+    roll->BingoUpgradeEffectLayout = upgradeLayout->transform();
+    SceneObject* effectPool = window->CreateChild("CardEffects");
+    roll->_EffectObjectPool = effectPool->AddComponent<PrefabObjectPool>();
+    roll->_EffectObjectPool->isEffect = true;
 
     // the schedule
     auto* schedule = window->AddComponent<BingoQuestSchedulePanel>();
@@ -936,13 +995,21 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
                     if (tp) tp->PlayChangeTaskEffect();
                     break;
                 case S::BingoUpgradeEffect:
+                    // the upgrade's first part ends by its animation; without the effect the step ends here
                     if (rp) rp->ShowBingoUpGrade();
-                    if (e) e->SetEffectEnd("BingoUpgradeEffect");
+                    if (e && (!rp || !rp->UpgradeEffect)) e->SetEffectEnd("BingoUpgradeEffect");
                     break;
-                case S::BingoUpgradeEffect2:
+                case S::BingoUpgradeEffect2: {
+                    // its second part ends with the effect
+                    Effect* upgrade = rp && rp->UpgradeEffect ? rp->UpgradeEffect->GetComponent<Effect>() : nullptr;
+                    if (upgrade)
+                        upgrade->OnStop().AddListener([e] {
+                            if (e) e->SetEffectEnd("BingoUpgradeEffect2");
+                        });
                     if (rp) rp->ContinueUpgrade();
-                    if (e) e->SetEffectEnd("BingoUpgradeEffect2");
+                    if (e && !upgrade) e->SetEffectEnd("BingoUpgradeEffect2");
                     break;
+                }
                 case S::BingoUpgradeGetAwardAndScehdule:
                     if (sp) sp->InitialPlayGetRewardEffect(false);
                     break;
@@ -955,6 +1022,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     roll->_RollAndLineObjectEffectEnd.AddListener([e] {
         if (e) e->SetEffectEnd("RollAndLineObject");
     });
+    BuildBingoCardEffects(*effectPool, *roll, e);
     schedule->_GetAwardAndScehduleEffectEnd.AddListener([e] {
         if (e) e->SetEffectEnd("GetAwardAndScehdule");
     });
@@ -1351,7 +1419,9 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
         if (en) en->CheckComingSoon(open);
     });
     Ref<Text> caption = entrance->sceneObject()->GetComponentInChildren<Text>();
-    entry->_OnComingSoon.AddListener([caption](bool soon) { SetText(caption, soon ? CaptionOr("lobbySoon", "Soon") : CaptionOr("lobbyMonthly", "Monthly")); });
+    entry->_OnComingSoon.AddListener([caption](bool soon) {
+        SetText(caption, soon ? CaptionOr("lobbySoon", "Soon") : CaptionOr("lobbyMonthly", "Monthly"));
+    });
     EventWindowsReady(*window);
     loading->SetActive(false);
 }

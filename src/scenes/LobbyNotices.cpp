@@ -10,9 +10,12 @@
 #include "content/SceneStarter.h"
 #include "content/ShortCuter.h"
 #include "events/boards/board/MonopolyServers.h"
+#include "events/boards/monthly/MonthlyTaskPage.h"
 #include "events/rewards/collect/StampAlbum.h"
+#include "events/rewards/timed/LobbyOffers.h"
 #include "foundation/assets/GameWinTypeParameter.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PanelOrderManager.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
@@ -30,12 +33,14 @@
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Picture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
@@ -43,6 +48,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
+#include "scenes/TicketGameScenes.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "store/BindBoxProxy.h"
 #include "store/ChequeProxy.h"
@@ -513,7 +519,28 @@ void NoticesQuestEntrance(SceneObject& o, const std::string& caption, void (Ctrl
     });
 }
 
-void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
+// The key of the collection entrance's banner among the collection's themed pictures.
+constexpr const char* kNoticesCollectionBanner = "lobbyEntrance";
+
+// The collection's themed pictures of the strip: the entrance's banner of each theme, and the default one.
+const MonthlyConfigSpriteParameter& NoticesCollectionThemes() {
+    static const MonthlyConfigSpriteParameter themes = [] {
+        MonthlyConfigSpriteParameter p;
+        p.ConfigData = {{kNoticesCollectionBanner,
+                         {{"Default", panel_widgets::Plate("CollectionBanner", {225, 215, 250, 255})},
+                          {"spring", panel_widgets::Plate("CollectionBannerSpring", {205, 240, 195, 255})}}}};
+        return p;
+    }();
+    return themes;
+}
+
+std::string NoticesTicketGameCaption(const std::string& name) {
+    if (name == "JackAdventure") return "Jack";
+    if (name == "SambaTicket") return "Five stars";
+    return name.empty() ? "Tickets" : name;
+}
+
+void BuildNoticesEntranceTemplates(PrefabObjectPool& pool, platform::Ref<MonthlyConfigManager> themes) {
     platform::Transform* at = pool.transform();
     AddPoolTemplate(at, "mainQuestlobby", [](SceneObject& o) {
         NoticesQuestEntrance<LobbyMainQuestLayOutCtrl>(o, "Main quest", &LobbyMainQuestLayOutCtrl::OpenMainQuest);
@@ -545,9 +572,17 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         Text* score = NoticesCountDown(o);
         ctrl->_OnSetTopScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(NoticesWhole(v)); });
     });
-    AddPoolTemplate(at, "collectionlobby", [](SceneObject& o) {
+    AddPoolTemplate(at, "collectionlobby", [themes](SceneObject& o) {
         NoticesEntrance(o, "Collection");
         auto* ctrl = o.AddComponent<LobbyMonthlyChallengeLayOutCtrl>();
+        // the entrance's plate is the banner of the collection's theme
+        ctrl->_MonthlyConfigManager = themes;
+        ctrl->_getSpriteKey = kNoticesCollectionBanner;
+        ctrl->_OnSetBannerEvent.AddPersistentListener(
+            o.GetComponent<platform::Image>(),
+            [](platform::Image& plate, const std::shared_ptr<platform::Sprite>& banner) {
+                if (banner) plate.setSprite(banner);
+            });
         ctrl->_OnEntranceActiveEvent.AddPersistentListener(&o, NoticesShow);
         NoticesEntranceLight(o, ctrl->_OnLightenEvent);
         Text* count = NoticesCountDown(o);
@@ -561,9 +596,35 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool) {
         Text* count = NoticesCountDown(o);
         ctrl->_OnSetRemainingTimeEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
     });
+    // a ticket game of the season: its entrance opens the game's scene while the game is online; a game
+    // the table does not know leaves the entrance closed
     AddPoolTemplate(at, "ticketGamelobby", [](SceneObject& o) {
         NoticesEntrance(o, "Tickets");
-        o.AddComponent<LobbyTicketGameLayoutCtrl>();
+        auto* ctrl = o.AddComponent<LobbyTicketGameLayoutCtrl>();
+        auto* item = o.AddComponent<TicketGameEntranceItem>();
+        item->_TicketGameParameter = TicketGameTable();
+        ctrl->_PassDataEvent.AddPersistentListener(item, &TicketGameEntranceItem::StartSetValue);
+        auto* button = o.GetComponent<platform::Button>();
+        Text* caption = o.transform()->Find(kButtonLabel)->sceneObject()->GetComponent<Text>();
+        auto known = std::make_shared<bool>(false);
+        item->_OnInit.AddPersistentListener(button, [known](platform::Button& b) {
+            *known = false;
+            b.setInteractable(false);
+        });
+        platform::Ref<TicketGameEntranceItem> self(item);
+        item->_GameNameEvent.AddPersistentListener(caption, [known, self](Text& t, const std::string& name) {
+            *known = !name.empty();
+            if (name.empty() && self)
+                Debug::Log("[LobbyEventCtrl] the ticket game \"" + self->Type() + "\" is no game of the table");
+            t.setText(NoticesTicketGameCaption(name));
+        });
+        item->_OnlineEvent.AddPersistentListener(button, [known](platform::Button& b) { b.setInteractable(*known); });
+        item->_GoToLoadingSceneEvent.AddListener([](const std::string& scene) {
+            if (!scene.empty() && ShortCuter::IsExist()) ShortCuter::Instance()->GoTo(scene);
+        });
+        button->onClick().AddListener([i = platform::Ref<TicketGameEntranceItem>(item)] {
+            if (i && i->Status() == "online") i->GoToTicketGame();
+        });
     });
     // a board of the board event: its button enters the board's scene
     AddPoolTemplate(at, "monopolylobby", [](SceneObject& o) {
@@ -604,17 +665,20 @@ void NoticesCloseButton(SceneObject& window, std::function<void()> also = {}) {
 void BuildNoticesEventStrip(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
     SceneObject* window = NoticesWindow(canvas, "LobbyEventCtrl");
     auto* strip = window->AddComponent<LobbyEventCtrl>();
-    SceneObject* row = NoticesRect(*window, "Strip", {0, 20}, {1040, 140});
-    auto* layout = row->AddComponent<platform::HorizontalLayoutGroup>();
-    layout->setSpacing(12);
-    layout->setChildControlWidth(false);
-    layout->setChildControlHeight(false);
-    layout->setChildForceExpandWidth(false);
+    // the entrances in rows of six
+    SceneObject* row = NoticesRect(*window, "Strip", {0, 20}, {1040, 260});
+    auto* layout = row->AddComponent<platform::GridLayoutGroup>();
+    layout->setCellSize({150, 120});
+    layout->setSpacing({12, 12});
+    layout->setConstraint(platform::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->setConstraintCount(6);
     layout->setChildAlignment(platform::TextAnchor::MiddleCenter);
     strip->_root = platform::Ref<SceneObject>(window);
     SceneObject* poolObject = window->CreateChild("EntranceTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
-    BuildNoticesEntranceTemplates(*pool);
+    auto* themes = poolObject->AddComponent<MonthlyConfigManager>();
+    themes->_ConfigSpriteParameter = &NoticesCollectionThemes();
+    BuildNoticesEntranceTemplates(*pool, themes);
     strip->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
     // the strip's entrances stand in its row: the root given to the controller is the row
     strip->_root = platform::Ref<SceneObject>(row);

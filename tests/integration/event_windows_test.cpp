@@ -1,7 +1,8 @@
 // The lobby's event windows against the stand-in, played through the client: a season pass level's reward
 // and bought experience, a main quest room and its first stage, a bingo collect (the drawn cells, the
-// line, its reward once, the ad limit), a monthly collect, exchange and swap, each with the client's
-// balances equal to the server's; the pushes that light the entries; and the play of the windows.
+// line, its reward once, the ad limit) and a card finished and upgraded to the next level, a monthly collect, exchange
+// and swap, each with the client's balances equal to the server's; the pushes that light the entries; and the play of
+// the windows.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -162,6 +163,32 @@ TEST_F(EventWindowsTest, ABingoCollectDrawsItsCellsFinishesALineAndPaysItOnceWit
     EXPECT_FALSE(Shown(bingo + "Tasks/Task2/AdButton"));
     EXPECT_EQ(Booked()["bingo"].value("ads", -1), 2);
     EXPECT_EQ(http_->Of("/api/bingo/ad").size(), 2u);
+}
+
+// A collect that finishes a card of a level before the last plays the upgrade: the last line's reward, the
+// upgrade ("Level up!") and its own reward, both booked; then the next level's card, nothing drawn on it
+// and its tasks fresh, and the lobby's widget names the new level.
+TEST_F(EventWindowsTest, ACollectThatFinishesTheCardUpgradesItToTheNextLevelWithItsReward) {
+    Control("POST", "/__control/eventWindows/bingo", Json{{"uid", uid_}, {"drawn", 20}});
+    const std::string bingo = Lobby(scenes::kBingoQuestMainPanel) + "/";
+    const double before = Profile().value("gold", -1.0);
+    TapWhen(Lobby(scenes::kBingoWidget));
+    TapWhen(bingo + "Tasks/Task0/CollectButton");
+    const size_t details = http_->Of("/api/bingo/info").size();
+    ASSERT_TRUE(ShowsText(bingo + "Award", "You won 50,000 gold")) << TextAt(bingo + "Award");
+    ASSERT_TRUE(ShowsText(bingo + "Upgrade/Sample_BingoUpgradeEffect(Clone)/Text", "Level up!"));
+    ASSERT_TRUE(ShowsText(bingo + "Award", "You won 100,000 gold"));
+    EXPECT_EQ(Booked()["bingo"].value("level", -1), 5);
+    ASSERT_TRUE(StepUntil([&] { return Gold() == before + 150000; }));
+    EXPECT_EQ(Gold(), Profile().value("gold", -1.0));
+    // the sequence's end asks for the new card
+    ASSERT_TRUE(StepUntil([&] { return http_->Of("/api/bingo/info").size() > details; }));
+    ASSERT_TRUE(ShowsText(bingo + "Tasks/Task0/Balls", "5 balls"));
+    ASSERT_TRUE(StepUntil([&] { return Pressable(bingo + "Tasks/Task0/CollectButton"); }));
+    EXPECT_FALSE(Shown(bingo + "Upgrade/Sample_BingoUpgradeEffect(Clone)"));
+    EXPECT_FALSE(Shown(bingo + "Lines/Line0"));
+    ASSERT_TRUE(ShowsText(Lobby(scenes::kBingoWidget) + "/Label", "Silver bingo 0/5"))
+        << TextAt(Lobby(scenes::kBingoWidget) + "/Label");
 }
 
 TEST_F(EventWindowsTest, AMonthlyTaskIsCollectedItsPointsExchangedAndTheNextTaskSwapped) {

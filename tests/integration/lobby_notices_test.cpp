@@ -1,7 +1,8 @@
 // What the lobby tells the player, against the stand-in: another player's big win reaches the notice
 // area's banner and the marquee; the announcement shows until it is read, and not again; the event
 // strip's cheque is bought, collected and exchanged from its panel (and the tester builds' paths answer
-// as its info); a blind box is bought, and the event's push that came with the purchase applies only
+// as its info); the strip's collection wears its theme's banner and its ticket game opens the game; a
+// blind box is bought, and the event's push that came with the purchase applies only
 // after the opening; a present sent from the present store lands once in the recipient's box.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "store/BindBoxProxy.h"
@@ -165,6 +168,22 @@ TEST_F(LobbyNoticesTest, AChequeIsBoughtCollectedAndExchanged) {
     proxy->HackerCollectInfo("cheque-gold");
     ASSERT_TRUE(WaitShown("LobbyCanvas/ChequePanel/CollectButton"));
 #endif
+}
+
+// The strip's collection entrance wears its theme's banner and counts its time down; its ticket game's
+// entrance, named by the game, opens that game's scene.
+TEST_F(LobbyNoticesTest, TheStripsCollectionWearsItsThemesBannerAndItsTicketGameOpensTheGame) {
+    ASSERT_TRUE(Press("LobbyCanvas/EventTab"));
+    const std::string strip = "LobbyCanvas/LobbyEventCtrl/Strip/";
+    ASSERT_TRUE(WaitShown(strip + "collectionlobby(Clone)"));
+    auto* banner = Shown(strip + "collectionlobby(Clone)")->GetComponent<platform::Image>();
+    ASSERT_TRUE(banner->sprite());
+    EXPECT_EQ(banner->sprite()->name(), "CollectionBannerSpring");
+    EXPECT_NE(Shown(strip + "collectionlobby(Clone)/CountDown")->GetComponent<platform::Text>()->text(), "");
+    ASSERT_TRUE(WaitShown(strip + "ticketGamelobby(Clone)"));
+    EXPECT_EQ(Shown(strip + "ticketGamelobby(Clone)/Label")->GetComponent<platform::Text>()->text(), "Jack");
+    ASSERT_TRUE(Press(strip + "ticketGamelobby(Clone)"));
+    ASSERT_TRUE(StepUntil([] { return glix::integration::ActiveSceneName() == "JackAdventure"; }));
 }
 
 TEST_F(LobbyNoticesTest, ABlindBoxPushWaitsForTheOpening) {

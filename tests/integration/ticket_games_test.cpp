@@ -1,8 +1,8 @@
 // The two diamond ticket games through the client against the stand-in: a JackAdventure series from the
 // lobby button played to its end (the stake taken once, the free games counted down, the balances the
 // server's), an unaffordable stake sending nothing, a refused play giving the stake back, the end of the
-// event sending the player to the lobby; a five-star game picked to "out" with its total paid; and the
-// play of both games.
+// event sending the player to the lobby; a five-star game picked to "out" with its total paid; a ticket
+// game's path from inside a slot game; and the play of both games.
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -16,6 +16,7 @@
 #include "events/boards/ticket_games/JackAdventureModel.h"
 #include "events/boards/ticket_games/SambaTicket.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/CallerProxy.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -206,6 +207,19 @@ TEST_F(TicketGamesTest, TheLobbysTicketGameEntranceLeadsToJackAdventure) {
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/Stakes/Stake0/Label") == "5"; }));
     ASSERT_TRUE(Tap("Canvas/ExitButton"));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+}
+
+// From inside a slot game, a ticket game's path leads to that game by its row's in-game road, and a name
+// the table does not hold leads nowhere: the machine stays.
+TEST_F(TicketGamesTest, FromASlotGameATicketGamesPathLeadsToItAndAnUnknownOneNowhere) {
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    ASSERT_TRUE(CallerProxy::IsExist());
+    CallerProxy::Instance()->Analysis("/ticketGame/NoSuchGame");
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_EQ(ActiveScene(), "SampleMainGame");
+    CallerProxy::Instance()->Analysis("/ticketGame/SambaTicket");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "SambaTicket"; }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/Tiers/Tier0/Label") == "5 diamonds"; }));
 }
 
 TEST_F(TicketGamesTest, ThePlayOfTheTicketGamesRuns) {

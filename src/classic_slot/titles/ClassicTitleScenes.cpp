@@ -17,6 +17,7 @@
 #include "classic_slot/bonus/ClickGameControl.h"
 #include "classic_slot/core/AudioManager.h"
 #include "classic_slot/core/ClassicAnimations.h"
+#include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/ClassicResponseProducer.h"
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/LongClick.h"
@@ -27,14 +28,13 @@
 #include "classic_slot/results/AllWaysPlayers.h"
 #include "classic_slot/results/ChangeFaceDataPlayer.h"
 #include "classic_slot/results/ClassicFreeGames.h"
+#include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/FireBlinking.h"
 #include "classic_slot/results/GiveSymbolPlayers.h"
-#include "classic_slot/results/PairSymbolRankPlayer.h"
-#include "classic_slot/core/ClassicEffects.h"
-#include "classic_slot/results/ClassicWinCounter.h"
 #include "classic_slot/results/KindOfKindEffect.h"
 #include "classic_slot/results/KindResultPlayers.h"
 #include "classic_slot/results/LinePayResultsPlayer.h"
+#include "classic_slot/results/PairSymbolRankPlayer.h"
 #include "classic_slot/results/ScatterPayResultsPlayer.h"
 #include "classic_slot/results/WinLines.h"
 #include "classic_slot/results/WinPlayer.h"
@@ -67,12 +67,12 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
-#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -96,8 +96,8 @@
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/AutoSpiner.h"
-#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/GameControlPanel.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
 namespace classic_titles {
@@ -233,7 +233,7 @@ struct ClassicChain {
     ClassicWinCounter* counter = nullptr;
     // made by the tail: the scatter feature step, and what its free-game effect does (passes at once
     // unless the title shows a way into its free games)
-    std::vector<Symbol*> window;                       // the machine's window cells, reel by reel
+    std::vector<Symbol*> window;                           // the machine's window cells, reel by reel
     std::shared_ptr<const SlotsMachineParameter> machine;  // their faces
     ScatterFeatureGamePlayer* scatterFeature = nullptr;
     Classic::FreeGameScorePlayer* freeScore = nullptr;
@@ -392,7 +392,8 @@ ChangeFaceDataPlayer* BuildClassicChangeFaces(SceneObject& flow, SceneObject& ca
             platform::EnsureRectTransform(root)->setSizeDelta({kClassicCellWidth, kClassicCellHeight});
             for (int32_t i = 0; i < kClassicFaceReelPictures; ++i)
                 ClassicRect(root, "Picture" + std::to_string(i), {kClassicCellWidth - 4, kClassicCellHeight - 4},
-                            {0, (static_cast<float>(kClassicFaceReelPictures) / 2 - static_cast<float>(i)) * kClassicCellHeight})
+                            {0, (static_cast<float>(kClassicFaceReelPictures) / 2 - static_cast<float>(i)) *
+                                    kClassicCellHeight})
                     ->AddComponent<platform::Image>();
             root.AddComponent<ClassicFaceReelRoll>()->player = player;
         });
@@ -435,7 +436,8 @@ constexpr const char* kClassicGiveDown = "ClassicGiveDown";
 // and wins; it ends where `next` goes on.
 template <class Next>
 void BuildClassicGiveSymbols(SceneObject& flow, ClassicChain& c, Next* next,
-                             const std::shared_ptr<const PayTableParameter>& payTable, platform::AudioSource* winSource) {
+                             const std::shared_ptr<const PayTableParameter>& payTable,
+                             platform::AudioSource* winSource) {
     auto* give = ClassicStep<GiveSymbolPlayer>(flow, "GiveSymbolPlayer");
     auto table = std::make_shared<GiveSymbolParameter>();
     if (c.machine)
@@ -484,8 +486,8 @@ void BuildClassicGiveSymbols(SceneObject& flow, ClassicChain& c, Next* next,
 }
 
 template <class PayStep, class WinStep>
-void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, PayStep& scatter,
-                      WinStep& win, const std::shared_ptr<const PayTableParameter>& payTable) {
+void BuildClassicTail(SceneObject& flow, SceneObject& canvas, ClassicChain& c, PayStep& scatter, WinStep& win,
+                      const std::shared_ptr<const PayTableParameter>& payTable) {
     auto* allKind = ClassicStep<AllOfAKindPayResultPlayer>(flow, "AllOfAKindPayResultPlayer");
     auto* mixedKind = ClassicStep<MixedKindPayResultsPlayer>(flow, "MixedKindPayResultsPlayer");
     auto* card = ClassicStep<AllOfKindEffectPlayer>(flow, "AllOfKindEffectPlayer");
@@ -999,8 +1001,9 @@ void BuildCasinoLineChain(ClassicScene& s) {
     ClassicChain& c = s.chain;
     SceneObject& flow = *s.flow;
     const auto window = s.title.machine->GetWindowSymbols();
-    s.assets.machine->_ProcessState = static_cast<ProcessState>(static_cast<int32_t>(s.assets.machine->GetProcessState()) &
-                                                                ~static_cast<int32_t>(ProcessState::ScatterPayResults));
+    s.assets.machine->_ProcessState =
+        static_cast<ProcessState>(static_cast<int32_t>(s.assets.machine->GetProcessState()) &
+                                  ~static_cast<int32_t>(ProcessState::ScatterPayResults));
     SceneObject* linesObject = flow.CreateChild("CasinoLines");
     const auto& payLines = s.assets.payTable->PayLines();
     for (size_t k = 0; k < payLines.size(); ++k) {
@@ -1008,7 +1011,8 @@ void BuildCasinoLineChain(ClassicScene& s) {
         line->SetActive(false);
         std::vector<platform::Ref<Symbol>> symbols;
         for (int32_t cell : payLines[k].Indices)
-            if (cell >= 0 && static_cast<size_t>(cell) < window.size()) symbols.emplace_back(window[static_cast<size_t>(cell)]);
+            if (cell >= 0 && static_cast<size_t>(cell) < window.size())
+                symbols.emplace_back(window[static_cast<size_t>(cell)]);
         line->AddComponent<Linelegacy>()->SetSymbols(std::move(symbols));
     }
     c.lineRoot = linesObject;
@@ -1016,7 +1020,8 @@ void BuildCasinoLineChain(ClassicScene& s) {
     auto* pay = linesObject->AddComponent<CasinoPayResultsPlayer>();
     pay->_EffectRoot = s.reels.root->transform();
     pay->_defaultAudioClip = ClassicClip("CasinoWin", 1.0f);
-    pay->_audios = {{2, ClassicClip("CasinoWinTwice", 1.0f)}, {5, ClassicClip("CasinoWinFive", 1.5f)},
+    pay->_audios = {{2, ClassicClip("CasinoWinTwice", 1.0f)},
+                    {5, ClassicClip("CasinoWinFive", 1.5f)},
                     {10, ClassicClip("CasinoWinTen", 2.0f)}};
     auto* win = linesObject->AddComponent<CasinoWinPlayer>();
     win->_effectRoot = s.reels.root->transform();
@@ -1192,8 +1197,8 @@ ClassicWheelRows ClassicWheelRowsOf(BonusGameProxy& b, const std::string& gameId
 double ClassicBookHeldBack(const std::string& title, double shown) {
     const double due = PlayerProxy::ReleaseHeldBackGold(title);
     if (due > 0 && shown != due)
-        Debug::LogError(platform::Format("{0}: the bonus showed {1} and the server paid {2}; {2} is booked", title,
-                                           shown, due));
+        Debug::LogError(
+            platform::Format("{0}: the bonus showed {1} and the server paid {2}; {2} is booked", title, shown, due));
     if (due > 0 && PlayerProxy::IsExist()) PlayerProxy::Instance()->AddGold(due);
     return due;
 }
@@ -1358,30 +1363,76 @@ class ClassicWheelStart : public platform::Component {
 
 using Wheel = std::shared_ptr<WheelResponse>;
 
+// The small slot's window as a line of symbols, a child `name` of `parent`.
+SceneObject* ClassicWheelLine(SceneObject& parent, const char* name, WheelSlotsMachine& slots) {
+    SceneObject* line = parent.CreateChild(name);
+    std::vector<platform::Ref<Symbol>> cells;
+    for (Symbol* symbol : slots.GetWindowSymbols()) cells.emplace_back(symbol);
+    line->AddComponent<Linelegacy>()->SetSymbols(std::move(cells));
+    return line;
+}
+
+// The wheel's effect pool: the grids' lights (a ring run's and a free spin's), the coin prizes' icon, the
+// small slot's lit cell and the exit; each ends itself and goes back to the pool.
+void AddClassicWheelEffects() {
+    SceneObject* effects = SceneObject::Create("EffectPool");
+    effects->AddComponent<EffectPool>();
+    struct Kind {
+        const char* name;
+        platform::Vector2 size;
+        platform::Color color;
+        bool light;
+    } kinds[] = {
+        {kWheelLight, {64, 52}, platform::Color::FromBytes(255, 220, 60, 160), true},
+        {kWheelFreeLightEffect, {64, 52}, platform::Color::FromBytes(80, 255, 160, 170), true},
+        {kWheelPrizeIcon, {96, 56}, platform::Color::FromBytes(255, 200, 40, 220), false},
+        {kWheelCellHit, {kClassicCellWidth, kClassicCellHeight}, platform::Color::FromBytes(255, 120, 40, 140), false},
+        {kWheelExit, {160, 60}, platform::Color::FromBytes(200, 60, 60, 200), false}};
+    auto lightController = ClassicWheelLightController();
+    auto onceController = ClassicCellEffectController();
+    for (const Kind& k : kinds) {
+        auto controller = k.light ? lightController : onceController;
+        scenes::AddPoolTemplate(effects->transform(), k.name, [k, controller](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta(k.size);
+            auto* image = root.AddComponent<platform::Image>();
+            image->setColor(k.color);
+            image->setRaycastTarget(false);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+            auto* effect = root.AddComponent<AnimationEffect>();
+            effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        });
+    }
+}
+
 // The free wheel spins of an all-wild round, after its small slot: a second light runs to the server's
-// lamp of each free spin ("Canvas/Ring/FreeLight"), its prize shows, and when none is due the round goes
-// on to its score.
+// lamp of each free spin (its lights under "Canvas/Ring/FreeLights"), its prize shows, and when none is due the round
+// goes on to its score.
 FreeWheelProcessing* BuildClassicFreeWheel(SceneObject& flow, SceneObject& canvas, SceneObject& ring,
                                            const ClassicWheelTitle& t, platform::Text& prizeText,
-                                           WheelScorePlayer& score) {
-    SceneObject* freeLight = ClassicRect(ring, kWheelFreeLight, {64, 52}, {0, 0});
-    freeLight->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(80, 255, 160, 170));
-    freeLight->SetActive(false);
+                                           WheelScorePlayer& score, WheelSlotsMachine& slots) {
+    // the free spins' lights: their own effect on the same grids, under their own root
+    SceneObject* freeLights = ClassicRect(ring, kWheelFreeLight, {0, 0}, {0, 0});
+    auto freeRing = std::make_shared<MaryParameter>(*t.ring);
+    for (WheelSymbolIdentity& identity : freeRing->_SymbolIdentities)
+        identity._SymbolEffectName = kWheelFreeLightEffect;
     platform::Text* count = WheelText(canvas, kWheelFreeSpins, {0, 20}, "");
     auto* freeWheel = ClassicStep<FreeWheelProcessing>(flow, "FreeWheelProcessing");
     freeWheel->_SymbolRankParameter = t.keys;
     freeWheel->_maryParameter = t.ring;
     auto* run = ClassicStep<FreeWheelRunPlayer>(flow, "FreeWheelRunPlayer");
-    run->_light = freeLight;
-    run->_maryParameter = t.ring;
+    run->_root = freeLights->transform();
+    run->_maryParameter = freeRing;
     run->_runingNextTime = 0.03f;
     run->_roundTimes = 1;
     run->_lestCount = 4;
     run->_stopWaitTime = 0.3f;
     run->_startCount = 1;
     run->_runningAudio = ClassicClip("WheelRunning", 0.05f);
-    auto* prize = ClassicStep<FreeWheelPayResultPlayer>(flow, "FreeWheelPayResultPlayer");
+    SceneObject* prizeObject = flow.CreateChild("FreeWheelPayResultPlayer");
+    ClassicWheelLine(*prizeObject, "Line", slots);
+    auto* prize = prizeObject->AddComponent<FreeWheelPayResultPlayer>();
     prize->_maryParameter = t.ring;
+    prize->_root = ring.transform()->Find(kWheelPrizeEffects);
     prize->_winDuration = prize->_duration = 0.6f;
     prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
 
@@ -1400,7 +1451,9 @@ FreeWheelProcessing* BuildClassicFreeWheel(SceneObject& flow, SceneObject& canva
                                              [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
     freeWheel->_OnStop.AddPersistentListener(&score, [](WheelScorePlayer& p, const Wheel& r) { p.Play(r); });
     freeWheel->_OnStop.AddPersistentListener(count, [](platform::Text& c, const Wheel&) { c.setText(""); });
-    freeWheel->_OnStop.AddPersistentListener(freeLight, [](SceneObject& l, const Wheel&) { l.SetActive(false); });
+    // the free spins over, their lights go
+    freeWheel->_OnStop.AddPersistentListener(
+        freeLights, [](SceneObject& l, const Wheel&) { ClassicZeroDelayUnder(l.transform(), true); });
     return freeWheel;
 }
 
@@ -1475,13 +1528,15 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
         label->setResizeTextForBestFit(true);
         label->setResizeTextMinSize(10);
         label->setResizeTextMaxSize(16);
-        label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize ? platform::Format("x{0}", prize.MaryPrize.Value)
-                       : prize.MaryPrize.Type == ReflectionType::Wild   ? std::string("WILD")
-                                                                        : std::string("LUCKY"));
+        label->setText(prize.MaryPrize.Type == ReflectionType::WinPrize
+                           ? platform::Format("x{0}", prize.MaryPrize.Value)
+                       : prize.MaryPrize.Type == ReflectionType::Wild ? std::string("WILD")
+                                                                      : std::string("LUCKY"));
     }
-    SceneObject* light = ClassicRect(*ring, "Light", {64, 52}, {0, 0});
-    light->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 220, 60, 160));
-    light->SetActive(false);
+    // the grids' lights, and the prizes' icons, in the ring's own places
+    SceneObject* lights = ClassicRect(*ring, kWheelLights, {0, 0}, {0, 0});
+    SceneObject* prizeEffects = ClassicRect(*ring, kWheelPrizeEffects, {0, 0}, {0, 0});
+    AddClassicWheelEffects();
 
     platform::Text* rounds = WheelText(*canvas, kWheelRounds, {0, 330}, "");
     platform::Text* prizeText = WheelText(*canvas, kWheelPrize, {0, 80}, "");
@@ -1490,7 +1545,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
 
     SceneObject* flow = SceneObject::Create("WheelFlow");
     auto* run = ClassicStep<WheelRunPlayer>(*flow, "WheelRunPlayer");
-    run->_light = light;
+    run->_root = lights->transform();
     run->_maryParameter = mary;
     run->_runingNextTime = 0.03f;
     run->_roundTimes = 1;
@@ -1501,8 +1556,13 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     run->_runningAudio = ClassicClip("WheelRunning", 0.05f);
     auto* pays = ClassicStep<WheelPayTable>(*flow, "WheelPayTable");
     pays->_maryParameter = mary;
-    auto* prize = ClassicStep<WheelPayResultPlayer>(*flow, "WheelPayResultPlayer");
+    SceneObject* prizeObject = flow->CreateChild("WheelPayResultPlayer");
+    ClassicWheelLine(*prizeObject, "Line", *slots);
+    auto* prize = prizeObject->AddComponent<WheelPayResultPlayer>();
     prize->_maryParameter = mary;
+    prize->_root = prizeEffects->transform();
+    prize->_exitName = kWheelExit;
+    prize->_exitPosition = platform::RectTransform::Of(prizeEffects);
     prize->_winDuration = prize->_exitDuration = prize->_luckyDuration = 0.6f;
     prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
     auto* spin = ClassicStep<WheelSpinPlayer>(*flow, "WheelSpinPlayer");
@@ -1546,6 +1606,8 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     anima->_OnWin.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Win"); });
     anima->_WinStop.AddPersistentListener(attachObject, [](SceneAttachObject& a) { a.DoScenePlay("Idle"); });
     prize->_OnWinPrize.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.Win(); });
+    // the landed grid's light flashes while its prize shows
+    anima->_OnWin.AddPersistentListener(run, [](WheelRunPlayer& r) { r.PlayWheelItemAnimation("Win"); });
     score->_OnPlay.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.WinStop(); });
     door->_OnOpen.AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Initialize(); });
     controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& r, float n) {
@@ -1584,11 +1646,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     });
     // the small slot's end: its pay line over its cells, then the round's score, or first its free spins
     SceneObject* lineObject = flow->CreateChild("WheelLinePayResultPlayer");
-    SceneObject* line = lineObject->CreateChild("Line0");
-    line->SetActive(false);
-    std::vector<platform::Ref<Symbol>> cells;
-    for (Symbol* symbol : slots->GetWindowSymbols()) cells.emplace_back(symbol);
-    line->AddComponent<Linelegacy>()->SetSymbols(std::move(cells));
+    ClassicWheelLine(*lineObject, "Line0", *slots)->SetActive(false);
     auto* linePay = lineObject->AddComponent<WheelLinePayResultPlayer>();
     linePay->_MaryParameter = mary;
     linePay->_EffectRoot = reels.root ? reels.root->transform() : nullptr;
@@ -1600,7 +1658,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
                                                    [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
     std::vector<WheelResponseEvent*> linesEnd = {&linePay->_OnWheelStop, &linePay->_OnWheelPass};
     if (t.freeWheel) {
-        FreeWheelProcessing* freeWheel = BuildClassicFreeWheel(*flow, *canvas, *ring, t, *prizeText, *score);
+        FreeWheelProcessing* freeWheel = BuildClassicFreeWheel(*flow, *canvas, *ring, t, *prizeText, *score, *slots);
         for (WheelResponseEvent* e : linesEnd)
             e->AddPersistentListener(freeWheel, [](FreeWheelProcessing& f, const Wheel& r) { f.Spin(r); });
     } else {
@@ -1620,13 +1678,16 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     // the wheel with that spin), its rows are spent, and the title takes the booked totals back. A wheel
     // resumed after a restart books nothing: the log-in's balance holds the whole wheel already.
     const std::string title = t.title;
-    controller->_OnFinish.AddPersistentListener(controller, [booked, title](WheelBonusGameController&, const Response&) {
-        ClassicBookHeldBack(title, *booked);
-        *booked = 0;
-        if (BonusGameProxy::IsExist()) BonusGameProxy::Instance()->ClearAll();
-        if (GameProxy::IsExist()) GameProxy::Instance()->WheelResponse(WheelResponse{});
-        ClassicGoTo(title);
-    });
+    controller->_OnFinish.AddPersistentListener(controller,
+                                                [booked, title](WheelBonusGameController&, const Response&) {
+                                                    ClassicBookHeldBack(title, *booked);
+                                                    *booked = 0;
+                                                    if (BonusGameProxy::IsExist())
+                                                        BonusGameProxy::Instance()->ClearAll();
+                                                    if (GameProxy::IsExist())
+                                                        GameProxy::Instance()->WheelResponse(WheelResponse{});
+                                                    ClassicGoTo(title);
+                                                });
 }
 
 void BuildRovuziziBonusGame(platform::Scene& scene) {
@@ -1988,17 +2049,16 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
     platform::Ref<ClassicPickChoice> choiceRef = choice;
     platform::Ref<BonusGameNewProxy> proxyRef = p.proxy;
     for (int32_t i = 0; i < 6; ++i) {
-        SceneObject* cell = ClassicRect(*boardObject, "Choice" + std::to_string(i), {100, 100},
-                                        {-300.0f + 120.0f * i, 0});
+        SceneObject* cell =
+            ClassicRect(*boardObject, "Choice" + std::to_string(i), {100, 100}, {-300.0f + 120.0f * i, 0});
         board->_itemContainer.emplace_back(cell);
         auto* image = cell->AddComponent<platform::Image>();
         image->setColor(platform::Color::FromBytes(90, 60, 30));
         auto* item = cell->AddComponent<ChoiceObject>();
         item->_resultImage.emplace_back(image);
-        cell->AddComponent<platform::Button>()->onClick().AddListener(
-            [item = platform::Ref<ChoiceObject>(item)] {
-                if (item) item->ClickButton();
-            });
+        cell->AddComponent<platform::Button>()->onClick().AddListener([item = platform::Ref<ChoiceObject>(item)] {
+            if (item) item->ClickButton();
+        });
         item->_OnClick.AddPersistentListener(board, [accepting, choiceRef, proxyRef](ChoiceControl& b, int32_t index) {
             if (!accepting->open || b.Picking() || b.CheckAlreadyOpen(index)) return;
             accepting->Set(false);
@@ -2049,12 +2109,12 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
         t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0));
     });
     player->_OnJPUpdate.AddPersistentListener(jackpot, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
-    player->_OnStop.AddPersistentListener(p.proxy, [control = platform::Ref<ClickGameControl>(control)](
-                                                       BonusGameNewProxy& proxy, const Response& r) {
-        proxy.GoNextRound();
-        proxy.Save();
-        if (control) control->CheckGame(r);
-    });
+    player->_OnStop.AddPersistentListener(
+        p.proxy, [control = platform::Ref<ClickGameControl>(control)](BonusGameNewProxy& proxy, const Response& r) {
+            proxy.GoNextRound();
+            proxy.Save();
+            if (control) control->CheckGame(r);
+        });
     control->_OnPlayNextRound.AddPersistentListener(board, [](ChoiceControl& b, const Response& r) {
         b.ResetAnimator();
         b.Init(r);
@@ -2092,11 +2152,11 @@ void BuildVarurIzoruLanes(platform::Scene& scene) {
     platform::Ref<VarurIzoruWinPlayer> playerRef = player;
     platform::Ref<ClassicPickChoice> choiceRef = choice;
     for (int32_t lane = 0; lane < 3; ++lane) {
-        SceneObject* laneObject = ClassicRect(*p.canvas, "Lane" + std::to_string(lane), {180, 360},
-                                              {-250.0f + 250.0f * lane, 40});
+        SceneObject* laneObject =
+            ClassicRect(*p.canvas, "Lane" + std::to_string(lane), {180, 360}, {-250.0f + 250.0f * lane, 40});
         laneObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 90, 60));
-        platform::Text* total = WheelText(*p.canvas, ("LaneScore" + std::to_string(lane)).c_str(),
-                                          {-250.0f + 250.0f * lane, -180}, "0");
+        platform::Text* total =
+            WheelText(*p.canvas, ("LaneScore" + std::to_string(lane)).c_str(), {-250.0f + 250.0f * lane, -180}, "0");
         auto* counter = total->sceneObject()->AddComponent<DoubleCounter>();
         counter->SetDuration(0.1f);
         counter->_OnValue.AddPersistentListener(total, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
@@ -2121,7 +2181,8 @@ void BuildVarurIzoruLanes(platform::Scene& scene) {
     });
     player->_OnStop.AddPersistentListener(player, [](VarurIzoruWinPlayer& w, const Response&) {
         for (int32_t lane = 0; lane < 3; ++lane)
-            for (int32_t n = 0; n < VarurIzoruWinPlayer::OpenedCells(w._performanceData.path[static_cast<size_t>(lane)]); ++n)
+            for (int32_t n = 0;
+                 n < VarurIzoruWinPlayer::OpenedCells(w._performanceData.path[static_cast<size_t>(lane)]); ++n)
                 w.AddScoreInTmp(lane);
         w.MultiScoreInTmp();
     });
@@ -2264,18 +2325,21 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
         auto effectController = ClassicCellEffectController();
         for (const auto& [name, color] : {std::pair{kFreeChoiceEffect, platform::Color::FromBytes(250, 210, 60, 200)},
                                           std::pair{kFreeNoChoiceEffect, platform::Color::FromBytes(90, 90, 90, 200)}})
-            scenes::AddPoolTemplate(s.title.effectPool->transform(), name, [effectController, color](SceneObject& root) {
-                platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
-                root.AddComponent<platform::Image>()->setColor(color);
-                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(effectController);
-                auto* effect = root.AddComponent<AnimationEffect>();
-                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
-            });
+            scenes::AddPoolTemplate(
+                s.title.effectPool->transform(), name, [effectController, color](SceneObject& root) {
+                    platform::EnsureRectTransform(root)->setSizeDelta({120, 120});
+                    root.AddComponent<platform::Image>()->setColor(color);
+                    root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(effectController);
+                    auto* effect = root.AddComponent<AnimationEffect>();
+                    effect->_OnStopEffect.AddPersistentListener(effect,
+                                                                [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                });
     }
     auto* manager = s.flow->AddComponent<ChoiceManager>();
     auto table = std::make_shared<ChoiceManagerParameter>();
-    const std::vector<std::pair<SymbolRank, const char*>> symbols = {
-        {SymbolRank::ScatterA, "FreeSymbolA"}, {SymbolRank::ScatterB, "FreeSymbolB"}, {SymbolRank::ScatterC, "FreeSymbolC"}};
+    const std::vector<std::pair<SymbolRank, const char*>> symbols = {{SymbolRank::ScatterA, "FreeSymbolA"},
+                                                                     {SymbolRank::ScatterB, "FreeSymbolB"},
+                                                                     {SymbolRank::ScatterC, "FreeSymbolC"}};
     for (const auto& [rank, picture] : symbols) {
         table->_choiceSymbolData.push_back(
             {rank, kFreeChoiceEffect, kFreeNoChoiceEffect, platform::Sprite::Create(picture, 80, 80)});
@@ -2292,15 +2356,15 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
         total, [](platform::Text& t, int32_t n) { t.setText(platform::Format("{0} FREE GAMES", n)); });
     platform::Ref<ChoiceManager> managerRef = manager;
     for (int32_t k = 0; k < 3; ++k) {
-        SceneObject* itemObject = ClassicRect(*choice, "Item" + std::to_string(k), {160, 160}, {-220.0f + 220.0f * k, 0});
+        SceneObject* itemObject =
+            ClassicRect(*choice, "Item" + std::to_string(k), {160, 160}, {-220.0f + 220.0f * k, 0});
         itemObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 60, 140));
         auto* item = itemObject->AddComponent<ChoiceItem>();
         item->_ItemIndex = k;
         item->_EffectRoot = itemObject->transform();
-        itemObject->AddComponent<platform::Button>()->onClick().AddListener(
-            [item = platform::Ref<ChoiceItem>(item)] {
-                if (item) item->ItemClick();
-            });
+        itemObject->AddComponent<platform::Button>()->onClick().AddListener([item = platform::Ref<ChoiceItem>(item)] {
+            if (item) item->ItemClick();
+        });
         item->_OnClick.AddPersistentListener(manager, [](ChoiceManager& m, int32_t i) { m.ChoiceItem(i); });
         manager->ChoiceItems.emplace_back(item);
     }
@@ -2380,24 +2444,23 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
         });
     controller->_OnSpin.AddPersistentListener(run, [](ClassicFreeRun& r, const Response&) { r.SpinNext(); });
     s.title.backend->_APIError.AddPersistentListener(run, [](ClassicFreeRun& r) { r.SpinFailed(); });
-    controller->_OnFinish.AddPersistentListener(run, [changeScene = platform::Ref<PlayChangeSceneEffect>(changeScene)](
-                                                         ClassicFreeRun& r, const Response&) {
-        r.EndSpins();
-        if (changeScene) changeScene->Play();
-    });
+    controller->_OnFinish.AddPersistentListener(
+        run, [changeScene = platform::Ref<PlayChangeSceneEffect>(changeScene)](ClassicFreeRun& r, const Response&) {
+            r.EndSpins();
+            if (changeScene) changeScene->Play();
+        });
     run->_OnGaveUp.AddPersistentListener(run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun&) {
         if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
         if (countRef) countRef->SetActive(false);
         if (runWinRef) runWinRef->SetActive(false);
     });
-    changeScene->_OnStopEffect.AddPersistentListener(
-        run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun& r) {
-            if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
-            if (countRef) countRef->SetActive(false);
-            if (runWinRef) runWinRef->SetActive(false);
-            if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
-            r.End();
-        });
+    changeScene->_OnStopEffect.AddPersistentListener(run, [countRef, runWinRef, countAnimationRef](ClassicFreeRun& r) {
+        if (countAnimationRef) countAnimationRef->SetIntergetStop("Act");
+        if (countRef) countRef->SetActive(false);
+        if (runWinRef) runWinRef->SetActive(false);
+        if (GameProxy::IsExist()) GameProxy::Instance()->FreeGameTotalCount(0);
+        r.End();
+    });
 }
 }  // namespace
 

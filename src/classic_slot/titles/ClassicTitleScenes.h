@@ -6,14 +6,15 @@
 //       give-wild spin (the spin step when no wild is given), the wilds' expand and final window, all-ways
 //       pays, scatters, all-of-a-kind, mixed-kind, all-ways wins, feature triggers.
 //   "Rovuzizi_BonusGame" (game 1004's wheel, opened by a Rovuzizi spin that wins wheel rounds and back to
-//       "Rovuzizi" at its end): a ring of 24 lamp grids ("Canvas/Ring/Grid0" ...) with its light
-//       ("Canvas/Ring/Light") round a one-cell small slot ("Canvas/ClassicMachine", its symbol in
-//       "Canvas/SmallSlotText"); "Canvas/WheelRounds" shows the rounds won, "Canvas/WheelPrize" the last
-//       prize shown and "Canvas/WheelWin" what the wheel has booked.
+//       "Rovuzizi" at its end): a ring of 24 lamp grids ("Canvas/Ring/Grid0" ...) whose lights
+//       ("Canvas/Ring/Lights/WheelLight(Clone)") run round a one-cell small slot ("Canvas/ClassicMachine", its symbol
+//       in "Canvas/SmallSlotText"); "Canvas/WheelRounds" shows the rounds won, "Canvas/WheelPrize" the last prize shown
+//       and "Canvas/WheelWin" what the wheel has booked.
 //   "Classic1009" (game 1009, on Rovuzizi's bundle): a line machine like Rovuzizi whose spins may win the
 //       wheel "Classic1009_BonusGame": the same ring and texts round a three-reel small slot that spins once
-//       a round; a round whose lamp is the all-wild grid then runs "Canvas/Ring/FreeLight" up to three
-//       times to the server's lamps ("Canvas/FreeWheelText" counts them), each free spin paying its prize.
+//       a round; a round whose lamp is the all-wild grid then runs its own light
+//       ("Canvas/Ring/FreeLights/FreeWheelLight(Clone)") up to three times to the server's lamps
+//       ("Canvas/FreeWheelText" counts them), each free spin paying its prize.
 //   "Classic1001_BonusGame" (Classic1001's wheel, the same as 1009's without the free spins).
 //   "VadavIrav" (game 1002, on Rovuzizi's bundle): a line machine of the Casino kind. Steps: spin, pairs,
 //       the Casino pay step (lines and scatters), the rank change, all-of-a-kind, mixed-kind, the Casino win
@@ -57,8 +58,10 @@ inline constexpr const char* kClassic1009 = "Classic1009";
 inline constexpr const char* kClassic1009GameId = "1009";
 inline constexpr const char* kClassic1009BonusGame = "Classic1009_BonusGame";
 inline constexpr const char* kClassic1001BonusGame = "Classic1001_BonusGame";
-inline constexpr const char* kWheelFreeLight = "FreeLight";      // under "Canvas/Ring"
-inline constexpr const char* kWheelFreeSpins = "FreeWheelText";  // under "Canvas"
+inline constexpr const char* kWheelLights = "Lights";              // under "Canvas/Ring": the grids' lights
+inline constexpr const char* kWheelPrizeEffects = "PrizeEffects";  // under "Canvas/Ring": the prizes' icons
+inline constexpr const char* kWheelFreeLight = "FreeLights";       // under "Canvas/Ring": the free spins' lights
+inline constexpr const char* kWheelFreeSpins = "FreeWheelText";    // under "Canvas"
 
 void RegisterClassicTitleScenes();
 

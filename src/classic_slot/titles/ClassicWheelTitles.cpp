@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t kWheelTitlesGridCount = 24;
 constexpr float kWheelTitlesRadius = 250.0f;
+constexpr float kWheelTitlesIconY = 150.0f;
 
 struct WheelTitlesKind {
     SymbolRank rank;
@@ -28,16 +29,19 @@ std::shared_ptr<MaryParameter> WheelTitlesRing(const std::string& gameId, const 
         WheelSymbolIdentity identity;
         identity._Rank = k.rank;
         identity._Reflection = {k.type, k.value, 0};
-        identity._SymbolEffectName = "WheelLight";
+        identity._SymbolEffectName = kWheelLight;
+        // a coin grid's prize shows with its icon, above the small slot
+        if (k.type == ReflectionType::WinPrize) {
+            identity._PrizeIconName = kWheelPrizeIcon;
+            mary->_RankPrizeIconPosition.push_back({k.rank, {0, kWheelTitlesIconY}});
+        }
         mary->_SymbolIdentities.push_back(identity);
     }
     for (int32_t g = 0; g < kWheelTitlesGridCount; ++g) {
         const auto kind = static_cast<size_t>(pattern[static_cast<size_t>(g) % pattern.size()]);
         const float angle = 2.0f * 3.14159265f * static_cast<float>(g) / static_cast<float>(kWheelTitlesGridCount);
-        mary->_IndexAndPosition.push_back({kinds[kind].rank,
-                                           {kWheelTitlesRadius * std::sin(angle), kWheelTitlesRadius * std::cos(angle)},
-                                           g,
-                                           ""});
+        mary->_IndexAndPosition.push_back(
+            {kinds[kind].rank, {kWheelTitlesRadius * std::sin(angle), kWheelTitlesRadius * std::cos(angle)}, g, ""});
         mary->_SymbolIdentities[kind]._GridIndex.push_back(g);
     }
     return mary;
@@ -56,8 +60,9 @@ std::shared_ptr<SlotsMachineParameter> WheelTitlesThreeReels(const std::string& 
     p->_ProcessState = ProcessState::Spin | ProcessState::LinePayResults | ProcessState::Win;
     p->_ReelCount = p->_WindowColumnCount = 3;
     p->_ReelSymbolCount = p->_WindowRowCount = 1;
+    // a cell of a coin grid's rank lights as that grid's prize shows
     for (SymbolRank r : {SymbolRank::Three, SymbolRank::Five, SymbolRank::Seven})
-        p->_SymbolIdentities.emplace_back(r, "", "", "");
+        p->_SymbolIdentities.emplace_back(r, kWheelCellHit, kWheelCellHit, "");
     p->_ReelRanks = {{0,
                       0,
                       {{SymbolRank::Three, {}},
@@ -111,7 +116,27 @@ constexpr const char* kWheelTitlesRingAnimations = R"({
   ]}]
 })";
 
+// A grid's light: lit from its taking, "Win" while its grid's prize shows, and "FadeOut" (a trigger or a
+// state played) dims it and ends the effect.
+constexpr const char* kWheelTitlesLightAnimations = R"({
+  "name": "WheelLight",
+  "parameters": [{"name": "FadeOut", "type": "Trigger"}],
+  "layers": [{"name": "Base Layer", "defaultState": "Lit", "states": [
+    {"name": "Lit", "length": 1, "loop": true, "behaviours": [{"type": "EffectStateEnter"}],
+     "transitions": [{"to": "FadeOut", "conditions": [{"parameter": "FadeOut"}]}]},
+    {"name": "Win", "length": 0.4, "loop": true,
+     "transitions": [{"to": "FadeOut", "conditions": [{"parameter": "FadeOut"}]}]},
+    {"name": "FadeOut", "length": 0.15, "behaviours": [{"type": "EffectStateExit"}],
+     "transitions": [{"to": "Dark", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Dark", "length": 1, "loop": true}
+  ]}]
+})";
+
 }  // namespace
+
+std::shared_ptr<platform::AnimatorController> ClassicWheelLightController() {
+    return platform::AnimatorController::FromJsonText(kWheelTitlesLightAnimations);
+}
 
 std::shared_ptr<platform::AnimatorController> ClassicWheelRingController() {
     return platform::AnimatorController::FromJsonText(kWheelTitlesRingAnimations);

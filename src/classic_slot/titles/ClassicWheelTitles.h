@@ -21,7 +21,7 @@ class AnimatorController;
 namespace classic_titles {
 
 struct ClassicWheelTitle {
-    const char* title = "";       // the title scene the wheel comes back to
+    const char* title = "";  // the title scene the wheel comes back to
     const char* gameId = "";
     const char* wheelScene = "";  // the wheel's own scene
     std::shared_ptr<MaryParameter> ring;
@@ -35,6 +35,16 @@ struct ClassicWheelTitle {
 // The ring's animations, played by the scene's decorations: "Open" when the rounds are announced, "Win"
 // while a prize shows, "Idle" once it is booked.
 std::shared_ptr<platform::AnimatorController> ClassicWheelRingController();
+// A grid's light, taken from the scene's effect pool: lit, "Win" while its prize shows, "FadeOut" to end.
+std::shared_ptr<platform::AnimatorController> ClassicWheelLightController();
+
+// The effects of the wheels' pool: a ring grid's light, a free wheel spin's, a coin prize's icon, the
+// small slot's cell of a coin grid's rank, the exit's.
+inline constexpr const char* kWheelLight = "WheelLight";
+inline constexpr const char* kWheelFreeLightEffect = "FreeWheelLight";
+inline constexpr const char* kWheelPrizeIcon = "WheelPrizeIcon";
+inline constexpr const char* kWheelCellHit = "WheelCellHit";
+inline constexpr const char* kWheelExit = "WheelExit";
 
 ClassicWheelTitle RovuziziWheelTitle();
 ClassicWheelTitle Classic1009WheelTitle();

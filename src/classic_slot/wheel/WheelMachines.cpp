@@ -1,11 +1,17 @@
 #include "classic_slot/wheel/WheelMachines.h"
 
 #include "classic_slot/core/Reel.h"
+#include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/text/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
 
@@ -24,6 +30,18 @@ template <class T>
 const std::vector<T>& WheelMachinesNone() {
     static const std::vector<T> kNone;
     return kNone;
+}
+
+// The state machine of a light: the animation effect's own, else the one on its object.
+platform::Animator* WheelMachinesAnimator(Effect* effect) {
+    if (!effect) return nullptr;
+    if (auto* animated = dynamic_cast<AnimationEffect*>(effect))
+        if (platform::Animator* animator = animated->Animator()) return animator;
+    return effect->GetComponent<platform::Animator>();
+}
+
+void WheelMachinesPlay(Effect* effect, const std::string& state) {
+    if (platform::Animator* animator = WheelMachinesAnimator(effect)) animator->Play(state);
 }
 
 }  // namespace
@@ -222,13 +240,40 @@ void WheelRunPlayer::Intialize() {
     ShowLight(_startIndex);
 }
 
-void WheelRunPlayer::ShowLight(int32_t grid) {
-    if (!_light || !_maryParameter) return;
+std::string WheelRunPlayer::LightName(int32_t grid) const {
+    if (!_maryParameter) return {};
     const auto& grids = _maryParameter->IndexAndPosition();
-    if (grid < 0 || static_cast<size_t>(grid) >= grids.size()) return;
-    if (auto* rect = _light->GetComponent<platform::RectTransform>())
-        rect->setAnchoredPosition(grids[static_cast<size_t>(grid)].Position);
-    _light->SetActive(true);
+    if (grid < 0 || static_cast<size_t>(grid) >= grids.size()) return {};
+    if (_isRotary) {
+        for (const auto& entry : grids)
+            if (entry.GridIndex == grid) return entry.GridPrefabName;
+        return {};
+    }
+    const SymbolRank rank = grids[static_cast<size_t>(grid)].Rank;
+    for (const auto& identity : _maryParameter->SymbolIdentities())
+        if (identity.Rank() == rank) return identity.SymbolEffectName();
+    return {};
+}
+
+void WheelRunPlayer::ShowLight(int32_t grid) {
+    const std::string name = LightName(grid);
+    // a grid without a light shows none; the run goes on and lands all the same
+    if (name.empty() || !EffectPool::IsExist()) return;
+    const platform::Vector2 at = _maryParameter->IndexAndPosition()[static_cast<size_t>(grid)].Position;
+    Effect* light = EffectPool::Instance()->GetEffect(name, platform::Vector3{at.x, at.y, 0},
+                                                      platform::Quaternion::identity(), _root.get());
+    if (!light) return;
+    // the grid's place is on the ring, which the effects' root shares
+    if (auto* rect = platform::RectTransform::Of(light->sceneObject()))
+        rect->setAnchoredPosition(at);
+    else
+        light->transform()->setLocalPosition(platform::Vector3{at.x, at.y, 0});
+    light->Play();
+    _effect = light;
+}
+
+void WheelRunPlayer::PlayWheelItemAnimation(const std::string& aniamtionName) {
+    if (platform::Animator* animator = WheelMachinesAnimator(_effect.get())) animator->Play(aniamtionName);
 }
 
 void WheelRunPlayer::Go(std::shared_ptr<WheelResponse> response) {
@@ -239,8 +284,8 @@ void WheelRunPlayer::Go(std::shared_ptr<WheelResponse> response) {
 
 void FreeWheelRunPlayer::Go(std::shared_ptr<WheelResponse> response) {
     if (!response || Running()) return;
-    _startIndex = GameProxy::IsExist() ? GameProxy::Instance()->WheelResponse().WindowStartIndex
-                                       : response->WindowStartIndex;
+    _startIndex =
+        GameProxy::IsExist() ? GameProxy::Instance()->WheelResponse().WindowStartIndex : response->WindowStartIndex;
     StartRun(std::move(response), _runingNextTime * static_cast<float>(_startCount > 0 ? _startCount : 1), false);
 }
 
@@ -254,7 +299,21 @@ void WheelRunPlayer::StartRun(std::shared_ptr<WheelResponse> response, float fir
     _targetGrid = t;
     _startNextTime = firstInterval;
     _gridCount = RunDistance(n, _startIndex, t, _roundTimes, _skipGridCount);
+    // a target the ring does not have is refused: the light lands where it stands and the round goes on
+    if (t < 0 || t >= n) {
+        Debug::LogError(platform::Format("[WheelRunPlayer] the target grid {0} is not on the ring of {1} grids",
+                                         response->WindowTargetIndex, n));
+        _targetGrid = _startIndex;
+        _gridCount = 0;
+    }
     _steps = 0;
+    // a ring run starts from a dark ring: the lights a former run left fade out (a free spin's do not)
+    if (clearGoRound) {
+        if (_root)
+            for (Effect* effect : _root->sceneObject()->GetComponentsInChildren<Effect>())
+                WheelMachinesPlay(effect, "FadeOut");
+        WheelMachinesPlay(_effect.get(), "FadeOut");
+    }
     _Coroutine = StartCoroutine(RunRoutine(std::move(response), clearGoRound));
 }
 
@@ -270,6 +329,7 @@ platform::Routine WheelRunPlayer::RunRoutine(std::shared_ptr<WheelResponse> resp
         else if (_lestCount >= static_cast<float>(_gridCount))
             _startNextTime += 0.05f;
         _OnRunning.Invoke(_runningAudio);
+        if (platform::Animator* animator = WheelMachinesAnimator(_effect.get())) animator->SetTrigger("FadeOut");
         _startIndex += k;
         if (_startIndex >= n) _startIndex -= n;
         _gridCount -= k;

@@ -3,8 +3,8 @@
 // WheelSlotsMachine is the small slot inside the ring, whose spins come from WheelSlotsMachineBackend.
 // WheelSpinPlayer spins and stops the small slot's reels; WheelRunPlayer moves the light from grid to
 // grid until it lands on the round's target grid, and FreeWheelRunPlayer does the same for a free wheel
-// spin (from the grid the last run left the light on, whatever the record's flags). Each player passes the record on at once when its flag
-// is not set, and otherwise clears its flag when it has played and raises its stop event.
+// spin (from the grid the last run left the light on, whatever the record's flags). Each player passes the record on at
+// once when its flag is not set, and otherwise clears its flag when it has played and raises its stop event.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+class Effect;
 namespace platform {
 class AudioClip;
 class SceneObject;
@@ -90,20 +91,25 @@ class WheelSpinPlayer : public platform::Component {
     platform::Coroutine _Coroutine;
 };
 
-// The light run of the ring. The light is one object moved to the grid it stands on.
+// The light run of the ring. Each grid the light stands on shows its own light, an effect taken from the
+// effect pool under `_root`: the grid symbol's `SymbolEffectName`, or on a rotary ring the grid's own
+// `GridPrefabName`. A step fades the light it leaves ("FadeOut"), and a ring run first fades every light
+// still under `_root`.
 class WheelRunPlayer : public platform::Component {
   public:
-    platform::Ref<platform::SceneObject> _light;  // the light now shown
-    float _runingNextTime = 0.05f;                // base step interval
-    int32_t _skipGridCount = 0;                   // the light moves _skipGridCount + 1 grids a step
-    int32_t _roundTimes = 1;                      // whole turns added to every run
-    float _lestCount = 5;                         // remaining distance from which the light slows down
+    platform::Ref<Effect> _effect;             // the light now shown
+    platform::Ref<platform::Transform> _root;  // parent of the light effects
+    float _runingNextTime = 0.05f;             // base step interval
+    int32_t _skipGridCount = 0;                // the light moves _skipGridCount + 1 grids a step
+    int32_t _roundTimes = 1;                   // whole turns added to every run
+    float _lestCount = 5;                      // remaining distance from which the light slows down
     float _stopWaitTime = 0.3f;
     int32_t _startCount = 1;  // divisor of the first interval
     std::shared_ptr<MaryParameter> _maryParameter;
     std::shared_ptr<platform::AudioClip> _runningAudio;
     Event<std::shared_ptr<platform::AudioClip>> _OnRunning;
     WheelResponseEvent _WheelStop;
+    bool _isRotary = false;  // the light's effect is named by the grid rather than by its symbol
     std::vector<int32_t> _startGrids;
 
     float _startNextTime = 0;
@@ -114,9 +120,13 @@ class WheelRunPlayer : public platform::Component {
 
     void Intialize();
     void Go(std::shared_ptr<WheelResponse> response);
+    // Plays the named animation state on the light now shown.
+    void PlayWheelItemAnimation(const std::string& aniamtionName);
     bool Running() const { return _Coroutine.isRunning(); }
     // The distance of a run of `grids` grids from `start` to `target`, a multiple of the step.
     static int32_t RunDistance(int32_t grids, int32_t start, int32_t target, int32_t roundTimes, int32_t skip);
+    // The name of the light of grid `grid`: "" for a grid the ring does not have or a name it does not give.
+    std::string LightName(int32_t grid) const;
 
   protected:
     // Runs the light from `_startIndex` to the record's target; the landing stores the grid and, when

@@ -15,6 +15,7 @@
 #include "lobby/CallerProxy.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "slot/core/GameProxy.h"
@@ -44,6 +45,106 @@ void WheelPrizeStep(const std::shared_ptr<WheelResponse>& response, State flag, 
         return;
     }
     start();
+}
+
+// Waits for the tracked effects to stop, kWheelPrizeEffectLimit seconds at most.
+platform::Routine WheelPrizeWaitFor(ClassicLiveEffects effects) {
+    float waited = 0;
+    while (!effects.Empty() && waited < kWheelPrizeEffectLimit) {
+        co_await platform::NextFrame{};
+        waited += platform::Time::deltaTime();
+    }
+}
+
+// The effect `name` from the effect pool at a place of the ring, under `root`; null for an empty name, no
+// pool or no such effect.
+Effect* WheelPrizeEffectAt(const std::string& name, platform::Vector2 at, platform::Transform* root) {
+    if (name.empty() || !EffectPool::IsExist()) return nullptr;
+    Effect* effect = EffectPool::Instance()->GetEffect(name, platform::Vector3{at.x, at.y, 0},
+                                                       platform::Quaternion::identity(), root);
+    if (effect)
+        if (auto* rect = platform::RectTransform::Of(effect->sceneObject())) rect->setAnchoredPosition(at);
+    return effect;
+}
+
+// Lights the line's symbols of `rank`: each effect starts on its symbol, moves under `root` once it
+// begins, and forgets that move when it stops.
+void WheelPrizeLightLine(Linelegacy* line, SymbolRank rank, bool winEffect, platform::Vector2 size,
+                         platform::Transform* root, const platform::Object* owner) {
+    if (!line) return;
+    for (const auto& ref : line->Symbols()) {
+        Symbol* symbol = ref.get();
+        if (!symbol || symbol->Rank() != rank) continue;
+        Effect* effect = ClassicSpawnAt(winEffect ? symbol->WinEffectName() : symbol->HitEffectName(), symbol, nullptr);
+        if (!effect) continue;
+        auto* rect = platform::RectTransform::Of(effect->sceneObject());
+        if (rect) {
+            rect->setAnchoredPosition({0, 0});
+            if (size.x * size.x + size.y * size.y >= 1e-10f) rect->setSizeDelta(size);
+        }
+        platform::Ref<Effect> e(effect);
+        platform::Ref<platform::Transform> r(root);
+        const int moved = effect->OnPlay().AddListener(owner, [e, r] {
+            if (e && r) e->transform()->SetParent(r.get(), true);
+        });
+        effect->OnStop().AddListener(owner, [e, moved] {
+            if (e) e->OnPlay().RemoveListener(moved);
+        });
+        effect->Play();
+    }
+}
+
+// The prize icon of the result's rank at the rank's icon place; the amount shows as it plays, and the
+// presentation waits for its end.
+template <class Player>
+platform::Routine WheelPrizeIcon(Player& player, WheelPayResult result) {
+    Effect* icon = nullptr;
+    if (player._maryParameter) {
+        const auto& identities = player._maryParameter->SymbolIdentities();
+        const auto& places = player._maryParameter->RankPrizeIconPosition();
+        auto identity = std::find_if(identities.begin(), identities.end(),
+                                     [&](const WheelSymbolIdentity& i) { return i.Rank() == result.Rank; });
+        auto place = std::find_if(places.begin(), places.end(),
+                                  [&](const BetIconPosition& p) { return p.SymbolRank == result.Rank; });
+        // a rank without its icon shows its amount all the same
+        if (identity != identities.end() && place != places.end())
+            icon = WheelPrizeEffectAt(identity->PrizeIconName(), place->Position, player._root.get());
+    }
+    ClassicLiveEffects shown;
+    if (icon) {
+        shown.Track(icon, &player);
+        icon->Play();
+    }
+    player._OnWinPrize.Invoke(result.MaryPrize.Value);
+    co_await WheelPrizeWaitFor(shown);
+}
+
+// A coin prize: on a window that shows the prize's rank, the line's symbols of that rank light and the
+// prize icon plays; otherwise the amount only shows. The amount joins the record's CurrentScore.
+template <class Player>
+platform::Routine WheelPrizeCoins(Player& player, std::shared_ptr<WheelResponse> response, WheelPayResult result,
+                                  bool winEffect) {
+    const double value = result.MaryPrize.Value;
+    if (!(value > 0)) co_return;
+    const auto& window = response->WindowSymbolAndAttachementRanks;
+    const bool shown = window && std::any_of(window->begin(), window->end(),
+                                             [&](const SymbolAndAttachementRank& c) { return c.Rank == result.Rank; });
+    if (shown) {
+        WheelPrizeLightLine(player._line.get(), result.Rank, winEffect, player._effectSize, player._root.get(),
+                            &player);
+        player._OnWinPrizeAudio.Invoke(player._winPrizeAudio);
+        co_await WheelPrizeIcon(player, result);
+    } else {
+        player._OnWinPrize.Invoke(value);
+        player._OnWinPrizeAudio.Invoke(player._winPrizeAudio);
+    }
+    response->CurrentScore += value;
+}
+
+template <class Player>
+void WheelPrizeFindLine(Player& player) {
+    auto lines = player.sceneObject()->template GetComponentsInChildren<Linelegacy>(true);
+    if (!lines.empty()) player._line = lines.front();
 }
 
 }  // namespace
@@ -87,6 +188,10 @@ void WheelPayTable::GeneratePrizes(std::shared_ptr<WheelResponse> response) {
 
 // ---- WheelPayResultPlayer ----
 
+void WheelPayResultPlayer::Awake() {
+    WheelPrizeFindLine(*this);
+}
+
 void WheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
     wheelIn = false;
     PlayNew(std::move(response));
@@ -103,15 +208,11 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
     const MaryPrize prize = response->WheelPayResult.MaryPrize;
     switch (prize.Type) {
         case ReflectionType::WinPrize:
-            if (prize.Value > 0) {
-                _OnWinPrize.Invoke(prize.Value);
-                _OnWinPrizeAudio.Invoke(_winPrizeAudio);
-                response->CurrentScore += prize.Value;
-            }
+            co_await WheelPrizeCoins(*this, response, response->WheelPayResult, _isFluteParty);
             _duration = _winDuration;
             break;
         case ReflectionType::Exit:
-            _OnExit.Invoke();
+            co_await ExitRoutine();
             _duration = _exitDuration;
             break;
         case ReflectionType::FreeGame:
@@ -133,7 +234,29 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
     WheelPrizeEnd(*this, response);
 }
 
+// The exit's effect at its place, waited for; a blank name shows the exit at once.
+platform::Routine WheelPayResultPlayer::ExitRoutine() {
+    Effect* effect = nullptr;
+    if (_exitName.find_first_not_of(" \t\r\n") != std::string::npos && EffectPool::IsExist()) {
+        if (_exitPosition)
+            effect = EffectPool::Instance()->GetEffect(_exitName, _exitPosition.get(), _root.get());
+        else
+            effect = WheelPrizeEffectAt(_exitName, {0, 0}, _root.get());
+    }
+    ClassicLiveEffects playing;
+    if (effect) {
+        playing.Track(effect, this);
+        effect->Play();
+    }
+    _OnExit.Invoke();
+    co_await WheelPrizeWaitFor(playing);
+}
+
 // ---- FreeWheelPayResultPlayer ----
+
+void FreeWheelPayResultPlayer::Awake() {
+    WheelPrizeFindLine(*this);
+}
 
 void FreeWheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
     wheelIn = false;
@@ -144,13 +267,8 @@ void FreeWheelPayResultPlayer::Play(std::shared_ptr<WheelResponse> response) {
 platform::Routine FreeWheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelResponse> response) {
     co_await platform::WaitUntil{[this] { return wheelIn; }};
     co_await platform::WaitForSeconds{0.3f};
-    const MaryPrize prize = response->WheelFreeTimePayResult.MaryPrize;
-    if (prize.Type == ReflectionType::WinPrize) {
-        if (prize.Value > 0) {
-            _OnWinPrize.Invoke(prize.Value);
-            _OnWinPrizeAudio.Invoke(_winPrizeAudio);
-            response->CurrentScore += prize.Value;
-        }
+    if (response->WheelFreeTimePayResult.MaryPrize.Type == ReflectionType::WinPrize) {
+        co_await WheelPrizeCoins(*this, response, response->WheelFreeTimePayResult, true);
         _duration = _winDuration;
     }
     co_await platform::WaitForSeconds{_duration};

@@ -2,8 +2,9 @@
 // grid's prize, WheelPayResultPlayer shows it (coins, exit, free rounds, or the lucky path that hands the
 // round to the small slot), FreeWheelPayResultPlayer shows the prize of a free wheel spin,
 // WheelSlotsWinPlayer pays the small slot's window from the line prize table,
-// WheelLinePayResultPlayer shows the small slot's pay lines and link prize, and WheelScorePlayer books the round into the main game's record and checks it against the server's
-// figure. Each passes the record on at once when its flag is not set.
+// WheelLinePayResultPlayer shows the small slot's pay lines and link prize, and WheelScorePlayer books the round into
+// the main game's record and checks it against the server's figure. Each passes the record on at once when its flag is
+// not set.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,14 @@
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
 class AudioClip;
+class RectTransform;
 class Transform;
-}
+}  // namespace platform
 
 class WheelPayTable : public platform::Component {
   public:
@@ -34,12 +37,21 @@ class WheelPayTable : public platform::Component {
                                      int32_t targetIndex, double bet);
 };
 
+// The ring's prize. A coin prize first lights the small slot's line symbols of the prize's rank (their win
+// effect on a flute party, else their hit effect) and plays the rank's prize icon, waited for; the exit
+// plays its effect at its place, waited for. Those waits end with the effect, or after
+// kWheelPrizeEffectLimit seconds at most, so that an effect that never stops holds no round for good.
 class WheelPayResultPlayer : public platform::Component {
   public:
+    bool _isFluteParty = false;  // line symbols use their win effect instead of their hit effect
     std::shared_ptr<MaryParameter> _maryParameter;
-    std::string _exitName;  // blank: the exit plays no effect
+    platform::Ref<Linelegacy> _line;  // the small slot's line, found among the children at creation
+    std::string _exitName;            // blank: the exit plays no effect
+    platform::Vector2 _effectSize{};  // the symbols' effects take this size when it is not zero
+    platform::Ref<platform::RectTransform> _exitPosition;  // where the exit effect plays
     float _duration = 0;
     float _winDuration = 1, _exitDuration = 1, _luckyDuration = 1;
+    platform::Ref<platform::Transform> _root;  // parent of the effects
     std::shared_ptr<platform::AudioClip> _winPrizeAudio;
     DoubleEvent _OnWinPrize;
     Event<> _OnExit, _OnLuckyAudio;
@@ -52,19 +64,28 @@ class WheelPayResultPlayer : public platform::Component {
     void WheelStart() { wheelIn = false; }
     void WheelStop() { wheelIn = true; }
 
+  protected:
+    void Awake() override;
+
   private:
     platform::Routine PrizeRoutine(std::shared_ptr<WheelResponse> response);
+    platform::Routine ExitRoutine();
     platform::Coroutine _Coroutine;
 };
 
-// The prize of a free wheel spin (the record's WheelFreeTimePayResult): a coin prize is shown and added to
-// the record's CurrentScore; any other kind only waits. Its end is the ring prize's.
+// The prize of a free wheel spin (the record's WheelFreeTimePayResult): a coin prize is shown as the ring's
+// is (the line symbols always with their win effect) and added to the record's CurrentScore; any other
+// kind only waits. Its end is the ring prize's.
 class FreeWheelPayResultPlayer : public platform::Component {
   public:
     std::shared_ptr<MaryParameter> _maryParameter;
+    platform::Ref<Linelegacy> _line;  // the small slot's line, found among the children at creation
     std::string _exitName;
+    platform::Vector2 _effectSize{};
+    platform::Ref<platform::RectTransform> _exitPosition;
     float _duration = 0;
     float _winDuration = 1, _exitDuration = 1, _luckyDuration = 1;
+    platform::Ref<platform::Transform> _root;
     std::shared_ptr<platform::AudioClip> _winPrizeAudio;
     DoubleEvent _OnWinPrize;
     Event<> _OnExit, _OnLuckyAudio;
@@ -75,10 +96,16 @@ class FreeWheelPayResultPlayer : public platform::Component {
     void Play(std::shared_ptr<WheelResponse> response);
     void WheelStop() { wheelIn = true; }
 
+  protected:
+    void Awake() override;
+
   private:
     platform::Routine PrizeRoutine(std::shared_ptr<WheelResponse> response);
     platform::Coroutine _Coroutine;
 };
+
+// The longest wait of a prize for one of its effects.
+inline constexpr float kWheelPrizeEffectLimit = 5.0f;
 
 class WheelSlotsWinPlayer : public platform::Component {
   public:

@@ -2,21 +2,31 @@
 // run, the prizes and the score check, the round counting of the round loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
 
 #include "classic_slot/bonus/BonusGameProxy.h"
+#include "classic_slot/core/Linelegacy.h"
+#include "classic_slot/core/Symbol.h"
 #include "classic_slot/wheel/ClassicSceneUtilities.h"
 #include "classic_slot/wheel/WheelBackends.h"
 #include "classic_slot/wheel/WheelBonusGameController.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "classic_slot/wheel/WheelPrizePlayers.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/EffectState.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 
@@ -99,6 +109,72 @@ class WheelTest : public platform::testing::EngineFixture {
         return record;
     }
 
+    // An effect pool of the named lights and effects, in a scene of its own: each is lit from its play,
+    // may play "Win", and "FadeOut" (trigger or state) ends it and returns it to the pool. A name in
+    // `once` plays for 0.4 s and ends by itself; one in `endless` never ends.
+    void Pool(const std::vector<std::string>& names, const std::vector<std::string>& once = {},
+              const std::vector<std::string>& endless = {}) {
+        RegisterEffectStateBehaviours();
+        auto controller = platform::AnimatorController::FromJsonText(R"({"name": "Light",
+          "parameters": [{"name": "FadeOut", "type": "Trigger"}],
+          "layers": [{"defaultState": "Lit", "states": [
+            {"name": "Lit", "length": 0.4, "behaviours": [{"type": "EffectStateEnter"}],
+             "transitions": [{"to": "FadeOut", "conditions": [{"parameter": "FadeOut"}]},
+                             {"to": "Shown", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "Shown", "length": 1, "loop": true,
+             "transitions": [{"to": "FadeOut", "conditions": [{"parameter": "FadeOut"}]}]},
+            {"name": "Win", "length": 1, "loop": true},
+            {"name": "FadeOut", "length": 0.1, "behaviours": [{"type": "EffectStateExit"}],
+             "transitions": [{"to": "Dark", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "Dark", "length": 1, "loop": true}]}]})");
+        auto single = platform::AnimatorController::FromJsonText(R"({"name": "Once",
+          "layers": [{"defaultState": "Lit", "states": [
+            {"name": "Lit", "length": 0.4, "behaviours": [{"type": "EffectState"}],
+             "transitions": [{"to": "Dark", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "Dark", "length": 1, "loop": true}]}]})");
+        auto still = platform::AnimatorController::FromJsonText(R"({"name": "Still",
+          "layers": [{"defaultState": "Lit", "states": [
+            {"name": "Lit", "length": 1, "loop": true, "behaviours": [{"type": "EffectStateEnter"}]}]}]})");
+        LoadScene(
+            [&](platform::Scene& s) {
+                platform::SceneObject* pool = s.CreateObject("EffectPool");
+                pool->AddComponent<EffectPool>();
+                auto in = [](const std::vector<std::string>& list, const std::string& name) {
+                    return std::find(list.begin(), list.end(), name) != list.end();
+                };
+                std::vector<std::string> all = names;
+                all.insert(all.end(), once.begin(), once.end());
+                all.insert(all.end(), endless.begin(), endless.end());
+                for (const auto& name : all) {
+                    auto c = in(endless, name) ? still : in(once, name) ? single : controller;
+                    scenes::AddPoolTemplate(pool->transform(), name, [c](platform::SceneObject& root) {
+                        platform::EnsureRectTransform(root);
+                        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(c);
+                        auto* effect = root.AddComponent<AnimationEffect>();
+                        effect->_OnStopEffect.AddPersistentListener(effect,
+                                                                    [](AnimationEffect& e, Effect*) { e.Despawn(); });
+                    });
+                }
+                effectRoot = platform::EnsureRectTransform(*s.CreateObject("Effects"));
+            },
+            "Pool", platform::LoadSceneMode::Additive);
+        Step();
+    }
+    // The names of the active effects under the effects' root ("<template>(Clone)").
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (Effect* e : effectRoot->sceneObject()->GetComponentsInChildren<Effect>()) names.push_back(e->name());
+        return names;
+    }
+    static std::string State(Effect* effect) {
+        auto* animated = dynamic_cast<AnimationEffect*>(effect);
+        if (!animated || !animated->Animator()) return "";
+        for (const char* name : {"Lit", "Shown", "Win", "FadeOut"})
+            if (animated->Animator()->GetCurrentAnimatorStateInfo(0).IsName(name)) return name;
+        return "?";
+    }
+
+    platform::Transform* effectRoot = nullptr;
     std::shared_ptr<MaryParameter> mary;
     std::shared_ptr<SymbolRankParameter> keys;
     std::shared_ptr<SlotsMachineParameter> small;
@@ -253,16 +329,9 @@ TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
         EXPECT_EQ(WheelRunPlayer::RunDistance(c.grids, c.start, c.target, c.turns, c.skip), c.distance);
     }
     Build();
-    platform::SceneObject* light = nullptr;
     WheelRunPlayer* run = nullptr;
-    LoadScene(
-        [&](platform::Scene& s) {
-            platform::SceneObject* o = s.CreateObject("Run");
-            light = o->CreateChild("Light");
-            run = o->AddComponent<WheelRunPlayer>();
-        },
-        "Run", platform::LoadSceneMode::Additive);
-    run->_light = light;
+    LoadScene([&](platform::Scene& s) { run = s.CreateObject("Run")->AddComponent<WheelRunPlayer>(); }, "Run",
+              platform::LoadSceneMode::Additive);
     run->_maryParameter = mary;
     run->_startCount = 0;  // counts as 1: the first wait ends
     run->_roundTimes = 1;
@@ -284,22 +353,97 @@ TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
     run->Go(record);
     Advance(2);
     EXPECT_EQ(stops, 1);
+    // a target beyond the ring (even less its grid count) lands where the light stands, at once
+    for (int32_t target : {13, -2}) {
+        SCOPED_TRACE(target);
+        auto far = std::make_shared<WheelResponse>();
+        far->WheelStates(WheelResponse::WheelState::GoRound);
+        far->WindowTargetIndex = target;
+        const int before = stops;
+        run->Go(far);
+        Advance(1);
+        EXPECT_EQ(stops, before + 1);
+        EXPECT_EQ(run->_steps, 0);
+        EXPECT_EQ(far->WindowStartIndex, 4);
+    }
+}
+
+// Every grid the light stands on shows its own pooled light: the grid symbol's effect, or on a rotary ring
+// the grid's own; the step that leaves a grid fades its light, so that one light stays where the run
+// lands, and a ring run first fades what is lit. A grid without a light only shows none.
+TEST_F(WheelTest, EachGridShowsItsOwnLightAndTheLightsItLeavesFadeOut) {
+    Build();
+    for (auto& id : mary->_SymbolIdentities)
+        id._SymbolEffectName = "Light" + std::to_string(static_cast<int>(id._Rank));
+    for (auto& grid : mary->_IndexAndPosition) {
+        grid.GridPrefabName = "Grid" + std::to_string(grid.GridIndex);
+        grid.Position = {10.0f * static_cast<float>(grid.GridIndex), 5};
+    }
+    mary->_IndexAndPosition[3].GridPrefabName = "";
+    const std::string three = "Light" + std::to_string(static_cast<int>(SymbolRank::Three));
+    const std::string seven = "Light" + std::to_string(static_cast<int>(SymbolRank::Seven));
+    Pool({three, seven, "Light" + std::to_string(static_cast<int>(SymbolRank::Five)),
+          "Light" + std::to_string(static_cast<int>(SymbolRank::Lucky)), "Grid0", "Grid1", "Grid2", "Grid4", "Grid5"});
+    WheelRunPlayer* run = nullptr;
+    LoadScene([&](platform::Scene& s) { run = s.CreateObject("Run")->AddComponent<WheelRunPlayer>(); }, "Run",
+              platform::LoadSceneMode::Additive);
+    run->_maryParameter = mary;
+    run->_root = effectRoot;
+    run->_roundTimes = 0;
+    run->_runingNextTime = 0.05f;
+    run->_stopWaitTime = 0.1f;
+
+    struct NameCase {
+        bool rotary;
+        int32_t grid;
+        std::string name;
+    } names[] = {{false, 4, seven}, {false, 0, three}, {true, 4, "Grid4"},
+                 {true, 3, ""},     {false, 6, ""},    {true, -1, ""}};
+    for (const NameCase& c : names) {
+        SCOPED_TRACE(c.grid);
+        run->_isRotary = c.rotary;
+        EXPECT_EQ(run->LightName(c.grid), c.name);
+    }
+
+    struct RunCase {
+        bool rotary;
+        int32_t start, target;
+        std::string landed;
+    } runs[] = {{false, 0, 4, seven}, {true, 4, 2, "Grid2"}};
+    for (const RunCase& c : runs) {
+        SCOPED_TRACE(c.landed);
+        run->_isRotary = c.rotary;
+        run->_startGrids = {c.start};
+        game->WheelResponse(WheelResponse{});
+        run->Intialize();
+        Advance(0.5f);
+        const size_t before = Shown().size();  // the former case's landed light, and this start's
+        ASSERT_GE(before, 1u);
+        auto record = std::make_shared<WheelResponse>();
+        record->WheelStates(WheelResponse::WheelState::GoRound);
+        record->WindowTargetIndex = c.target;
+        run->Go(record);
+        Step();
+        Advance(0.2f);
+        EXPECT_EQ(State(run->_effect.get()), "Lit");  // the light of the grid the run stands on now
+        Advance(5);
+        ASSERT_TRUE(run->_effect);
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.landed + "(Clone)"});
+        const float x = 10.0f * static_cast<float>(c.target);
+        EXPECT_EQ(platform::RectTransform::Of(run->_effect->sceneObject())->anchoredPosition().x, x);
+        run->PlayWheelItemAnimation("Win");
+        Step();
+        EXPECT_EQ(State(run->_effect.get()), "Win");
+    }
 }
 
 // A free spin's run starts on the grid the game state's record stands on, runs whatever the record's
 // flags and clears none of them.
 TEST_F(WheelTest, AFreeWheelRunStartsWhereTheLastRunLandedAndClearsNoFlag) {
     Build("1009");
-    platform::SceneObject* light = nullptr;
     FreeWheelRunPlayer* run = nullptr;
-    LoadScene(
-        [&](platform::Scene& s) {
-            platform::SceneObject* o = s.CreateObject("FreeRun");
-            light = o->CreateChild("Light");
-            run = o->AddComponent<FreeWheelRunPlayer>();
-        },
-        "FreeRun", platform::LoadSceneMode::Additive);
-    run->_light = light;
+    LoadScene([&](platform::Scene& s) { run = s.CreateObject("FreeRun")->AddComponent<FreeWheelRunPlayer>(); },
+              "FreeRun", platform::LoadSceneMode::Additive);
     run->_maryParameter = mary;
     run->_roundTimes = 0;
     int stops = 0;
@@ -322,6 +466,116 @@ TEST_F(WheelTest, AFreeWheelRunStartsWhereTheLastRunLandedAndClearsNoFlag) {
         EXPECT_EQ(record->WindowStartIndex, c.target);
         EXPECT_EQ(game->WheelResponse().WindowStartIndex, c.target);
         EXPECT_EQ(record->WheelStates(), c.flags);
+    }
+}
+
+// A coin prize on a window that shows its rank lights the line's symbols of that rank (their win effect
+// on a flute party, else their hit effect) and plays the rank's icon at its place, the amount showing as
+// the icon plays; the prize ends after the icon. Without its rank on the window the amount shows at once.
+TEST_F(WheelTest, ACoinPrizeLightsItsRanksLineSymbolsAndShowsItsAmountWithItsIconWaitedFor) {
+    Build();
+    for (auto& id : mary->_SymbolIdentities)
+        if (id._Rank == SymbolRank::Seven) id._PrizeIconName = "Icon7";
+    mary->_RankPrizeIconPosition = {{SymbolRank::Three, {-40, 0}}, {SymbolRank::Seven, {40, 60}}};
+    Pool({}, {"Hit7", "Win7", "Icon7"});
+    auto faces = std::make_shared<SlotsMachineParameter>();
+    faces->_SymbolIdentities = {{SymbolRank::Seven, "Hit7", "Win7", ""}, {SymbolRank::Three, "Hit3", "Win3", ""}};
+    WheelPayResultPlayer* prize = nullptr;
+    LoadScene(
+        [&](platform::Scene& s) {
+            platform::SceneObject* o = s.CreateObject("Prize");
+            platform::SceneObject* line = o->CreateChild("Line");
+            std::vector<platform::Ref<Symbol>> symbols;
+            for (SymbolRank rank : {SymbolRank::Seven, SymbolRank::Three, SymbolRank::Seven}) {
+                platform::SceneObject* cell = s.CreateObject("Cell" + std::to_string(symbols.size()));
+                platform::EnsureRectTransform(*cell);
+                auto* symbol = cell->AddComponent<Symbol>();
+                symbol->_Parameter = faces;
+                symbol->Rank(rank);
+                symbols.emplace_back(symbol);
+            }
+            line->AddComponent<Linelegacy>()->SetSymbols(std::move(symbols));
+            line->SetActive(false);
+            prize = o->AddComponent<WheelPayResultPlayer>();
+        },
+        "Prize", platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(prize->_line);
+    prize->_maryParameter = mary;
+    prize->_root = effectRoot;
+    prize->_winDuration = 0.2f;
+    struct Case {
+        bool flute;
+        SymbolRank onWindow;
+        std::vector<std::string> effects;
+        double stopsBy;
+    } cases[] = {{false, SymbolRank::Seven, {"Hit7(Clone)", "Hit7(Clone)", "Icon7(Clone)"}, 0.3 + 0.4 + 0.2},
+                 {true, SymbolRank::Seven, {"Icon7(Clone)", "Win7(Clone)", "Win7(Clone)"}, 0.3 + 0.4 + 0.2},
+                 {false, SymbolRank::Five, {}, 0.3 + 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effects.size() + (c.flute ? 10 : 0));
+        prize->_isFluteParty = c.flute;
+        std::vector<double> shown;
+        int stops = 0;
+        prize->_OnWinPrize.RemoveAllListeners();
+        prize->_OnStop.RemoveAllListeners();
+        prize->_OnWinPrize.AddListener([&](double v) { shown.push_back(v); });
+        prize->_OnStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+        auto r = std::make_shared<WheelResponse>();
+        r->WheelStates(WheelResponse::WheelState::OnPrize);
+        r->WheelPayResult = {SymbolRank::Seven, 4, {ReflectionType::WinPrize, 1000}};
+        r->WindowSymbolAndAttachementRanks = std::vector<SymbolAndAttachementRank>{{c.onWindow, {}}};
+        prize->Play(r);
+        prize->WheelStop();
+        Advance(0.35);
+        EXPECT_EQ(shown, std::vector<double>{1000});
+        std::vector<std::string> effects = Shown();
+        std::sort(effects.begin(), effects.end());
+        EXPECT_EQ(effects, c.effects);
+        for (Effect* e : effectRoot->sceneObject()->GetComponentsInChildren<Effect>())
+            if (e->name() == "Icon7(Clone)")
+                EXPECT_EQ(platform::RectTransform::Of(e->sceneObject())->anchoredPosition().y, 60);
+        Advance(c.stopsBy - 0.35 - 0.05);
+        EXPECT_EQ(stops, 0);
+        Advance(0.1);
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(r->CurrentScore, 1000);
+        Advance(0.5);
+    }
+}
+
+// The exit plays its effect at its place and ends after it; a blank name plays none and ends after its
+// pause only; an effect that never stops holds the prize no longer than the effects' limit.
+TEST_F(WheelTest, AnExitWaitsForItsEffectAndNoLongerThanTheLimit) {
+    Build();
+    Pool({}, {"Exit"}, {"Stuck"});
+    auto* prize = Find("Wheel")->AddComponent<WheelPayResultPlayer>();
+    prize->_root = effectRoot;
+    prize->_exitDuration = 0.2f;
+    struct Case {
+        const char* name;
+        double endsAfter;
+    } cases[] = {{" \t", 0.3 + 0.2}, {"Exit", 0.3 + 0.4 + 0.2}, {"Stuck", 0.3 + kWheelPrizeEffectLimit + 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prize->_exitName = c.name;
+        int exits = 0, stops = 0;
+        prize->_OnExit.RemoveAllListeners();
+        prize->_OnStop.RemoveAllListeners();
+        prize->_OnExit.AddListener([&] { ++exits; });
+        prize->_OnStop.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++stops; });
+        auto r = std::make_shared<WheelResponse>();
+        r->WheelStates(WheelResponse::WheelState::OnPrize);
+        r->WheelPayResult.MaryPrize.Type = ReflectionType::Exit;
+        prize->Play(r);
+        prize->WheelStop();
+        Advance(0.35);
+        EXPECT_EQ(exits, 1);
+        Advance(c.endsAfter - 0.35 - 0.05);
+        EXPECT_EQ(stops, 0);
+        Advance(0.1);
+        EXPECT_EQ(stops, 1);
+        for (Effect* e : effectRoot->sceneObject()->GetComponentsInChildren<Effect>()) e->Despawn();
+        Step();
     }
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -14,6 +16,13 @@ namespace {
 
 const bingo::BingoCollectData* BingoCardCollect() {
     return BingoQuestProxy::IsExist() ? &BingoQuestProxy::Instance()->_bingoCollectData : nullptr;
+}
+
+// The state machine of an effect: the animation effect's own, else the one on its object.
+platform::Animator* BingoCardAnimator(Effect& effect) {
+    if (auto* animated = dynamic_cast<AnimationEffect*>(&effect))
+        if (platform::Animator* animator = animated->Animator()) return animator;
+    return effect.GetComponent<platform::Animator>();
 }
 
 struct BingoCardStateName {
@@ -305,12 +314,19 @@ void BingoQuestRollPanel::ShowBingoUpGrade() {
                                                   BingoUpgradeEffectLayout.get());
     if (!effect) return;
     UpgradeEffect = effect->sceneObject();
+    // the animation shows the level the collect's card names, and waits for its second part
+    if (platform::Animator* animator = BingoCardAnimator(*effect)) {
+        animator->ResetTrigger("Continue");
+        const bingo::BingoCollectData* collect = BingoCardCollect();
+        animator->SetInteger("Upgrade", collect ? collect->BingoInfo.Level : 0);
+    }
     effect->Play();
 }
 
 void BingoQuestRollPanel::ContinueUpgrade() {
     if (!UpgradeEffect) return;
-    PrefabPool::Despawn(UpgradeEffect.get());
+    if (Effect* effect = UpgradeEffect->GetComponent<Effect>())
+        if (platform::Animator* animator = BingoCardAnimator(*effect)) animator->SetTrigger("Continue");
     UpgradeEffect = nullptr;
 }
 

@@ -6,8 +6,14 @@
 #include "events/boards/bingo/BingoQuestCard.h"
 #include "events/boards/bingo/BingoQuestPanels.h"
 #include "events/boards/bingo/BingoQuestProxy.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/PrefabObjectPool.h"
 #include "lobby/BingoQuestIntermediary.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "scenes/PoolTemplates.h"
 
 namespace {
 
@@ -82,9 +88,9 @@ TEST_F(BingoTest, TheDetailBooksCompleteUncollectedTasksOnTheBridge) {
 }
 
 TEST_F(BingoTest, ABallOrALineBeyondThirtyTwoBitsIsNeverWrapped) {
-    proxy->AnalyzeBingoCollect(Json{
-        {"bingoInfo", {{"winCheck", {{"detail", Json::parse("[1, 4294967297, 3000000000]")}}}}},
-        {"getRollObject", {{"keyList", Json::parse("[7, 4294967298, 3000000000, 9223372036854775808]")}}}});
+    proxy->AnalyzeBingoCollect(
+        Json{{"bingoInfo", {{"winCheck", {{"detail", Json::parse("[1, 4294967297, 3000000000]")}}}}},
+             {"getRollObject", {{"keyList", Json::parse("[7, 4294967298, 3000000000, 9223372036854775808]")}}}});
     EXPECT_EQ(proxy->_bingoCollectData.KeyList, std::vector<int32_t>{7});
     EXPECT_EQ(proxy->_bingoCollectData.BingoInfo.WinCheck.Detail, (std::vector<int32_t>{1, 0, 0}));
 }
@@ -100,6 +106,47 @@ TEST_F(BingoTest, CardLayoutsAndTheWidgetsGlow) {
     bridge->BingoInfoStatus("close");
     widget->SetUnCollectedObject();
     EXPECT_EQ(glow, (std::vector<bool>{false, true, false}));
+}
+
+// The upgrade effect shows the level of the collect's card and holds; its second part is asked for by the
+// trigger "Continue", after which the panel keeps no upgrade effect. Without its pool nothing plays.
+TEST_F(BingoTest, TheUpgradeShowsTheCollectsLevelAndGoesOnAtItsTrigger) {
+    proxy->AnalyzeBingoCollect(Json{{"bingoInfo", {{"level", 5}}}});
+    auto controller = platform::AnimatorController::FromJsonText(R"({"name": "Upgrade",
+      "parameters": [{"name": "Continue", "type": "Trigger"}, {"name": "Upgrade", "type": "Int"}],
+      "layers": [{"defaultState": "Show", "states": [
+        {"name": "Show", "length": 1, "loop": true,
+         "transitions": [{"to": "Continue", "conditions": [{"parameter": "Continue"}]}]},
+        {"name": "Continue", "length": 1, "loop": true}]}]})");
+    platform::SceneObject* o = platform::SceneObject::Create("Card");
+    auto* roll = o->AddComponent<BingoQuestRollPanel>();
+    roll->BingoUpgradeEffectLayout = o->CreateChild("Upgrade")->transform();
+    platform::SceneObject* poolObject = o->CreateChild("Effects");
+    roll->_EffectObjectPool = poolObject->AddComponent<PrefabObjectPool>();
+    roll->_EffectObjectPool->isEffect = true;
+    scenes::AddPoolTemplate(poolObject->transform(), roll->BingoUpgradeEffect, [controller](platform::SceneObject& r) {
+        r.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        r.AddComponent<AnimationEffect>();
+    });
+    Step();
+    auto state = [](platform::Animator* a) {
+        for (const char* name : {"Show", "Continue"})
+            if (a && a->GetCurrentAnimatorStateInfo(0).IsName(name)) return std::string(name);
+        return std::string("?");
+    };
+    roll->ShowBingoUpGrade();
+    ASSERT_TRUE(roll->UpgradeEffect);
+    auto* animator = roll->UpgradeEffect->GetComponent<platform::Animator>();
+    Step(3);
+    EXPECT_EQ(animator->GetInteger("Upgrade"), 5);
+    EXPECT_EQ(state(animator), "Show");
+    roll->ContinueUpgrade();
+    Step(2);
+    EXPECT_FALSE(roll->UpgradeEffect);
+    EXPECT_EQ(state(animator), "Continue");
+    roll->_EffectObjectPool = nullptr;
+    roll->ShowBingoUpGrade();
+    EXPECT_FALSE(roll->UpgradeEffect);
 }
 
 TEST_F(BingoTest, TheCollectSequencePlaysItsStepsInOrderOnEveryRoad) {
