@@ -2,6 +2,9 @@
 // titles' features counted as the client plays them, and their restores on a return to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,9 @@
 #include "IntegrationSupport.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -180,6 +186,48 @@ TEST_F(TrainRowsTitlesTest, ALeftTrainBonusComesBackWithItsWaitingTrains) {
     EXPECT_GT(stand["booked"].get<int64_t>(), bookedBefore);
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_GE(endScores_[0], stand["booked"].get<int64_t>() - bookedBefore);
+}
+
+// What each window cell of RevedoZidid's out-of-frame reels shows over its coin, row-major: the value
+// text, "jp" for a jackpot badge, "" for nothing.
+std::vector<std::string> RevedoZididCoinValues(platform::testing::TestEngine& engine) {
+    std::vector<std::string> cells(15);
+    for (int row = 0; row < 3; ++row)
+        for (int reel = 0; reel < 5; ++reel) {
+            const std::string view = "Canvas/SlotsMachineOutFrame/SlotModule_OutReel" + std::to_string(reel) +
+                                     "/SlotModule_Symbol" + std::to_string(row + 1) + "/CoinValue";
+            auto* text = engine.FindComponent<platform::Text>(view);
+            auto* badge = engine.FindComponent<platform::Image>(view + "/CoinJp");
+            std::string& cell = cells[static_cast<size_t>(row * 5 + reel)];
+            if (text) cell = text->text();
+            if (badge && badge->enabled() && badge->sprite()) cell += "jp";
+        }
+    return cells;
+}
+
+// The coins of a main spin stand out of the frame with their values (row-major cells 2 and 11 a value of
+// 5 and 12 bets, cell 7 a jackpot); the client stopped there and started again goes back into the
+// title, whose last roll shows the same values on the same coins.
+TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
+    UseOwnDataFolder("revedo-coins");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid") +
+                                      "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin));
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
+    std::vector<std::string> expected(15);
+    expected[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
+    expected[7] = "jp";
+    expected[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    ASSERT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(10)))
+        << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
+
+    StartOnTheFolder();
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == big_reels::kRevedoZidid || ActiveScene() == "Lobby"; }));
+    ASSERT_EQ(ActiveScene(), big_reels::kRevedoZidid);
+    EXPECT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(30)))
+        << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
 }
 
 // DareZuduza's opened rows and main-game win come back from the last roll when the player enters again.
