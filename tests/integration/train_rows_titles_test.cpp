@@ -17,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -75,7 +77,14 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididFreePlayers");
             if (!coins) return;
             hooked_ = true;
-            coins->AddScore.AddListener([this](double v) { freeCoinScores_.push_back(static_cast<int64_t>(v)); });
+            coins->AddScore.AddListener([this](double v) {
+                freeCoinScores_.push_back(static_cast<int64_t>(v));
+                // every rank stands out of the frame in the free games: no cell of that window is blank
+                int shown = 0;
+                for (auto* view : SlotsMachine::Instance()->SlotModule_GetOutFrameWindowSymbols(0))
+                    if (view && view->Rank() != SlotModule::SlotModule_SymbolRank{}) ++shown;
+                freeOutFrameCells_.push_back(shown);
+            });
         } else if (scene == big_reels::kDareZuduza && DareZuduzaRowController::IsExist()) {
             auto* levels = engine_->FindComponent<DareZuduzaScatterAni>("DareZuduzaPlayers");
             auto* give = engine_->FindComponent<DareZuduzaGiveWild>("DareZuduzaPlayers");
@@ -116,6 +125,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     };
     std::vector<FreeReturn> freeReturns_;
     std::vector<int64_t> freeCoinScores_;
+    std::vector<int> freeOutFrameCells_;  // the out-of-frame window's cells that show a symbol, at each coin shot
     std::string backFromFree_;
     std::vector<int> dareCells_;
     int spreads_ = 0;
@@ -155,6 +165,7 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     // RevedoZidid's free spins shoot their coins too: three a spin, the main game's values
     EXPECT_EQ(freeCoinScores_, (std::vector<int64_t>{coinScores_[0], coinScores_[1], coinScores_[2], coinScores_[0],
                                                      coinScores_[1], coinScores_[2]}));
+    EXPECT_EQ(freeOutFrameCells_, std::vector<int>(freeCoinScores_.size(), 15));
     ASSERT_EQ(freeReturns_.size(), 2u);
     EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
     EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);

@@ -514,7 +514,11 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     if (!title.canvas || !title.spin || !title.chainEnd) return;
     RevedoZididCoinLayer(title, *coins);
     RevedoZididSymbolFaces(title, *players);
-    RevedoZididCoinValues(title);
+    // in the free games every symbol stands out of the frame, at its cell's size
+    if (SlotsMachineOutFrame* frame = RevedoZididCoinValues(title)) {
+        frame->_isAllRankOutFrame = true;
+        frame->_OutFrameSymbolSize = title.machine->OriginSymbolSize();
+    }
     auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
     platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
     for (int32_t k = 0; k < 5; ++k) {
