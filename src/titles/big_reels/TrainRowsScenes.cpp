@@ -225,12 +225,20 @@ SlotsMachineOutFrame* RevedoZididCoinValues(scenes::SlotTitleScene& title) {
                                         [](SlotsMachine& m, const Response&) { m.AllSymbolAttachReelStop(); });
     for (const auto& reel : frame->Reels) {
         if (!reel) continue;
+        // stopped, its mask opens: a coin the strip left in a view above or below the window would stand
+        // outside the reels, and it is none of the result's
+        reel->_OnSpinStop.AddPersistentListener(reel.get(), [](SlotModule_Reel& r) {
+            r.TopSymbol({});
+            r.WindoiwTopSymbol({});
+        });
         // the reel takes its views when it wakes: here they are its children that carry a symbol
         platform::Transform* column = reel->transform();
         for (int v = 0; v < column->childCount(); ++v) {
             platform::SceneObject* view = column->GetChild(v)->sceneObject();
             if (!view->GetComponent<SlotModule_Symbol>()) continue;
             platform::Text* value = TrainRowsText(*view, "CoinValue", "", {0, -34});
+            // dark on the coin's light face and the symbols' tiles behind it
+            value->setColor(platform::Color::FromBytes(20, 20, 24));
             platform::SceneObject* badgeObject = value->sceneObject()->CreateChild("CoinJp");
             platform::EnsureRectTransform(*badgeObject)->setSizeDelta({60, 30});
             auto* badge = badgeObject->AddComponent<platform::Image>();
