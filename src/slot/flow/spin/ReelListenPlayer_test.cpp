@@ -168,15 +168,7 @@ TEST_F(ReelListenPlayerTest, AStopThatResetsTheSpeedResetsOnlyThatReelsOutOfFram
         listen = object->AddComponent<ReelListenPlayer>();
         spin->_OnListen.AddPersistentListener(listen, &ReelListenPlayer::Play);
         spin->_OnStop.AddListener([this](const Response&) { stopped = true; });
-        frame = s.CreateObject("OutFrame")->AddComponent<SlotsMachineOutFrame>();
-        for (int r = 0; r < 5; ++r) {
-            auto* reelObject = platform::SceneObject::Create("OutReel" + std::to_string(r), frame->transform());
-            reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(reelController);
-            auto* reel = reelObject->AddComponent<SlotModule_Reel>();
-            reel->_OrderIndex = r;
-            outReels.push_back(reel);
-        }
-        m->_SlotsMachineOutFrameInfo.push_back({frame});
+        frame = AddOutFrame(s, m, outReels);
     });
     spin->IsListenResetSpeed(true);
     spin->_LoopDuration = 0.1f;

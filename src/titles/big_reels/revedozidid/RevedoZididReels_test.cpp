@@ -33,15 +33,7 @@ TEST_F(RevedoZididReelListenTest, TheListenedReelAndItsOutOfFrameReelSpeedUpForT
         listen = object->AddComponent<RevedoZidid_ReelListen>();
         listen->_SpinPlayer = spin;
         spin->_OnListen.AddPersistentListener(listen, &RevedoZidid_ReelListen::PlayRevedoZidid);
-        frame = s.CreateObject("OutFrame")->AddComponent<SlotsMachineOutFrame>();
-        for (int r = 0; r < 5; ++r) {
-            auto* reelObject = platform::SceneObject::Create("OutReel" + std::to_string(r), frame->transform());
-            reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(reelController);
-            auto* reel = reelObject->AddComponent<SlotModule_Reel>();
-            reel->_OrderIndex = r;
-            outReels.push_back(reel);
-        }
-        m->_SlotsMachineOutFrameInfo.push_back({frame});
+        frame = AddOutFrame(s, m, outReels);
     });
     spin->_LoopDuration = 0.1f;
     listen->ListenCount = 4;
