@@ -11,7 +11,9 @@
 //                {"bgRemainTimes"}}; its win is added to the player's gold. While the bonus is in play the
 //                game entry's "lastRoll" carries "randType" "bg", "selectType" 1, "bgRemainder",
 //                "bgTotalTimes", "mgSymbol" and "symbolRecord" {"external" {"bgRemainType" (five slots, 0
-//                empty), "bgSpAwards", "bgTotalWin"}, "mg" {"sp" {"scoreObjPrize", "scoreObjWin"}}}
+//                empty), "bgSpAwards", "bgTotalWin"}, "mg" {"sp" {"scoreObjPrize", "scoreObjWin"}}};
+//                after a main spin out of the bonus, "symbolRecord" {"mg" {"symbol", "attach", "script",
+//                "sp" {"scoreObjPrize", "scoreObjWin"}}}: that spin's window and coins
 //   DareZuduza   on its own 5 x 6 machine (registerTitleGame, below); the first entry's "sp" {"cur_state",
 //                "next_state"}: spin 2 opens level 1 (row 2) and spreads a wild (scheme exactly Wild_Rand)
 //                from cell 11; spins 3 and 4 open levels 2 and 3 (rows 1 and 0); the game
@@ -173,9 +175,20 @@ function revedoStep(uid) {
   return { spinData: { bg_script: step, totalWin: win, allTotalWin: total, symbolRecord: { external: { bgRemainTimes: remain } } }, win };
 }
 
+// Out of the bonus, the last roll's record of a main spin also carries the coins of its window, so that
+// they show their values again at the next entry; after a free spin it is the seat's plain record.
 function revedoLastRoll(uid) {
-  const b = playerOf(uid, REVEDO).bonus;
-  if (!b) return undefined;
+  const p = playerOf(uid, REVEDO);
+  const b = p.bonus;
+  if (!b) {
+    const m = p.lastMain;
+    if (!m) return undefined;
+    return {
+      symbolRecord: {
+        mg: { symbol: m.symbol.slice(), attach: m.attach.slice(), script: m.script, sp: { scoreObjPrize: m.coins.prize.slice(), scoreObjWin: m.coins.win.slice() } },
+      },
+    };
+  }
   return {
     randType: 'bg',
     selectType: 1,
@@ -205,12 +218,15 @@ registerGame(REVEDO, {
       revedoSpin(spinData, p, bet, true);
       land(spinData);
       playFree(spinData, p);
+      p.lastMain = null;
       return;
     }
     p.spins += 1;
     revedoSpin(spinData, p, bet);
     if (p.spins === REVEDO_FREE_SPIN) grantFree(spinData, p, [0, 4, 10]);
     land(spinData);
+    const reel = spinData.reel;
+    p.lastMain = { symbol: reel.symbol.slice(), attach: (reel.attach || []).slice(), script: JSON.parse(JSON.stringify(reel.script || [])), coins: coinLists(unitOf(bet)) };
   },
   bonusStep: revedoStep,
   lastRoll: ({ uid }) => revedoLastRoll(uid),

@@ -41,7 +41,8 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
     // drawn right over the machine, under the panels built after it
     frameObject->transform()->SetSiblingIndex(machineObject->transform()->GetSiblingIndex() + 1);
     auto* frame = frameObject->AddComponent<SlotsMachineOutFrame>();
-    if (title.spin) frame->_SpinSpeed = title.spin->SpinSpeed();
+    // the title's spin player, whose speed the set takes as it wakes
+    frame->_spinPlayer = title.spin;
 
     platform::Vector2 cell{0, 0};
     std::vector<SlotModule_Reel*> machineReels;

@@ -2,6 +2,9 @@
 // titles' features counted as the client plays them, and their restores on a return to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +16,11 @@
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -84,7 +92,14 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididFreePlayers");
             if (!coins) return;
             hooked_ = true;
-            coins->AddScore.AddListener([this](double v) { freeCoinScores_.push_back(static_cast<int64_t>(v)); });
+            coins->AddScore.AddListener([this](double v) {
+                freeCoinScores_.push_back(static_cast<int64_t>(v));
+                // every rank stands out of the frame in the free games: no cell of that window is blank
+                int shown = 0;
+                for (auto* view : SlotsMachine::Instance()->SlotModule_GetOutFrameWindowSymbols(0))
+                    if (view && view->Rank() != SlotModule::SlotModule_SymbolRank{}) ++shown;
+                freeOutFrameCells_.push_back(shown);
+            });
         } else if (scene == big_reels::kDareZuduza && DareZuduzaRowController::IsExist()) {
             auto* levels = engine_->FindComponent<DareZuduzaScatterAni>("DareZuduzaPlayers");
             auto* give = engine_->FindComponent<DareZuduzaGiveWild>("DareZuduzaPlayers");
@@ -126,6 +141,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     };
     std::vector<FreeReturn> freeReturns_;
     std::vector<int64_t> freeCoinScores_;
+    std::vector<int> freeOutFrameCells_;  // the out-of-frame window's cells that show a symbol, at each coin shot
     std::string backFromFree_;
     std::vector<int> dareCells_;
     int spreads_ = 0;
@@ -165,6 +181,7 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     // RevedoZidid's free spins shoot their coins too: three a spin, the main game's values
     EXPECT_EQ(freeCoinScores_, (std::vector<int64_t>{coinScores_[0], coinScores_[1], coinScores_[2], coinScores_[0],
                                                      coinScores_[1], coinScores_[2]}));
+    EXPECT_EQ(freeOutFrameCells_, std::vector<int>(freeCoinScores_.size(), 15));
     ASSERT_EQ(freeReturns_.size(), 2u);
     EXPECT_EQ(freeReturns_[0].title, big_reels::kRevedoZidid);
     EXPECT_EQ(freeReturns_[1].title, big_reels::kDareZuduza);
@@ -196,6 +213,48 @@ TEST_F(TrainRowsTitlesTest, ALeftTrainBonusComesBackWithItsWaitingTrains) {
     EXPECT_GT(stand["booked"].get<int64_t>(), bookedBefore);
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_GE(endScores_[0], stand["booked"].get<int64_t>() - bookedBefore);
+}
+
+// What each window cell of RevedoZidid's out-of-frame reels shows over its coin, row-major: the value
+// text, "jp" for a jackpot badge, "" for nothing.
+std::vector<std::string> RevedoZididCoinValues(platform::testing::TestEngine& engine) {
+    std::vector<std::string> cells(15);
+    for (int row = 0; row < 3; ++row)
+        for (int reel = 0; reel < 5; ++reel) {
+            const std::string view = "Canvas/SlotsMachineOutFrame/SlotModule_OutReel" + std::to_string(reel) +
+                                     "/SlotModule_Symbol" + std::to_string(row + 1) + "/CoinValue";
+            auto* text = engine.FindComponent<platform::Text>(view);
+            auto* badge = engine.FindComponent<platform::Image>(view + "/CoinJp");
+            std::string& cell = cells[static_cast<size_t>(row * 5 + reel)];
+            if (text) cell = text->text();
+            if (badge && badge->enabled() && badge->sprite()) cell += "jp";
+        }
+    return cells;
+}
+
+// The coins of a main spin stand out of the frame with their values (row-major cells 2 and 11 a value of
+// 5 and 12 bets, cell 7 a jackpot); the client stopped there and started again goes back into the
+// title, whose last roll shows the same values on the same coins.
+TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
+    UseOwnDataFolder("revedo-coins");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid") +
+                                      "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin));
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
+    std::vector<std::string> expected(15);
+    expected[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
+    expected[7] = "jp";
+    expected[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    ASSERT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(10)))
+        << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
+
+    StartOnTheFolder();
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == big_reels::kRevedoZidid || ActiveScene() == "Lobby"; }));
+    ASSERT_EQ(ActiveScene(), big_reels::kRevedoZidid);
+    EXPECT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(30)))
+        << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
 }
 
 // DareZuduza's opened rows and main-game win come back from the last roll when the player enters again.

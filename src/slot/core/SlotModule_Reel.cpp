@@ -46,6 +46,14 @@ void SlotModule_Reel::ResetOutFrame() {
     if (SlotModule_Symbol* below = ButtonSlotModuleSymbol()) below->SetOutFrame(below->Rank());
 }
 
+void SlotModule_Reel::SetDesognationOutFrame(bool OutFrame) {
+    if (_Symbols.empty() || !SlotsMachine::IsExist() || !SlotsMachine::Instance()->HasOutFrames()) return;
+    for (SlotModule_Symbol* view : {TopSlotModuleSymbol(), WindowTopSlotModuleSymbol(), ButtonSlotModuleSymbol()}) {
+        if (view) view->IsSymbolCanOutFrame = OutFrame;
+    }
+    if (SlotModule_Symbol* top = TopSlotModuleSymbol(); top && !OutFrame) top->SetOutFrame(top->Rank());
+}
+
 std::vector<SlotModule_Symbol*> SlotModule_Reel::Views(int32_t first, int32_t count) const {
     std::vector<SlotModule_Symbol*> out;
     for (int32_t k = 0; k < count; ++k) {

@@ -23,6 +23,7 @@
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace slot_flow_test {
 
@@ -127,6 +128,21 @@ class SlotFlowFixture : public slot_test::SlotCoreFixture {
     }
 
     SlotModule_Reel* ReelAt(int r) const { return machine->SlotModule_Reels.at(static_cast<size_t>(r)).get(); }
+
+    // For a `more` of BuildSlot: an out-of-frame set beside the machine, its machine's next, with five
+    // reels of its own (order index = place, the reel controller, no views) put in `reels`.
+    SlotsMachineOutFrame* AddOutFrame(platform::Scene& s, SlotsMachine* m, std::vector<SlotModule_Reel*>& reels) {
+        auto* frame = s.CreateObject("OutFrame")->AddComponent<SlotsMachineOutFrame>();
+        for (int r = 0; r < 5; ++r) {
+            auto* reelObject = platform::SceneObject::Create("OutReel" + std::to_string(r), frame->transform());
+            reelObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(reelController);
+            auto* reel = reelObject->AddComponent<SlotModule_Reel>();
+            reel->_OrderIndex = r;
+            reels.push_back(reel);
+        }
+        m->_SlotsMachineOutFrameInfo.push_back({frame});
+        return frame;
+    }
 
     std::shared_ptr<platform::AnimatorController> reelController;
     std::shared_ptr<platform::AnimatorController> effectController;

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/PooledAnimationEffect.h"
+#include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -36,6 +37,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -195,6 +197,72 @@ void RevedoZididSymbolFaces(const scenes::SlotTitleScene& title, platform::Scene
     }
 }
 
+// The coins stand out of the frame over the reels, each with its value: an out-of-frame set that shows
+// the coin (ScatterA) alone, its reels turning with the machine's, and on each of its views a value
+// attachment that prints the coin's value or shows its jackpot badge. The values are the result's
+// per-cell lists, row-major ("score_obj_prize", the prize type: 1 a value, 2 to 5 a game jackpot;
+// "score_obj_win", the value), or those of the last roll after a reconnect.
+SlotsMachineOutFrame* RevedoZididCoinValues(scenes::SlotTitleScene& title) {
+    using SlotModule::SlotModule_SymbolAttachType;
+    if (!title.machine) return nullptr;
+    scenes::BuildSampleOutFrame(title);
+    if (title.machine->_SlotsMachineOutFrameInfo.empty()) return nullptr;
+    SlotsMachineOutFrame* frame = title.machine->_SlotsMachineOutFrameInfo.back().SlotsMachineOutFrame.get();
+    if (!frame) return nullptr;
+    frame->IsOutFrameTurnSymbol(true);
+    auto table = std::make_shared<SlotModule::SlotModule_SymbolAttachParameter>();
+    table->_SymbolAttachGameDataName = "score_obj_prize";
+    table->_SymbolAttachPrizeDataName = "score_obj_win";
+    // a spin clears the values, and the pay step, which reads the result's lists, shows them again
+    table->_isStartSpinInit = true;
+    table->_isTurnSymbol = false;
+    table->_isFinalSymbol = false;
+    table->_SpRank = {SlotModule::SlotModule_SymbolRank::ScatterA};
+    table->_SymbolAttachData.push_back({1, SlotModule_SymbolAttachType::Number, "", nullptr});
+    for (int32_t jp = 1; jp <= 4; ++jp)
+        table->_SymbolAttachData.push_back(
+            {jp + 1, SlotModule_SymbolAttachType::Sprite, "",
+             platform::Sprite::Create("RevedoZidid_JpBadge" + std::to_string(jp), 60, 30)});
+    title.machine->_SymbolAttachParameter = table;
+    title.machine->_isSymbolAttachUse = true;
+    if (title.payTable)
+        for (auto* paid : {&title.payTable->_SlotModule_OnResponse, &title.payTable->_SlotModule_OnPass})
+            paid->AddPersistentListener(title.machine,
+                                        [](SlotsMachine& m, const Response&) { m.AllSymbolAttachReelStop(); });
+    for (const auto& reel : frame->Reels) {
+        if (!reel) continue;
+        // stopped, its mask opens: a coin the strip left in a view above or below the window would stand
+        // outside the reels, and it is none of the result's
+        reel->_OnSpinStop.AddPersistentListener(reel.get(), [](SlotModule_Reel& r) {
+            r.TopSymbol({});
+            r.WindoiwTopSymbol({});
+        });
+        // the reel takes its views when it wakes: here they are its children that carry a symbol
+        platform::Transform* column = reel->transform();
+        for (int v = 0; v < column->childCount(); ++v) {
+            platform::SceneObject* view = column->GetChild(v)->sceneObject();
+            if (!view->GetComponent<SlotModule_Symbol>()) continue;
+            platform::Text* value = TrainRowsText(*view, "CoinValue", "", {0, -34});
+            // dark on the coin's light face and the symbols' tiles behind it
+            value->setColor(platform::Color::FromBytes(20, 20, 24));
+            platform::SceneObject* badgeObject = value->sceneObject()->CreateChild("CoinJp");
+            platform::EnsureRectTransform(*badgeObject)->setSizeDelta({60, 30});
+            auto* badge = badgeObject->AddComponent<platform::Image>();
+            badge->setEnabled(false);
+            auto* attach = value->sceneObject()->AddComponent<SlotModule_SymbolAttach>();
+            attach->_OnInit.AddPersistentListener(value, [](platform::Text& t) { t.setText(""); });
+            attach->_OnInit.AddPersistentListener(badge, [](platform::Image& b) { b.setEnabled(false); });
+            attach->_SetNumber.AddPersistentListener(
+                value, [](platform::Text& t, int32_t v) { t.setText(RevedoZidid_GetCoinPlayer::ToK(v)); });
+            attach->_SetSprite.AddPersistentListener(badge, [](platform::Image& b, const auto& sprite) {
+                b.setSprite(sprite);
+                b.setEnabled(true);
+            });
+        }
+    }
+    return frame;
+}
+
 // ---- RevedoZidid ----
 
 void BuildRevedoZidid(platform::Scene& scene) {
@@ -257,6 +325,7 @@ void BuildRevedoZidid(platform::Scene& scene) {
     // the coins on the window cells and their counter
     RevedoZididCoinLayer(title, *coins);
     RevedoZididSymbolFaces(title, *players);
+    RevedoZididCoinValues(title);
     // between the window and the balance
     platform::SceneObject* counterObject = TrainRowsNode(title, kRevedoZididCounter, {0, 234});
     platform::EnsureRectTransform(*counterObject)->setSizeDelta({200, 30});
@@ -587,6 +656,11 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     if (!title.canvas || !title.spin || !title.chainEnd) return;
     RevedoZididCoinLayer(title, *coins);
     RevedoZididSymbolFaces(title, *players);
+    // in the free games every symbol stands out of the frame, at its cell's size
+    if (SlotsMachineOutFrame* frame = RevedoZididCoinValues(title)) {
+        frame->_isAllRankOutFrame = true;
+        frame->_OutFrameSymbolSize = title.machine->OriginSymbolSize();
+    }
     auto* won = players->AddComponent<RevedoZidid_FGTrainTypePlayer>();
     platform::SceneObject* row = TrainRowsNode(title, "RevedoZididWonTrains", {-400, 150});
     for (int32_t k = 0; k < 5; ++k) {
@@ -605,8 +679,11 @@ void BuildRevedoZididFree(platform::Scene& scene) {
     auto* count = players->AddComponent<RevedoZidid_CheckBonusCount>();
     won->OnGetBonus.AddPersistentListener(count, &RevedoZidid_CheckBonusCount::AddBonusCount);
     title.chainEnd->OnResponse.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::CheckTrainHead);
-    if (title.reconnect)
+    auto* symbols = players->AddComponent<RevedoZidid_ReconnectSymbol>();
+    if (title.reconnect) {
         title.reconnect->_LastRollEvent.AddPersistentListener(won, &RevedoZidid_FGTrainTypePlayer::Reconnect);
+        title.reconnect->_LastRollEvent.AddPersistentListener(symbols, &RevedoZidid_ReconnectSymbol::FGReconnect);
+    }
     auto* remain = players->AddComponent<RevedoZidid_CheckFeatureGamePlayer>();
     if (title.backend)
         title.backend->_APIResultBackend.AddPersistentListener(remain,

@@ -9,6 +9,82 @@
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
+#include "slot/flow/spin/SpinPlayer.h"
+
+// ---- life cycle ----
+
+void SlotsMachineOutFrame::Awake() {
+    if (Reels.empty()) {
+        for (auto* reel : GetComponentsInChildren<SlotModule_Reel>(true)) Reels.emplace_back(reel);
+    }
+    // slot i: the controller of the reel whose order index is i (a reel may not have woken yet)
+    _ReelAnimators.assign(Reels.size(), {});
+    for (const auto& reel : Reels) {
+        if (!reel || reel->_OrderIndex < 0 || static_cast<size_t>(reel->_OrderIndex) >= Reels.size()) continue;
+        platform::Animator* animator =
+            reel->_Animator ? reel->_Animator.get() : reel->GetComponent<platform::Animator>();
+        _ReelAnimators[static_cast<size_t>(reel->_OrderIndex)] = animator;
+    }
+    if (!_spinPlayer) _spinPlayer = platform::Object::FindObjectOfType<SpinPlayer>(true);
+    if (_spinPlayer) _SpinSpeed = _spinPlayer->SpinSpeed();
+    for (const auto& reel : Reels) {
+        if (!reel) continue;
+        if (isOufFrameTurnSymbol) {
+            reel->_OnFirstSpinStart.AddListener(this, &SlotsMachineOutFrame::OutReelFirstSpinStart);
+            reel->_OnLoopStart.AddListener(this, &SlotsMachineOutFrame::OutReelLoopStart);
+            reel->_OnLoopStop.AddListener(this, &SlotsMachineOutFrame::OutReelLoopStop);
+        } else {
+            reel->_OnFirstSpinStart.RemoveAllListeners();
+            reel->_OnLoopStart.RemoveAllListeners();
+            reel->_OnLoopStop.RemoveAllListeners();
+        }
+    }
+}
+
+void SlotsMachineOutFrame::Start() {
+    if (_isAllRankOutFrame) BuildAllRankTable();
+    _BeforeStart.Invoke();
+}
+
+void SlotsMachineOutFrame::BuildAllRankTable() {
+    if (!SlotsMachine::IsExist()) return;
+    SlotsMachine* machine = SlotsMachine::Instance();
+    const SlotModule::SlotModule_SymbolRankParameter* attachRanks =
+        RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->_AttachSymbolRankParameter.get() : nullptr;
+    const bool fixedSize = _OutFrameSymbolSize.x > 0 && _OutFrameSymbolSize.y > 0;
+    std::vector<::SlotsMachineOutFrameInformation> rows;
+    for (const auto& identity : machine->SlotModule_SymbolIdentities()) {
+        // attachment symbols never stand out of the frame
+        if (attachRanks && attachRanks->HasRank(identity.Rank())) continue;
+        ::SlotsMachineOutFrameInformation row;
+        row._gameOutFrameRank = identity.Rank();
+        if (fixedSize) {
+            row._OutSymbolSize = _OutFrameSymbolSize;
+        } else if (const auto& sprite = identity.Sprite()) {
+            row._OutSymbolSize = sprite->size();
+        }
+        row._OutAttachePos = _OutFrameAttachPosBasic;
+        rows.push_back(row);
+    }
+    SlotsMachineOutFrameInformation = rows;
+    machine->_gameOutFrameRankInfo = std::move(rows);
+    // both reel sets draw their window again, sized by the new table
+    const auto& own = machine->SlotModule_Reels;
+    for (size_t i = 0; i < Reels.size() && i < own.size(); ++i) {
+        if (!Reels[i] || !own[i]) continue;
+        const auto front = own[i]->FrontSymbols();
+        Reels[i]->FrontSymbols(front);
+        own[i]->FrontSymbols(front);
+    }
+}
+
+platform::Animator* SlotsMachineOutFrame::ReelAnimator(int32_t orderIndex) const {
+    if (orderIndex >= 0 && static_cast<size_t>(orderIndex) < _ReelAnimators.size() &&
+        _ReelAnimators[static_cast<size_t>(orderIndex)])
+        return _ReelAnimators[static_cast<size_t>(orderIndex)].get();
+    auto* reel = ReelOfOrder(orderIndex);
+    return reel ? reel->_Animator.get() : nullptr;
+}
 
 bool SlotsMachineOutFrame::ShowsRank(SlotModule::SlotModule_SymbolRank rank) const {
     return std::any_of(SlotsMachineOutFrameInformation.begin(), SlotsMachineOutFrameInformation.end(),
@@ -48,22 +124,40 @@ SlotModule_Reel* SlotsMachineOutFrame::ReelOfOrder(int32_t orderIndex) const {
 }
 
 void SlotsMachineOutFrame::StartSpin(int32_t orderIndex) {
-    auto* reel = ReelOfOrder(orderIndex);
-    if (!reel) return;
-    if (reel->_Animator) reel->_Animator->SetFloat("Boost", _SpinSpeed);
     InitialReelSpeed = _SpinSpeed;
-    reel->StartSpin();
+    if (auto* animator = ReelAnimator(orderIndex)) animator->SetFloat("Boost", _SpinSpeed);
+    if (auto* reel = ReelOfOrder(orderIndex)) reel->StartSpin();
 }
 
 void SlotsMachineOutFrame::ReelListenUp(int32_t reelIndex, float speed) {
-    auto* reel = ReelOfOrder(reelIndex);
-    if (!reel || !reel->_Animator) return;
-    const float boost = reel->_Animator->GetFloat("Boost");
-    if (boost == InitialReelSpeed) reel->_Animator->SetFloat("Boost", boost * speed);
+    auto* animator = ReelAnimator(reelIndex);
+    if (!animator) return;
+    const float boost = animator->GetFloat("Boost");
+    if (boost == InitialReelSpeed) animator->SetFloat("Boost", boost * speed);
+}
+
+void SlotsMachineOutFrame::ResetReelSpeed(int32_t index, float speed) {
+    auto* animator = ReelAnimator(index);
+    if (animator && animator->GetFloat("Boost") != speed) animator->SetFloat("Boost", speed);
 }
 
 void SlotsMachineOutFrame::StopOutFrameReel(int32_t orderIndex) {
-    auto* reel = ReelOfOrder(orderIndex);
+    StopStep(orderIndex, true);
+}
+
+void SlotsMachineOutFrame::StopOutFrameReelWithoutAnimation(int32_t orderIndex) {
+    StopStep(orderIndex, false);
+}
+
+void SlotsMachineOutFrame::StopStep(int32_t orderIndex, bool animated) {
+    SlotModule_Reel* reel = nullptr;
+    size_t position = 0;
+    for (size_t i = 0; i < Reels.size() && !reel; ++i) {
+        if (Reels[i] && Reels[i]->_OrderIndex == orderIndex) {
+            reel = Reels[i].get();
+            position = i;
+        }
+    }
     if (!reel) return;
     if (GameProxy::IsExist()) {
         const bool main = !RandEngineProxy::IsExist() ||
@@ -72,22 +166,50 @@ void SlotsMachineOutFrame::StopOutFrameReel(int32_t orderIndex) {
             main ? GameProxy::Instance()->SlotModule_Response() : GameProxy::Instance()->SlotModule_FreeGameResponse();
         const auto* entry = record && record->IsInSloting ? record->GetCurSCRIPT_DATA_ST() : nullptr;
         if (entry && entry->symbol) {
-            const int32_t per = reel->ReelSymbolCount();
+            const size_t per = static_cast<size_t>(std::max(0, reel->ReelSymbolCount()));
+            const auto& window = record->WindowSymbolAndAttachementRanks;
             std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> finals;
-            for (int32_t k = 0; k < per; ++k) {
-                // the entry's cells are reel-major; a cell past its end shows nothing
-                const size_t cell = static_cast<size_t>(orderIndex) * static_cast<size_t>(per) + static_cast<size_t>(k);
+            for (size_t k = 0; k < per; ++k) {
+                // the cells are reel-major, by the reel's place in the frame; one past the ends shows nothing
+                const size_t cell = position * per + k;
+                const auto rank = cell < entry->symbol->size() ? ReelTool::TransFormToSymbolRank((*entry->symbol)[cell])
+                                                               : SlotModule::SlotModule_SymbolRank{};
+                const auto attach =
+                    cell < window.size() ? window[cell].AttachementRank : SlotModule::SlotModule_SymbolRank{};
                 SlotModule::SlotModule_SymbolAndAttachementRank pair;
-                if (orderIndex >= 0 && cell < entry->symbol->size()) {
-                    const auto rank = ReelTool::TransFormToSymbolRank((*entry->symbol)[cell]);
-                    if (ShowsRank(rank)) pair.Rank = rank;
+                if (_isShowAllAttach) {
+                    pair.AttachementRank = attach;
+                } else if (ShowsRank(rank)) {
+                    pair = {rank, attach};
                 }
                 finals.push_back(pair);
             }
             reel->FinalSymbols(finals);
         }
     }
-    if (reel->StopType() == ReelStopType::NormalStop) reel->StopSpin();
+    if (reel->StopType() != ReelStopType::NormalStop) return;
+    if (animated)
+        reel->StopSpin();
+    else
+        reel->StopSpinWithoutAnimation();
+}
+
+// ---- its reels' events ----
+
+void SlotsMachineOutFrame::OutReelFirstSpinStart(int32_t index) {
+    if (!_runSetDesognationOutFrame) return;
+    if (auto* reel = ReelOfOrder(index)) reel->SetDesognationOutFrame(true);
+}
+
+void SlotsMachineOutFrame::OutReelLoopStart(int32_t index) {
+    if (auto* reel = ReelOfOrder(index)) reel->SymbolRolling(true);
+}
+
+void SlotsMachineOutFrame::OutReelLoopStop(int32_t index) {
+    auto* reel = ReelOfOrder(index);
+    if (!reel) return;
+    reel->SymbolRolling(false);
+    if (_runSetDesognationOutFrame) reel->SetDesognationOutFrame(false);
 }
 
 void SlotsMachineOutFrame::BlackWindowOutSymbols(bool black) {

@@ -253,7 +253,10 @@ platform::Routine ReelListenPlayer::GroupStop(std::vector<platform::Ref<SlotModu
             if (_SpinPlayer && _SpinPlayer->IsListenResetSpeed()) {
                 const float initial = _SpinPlayer->InitialReelSpeed;
                 if (SpinPlayer::ReelBoost(reel.get()) != initial) SpinPlayer::SetReelBoost(reel.get(), initial);
-                for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine())) outFrame->ResetReelSpeed();
+                // only this reel's out-of-frame reels: the others may still listen, and their stop
+                // listeners stay
+                for (auto* outFrame : SpinPlayer::OutFrames(ReelListenMachine()))
+                    outFrame->ResetReelSpeed(reel->_OrderIndex, initial);
             }
             _StopReelSpin.Invoke(reel->_OrderIndex);
             StopReel(*reel);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/flow/SlotFlowTestSupport.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
 
 namespace {
@@ -151,6 +154,41 @@ TEST_F(ReelListenPlayerTest, TheListenHoldsInRealTimeWhileStopPausesRunInGameTim
     for (int r = 0; r < 5; ++r) EXPECT_FALSE(ReelAt(r)->IsSpin());
     // at the last listen: reels 0 to 3 back at the start speed as they stopped, reel 4 still sped up once
     EXPECT_EQ(boosts, (std::vector<float>{4, 4, 4, 4, 8}));
+}
+
+// A reel stopped at its start speed takes only its own out-of-frame reel back to that speed: the other
+// out-of-frame reels keep theirs (one may still listen) and their stop listeners.
+TEST_F(ReelListenPlayerTest, AStopThatResetsTheSpeedResetsOnlyThatReelsOutOfFrameReel) {
+    SlotsMachineOutFrame* frame = nullptr;
+    std::vector<SlotModule_Reel*> outReels;
+    BuildSlot([&](platform::Scene& s, SlotsMachine* m) {
+        game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
+        auto* object = platform::SceneObject::Create("Spin", m->transform());
+        spin = object->AddComponent<SpinPlayer>();
+        listen = object->AddComponent<ReelListenPlayer>();
+        spin->_OnListen.AddPersistentListener(listen, &ReelListenPlayer::Play);
+        spin->_OnStop.AddListener([this](const Response&) { stopped = true; });
+        frame = AddOutFrame(s, m, outReels);
+    });
+    spin->IsListenResetSpeed(true);
+    spin->_LoopDuration = 0.1f;
+    for (auto* reel : outReels) reel->_Animator->SetFloat("Boost", 9);
+    outReels[4]->_OnSpinStop.AddListener([] {});
+    // out-of-frame reel 4's speed and stop listeners as each machine reel is told to stop
+    std::vector<float> lastBoostAtStop;
+    std::vector<int> lastListenersAtStop;
+    listen->_StopReelSpin.AddListener([&](int32_t) {
+        lastBoostAtStop.push_back(outReels[4]->_Animator->GetFloat("Boost"));
+        lastListenersAtStop.push_back(outReels[4]->_OnSpinStop.GetListenerCount());
+    });
+    spin->Play(ListenResponse({}, 0));
+    for (int frames = 0; !stopped && frames < 2000; ++frames) Step();
+    ASSERT_TRUE(stopped);
+    // out-of-frame reel 4 kept its speed until its own machine reel stopped
+    ASSERT_EQ(lastBoostAtStop.size(), 5u);
+    EXPECT_EQ(std::vector<float>(lastBoostAtStop.begin(), lastBoostAtStop.end() - 1), std::vector<float>(4, 9));
+    EXPECT_FLOAT_EQ(lastBoostAtStop.back(), spin->InitialReelSpeed);
+    EXPECT_EQ(lastListenersAtStop, std::vector<int>(5, 1));
 }
 
 TEST_F(ReelListenPlayerTest, AStopOrderWithAGapSkipsTheMissingIndex) {

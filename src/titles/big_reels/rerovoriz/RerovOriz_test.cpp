@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -75,7 +77,12 @@ TEST_F(RerovOrizTest, TheBigSymbolTakesItsPicturesAndSizeByReelType) {
     const Case cases[] = {
         {"3x3", BigReelType::ThreexThree, SlotModule_SymbolRank::Two, "Two3x3", false, {300, 200}},
         {"3x4 with both sides", BigReelType::ThreexFour, SlotModule_SymbolRank::Two, "Two3x4", true, {512, 480}},
-        {"3x4 with one side missing", BigReelType::ThreexFour, SlotModule_SymbolRank::Three, "Two3x4", false, {300, 200}},
+        {"3x4 with one side missing",
+         BigReelType::ThreexFour,
+         SlotModule_SymbolRank::Three,
+         "Two3x4",
+         false,
+         {300, 200}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +236,43 @@ TEST_F(RerovOrizTest, TheListenNeedsFourDoorsAndCountsTheStoppedReels) {
         listen->ListenPlay(r);
         EXPECT_EQ(listenStops - before, c.listens ? 0 : 1);
         if (c.listens) EXPECT_EQ(listen->ReelStopIndex(), 5);  // no reel spins here: all count as stopped
+    }
+}
+
+// The listened reel in its loop is told to stop; a reel that stops on the answer's position is left to
+// reach it (stopped at once it would stand on whatever its strip had turned to), any other stops now.
+TEST_F(RerovOrizTest, AListenedReelInItsLoopStopsAtOnceUnlessItStopsOnTheAnswersPosition) {
+    Build();
+    listen->_ListenDuration = 0;
+    listen->ReelMulti = 1;
+    auto stepUntil = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) Step();
+        return done();
+    };
+    struct Case {
+        ReelStopType type;
+        bool spinsOn;
+    } cases[] = {{ReelStopType::NormalStop, false}, {ReelStopType::CheckStopPos, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        SlotModule_Reel* reel = ReelAt(0);
+        reel->StopType(c.type);
+        reel->AtleastRollCount(1000000);  // never at its position here
+        reel->StartSpin();
+        ASSERT_TRUE(stepUntil([&] { return reel->IsKeep(); }));
+        std::vector<int32_t> told;
+        const int id = listen->_StopReelSpin.AddListener([&](const int32_t& r) { told.push_back(r); });
+        listen->ResetReelDoor();
+        auto r = slot_flow_test::MakeResponse({{slot_flow_test::Cells(64), slot_flow_test::Cells(1)}});
+        r->sp["reel_door_pos"] = std::vector<int32_t>{1, 1, 1, 1, 0};
+        listen->ListenPlay(r);  // the four other reels stand: reel 0 listens, then stops
+        Advance(3);
+        EXPECT_EQ(told, std::vector<int32_t>{0});
+        EXPECT_EQ(reel->IsSpin(), c.spinsOn);
+        listen->_StopReelSpin.RemoveListener(id);
+        reel->StopType(ReelStopType::NormalStop);
+        reel->StopSpin();
+        ASSERT_TRUE(stepUntil([&] { return !reel->IsSpin(); }));
     }
 }
 

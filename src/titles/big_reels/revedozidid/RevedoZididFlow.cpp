@@ -16,8 +16,10 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 
 namespace {
 
@@ -216,7 +218,11 @@ void RevedoZidid_ReconnectSymbol::Restore(const platform::Json& lastroll, const 
         }
     machine->_SymbolAttachGameData = std::move(game);
     machine->_SymbolAttachPrizeData = std::move(prize);
-    machine->AllSymbolAttachReelStop();
+    // the coins stand on the first out-of-frame set: its views show their values again
+    const auto& frames = machine->_SlotsMachineOutFrameInfo;
+    if (frames.empty() || !frames[0].SlotsMachineOutFrame) return;
+    for (const auto& reel : frames[0].SlotsMachineOutFrame->Reels)
+        if (reel) reel->SymbolAttachReelStop();
 }
 
 // ---- RevedoZidid_TurnSceneAni ----

@@ -12,6 +12,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
 
 using SlotModule::SchemeSteps::PlayEffect;
@@ -128,7 +129,13 @@ platform::Routine RevedoZidid_ReelListen::PlayListen(Response response, bool has
     }
     IsReelListenStop = false;
     if (_ListenObject) _ListenObject->SetActive(true);
+    // the listened reel spins faster until the listen ends, its out-of-frame reels with it
+    platform::Ref<SlotModule_Reel> listened = ReelByOrder(ListenCount);
+    const float boost = listened ? SpinPlayer::ReelBoost(listened.get()) : 0.0f;
+    if (listened) SpinPlayer::SetReelBoost(listened.get(), boost * ReelMulti);
     _ReelListenPlay.Invoke(ListenCount);
+    for (SlotsMachineOutFrame* out : SpinPlayer::OutFrames(SlotsMachine::Instance()))
+        out->ReelListenUp(ListenCount, ReelMulti);
     if (_ListenSeconds > 0) {
         co_await platform::WaitForSeconds{_ListenSeconds};
         IsReelListenStop = true;
@@ -137,6 +144,7 @@ platform::Routine RevedoZidid_ReelListen::PlayListen(Response response, bool has
     co_await SlotBoundedWait([this] { return IsReelListenStop; }, _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("RevedoZidid_ReelListen: the listen's end did not come in time; the reel stops");
     if (_ListenObject) _ListenObject->SetActive(false);
+    if (listened) SpinPlayer::SetReelBoost(listened.get(), boost);
     for (int32_t i = ListenCount; i < count; ++i)
         if (platform::Ref<SlotModule_Reel> reel = ReelByOrder(i)) co_await GroupStop({reel});
 }
