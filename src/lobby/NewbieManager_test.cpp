@@ -225,7 +225,8 @@ TEST_F(NewbieManagerTest, TheSeatRowStartsTheTutorialMaskOfTheOwnSeatOnly) {
     }
     Step();
     SimpleChatPlayerDataList list;
-    list.listSimpleChatPlayerData = {{"9006_0_1", {1, "someone-else"}}, {"9006_0_2", {2, "me"}}};
+    list.listSimpleChatPlayerData = {{"9006_0_1", {1, "someone-else", "", "", 0, 0, 0}},
+                                     {"9006_0_2", {2, "me", "", "", 0, 0, 0}}};
     layout->Initialize(list);
     EXPECT_FALSE(holes[0]->activeSelf());
     EXPECT_FALSE(holes[1]->activeSelf());

@@ -334,9 +334,9 @@ void BuildRuZizBonusGame(platform::Scene& scene) {
     // under the balance and the diamond meter (at 260 their lines met)
     platform::SceneObject* layout = RuZizRect(*title.canvas, "Layout", {1000, 80}, {0, 225});
     board->_BonusGameLayoutInfo._PlayCount = RuZizRect(*layout, "PlayCount", {200, 60}, {-380, 0});
-    platform::Text* picks = RuZizText(*board->_BonusGameLayoutInfo._PlayCount, "Text", {200, 60}, {0, 0}, "0");
+    RuZizText(*board->_BonusGameLayoutInfo._PlayCount, "Text", {200, 60}, {0, 0}, "0");
     board->_BonusGameLayoutInfo._MultiplyNum = RuZizRect(*layout, "MultiplyNum", {200, 60}, {-130, 0});
-    platform::Text* multi = RuZizText(*board->_BonusGameLayoutInfo._MultiplyNum, "Text", {200, 60}, {0, 0}, "1");
+    RuZizText(*board->_BonusGameLayoutInfo._MultiplyNum, "Text", {200, 60}, {0, 0}, "1");
     board->_BonusGameLayoutInfo._BetScore = RuZizRect(*layout, "BetScore", {200, 60}, {130, 0});
     platform::Text* bet = RuZizText(*board->_BonusGameLayoutInfo._BetScore, "Text", {200, 60}, {0, 0}, "");
     board->_BonusGameLayoutInfo._WinScoreText = RuZizRect(*layout, "WinScore", {260, 60}, {380, 0});
