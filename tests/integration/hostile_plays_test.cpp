@@ -373,6 +373,27 @@ std::vector<platform::SceneObject*> WaysOut() {
     return out;
 }
 
+// The objects shown in the panel that holds the way out `way` (the object its path's first two names
+// name): a close that brings up the next view of a queue (a second reminder) changes them, a close that
+// does nothing does not.
+std::set<std::string> PanelView(const std::string& way) {
+    std::set<std::string> shown;
+    const size_t first = way.find('/');
+    const size_t second = first == std::string::npos ? std::string::npos : way.find('/', first + 1);
+    platform::SceneObject* panel = platform::SceneObject::Find(way.substr(0, second));
+    std::vector<platform::SceneObject*> todo;
+    if (panel && panel->activeInHierarchy()) todo.push_back(panel);
+    while (!todo.empty()) {
+        platform::SceneObject* at = todo.back();
+        todo.pop_back();
+        if (!at->activeInHierarchy()) continue;
+        shown.insert(PathOf(*at));
+        platform::Transform* t = at->transform();
+        for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i)->sceneObject());
+    }
+    return shown;
+}
+
 std::vector<std::string> PathsOf(const std::vector<platform::SceneObject*>& objects) {
     std::vector<std::string> paths;
     for (const platform::SceneObject* o : objects) paths.push_back(PathOf(*o));
@@ -562,6 +583,7 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             if (pick == ways.size()) return unchanged;
             const std::string way = wayPaths[pick];
             tried.insert(way);
+            const std::set<std::string> view = PanelView(way);
             if (engine_->Find(way) == ways[pick]) {
                 // a finger's tap, refused when something lies over the button
                 ScriptPlayer out;
@@ -578,10 +600,12 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 button->onClick().Invoke();
             }
             // it leads on: to another scene, or the button goes, or the screen offers other ways (the
-            // confirmation of a leave), with no cover left up
+            // confirmation of a leave) or its panel shows another view (the next reminder of a queue under
+            // the same close button), with no cover left up
             const std::string scene = ActiveSceneName();
             const bool left = StepFor(kStopGraceSeconds, [&] {
-                const bool moved = ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths;
+                const bool moved =
+                    ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths || PanelView(way) != view;
                 return moved && CoversUp().empty();
             });
             if (left) {
