@@ -44,6 +44,8 @@
 #include "platform/services/OutsideServices.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneChangeKit.h"
 
@@ -339,13 +341,23 @@ void EachActiveObject(Visit&& visit) {
     }
 }
 
+// Whether a label of a cover's name shows something else than a wait: a status text of its screen (the gift
+// code's "A new code in 00:59"), no cover. A cover that is a label says it loads or waits ("Loading...").
+bool IsOtherLabel(const platform::SceneObject& o) {
+    const auto* text = o.GetComponent<platform::Text>();
+    if (!text || o.GetComponent<platform::Image>()) return false;
+    std::string shown = text->text();
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::tolower(c); });
+    return !shown.empty() && shown.find("load") == std::string::npos && shown.find("wait") == std::string::npos;
+}
+
 // The loading and waiting covers that are up: a request's waiting panel, or a scene change's leave or
 // entry screen.
 std::vector<std::string> CoversUp() {
     static const std::set<std::string> kCovers{"LoadingWaitPanel", "LoadingWait", "Waiting", "Loading", "Wait"};
     std::vector<std::string> up;
     EachActiveObject([&](platform::SceneObject& o) {
-        if (kCovers.count(o.name())) up.push_back(PathOf(o));
+        if (kCovers.count(o.name()) && !IsOtherLabel(o)) up.push_back(PathOf(o));
     });
     for (const char* screen : {scenes::kLoadingPanelNormal, scenes::kLoadingPanelGame})
         if (platform::SceneObject* panel = platform::SceneObject::Find(std::string("LoadingCanvas/") + screen))
@@ -354,11 +366,13 @@ std::vector<std::string> CoversUp() {
 }
 
 // The screen's ways out that a player can see: an alert's or confirmation's button first, then a back,
-// lobby or exit button, then a close button; of buttons of one path (two alerts of one template, one over the other)
+// lobby or exit button, then a close button, then a win's collect (a double-up game that offers no more
+// rounds); of buttons of one path (two alerts of one template, one over the other)
 // the one drawn last, over the others.
 std::vector<platform::SceneObject*> WaysOut() {
-    static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "BackButton",  "Back",  "LobbyButton",
-                                                 "HomeButton", "ExitButton",    "CloseButton", "Close", "CancelButton"};
+    static const std::vector<std::string> kOrder{"OkButton",    "ConfirmButton", "BackButton", "Back",
+                                                 "LobbyButton", "HomeButton",    "ExitButton", "CloseButton",
+                                                 "Close",       "CancelButton",  "WinDisplay"};
     std::map<size_t, std::vector<platform::SceneObject*>> found;
     EachActiveObject([&](platform::SceneObject& o) {
         const auto at = std::find(kOrder.begin(), kOrder.end(), o.name());
