@@ -84,11 +84,12 @@ void CallAPI::Send(int row, const std::string& apiMethodURL, const std::string& 
             }
             events->DefaultError.Invoke(error);
         },
-        // refused, or settled by the request layer (its own alert or the error scene): the path may be
-        // asked again and the caller's cover comes down
+        // refused, settled by the request layer (its own alert or the error scene), or its reading failed
+        // partway: the path may be asked again and the caller's cover comes down
         [clearSending, unanswered = std::move(unanswered), apiMethodURL] {
             clearSending();
-            Debug::LogErrorFormat("[CallAPI] {0} ended without an answer; its row is free again", apiMethodURL);
+            Debug::LogErrorFormat("[CallAPI] {0} ended without an answer that was read; its row is free again",
+                                  apiMethodURL);
             if (unanswered) unanswered();
         });
 }
