@@ -227,6 +227,19 @@ std::vector<std::string> SplitKeys(const std::string* header) {
     return keys;
 }
 
+// The "key=value" pairs of "X-Hostile-Held-Values".
+std::vector<std::pair<std::string, double>> HeldValues(const std::vector<std::string>& pairs) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const std::string& pair : pairs) {
+        const size_t eq = pair.find('=');
+        if (eq == std::string::npos) continue;
+        char* end = nullptr;
+        const double value = std::strtod(pair.c_str() + eq + 1, &end);
+        if (end && *end == '\0') out.emplace_back(pair.substr(0, eq), value);
+    }
+    return out;
+}
+
 // Passes every request of the engine on to its client through a twin of its own, so that the frame in
 // which each answer arrives is known, with the balances the stand-in says it left out ("X-Hostile-Left")
 // and those it still holds ("X-Hostile-Held").
@@ -235,6 +248,7 @@ class ArrivalHttp : public platform::HttpBackend {
     struct Arrival {
         std::string path;
         std::vector<std::string> left, held;
+        std::vector<std::pair<std::string, double>> heldValues;  // "X-Hostile-Held-Values": key and value
     };
     ArrivalHttp() : real_(platform::HttpBackend::Current()) { previous_ = Install(this); }
     ~ArrivalHttp() override {
@@ -260,7 +274,8 @@ class ArrivalHttp : public platform::HttpBackend {
             const size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
             arrived_.push_back({slash == std::string::npos ? "" : url.substr(slash, url.find('?', slash) - slash),
                                 SplitKeys(raw->GetResponseHeader("X-Hostile-Left")),
-                                SplitKeys(raw->GetResponseHeader("X-Hostile-Held"))});
+                                SplitKeys(raw->GetResponseHeader("X-Hostile-Held")),
+                                HeldValues(SplitKeys(raw->GetResponseHeader("X-Hostile-Held-Values")))});
             platform::HttpAnswer answer{raw->result(), raw->responseCode(), raw->responseHeaders(),
                                         raw->downloadedData(), raw->error()};
             Retire(&request);
@@ -526,19 +541,28 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
 
     // A balance that rises (or turns negative) in a frame in which (or in the frame after which) an answer
     // arrived that left it out, while no answer of those frames held it; and a balance that turned into a
-    // reader's default.
+    // reader's default that no answer since its last change held.
     void WatchBalances() {
         if (!http_) return;
         std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
+        const auto& balances = WatchedBalances();
+        // the values the answers held since each balance last changed: a client may show one some time after
+        // its answer came (a board's balances once its move has played)
+        for (const auto& a : arrivals)
+            for (const auto& [key, value] : a.heldValues)
+                for (size_t i = 0; i < balances.size(); ++i)
+                    if (std::find(balances[i].keys.begin(), balances[i].keys.end(), key) != balances[i].keys.end() &&
+                        heldValues_[i].size() < kHeldValuesKept)
+                        heldValues_[i].push_back(value);
         std::vector<ArrivalHttp::Arrival> window = lastArrivals_;
         window.insert(window.end(), arrivals.begin(), arrivals.end());
         lastArrivals_ = std::move(arrivals);
         const std::vector<std::optional<double>> now = BalancesNow();
-        const auto& balances = WatchedBalances();
         for (size_t i = 0; i < balances.size(); ++i) {
             const std::optional<double> before = held_[i];
             held_[i] = now[i];
             if (!before || !now[i] || *before == *now[i]) continue;
+            const std::vector<double> sinceLastChange = std::exchange(heldValues_[i], {});
             const auto names = [&](const std::vector<std::string>& keys) {
                 return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
                     return std::find(balances[i].keys.begin(), balances[i].keys.end(), k) != balances[i].keys.end();
@@ -550,7 +574,9 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             // after a rewritten one among them)
             const bool held = std::any_of(window.begin(), window.end(), [&](const auto& a) { return names(a.held); });
             if (held) continue;
-            if (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7)) {
+            const bool sent =
+                std::find(sinceLastChange.begin(), sinceLastChange.end(), *now[i]) != sinceLastChange.end();
+            if (!sent && (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7))) {
                 faults_.push_back(change + ": a reader's default");
                 continue;
             }
@@ -649,6 +675,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     bool ownSent_ = false;
     int lineNow_ = 0;
     std::optional<double> held_[8];
+    std::vector<double> heldValues_[8];
+    static constexpr size_t kHeldValuesKept = 256;
     std::vector<ArrivalHttp::Arrival> lastArrivals_;
     std::vector<std::string> faults_;
 };
@@ -676,6 +704,7 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
         const int from = play->restartLine();
         std::cout << "[hostile] restart at line " << from << std::endl;
         for (auto& h : held_) h.reset();
+        for (auto& v : heldValues_) v.clear();
         lastArrivals_.clear();
         StartClient();
         play = std::make_unique<ScriptPlayer>();
