@@ -14,8 +14,9 @@
 //        how many answers of that path the device had before, never from the order in which the requests
 //        of several paths arrive, so that one seed makes the same changes in every run.
 //        An API answer that no longer holds a balance it held (removed, null, a text) names it in the
-//        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held",
-//        so that a test can tell a change the client made on an answer that left the balance out.
+//        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held"
+//        and their values in "X-Hostile-Held-Values" ("gold=100,gem=0", at most 64 pairs), so that a test can
+//        tell a change the client made on an answer that left the balance out from one it shows later.
 //   POST /__control/hostile {"device", "off": true}   back to plain answers
 //   GET  /__control/hostile?device=D   {"seed", "every", "rewrites": [...], "left": [...]}: the changes made,
 //        the last 200, each "<path or event> #<n> <member path> <change>", and the answers that left a
@@ -37,6 +38,7 @@ const FRAME_KEYS = new Set(['code', 'p', 'd', 'message']);
 const MAX_LEAVES = 4000;
 const MAX_DEPTH = 16;
 const KEPT_REWRITES = 200;
+const MAX_HELD_VALUES = 64;
 
 const modes = new Map(); // device -> { seed, every, counts, rewrites, left, seq }
 const resetRegistered = new WeakSet();
@@ -75,6 +77,20 @@ function places(value, path, depth, out, top) {
     if (balance || typeof v === 'number' || typeof v === 'bigint') out.push({ parent: value, key, path: here, balance });
     if (v !== null && typeof v === 'object') places(v, here, depth + 1, out, false);
   }
+}
+
+// The distinct "key=value" pairs of the balances that `value` holds as finite numbers, at most
+// MAX_HELD_VALUES of them: a client may show such a value some time after its answer came (a board's balances
+// once its move has played).
+function balanceValuesHeld(value, depth = 0, out = new Set()) {
+  if (out.size >= MAX_HELD_VALUES || depth > MAX_DEPTH || value === null || typeof value !== 'object') return out;
+  const entries = Array.isArray(value) ? value.map((v, i) => [i, v]) : Object.entries(value);
+  for (const [key, v] of entries) {
+    if (out.size >= MAX_HELD_VALUES) break;
+    if (!Array.isArray(value) && BALANCE_KEYS.has(key) && (typeof v === 'bigint' || Number.isFinite(v))) out.add(`${key}=${String(v)}`);
+    if (v !== null && typeof v === 'object') balanceValuesHeld(v, depth + 1, out);
+  }
+  return out;
 }
 
 // The balance keys that hold a finite number somewhere in `value`.
@@ -161,7 +177,10 @@ api.setAnswerRewriter((uid, path, answer, body) => {
   const headers = {};
   if (left.length > 0) headers['X-Hostile-Left'] = left.join(',');
   const held = [...balancesHeld(rewritten)];
-  if (held.length > 0) headers['X-Hostile-Held'] = held.join(',');
+  if (held.length > 0) {
+    headers['X-Hostile-Held'] = held.join(',');
+    headers['X-Hostile-Held-Values'] = [...balanceValuesHeld(rewritten)].join(',');
+  }
   return { answer: rewritten, headers };
 });
 sockets.setEventRewriter((uid, event, value) => {

@@ -16,6 +16,7 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
@@ -147,14 +148,17 @@ void CheckVertivication::InitReg() {
     RpcRequester* requester = Requester();
     if (!requester) return;
     platform::Ref<CheckVertivication> self = this;
-    requester->Request(
-        kDeviceRegPath, RegistrationBody(),
+    RpcExchange::SendReleasing(
+        requester, kDeviceRegPath, "POST", RegistrationBody(), Json::object(),
         [self](const Json& answer) {
             if (self) self->OnRegAnswer(answer);
         },
         [](const ErrorInfo& error) {
             VerifyAlert(platform::Format("Code: {0} Message:{1}", error.Code, error.Message),
                         [] { platform::Application::Quit(); });
+        },
+        [self] {
+            if (self) self->StartAgainUnanswered(kDeviceRegPath);
         });
 }
 
@@ -236,14 +240,24 @@ void CheckVertivication::InitLogin(bool fastLogin) {
     if (!requester) return;
     std::string type = SharedInformationProxy::IsExist() ? SharedInformationProxy::Instance()->LoginType() : "";
     platform::Ref<CheckVertivication> self = this;
-    requester->Request(
-        kLoginPath, LoginBody(type, fastLogin, InviterId()),
+    RpcExchange::SendReleasing(
+        requester, kLoginPath, "POST", LoginBody(type, fastLogin, InviterId()), Json::object(),
         [self](const Json& answer) {
             if (self) self->OnLoginAnswer(answer);
         },
         [self](const ErrorInfo& error) {
             if (self) self->OnLoginError(error);
+        },
+        [self] {
+            if (self) self->StartAgainUnanswered(kLoginPath);
         });
+}
+
+void CheckVertivication::StartAgainUnanswered(const char* path) {
+    // The boot waits on this step and cannot go on without it: the error scene leads back to a new start
+    // (it stays the one the request layer chose when it settled the request by a scene of its own).
+    Debug::LogError(std::string("[CheckVertivication] ") + path + " ended without an answer; the boot starts again");
+    if (RpcRequester* requester = Requester()) requester->ShowErrorAndGoToExitRoom(std::string("errorMessage"), true);
 }
 
 void CheckVertivication::OnLoginAnswer(const Json& answer) {

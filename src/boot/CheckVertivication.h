@@ -104,4 +104,7 @@ class CheckVertivication : public platform::Component {
     void OnRegAnswer(const platform::Json& answer);
     void OnLoginAnswer(const platform::Json& answer);
     void OnLoginError(const ErrorInfo& error);
+    // The registration or the log-in ended without an answer (refused, settled by the request layer, or
+    // its reading failed partway): the error scene, whose way leads back to the boot.
+    void StartAgainUnanswered(const char* path);
 };

@@ -51,8 +51,8 @@ class CheckVertivicationTest : public rpc_test::RpcFixture {
 };
 
 TEST(CheckVertivicationTimezone, SignHoursAndMinutesWithoutSeparators) {
-    const std::vector<std::pair<int64_t, std::string>> cases = {
-        {480, "+0800"}, {-330, "-0530"}, {-210, "-0330"}, {0, "+0000"}, {345, "+0545"}, {-720, "-1200"}};
+    const std::vector<std::pair<int64_t, std::string>> cases = {{480, "+0800"}, {-330, "-0530"}, {-210, "-0330"},
+                                                                {0, "+0000"},   {345, "+0545"},  {-720, "-1200"}};
     for (const auto& [minutes, text] : cases) {
         SCOPED_TRACE(minutes);
         EXPECT_EQ(CheckVertivication::TimezoneText(minutes), text);
@@ -68,15 +68,23 @@ TEST_F(CheckVertivicationTest, RegistrationSendsTheDeviceFactsAndWaitsForTheUrge
         bool announcement;
     };
     const std::vector<Case> cases = {
-        {"plain", Json{{"glixToken", "reg-token"}, {"refreshToken", "reg-refresh"}, {"expiresIn", 3600}},
-         {"initReg"}, true, false},
+        {"plain",
+         Json{{"glixToken", "reg-token"}, {"refreshToken", "reg-refresh"}, {"expiresIn", 3600}},
+         {"initReg"},
+         true,
+         false},
         {"announcement only", Json{{"announcement", {{"message", "Hello"}}}}, {"news:Hello", "initReg"}, true, true},
-        {"board with a blank page", Json{{"alert", {{"message", "Stop"}, {"goUrl", "  "}}}}, {"board:Stop"}, false,
+        {"board with a blank page",
+         Json{{"alert", {{"message", "Stop"}, {"goUrl", "  "}}}},
+         {"board:Stop"},
+         false,
          false},
-        {"board with a page", Json{{"alert", {{"message", "Stop"}, {"goUrl", "https://cs"}}}},
-         {"board:Stop", "service:https://cs"}, false, false},
-        {"null members count as absent", Json{{"alert", nullptr}, {"announcement", nullptr}}, {"initReg"}, true,
+        {"board with a page",
+         Json{{"alert", {{"message", "Stop"}, {"goUrl", "https://cs"}}}},
+         {"board:Stop", "service:https://cs"},
+         false,
          false},
+        {"null members count as absent", Json{{"alert", nullptr}, {"announcement", nullptr}}, {"initReg"}, true, false},
     };
     SystemProxy::Instance()->CountryCode("");
     SystemProxy::Instance()->CountryCodeBackup("unknown");
@@ -210,6 +218,42 @@ TEST_F(CheckVertivicationTest, LogInRefusalsGoToTheErrorScene) {
         EXPECT_EQ(RpcRequester::_SaveData.isGoToBoot, 1);
         Step();
         EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "ExitRoom");
+    }
+}
+
+// The boot waits on the registration and the log-in: one that the request layer settles without an answer
+// (an alert of its own, a code it drops, an answer that does not decode) takes the error scene's way back to
+// a new start rather than leaving the boot waiting for good.
+TEST_F(CheckVertivicationTest, ARegistrationOrLogInThatEndsWithoutAnAnswerStartsTheBootAgain) {
+    struct Case {
+        const char* name;
+        bool login;
+        std::string code;  // empty: an answer that does not decode
+    };
+    const std::vector<Case> cases = {{"registration, an alert of the layer", false, "406"},
+                                     {"registration, no envelope", false, ""},
+                                     {"log-in, a dropped code", true, "400"},
+                                     {"log-in, no envelope", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRequestLayer();
+        LoadScene([this](platform::Scene&) { Build(); }, "Boot");
+        Step();
+        SharedInformationProxy::Instance()->SpecificUri("https://api.test");
+        SharedInformationProxy::Instance()->LoginType("playnow");
+        if (c.login)
+            check_->InitLogin(true);
+        else
+            check_->InitReg();
+        if (c.code.empty()) {
+            http_.Answer(200, "not an envelope");
+            Step();
+        } else {
+            AnswerLast(c.code);
+        }
+        Step(2);
+        EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "ExitRoom");
+        EXPECT_EQ(RpcRequester::_SaveData.isGoToBoot, 1);
     }
 }
 

@@ -272,7 +272,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         if (!p || !m) return;
         show(spinRef, false);
         m->PlaySlotMachine();
-        p->Spin();
+        p->Spin([spinRef, show] { show(spinRef, true); });
     });
     // collecting: the stored result has been shown; the marquee goes out
     collect->onClick().AddListener([p, m, collectRef, show] {
@@ -298,7 +298,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         if (!p || !m) return;
         show(adRef, false);
         m->AdClick();
-        p->FinishAd();
+        p->FinishAd([adRef, show] { show(adRef, true); });
     });
     // a granted continuation is a further spin: the prize table and the game entry again
     proxy->_OnFinishAD.AddListener([p, lights, winRef, show] {

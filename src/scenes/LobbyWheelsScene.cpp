@@ -510,7 +510,7 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     spin->onClick().AddListener([p, spinRef] {
         if (!p) return;
         LobbyWheelsShow(spinRef, false);
-        p->Spin();
+        p->Spin([spinRef] { LobbyWheelsShow(spinRef, true); });
     });
     // the card has been seen: the stored result goes, the marquee goes out
     take->onClick().AddListener([p, cardRef] {

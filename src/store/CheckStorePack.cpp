@@ -79,15 +79,18 @@ void CheckStorePack::CallApiPackCollect() {
         return;
     }
     platform::Ref<CheckStorePack> self(this);
-    const bool sent = _RpcRequester->Request(
-        kCollectPath, CheckStorePackBody(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kCollectPath, "POST", CheckStorePackBody(), Json::object(),
         [self](const Json& answer) {
             if (self) self->CollectBack(answer);
         },
         [self](const ErrorInfo&) {
             if (self) self->_checking = false;
+        },
+        // refused or settled by the request layer: collected again at the next check
+        [self] {
+            if (self) self->_checking = false;
         });
-    if (!sent) _checking = false;
 }
 
 void CheckStorePack::CollectBack(const Json& answer) {

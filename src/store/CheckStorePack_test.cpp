@@ -78,6 +78,18 @@ TEST_F(CheckStorePackTest, AWaitingPackListIsCollectedAndEachPackShownInOrder) {
     EXPECT_FALSE(check->IsChecking());
 }
 
+// A collect that the request layer settles without an answer frees the check, so that the next one asks.
+TEST_F(CheckStorePackTest, ACollectThatEndsWithoutAnAnswerLetsTheNextCheckAsk) {
+    CheckStorePack* check = StartCheck(false, true);
+    AnswerLast(CheckStorePack::kCheckPath, {{"hasBuy", true}, {"hasPackList", true}});
+    ASSERT_EQ(http_.count(), 2u);
+    http_.Answer(200, "not an envelope");
+    Step(3);
+    EXPECT_FALSE(check->IsChecking());
+    check->CallApi();
+    EXPECT_EQ(http_.count(), 3u);
+}
+
 TEST_F(CheckStorePackTest, AFailedCheckKeepsTheCheckDue) {
     StartCheck(false, true);
     ASSERT_EQ(http_.count(), 1u);

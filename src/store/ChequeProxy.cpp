@@ -73,11 +73,17 @@ void ChequeProxy::AddRequestRow(const std::string& path) {
 
 void ChequeProxy::Send(const char* path, const char* verb, const Json& body, ResultSuccess done) {
     platform::Ref<ChequeProxy> self(this);
-    GetRequest(path, verb, body, Json(), [self, done](const Json& answer) {
-        if (!self) return;
-        if (done) done(answer);
-        self->ShowLoading(false);
-    });
+    GetRequest(
+        path, verb, body, Json(),
+        [self, done](const Json& answer) {
+            if (!self) return;
+            if (done) done(answer);
+            self->ShowLoading(false);
+        },
+        // refused or settled by the request layer: the cover comes down and the row answers again
+        [self] {
+            if (self) self->ShowLoading(false);
+        });
 }
 
 void ChequeProxy::GetChequeList() {

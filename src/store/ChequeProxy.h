@@ -5,7 +5,8 @@
 //
 // ChequeProxy sends through its request table (one row per path, AddRequestRow): on a non-empty answer
 // its own step runs first and the row's success event after it. The loading cover it shows for a
-// request ends on every answer and every error.
+// request ends on every answer and every error, and when the request ends with neither (refused, or
+// settled by the request layer).
 #pragma once
 
 #include <cstdint>

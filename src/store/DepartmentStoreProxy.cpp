@@ -4,6 +4,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "store/StoreRecordReader.h"
 
@@ -78,16 +79,20 @@ void DepartmentStoreProxy::RequestRow(const StoreTypeStruct& row) {
     // the construction the answer belongs to: a later load replaces the proxy's, not this one
     SingleMallConstructionRef construction = _AllMallConstruction;
     StoreTypeStruct copy{row._Order, row._LabelOrder, row._StoreType, row._StoreLabel, {}, row._NeedAutoCall};
-    bool sent = row._RpcRequester->Request(
-        kGetMallPath, "GET", platform::Json::object(), platform::Json{{"type", row._StoreType}},
+    RpcExchange::SendReleasing(
+        row._RpcRequester.get(), kGetMallPath, "GET", platform::Json::object(),
+        platform::Json{{"type", row._StoreType}},
         [self, construction, copy](const platform::Json& answer) {
             ApplyMallAnswer(copy, answer, *construction);
             if (self) --self->_awaited;
         },
         [self](const ErrorInfo&) {
             if (self) --self->_awaited;
+        },
+        // refused or settled by the request layer: the row counts as back, so that the wait and its cover end
+        [self] {
+            if (self) --self->_awaited;
         });
-    if (!sent) --_awaited;
 }
 
 void DepartmentStoreProxy::GetAllStoreInfo() {

@@ -153,6 +153,25 @@ TEST_F(DepartmentStoreTest, TheLoadAllWaitEndsWithEveryCategoryAnsweredOrFailed)
     EXPECT_NE(http_.last().url.find("type=premium"), std::string::npos);
 }
 
+// A category whose request the request layer settles without an answer (an alert of its own, an answer
+// that does not decode) counts as back: the load's wait and its waiting cover end with the others.
+TEST_F(DepartmentStoreTest, TheLoadAllWaitEndsWhenACategoryEndsWithoutAnAnswer) {
+    DepartmentStoreProxy* proxy = Proxy({{"event", true}, {"vip", true}});
+    proxy->_waitingPanel = platform::SceneObject::Create("Waiting");
+    int passed = 0;
+    proxy->_OnPassMallConstructionInfo.AddListener([&](const SingleMallConstructionRef&) { ++passed; });
+    proxy->GetAllStoreInfo();
+    Step();
+    ASSERT_EQ(http_.open(), 2u);
+    EXPECT_TRUE(proxy->_waitingPanel->activeSelf());
+    http_.Answer(200, "not an envelope", {}, 0);
+    ASSERT_TRUE(Answer(DepartmentStoreProxy::kGetMallPath, Json::object(), "406"));
+    Step(3);
+    EXPECT_EQ(passed, 1);
+    EXPECT_FALSE(proxy->_waitingPanel->activeSelf());
+    EXPECT_EQ(proxy->AwaitedAnswers(), 0);
+}
+
 TEST_F(DepartmentStoreTest, AVirtualTradeTakesItsBalancesFromTheAnswerAndItsFailuresAlertByCode) {
     DepartmentStoreProxy* proxy = Proxy({});
     std::vector<VirtualTradingData> trades;

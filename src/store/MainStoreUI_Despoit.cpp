@@ -12,6 +12,7 @@
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -206,8 +207,9 @@ void MainStoreUI_Despoit::LoadProductList() {
     if (!_RpcRequester) return;
     const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_Despoit> self(this);
-    bool sent = _RpcRequester->Request(
-        "/api/buy/getProductList", "GET", platform::Json::object(), platform::Json{{"paymentType", "normal"}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), "/api/buy/getProductList", "GET", platform::Json::object(),
+        platform::Json{{"paymentType", "normal"}},
         [self, generation](const platform::Json& answer) {
             if (!self || !self->_request.Current(generation)) return;
             int32_t level = DespoitInt(answer, "vip");
@@ -249,6 +251,9 @@ void MainStoreUI_Despoit::LoadProductList() {
             if (!self || !self->_request.Current(generation)) return;
             self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        },
+        // refused or settled by the request layer: the tab's cover comes down
+        [self, generation] {
+            if (self && self->_request.Current(generation)) self->_request.End(self->LoadingWaitPanel.get());
         });
-    if (!sent) _request.End(LoadingWaitPanel.get());
 }

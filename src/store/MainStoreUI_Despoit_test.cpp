@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "foundation/effects/PrefabObjectPool.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/services/Purchases.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RouterAndStore.h"
+#include "store/MainStoreUI_PiggyBank.h"
+#include "store/MainStoreUI_PremiumSale.h"
 #include "store/MoneyFlowInit.h"
 
 namespace {
@@ -226,6 +231,39 @@ TEST_F(MainStoreUIDespoitTest, APooledRowRefilledWithoutAProductNeverBuysThePrev
     first->SetProduct({{"productId", "gold.100.a"}}, 0, false);
     first->Click();
     EXPECT_TRUE(MoneyFlowInit::Instance()->IsOrdering());
+}
+
+// A store tab's list request puts its loading cover up; a request that the request layer settles without
+// an answer (an alert of its own, an answer that does not decode) takes it down again, or the tab stays
+// covered until it is opened again.
+TEST_F(MainStoreUIDespoitTest, ATabsCoverComesDownWhenItsListEndsWithoutAnAnswer) {
+    // a tab of the store under `o`, opened with `cover` as its loading cover
+    const auto tab = [this]<class T>(T* tab, platform::SceneObject* cover) {
+        tab->_RpcRequester = rpc_;
+        tab->LoadingWaitPanel = cover;
+        tab->OpenPanel();
+    };
+    struct Tab {
+        const char* name;
+        std::function<void(platform::SceneObject&, platform::SceneObject* cover)> open;
+    } tabs[] = {
+        {"deposit", [&](auto& o, auto* cover) { tab(o.template AddComponent<MainStoreUI_Despoit>(), cover); }},
+        {"premium sale", [&](auto& o, auto* cover) { tab(o.template AddComponent<MainStoreUI_PremiumSale>(), cover); }},
+        {"piggy bank", [&](auto& o, auto* cover) { tab(o.template AddComponent<MainStoreUI_PiggyBank>(), cover); }}};
+    for (const Tab& t : tabs)
+        for (const std::string code : {"406", ""}) {
+            SCOPED_TRACE(std::string(t.name) + " " + code);
+            platform::SceneObject* object = platform::SceneObject::Create(t.name);
+            platform::SceneObject* cover = object->CreateChild("LoadingWaitPanel");
+            t.open(*object, cover);
+            Step();
+            ASSERT_TRUE(cover->activeSelf());
+            const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+            http_.Answer(200, code.empty() ? std::string("not an envelope") : rpc_test::Envelope(code, d));
+            Step(3);
+            EXPECT_FALSE(cover->activeSelf());
+            platform::Object::DestroyImmediate(object);
+        }
 }
 
 }  // namespace

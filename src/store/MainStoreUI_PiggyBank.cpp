@@ -7,6 +7,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/BackGroundMusicController.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
 #include "platform/text/Format.h"
@@ -63,8 +64,8 @@ void MainStoreUI_PiggyBank::Request() {
     _StartCallApi.Invoke();
     const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_PiggyBank> self(this);
-    bool sent = _RpcRequester->Request(
-        kPigListPath, "GET", platform::Json::object(), platform::Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPigListPath, "GET", platform::Json::object(), platform::Json::object(),
         [self, generation](const platform::Json& answer) {
             if (!self || !self->_request.Current(generation)) return;
             std::vector<PiggyBankObject> piggies;
@@ -82,8 +83,11 @@ void MainStoreUI_PiggyBank::Request() {
             if (!self || !self->_request.Current(generation)) return;
             self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        },
+        // refused or settled by the request layer: the tab's cover comes down
+        [self, generation] {
+            if (self && self->_request.Current(generation)) self->_request.End(self->LoadingWaitPanel.get());
         });
-    if (!sent) _request.End(LoadingWaitPanel.get());
 }
 
 void MainStoreUI_PiggyBank::RoomIndexType() {

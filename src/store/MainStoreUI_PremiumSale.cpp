@@ -3,6 +3,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "store/MainStoreUI_Novice.h"
 #include "store/MoneyFlow.h"
@@ -24,8 +25,9 @@ void MainStoreUI_PremiumSale::Request() {
     if (!_RpcRequester) return;
     const int32_t generation = _request.Begin(LoadingWaitPanel.get());
     platform::Ref<MainStoreUI_PremiumSale> self(this);
-    bool sent = _RpcRequester->Request(
-        StorePackListProxy::kPackListPath, "GET", platform::Json::object(), platform::Json{{"onlyPremium", true}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), StorePackListProxy::kPackListPath, "GET", platform::Json::object(),
+        platform::Json{{"onlyPremium", true}},
         [self, generation](const platform::Json& answer) {
             if (!self || !self->_request.Current(generation)) return;
             self->_storePackData.reset();
@@ -53,8 +55,11 @@ void MainStoreUI_PremiumSale::Request() {
             if (!self || !self->_request.Current(generation)) return;
             self->_request.End(self->LoadingWaitPanel.get());
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert(error.Message);
+        },
+        // refused or settled by the request layer: the tab's cover comes down
+        [self, generation] {
+            if (self && self->_request.Current(generation)) self->_request.End(self->LoadingWaitPanel.get());
         });
-    if (!sent) _request.End(LoadingWaitPanel.get());
 }
 
 void MainStoreUI_PremiumSale::SetStorePack(const StorePackData& pack) {

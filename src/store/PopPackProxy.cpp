@@ -9,6 +9,7 @@
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequesterBase.h"
 #include "platform/data/JsonText.h"
@@ -162,15 +163,18 @@ void PopPackProxy::CheckProductCondition() {
 
 void PopPackProxy::CallBuyProductPopUp() {
     platform::Ref<PopPackProxy> self(this);
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kPopUpPath, Json{{"productIds", _products}},
-                                           [self](const Json& answer) {
-                                               if (self) self->OpenAllowedStore(answer);
-                                           },
-                                           [self](const ErrorInfo&) {
-                                               if (self) self->End();
-                                           });
-    if (!sent) End();
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPopUpPath, "POST", Json{{"productIds", _products}}, Json::object(),
+        [self](const Json& answer) {
+            if (self) self->OpenAllowedStore(answer);
+        },
+        [self](const ErrorInfo&) {
+            if (self) self->End();
+        },
+        // refused or settled by the request layer: the chain goes on as after an error
+        [self] {
+            if (self) self->End();
+        });
 }
 
 void PopPackProxy::OpenAllowedStore(const Json& answer) {

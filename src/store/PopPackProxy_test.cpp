@@ -163,18 +163,20 @@ TEST_F(PopPackProxyTest, TheServersFirstAllowedProductOpensItsStoreAndItsCloseEn
     EXPECT_EQ(gate->CurrentType, "premium");
     EXPECT_EQ(ends, 0);  // the store is open: the chain waits
 
-    // none allowed, or a failed request: the step ends at once
-    for (bool fail : {false, true}) {
-        SCOPED_TRACE(fail);
+    // none allowed, a failed request, or one the request layer settles without an answer: the step ends
+    for (const std::string end : {"none allowed", "failed", "settled"}) {
+        SCOPED_TRACE(end);
         ends = 0;
         packs->CheckProductCondition();
         const int next = std::stoi(rpc_test::Query(http_.last().url, "d"));
-        if (fail)
+        if (end == "failed")
             http_.Answer(200, rpc_test::Envelope("062.001", next, PopPackProxy::kPopUpPath));
+        else if (end == "settled")
+            http_.Answer(200, "not an envelope");
         else
             http_.Answer(200, rpc_test::Envelope("200", next, PopPackProxy::kPopUpPath,
                                                  {{"data", {{"productList", Json::array()}}}}));
-        Step();
+        Step(3);
         EXPECT_EQ(ends, 1);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "store/BindBoxProxy.h"
@@ -224,6 +225,33 @@ TEST_F(StoreNoticesTest, APresentRowShowsWhatIsLeftAndWhetherGoldIsShort) {
     PlayerProxy::Instance()->Gold(1000);
     row->CheckGoldEnough();
     EXPECT_EQ(seen, (std::vector<std::string>{"left 2", "short", "enough"}));
+}
+
+class ChequeRequestTest : public rpc_test::RpcFixture {};
+
+// The cheque's loading cover comes down, and its path may be asked again, when the request layer settles
+// the request itself (no answer nor error reaches the cheque) or its reading fails partway.
+TEST_F(ChequeRequestTest, TheCoverComesDownWhenNoAnswerReachesTheCheque) {
+    SignIn();
+    SceneObject* object = SceneObject::Create("ChequeProxy");
+    SceneObject* loading = object->CreateChild("Loading");
+    auto* proxy = object->AddComponent<ChequeProxy>();
+    proxy->NeedCallApi = false;
+    proxy->_rpcRequester = rpc_;
+    proxy->_LoadingPanel = loading;
+    proxy->AddRequestRow(ChequeProxy::kCollectPath);
+    Step();
+    for (const char* code : {"406", "400", ""}) {
+        SCOPED_TRACE(code);
+        proxy->GetChequeCollect("c1");
+        Step();
+        ASSERT_TRUE(loading->activeSelf());
+        const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, *code ? rpc_test::Envelope(code, d, ChequeProxy::kCollectPath) : "not an envelope");
+        Step(3);
+        EXPECT_FALSE(loading->activeSelf());
+        EXPECT_FALSE(proxy->_apiEventSwitchers[0].Sending);
+    }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@
 #include "platform/services/OutsideServices.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneChangeKit.h"
 
@@ -225,6 +227,19 @@ std::vector<std::string> SplitKeys(const std::string* header) {
     return keys;
 }
 
+// The "key=value" pairs of "X-Hostile-Held-Values".
+std::vector<std::pair<std::string, double>> HeldValues(const std::vector<std::string>& pairs) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const std::string& pair : pairs) {
+        const size_t eq = pair.find('=');
+        if (eq == std::string::npos) continue;
+        char* end = nullptr;
+        const double value = std::strtod(pair.c_str() + eq + 1, &end);
+        if (end && *end == '\0') out.emplace_back(pair.substr(0, eq), value);
+    }
+    return out;
+}
+
 // Passes every request of the engine on to its client through a twin of its own, so that the frame in
 // which each answer arrives is known, with the balances the stand-in says it left out ("X-Hostile-Left")
 // and those it still holds ("X-Hostile-Held").
@@ -233,6 +248,7 @@ class ArrivalHttp : public platform::HttpBackend {
     struct Arrival {
         std::string path;
         std::vector<std::string> left, held;
+        std::vector<std::pair<std::string, double>> heldValues;  // "X-Hostile-Held-Values": key and value
     };
     ArrivalHttp() : real_(platform::HttpBackend::Current()) { previous_ = Install(this); }
     ~ArrivalHttp() override {
@@ -258,7 +274,8 @@ class ArrivalHttp : public platform::HttpBackend {
             const size_t slash = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
             arrived_.push_back({slash == std::string::npos ? "" : url.substr(slash, url.find('?', slash) - slash),
                                 SplitKeys(raw->GetResponseHeader("X-Hostile-Left")),
-                                SplitKeys(raw->GetResponseHeader("X-Hostile-Held"))});
+                                SplitKeys(raw->GetResponseHeader("X-Hostile-Held")),
+                                HeldValues(SplitKeys(raw->GetResponseHeader("X-Hostile-Held-Values")))});
             platform::HttpAnswer answer{raw->result(), raw->responseCode(), raw->responseHeaders(),
                                         raw->downloadedData(), raw->error()};
             Retire(&request);
@@ -339,13 +356,23 @@ void EachActiveObject(Visit&& visit) {
     }
 }
 
+// Whether a label of a cover's name shows something else than a wait: a status text of its screen (the gift
+// code's "A new code in 00:59"), no cover. A cover that is a label says it loads or waits ("Loading...").
+bool IsOtherLabel(const platform::SceneObject& o) {
+    const auto* text = o.GetComponent<platform::Text>();
+    if (!text || o.GetComponent<platform::Image>()) return false;
+    std::string shown = text->text();
+    std::transform(shown.begin(), shown.end(), shown.begin(), [](unsigned char c) { return std::tolower(c); });
+    return !shown.empty() && shown.find("load") == std::string::npos && shown.find("wait") == std::string::npos;
+}
+
 // The loading and waiting covers that are up: a request's waiting panel, or a scene change's leave or
 // entry screen.
 std::vector<std::string> CoversUp() {
     static const std::set<std::string> kCovers{"LoadingWaitPanel", "LoadingWait", "Waiting", "Loading", "Wait"};
     std::vector<std::string> up;
     EachActiveObject([&](platform::SceneObject& o) {
-        if (kCovers.count(o.name())) up.push_back(PathOf(o));
+        if (kCovers.count(o.name()) && !IsOtherLabel(o)) up.push_back(PathOf(o));
     });
     for (const char* screen : {scenes::kLoadingPanelNormal, scenes::kLoadingPanelGame})
         if (platform::SceneObject* panel = platform::SceneObject::Find(std::string("LoadingCanvas/") + screen))
@@ -354,11 +381,13 @@ std::vector<std::string> CoversUp() {
 }
 
 // The screen's ways out that a player can see: an alert's or confirmation's button first, then a back,
-// lobby or exit button, then a close button; of buttons of one path (two alerts of one template, one over the other)
+// lobby or exit button, then a close button, then a win's collect (a double-up game that offers no more
+// rounds); of buttons of one path (two alerts of one template, one over the other)
 // the one drawn last, over the others.
 std::vector<platform::SceneObject*> WaysOut() {
-    static const std::vector<std::string> kOrder{"OkButton",   "ConfirmButton", "BackButton",  "Back",  "LobbyButton",
-                                                 "HomeButton", "ExitButton",    "CloseButton", "Close", "CancelButton"};
+    static const std::vector<std::string> kOrder{"OkButton",    "ConfirmButton", "BackButton", "Back",
+                                                 "LobbyButton", "HomeButton",    "ExitButton", "CloseButton",
+                                                 "Close",       "CancelButton",  "WinDisplay"};
     std::map<size_t, std::vector<platform::SceneObject*>> found;
     EachActiveObject([&](platform::SceneObject& o) {
         const auto at = std::find(kOrder.begin(), kOrder.end(), o.name());
@@ -371,6 +400,27 @@ std::vector<platform::SceneObject*> WaysOut() {
     // the walk visits later siblings first
     for (auto& [order, objects] : found) out.insert(out.end(), objects.begin(), objects.end());
     return out;
+}
+
+// The objects shown in the panel that holds the way out `way` (the object its path's first two names
+// name): a close that brings up the next view of a queue (a second reminder) changes them, a close that
+// does nothing does not.
+std::set<std::string> PanelView(const std::string& way) {
+    std::set<std::string> shown;
+    const size_t first = way.find('/');
+    const size_t second = first == std::string::npos ? std::string::npos : way.find('/', first + 1);
+    platform::SceneObject* panel = platform::SceneObject::Find(way.substr(0, second));
+    std::vector<platform::SceneObject*> todo;
+    if (panel && panel->activeInHierarchy()) todo.push_back(panel);
+    while (!todo.empty()) {
+        platform::SceneObject* at = todo.back();
+        todo.pop_back();
+        if (!at->activeInHierarchy()) continue;
+        shown.insert(PathOf(*at));
+        platform::Transform* t = at->transform();
+        for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i)->sceneObject());
+    }
+    return shown;
 }
 
 std::vector<std::string> PathsOf(const std::vector<platform::SceneObject*>& objects) {
@@ -491,19 +541,28 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
 
     // A balance that rises (or turns negative) in a frame in which (or in the frame after which) an answer
     // arrived that left it out, while no answer of those frames held it; and a balance that turned into a
-    // reader's default.
+    // reader's default that no answer since its last change held.
     void WatchBalances() {
         if (!http_) return;
         std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
+        const auto& balances = WatchedBalances();
+        // the values the answers held since each balance last changed: a client may show one some time after
+        // its answer came (a board's balances once its move has played)
+        for (const auto& a : arrivals)
+            for (const auto& [key, value] : a.heldValues)
+                for (size_t i = 0; i < balances.size(); ++i)
+                    if (std::find(balances[i].keys.begin(), balances[i].keys.end(), key) != balances[i].keys.end() &&
+                        heldValues_[i].size() < kHeldValuesKept)
+                        heldValues_[i].push_back(value);
         std::vector<ArrivalHttp::Arrival> window = lastArrivals_;
         window.insert(window.end(), arrivals.begin(), arrivals.end());
         lastArrivals_ = std::move(arrivals);
         const std::vector<std::optional<double>> now = BalancesNow();
-        const auto& balances = WatchedBalances();
         for (size_t i = 0; i < balances.size(); ++i) {
             const std::optional<double> before = held_[i];
             held_[i] = now[i];
             if (!before || !now[i] || *before == *now[i]) continue;
+            const std::vector<double> sinceLastChange = std::exchange(heldValues_[i], {});
             const auto names = [&](const std::vector<std::string>& keys) {
                 return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
                     return std::find(balances[i].keys.begin(), balances[i].keys.end(), k) != balances[i].keys.end();
@@ -515,7 +574,9 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             // after a rewritten one among them)
             const bool held = std::any_of(window.begin(), window.end(), [&](const auto& a) { return names(a.held); });
             if (held) continue;
-            if (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7)) {
+            const bool sent =
+                std::find(sinceLastChange.begin(), sinceLastChange.end(), *now[i]) != sinceLastChange.end();
+            if (!sent && (*now[i] == -1 || (*now[i] == 0 && *before > 0 && i != 7))) {
                 faults_.push_back(change + ": a reader's default");
                 continue;
             }
@@ -562,6 +623,7 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             if (pick == ways.size()) return unchanged;
             const std::string way = wayPaths[pick];
             tried.insert(way);
+            const std::set<std::string> view = PanelView(way);
             if (engine_->Find(way) == ways[pick]) {
                 // a finger's tap, refused when something lies over the button
                 ScriptPlayer out;
@@ -578,10 +640,12 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 button->onClick().Invoke();
             }
             // it leads on: to another scene, or the button goes, or the screen offers other ways (the
-            // confirmation of a leave), with no cover left up
+            // confirmation of a leave) or its panel shows another view (the next reminder of a queue under
+            // the same close button), with no cover left up
             const std::string scene = ActiveSceneName();
             const bool left = StepFor(kStopGraceSeconds, [&] {
-                const bool moved = ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths;
+                const bool moved =
+                    ActiveSceneName() != scene || PathsOf(WaysOut()) != wayPaths || PanelView(way) != view;
                 return moved && CoversUp().empty();
             });
             if (left) {
@@ -611,6 +675,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     bool ownSent_ = false;
     int lineNow_ = 0;
     std::optional<double> held_[8];
+    std::vector<double> heldValues_[8];
+    static constexpr size_t kHeldValuesKept = 256;
     std::vector<ArrivalHttp::Arrival> lastArrivals_;
     std::vector<std::string> faults_;
 };
@@ -638,6 +704,7 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
         const int from = play->restartLine();
         std::cout << "[hostile] restart at line " << from << std::endl;
         for (auto& h : held_) h.reset();
+        for (auto& v : heldValues_) v.clear();
         lastArrivals_.clear();
         StartClient();
         play = std::make_unique<ScriptPlayer>();

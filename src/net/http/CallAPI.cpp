@@ -1,12 +1,13 @@
 #include "net/http/CallAPI.h"
 
 #include "foundation/core/Debug.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcServices.h"
 #include "platform/core/Time.h"
 
 void CallAPI::GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
-                         const platform::Json& query, ResultSuccess resultSuccess) {
+                         const platform::Json& query, ResultSuccess resultSuccess, std::function<void()> unanswered) {
     // The last row of the path wins.
     int row = -1;
     for (size_t i = 0; i < _apiEventSwitchers.size(); ++i) {
@@ -14,25 +15,29 @@ void CallAPI::GetRequest(const std::string& apiMethodURL, const std::string& typ
     }
     if (row < 0) {
         Debug::LogErrorFormat("[CallAPI] no row for the path {0}", apiMethodURL);
+        if (unanswered) unanswered();
         return;
     }
     if (_apiEventSwitchers[row].Sending) return;
     if (!_rpcRequester) {
         Debug::LogErrorFormat("[CallAPI] no requester for the path {0}", apiMethodURL);
+        if (unanswered) unanswered();
         return;
     }
 
     _apiEventSwitchers[row].Sending = true;
     _apiEventSwitchers[row].SendingAPI.Invoke();
     if (_rpcRequester->WouldDropRequest()) {
-        StartCoroutine(SendWhenFree(row, apiMethodURL, type, body, query, std::move(resultSuccess)));
+        StartCoroutine(
+            SendWhenFree(row, apiMethodURL, type, body, query, std::move(resultSuccess), std::move(unanswered)));
         return;
     }
-    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess));
+    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess), std::move(unanswered));
 }
 
 platform::Routine CallAPI::SendWhenFree(int row, std::string apiMethodURL, std::string type, platform::Json body,
-                                        platform::Json query, ResultSuccess resultSuccess) {
+                                        platform::Json query, ResultSuccess resultSuccess,
+                                        std::function<void()> unanswered) {
     float waited = 0;
     while (_rpcRequester && _rpcRequester->WouldDropRequest() && waited < kBusyWaitSeconds) {
         co_await platform::NextFrame{};
@@ -42,13 +47,14 @@ platform::Routine CallAPI::SendWhenFree(int row, std::string apiMethodURL, std::
         // still busy: nothing was sent, so the row may send again
         if (row < static_cast<int>(_apiEventSwitchers.size())) _apiEventSwitchers[row].Sending = false;
         Debug::LogErrorFormat("[CallAPI] the requester stayed busy; {0} was not sent", apiMethodURL);
+        if (unanswered) unanswered();
         co_return;
     }
-    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess));
+    Send(row, apiMethodURL, type, body, query, std::move(resultSuccess), std::move(unanswered));
 }
 
 void CallAPI::Send(int row, const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
-                   const platform::Json& query, ResultSuccess resultSuccess) {
+                   const platform::Json& query, ResultSuccess resultSuccess, std::function<void()> unanswered) {
     // The events raised are those of the row as it stood when the request was sent.
     auto events = std::make_shared<APIEventSwitcher>(_apiEventSwitchers[row]);
     platform::Ref<CallAPI> self = this;
@@ -57,8 +63,8 @@ void CallAPI::Send(int row, const std::string& apiMethodURL, const std::string& 
             self->_apiEventSwitchers[row].Sending = false;
         }
     };
-    _rpcRequester->Request(
-        apiMethodURL, type, body, query,
+    RpcExchange::SendReleasing(
+        _rpcRequester.get(), apiMethodURL, type, body, query,
         [clearSending, events, resultSuccess](const platform::Json& answer) {
             clearSending();
             if (answer.is_null()) {
@@ -78,7 +84,14 @@ void CallAPI::Send(int row, const std::string& apiMethodURL, const std::string& 
             }
             events->DefaultError.Invoke(error);
         },
-        false, "", 0, {});
+        // refused, settled by the request layer (its own alert or the error scene), or its reading failed
+        // partway: the path may be asked again and the caller's cover comes down
+        [clearSending, unanswered = std::move(unanswered), apiMethodURL] {
+            clearSending();
+            Debug::LogErrorFormat("[CallAPI] {0} ended without an answer that was read; its row is free again",
+                                  apiMethodURL);
+            if (unanswered) unanswered();
+        });
 }
 
 void CallAPI::AlertAction(const std::string& content, std::function<void()> action) {

@@ -2,7 +2,10 @@
 // with one row per server path, whose events scene widgets listen to (sending, succeeded, empty answer,
 // one event per expected error code, a default error event). `GetRequest` sends through the proxy's
 // requester, keeps at most one request per path in flight, runs the proxy's own success code and raises
-// the row's events.
+// the row's events. A request that ends with neither an answer nor an error passed on (refused, or
+// settled by the request layer itself: an answer that did not decode, a code it shows or takes to the
+// error scene) frees its row and runs the caller's `unanswered`, so that a cover the caller put up comes
+// down.
 #pragma once
 
 #include <functional>
@@ -47,9 +50,11 @@ class CallAPI : public platform::Component {
     // Sends the request of a path unless one of that path is in flight (then nothing is sent or raised).
     // While the requester still carries another request (it sends one at a time and drops the rest), the
     // path's request waits for it, up to kBusyWaitSeconds, instead of being dropped with its row left
-    // marked as sending.
+    // marked as sending. `unanswered` runs once when the request ends without reaching either callback (no
+    // row or requester, still busy after the wait, refused, or settled by the request layer), not when the
+    // call is dropped because a request of the path is under way.
     void GetRequest(const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
-                    const platform::Json& query, ResultSuccess resultSuccess);
+                    const platform::Json& query, ResultSuccess resultSuccess, std::function<void()> unanswered = {});
     static constexpr float kBusyWaitSeconds = 10.0f;
 
     // ---- alerts, one argument each so that scenes can bind them to a row's events ----
@@ -62,7 +67,7 @@ class CallAPI : public platform::Component {
 
   private:
     void Send(int row, const std::string& apiMethodURL, const std::string& type, const platform::Json& body,
-              const platform::Json& query, ResultSuccess resultSuccess);
+              const platform::Json& query, ResultSuccess resultSuccess, std::function<void()> unanswered);
     platform::Routine SendWhenFree(int row, std::string apiMethodURL, std::string type, platform::Json body,
-                                   platform::Json query, ResultSuccess resultSuccess);
+                                   platform::Json query, ResultSuccess resultSuccess, std::function<void()> unanswered);
 };

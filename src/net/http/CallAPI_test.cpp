@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "net/http/CallAPISingletion.h"
 #include "net/http/RpcTestKit.h"
 
@@ -91,20 +94,22 @@ TEST_F(CallAPITest, ErrorCodesRaiseTheirOwnEventOrTheDefaultOne) {
     }
 }
 
-TEST_F(CallAPITest, TheLaterRowOfAPathWinsAndTheLayersOwnCodesLeaveItBusy) {
+TEST_F(CallAPITest, TheLaterRowOfAPathWinsAndTheLayersOwnCodesFreeIt) {
     proxy_->_apiEventSwitchers = {Row("/api/rank", "first"), Row("/api/rank", "second")};
     Get("/api/rank");
     EXPECT_EQ(log_, std::vector<std::string>{"second.sending"});
     EXPECT_FALSE(proxy_->_apiEventSwitchers[0].Sending);
     EXPECT_TRUE(proxy_->_apiEventSwitchers[1].Sending);
 
+    // the layer shows the code itself: no event of the row, but the path may be asked again
     AnswerWith("500", 0);
-    EXPECT_TRUE(proxy_->_apiEventSwitchers[1].Sending);
+    EXPECT_FALSE(proxy_->_apiEventSwitchers[1].Sending);
+    EXPECT_EQ(log_, std::vector<std::string>{"second.sending"});
     Get("/api/rank");
-    EXPECT_EQ(http_.count(), 1u);
+    EXPECT_EQ(http_.count(), 2u);
     // A path without a row is refused.
     Get("/api/unknown");
-    EXPECT_EQ(http_.count(), 1u);
+    EXPECT_EQ(http_.count(), 2u);
     EXPECT_TRUE(LoggedError("/api/unknown"));
 }
 
@@ -135,6 +140,76 @@ TEST_F(CallAPITest, APathAskedForWhileTheOneAtATimeRequesterIsBusyIsSentOnceItIs
     AnswerWith("200", 1);
     EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", "tier.sending", "/api/rank ran", "rank.success",
                                               "/api/tier ran", "tier.success"}));
+}
+
+// A request that ends without reaching the row's events frees its row and runs the caller's undoing once
+// (its cover comes down); while the request is under way the row stays busy and nothing is undone.
+TEST_F(CallAPITest, ARequestEndedWithoutAnAnswerFreesItsRowAndUndoesItsCallerOnce) {
+    struct Case {
+        const char* name;
+        std::string answer;   // a code of the envelope, or the body as it is
+        bool throws = false;  // the caller's success step fails partway
+    } cases[] = {{"a code the layer alerts itself", "406"},
+                 {"a code the layer drops", "400"},
+                 {"an answer that does not decode", "not an envelope"},
+                 {"a success step that fails partway", "200", true}};
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "rank")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.clear();
+        int undone = 0;
+        proxy_->GetRequest(
+            "/api/rank", "POST", Json(), Json(),
+            [&c](const Json&) {
+                if (c.throws) throw std::out_of_range("a member beyond its field");
+            },
+            [&undone] { ++undone; });
+        Step(3);
+        EXPECT_TRUE(proxy_->_apiEventSwitchers[0].Sending);
+        Get("/api/rank");  // under way: dropped, and nothing undone
+        EXPECT_EQ(http_.open(), 1u);
+        EXPECT_EQ(undone, 0);
+        const int at = static_cast<int>(http_.count()) - 1;
+        if (c.answer == "not an envelope")
+            http_.Answer(200, c.answer, {}, at);
+        else
+            AnswerWith(c.answer, at);
+        Step(3);
+        EXPECT_EQ(undone, 1);
+        EXPECT_FALSE(proxy_->_apiEventSwitchers[0].Sending);
+        EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending"}));
+        if (!c.throws) EXPECT_TRUE(LoggedError("/api/rank ended without an answer"));
+        Get("/api/rank");  // free again
+        EXPECT_EQ(http_.count(), static_cast<size_t>(at) + 2);
+        AnswerWith("200", at + 1);
+    }
+}
+
+TEST_F(CallAPITest, ARequestThatCannotGoOutUndoesItsCaller) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"no row for the path", [] {}},
+        {"no requester", [this] { proxy_->_rpcRequester = nullptr; }},
+        {"the one-at-a-time requester stays busy",
+         [this] {
+             proxy_->_rpcRequester = rpc_;
+             web_->Sendcontinuously = false;
+             rpc_->Request("/api/other", "GET", Json(), Json::object(), nullptr, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        proxy_->_apiEventSwitchers = {
+            Row(std::string(c.name) == "no row for the path" ? "/api/tier" : "/api/rank", "rank")};
+        c.arrange();
+        int undone = 0;
+        proxy_->GetRequest("/api/rank", "POST", Json(), Json(), nullptr, [&undone] { ++undone; });
+        Advance(CallAPI::kBusyWaitSeconds + 1);
+        EXPECT_EQ(undone, 1);
+        EXPECT_FALSE(proxy_->_apiEventSwitchers[0].Sending);
+    }
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ class RpcExchange {
     // Sends as RpcRequester::Request does, and runs `unanswered` once when neither callback will come: the
     // send was refused (a request under way on a transport that sends one at a time, no requester or no
     // transport) or the request layer settled the request itself (an answer that did not decode, a code
-    // it shows or takes to the error scene). A callback that comes after all still runs. Answers whether a
-    // callback may come.
+    // it shows or takes to the error scene). A callback that comes after all still runs. A callback that
+    // fails partway (a reader refused a value of the answer) runs `unanswered` too, since what it would have
+    // undone at its end stays undone; the failure goes on to the request layer, which logs it. Answers
+    // whether a callback may come.
     static bool SendReleasing(RpcRequester* requester, const std::string& path, const std::string& verb,
                               const platform::Json& body, const platform::Json& query,
                               RpcRequester::RpcResponse response, RpcRequester::RpcError error,
@@ -79,17 +81,22 @@ class RpcExchange {
                               const std::string& gameUri = "") {
         auto ended = std::make_shared<bool>(false);
         const bool busy = requester && requester->IsCarryingRequest();
-        const bool sent = requester && requester->Request(
-                                           path, verb, body, query,
-                                           [ended, response = std::move(response)](const platform::Json& a) {
-                                               *ended = true;
-                                               if (response) response(a);
-                                           },
-                                           [ended, error = std::move(error)](const ErrorInfo& e) {
-                                               *ended = true;
-                                               if (error) error(e);
-                                           },
-                                           isGameToken, gameUri);
+        const bool sent =
+            requester && requester->Request(
+                             path, verb, body, query,
+                             [ended, response = std::move(response), unanswered](const platform::Json& a) {
+                                 *ended = true;
+                                 UndoneOnFailure(unanswered, [&] {
+                                     if (response) response(a);
+                                 });
+                             },
+                             [ended, error = std::move(error), unanswered](const ErrorInfo& e) {
+                                 *ended = true;
+                                 UndoneOnFailure(unanswered, [&] {
+                                     if (error) error(e);
+                                 });
+                             },
+                             isGameToken, gameUri);
         if (*ended) return true;
         // A send held back for a token refresh answers false too, and goes out after the refresh.
         if (!sent && (busy || !(requester && requester->IsCarryingRequest()))) {
@@ -109,6 +116,16 @@ class RpcExchange {
     }
 
   private:
+    template <class Call>
+    static void UndoneOnFailure(const std::function<void()>& unanswered, Call&& call) {
+        try {
+            call();
+        } catch (...) {
+            if (unanswered) unanswered();
+            throw;
+        }
+    }
+
     static platform::Routine WatchUnanswered(platform::Ref<RpcRequester> requester, std::shared_ptr<bool> ended,
                                              std::function<void()> unanswered) {
         co_await platform::WaitUntil{

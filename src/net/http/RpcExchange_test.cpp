@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "net/http/RpcTestKit.h"
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(RpcReleasingTest, ARequestHeldBackForATokenRefreshIsNotTakenAsUnanswered)
     http_.Answer(200, Envelope("200", std::stoi(rpc_test::Query(http_.last().url, "d")), "/api/test"));
     Step(3);
     EXPECT_EQ(ends, std::vector<std::string>{"answer"});
+}
+
+// What the caller undoes at the end of its callback stays undone when the callback fails partway: the
+// undoing runs, and the failure goes on to the request layer, which logs it.
+TEST_F(RpcReleasingTest, ACallbackThatFailsPartwayUndoesItsCaller) {
+    struct Case {
+        const char* code;
+        const char* end;
+    } cases[] = {{"200", "answer"}, {"397.002", "error"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ends.clear();
+        const auto fail = [this](const char* end) {
+            ends.push_back(end);
+            throw std::out_of_range("a member beyond its field");
+        };
+        EXPECT_TRUE(RpcExchange::SendReleasing(
+            rpc_.get(), "/api/test", "POST", Json::object(), Json(), [&](const Json&) { fail("answer"); },
+            [&](const ErrorInfo&) { fail("error"); }, [this] { ends.push_back("unanswered"); }));
+        http_.Answer(200, Envelope(c.code, RpcRequester::_RpcId, "/api/test"));
+        Step(3);
+        EXPECT_EQ(ends, (std::vector<std::string>{c.end, "unanswered"}));
+        EXPECT_TRUE(LoggedError("the callback of /api/test failed"));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "hall/MechActivityProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "slot/core/MachineExit.h"
 #include "slot/core/PayTable.h"
@@ -75,13 +76,19 @@ void GameEntryProxy::GameEntry(const std::string& uri, const std::string& type, 
     body["hacker"] = false;
     if (MechActivityProxy::IsExist()) MechActivityProxy::Instance()->_IsLoadingEntry = true;
     platform::Ref<GameEntryProxy> self = this;
-    _RpcRequester->Request(
-        kEntryPath, "POST", body, query,
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kEntryPath, "POST", body, query,
         [self](const Json& answer) {
             if (self) self->OnGameEntryAnswer(answer);
         },
         [self](const ErrorInfo& error) {
             if (self) self->OnGameEntryError(error);
+        },
+        // refused or settled by the request layer: no activity object is coming, so the scene's start takes
+        // the stored one instead of waiting for this entry's
+        [] {
+            Debug::LogError("GameEntryProxy: the game entry ended without an answer; the stored activity stands");
+            if (MechActivityProxy::IsExist()) MechActivityProxy::Instance()->_IsLoadingEntry = false;
         },
         true, uri);
 }

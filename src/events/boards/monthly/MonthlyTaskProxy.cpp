@@ -33,16 +33,12 @@ void MonthlyProxyText(const Json& dic, const char* key, std::optional<std::strin
     if (MonthlyProxyFind(dic, key)) into = JsonValueCheck::GetString(dic, key);
 }
 
+// A number that is null, of no number or beyond its field keeps the held value (logged), so that one bad
+// member neither cuts the answer's reading short nor writes a reader's default.
 template <class T>
 void MonthlyProxyNumber(const Json& dic, const char* key, T& into) {
-    if (!MonthlyProxyFind(dic, key)) return;
-    if constexpr (std::is_same_v<T, double>) {
-        into = JsonValueCheck::Getdouble(dic, key);
-    } else if constexpr (std::is_same_v<T, int64_t>) {
-        into = JsonValueCheck::GetLong(dic, key);
-    } else {
-        into = JsonValueCheck::GetInt(dic, key);
-    }
+    if (!MonthlyProxyFind(dic, key) || AnswerValue::Keep(dic, key, into)) return;
+    Debug::LogError(std::string("[MonthlyTask] \"") + key + "\" is no number its field holds; the held value stays");
 }
 
 }  // namespace
@@ -115,11 +111,17 @@ void MonthlyTaskProxy::Send(const char* path, const char* verb, Json body, const
     (void)test;
 #endif
     platform::Ref<MonthlyTaskProxy> self(this);
-    GetRequest(path, verb, body, nullptr, [self, handle](const Json& answer) {
-        if (!self) return;
-        handle(answer);
-        self->ShowLoading(false);
-    });
+    GetRequest(
+        path, verb, body, nullptr,
+        [self, handle](const Json& answer) {
+            if (!self) return;
+            handle(answer);
+            self->ShowLoading(false);
+        },
+        // refused or settled by the request layer: the cover comes down and the row answers again
+        [self] {
+            if (self) self->ShowLoading(false);
+        });
 }
 
 void MonthlyTaskProxy::CallInfo() {

@@ -5,6 +5,8 @@
 
 #include "events/boards/monthly/MonthlyTaskPage.h"
 #include "events/boards/monthly/MonthlyTaskProxy.h"
+#include "net/http/RpcTestKit.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace {
@@ -139,5 +141,77 @@ TEST_F(MonthlyTest, ACollectAnswerWhoseCollectionCountIsNoCountKeepsTheHeldOne) 
 }
 
 #endif
+
+// The collection's requests through its request table, with its loading cover.
+class MonthlyRequestTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        platform::SceneObject* object = platform::SceneObject::Create("Monthly");
+        loading_ = object->CreateChild("Loading");
+        proxy_ = object->AddComponent<MonthlyTaskProxy>();
+        proxy_->_rpcRequester = rpc_;
+        proxy_->_LoadingPanel = loading_;
+        CallAPI::APIEventSwitcher row;
+        row.EventName = MonthlyTaskProxy::kInfoPath;
+        proxy_->_apiEventSwitchers.push_back(std::move(row));
+        Step();  // its start binds the cover to the row's failures
+    }
+    void Answer(const std::string& body) {
+        http_.Answer(200, body);
+        Step(3);
+    }
+    std::string Envelope(const std::string& code, Json members = Json::object()) const {
+        return rpc_test::Envelope(code, std::stoi(rpc_test::Query(http_.last().url, "d")), MonthlyTaskProxy::kInfoPath,
+                                  std::move(members));
+    }
+    platform::Ref<platform::SceneObject> loading_;
+    platform::Ref<MonthlyTaskProxy> proxy_;
+};
+
+// An answer that never reaches the proxy, or one whose reading stops at a member, must not leave the cover
+// up nor the path refused until the next scene.
+TEST_F(MonthlyRequestTest, TheCoverComesDownAndTheInfoCanBeAskedAgainWhenNoAnswerIsRead) {
+    struct Case {
+        const char* name;
+        std::string code;  // empty: the body is no envelope
+    } cases[] = {{"a code the layer alerts itself", "406"},
+                 {"a code the layer drops", "400"},
+                 {"an answer that does not decode", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        proxy_->CallInfo();
+        Step();
+        EXPECT_TRUE(loading_->activeSelf());
+        Answer(c.code.empty() ? std::string("not an envelope") : Envelope(c.code));
+        EXPECT_FALSE(loading_->activeSelf());
+        const size_t sent = http_.count();
+        proxy_->CallInfo();
+        EXPECT_EQ(http_.count(), sent + 1);
+        Answer(Envelope("406"));
+    }
+}
+
+TEST_F(MonthlyRequestTest, ANumberBeyondItsFieldKeepsTheHeldValueAndTheRestOfTheAnswerIsRead) {
+    proxy_->CallInfo();
+    Step();
+    Answer(Envelope("200", Json{{"title", "T"},
+                                {"remaining", 100},
+                                {"endTime", 4102444800LL},
+                                {"collectionCount", nullptr},
+                                {"task", {{"id", "t1"}, {"changeCD", "n/a"}}},
+                                {"rewardList", Json::array({{{"id", "r1"}, {"limit", 2147483648LL}, {"count", 3}}})}}));
+    EXPECT_FALSE(loading_->activeSelf());
+    const MonthlyTaskInfo& info = proxy_->MonthlyTaskInfoData();
+    EXPECT_EQ(info.TitleText(), "T");
+    EXPECT_EQ(info.CollectionCount, 0);
+    ASSERT_TRUE(info.Task);
+    EXPECT_EQ(info.Task->ChangeCD, 0);
+    ASSERT_TRUE(info.RewardList && info.RewardList->size() == 1);
+    EXPECT_EQ((*info.RewardList)[0].Limit, 0);
+    EXPECT_EQ((*info.RewardList)[0].Count, 3);
+    EXPECT_TRUE(LoggedError("\"limit\" is no number its field holds"));
+}
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -275,15 +276,19 @@ void JackAdventureTicketMainPanel::StopGetInfo() {
 platform::Routine JackAdventureTicketMainPanel::GetInfo() {
     if (JackAdventureGameProxy::IsExist()) JackAdventureGameProxy::Instance()->Initial();
     platform::Ref<JackAdventureTicketMainPanel> self = this;
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kInfoPath, "GET", Json::object(), Json{{"type", "bean"}},
-                                           [self](const Json& answer) {
-                                               if (self) self->SetInfo(answer);
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (self) self->InfoError(error);
-                                           });
-    if (!sent) _running = false;
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kInfoPath, "GET", Json::object(), Json{{"type", "bean"}},
+        [self](const Json& answer) {
+            if (self) self->SetInfo(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->InfoError(error);
+        },
+        // refused or settled by the request layer: the next opening asks again
+        [self] {
+            Debug::LogError("[JackAdventure] the info ended without an answer");
+            if (self) self->_running = false;
+        });
     co_await platform::NextFrame{};
 }
 

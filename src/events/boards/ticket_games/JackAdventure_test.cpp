@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "events/boards/ticket_games/JackAdventureGamePlayer.h"
 #include "events/boards/ticket_games/JackAdventureModel.h"
 #include "events/boards/ticket_games/JackAdventurePayResults.h"
 #include "events/boards/ticket_games/JackAdventureReels.h"
 #include "events/boards/ticket_games/JackAdventureUI.h"
 #include "events/boards/ticket_games/JackAdventureWheel.h"
+#include "events/boards/ticket_games/SambaTicket.h"
 #include "foundation/state/BalanceAnswerCases.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
@@ -462,6 +467,38 @@ TEST_F(JackAdventureTest, TheSeriesEndPassesOnOnlyTheBalancesTheAnswerCarriedAnd
             EXPECT_TRUE((std::string(key) == "gold" ? diamonds : golds).empty());
         }
     }
+}
+
+class TicketGameInfoTest : public rpc_test::RpcFixture {};
+
+// A ticket game's panel asks for its info once at a time: an info that the request layer settles without
+// an answer lets the panel's next opening ask again, rather than every opening being dropped.
+TEST_F(TicketGameInfoTest, AnInfoThatEndsWithoutAnAnswerIsAskedAgainAtTheNextOpening) {
+    SignIn();
+    auto* jack = platform::SceneObject::Create("Jack")->AddComponent<JackAdventureTicketMainPanel>();
+    auto* samba = platform::SceneObject::Create("Samba")->AddComponent<SambaTicketMainPanel>();
+    jack->_RpcRequester = samba->_RpcRequester = rpc_;
+    Step();
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+    } panels[] = {{"jack adventure", [jack] { jack->OpenPanel(); }}, {"samba", [samba] { samba->OpenPanel(); }}};
+    for (const Panel& p : panels)
+        for (const std::string code : {"406", ""}) {
+            SCOPED_TRACE(std::string(p.name) + " " + code);
+            const size_t sent = http_.count();
+            p.open();
+            Step();
+            ASSERT_EQ(http_.count(), sent + 1);
+            const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+            http_.Answer(200, code.empty() ? std::string("not an envelope") : rpc_test::Envelope(code, d));
+            Step(3);
+            p.open();
+            Step();
+            EXPECT_EQ(http_.count(), sent + 2);
+            http_.Answer(200, rpc_test::Envelope("406", std::stoi(rpc_test::Query(http_.last().url, "d"))));
+            Step(3);
+        }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -98,15 +99,19 @@ void SambaTicketMainPanel::ReloadInfo() {
 
 platform::Routine SambaTicketMainPanel::GetInfo() {
     platform::Ref<SambaTicketMainPanel> self = this;
-    const bool sent = _RpcRequester && _RpcRequester->Request(
-                                           kInfoPath, "GET", Json::object(), Json{{"type", "samba"}},
-                                           [self](const Json& answer) {
-                                               if (self) self->SetInfo(answer);
-                                           },
-                                           [self](const ErrorInfo& error) {
-                                               if (self) self->InfoError(error);
-                                           });
-    if (!sent) _running = false;
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kInfoPath, "GET", Json::object(), Json{{"type", "samba"}},
+        [self](const Json& answer) {
+            if (self) self->SetInfo(answer);
+        },
+        [self](const ErrorInfo& error) {
+            if (self) self->InfoError(error);
+        },
+        // refused or settled by the request layer: the next opening asks again
+        [self] {
+            Debug::LogError("[SambaTicket] the info ended without an answer");
+            if (self) self->_running = false;
+        });
     co_await platform::NextFrame{};
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/BackGroundMusicController.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/SceneObject.h"
@@ -73,32 +74,37 @@ void DailyBonusProxy::Entry(const std::string& miniGameType) {
         });
 }
 
-void DailyBonusProxy::Spin() {
-    if (!_RpcRequester) {
-        Debug::LogError("DailyBonusProxy: no requester for the spin");
-        return;
-    }
+void DailyBonusProxy::Spin(std::function<void()> unanswered) {
+    if (!_RpcRequester) Debug::LogError("DailyBonusProxy: no requester for the spin");
     platform::Ref<DailyBonusProxy> self = this;
     // never a forced result from this client
-    _RpcRequester->Request(
-        kPlayPath, "POST", Json{{"hacker", false}}, Json{{"type", _gameSpinType}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPlayPath, "POST", Json{{"hacker", false}}, Json{{"type", _gameSpinType}},
         [self](const Json& answer) {
             if (self) self->SetResultToData(answer, "normal");
         },
-        [](const ErrorInfo& error) { DailyBonusAlert(error); }, true, gameUri);
+        [](const ErrorInfo& error) { DailyBonusAlert(error); },
+        [unanswered = std::move(unanswered)] {
+            Debug::LogError("DailyBonusProxy: the spin ended without its result; it may be spun again");
+            if (unanswered) unanswered();
+        },
+        true, gameUri);
 }
 
-void DailyBonusProxy::FinishAd() {
-    if (!_RpcRequester) return;
+void DailyBonusProxy::FinishAd(std::function<void()> unanswered) {
     platform::Ref<DailyBonusProxy> self = this;
-    _RpcRequester->Request(
-        kAdPath, "POST", Json::object(), Json::object(),
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kAdPath, "POST", Json::object(), Json::object(),
         [self](const Json&) {
             if (!self) return;
             self->_isAdPlay = true;
             self->_OnFinishAD.Invoke();
         },
-        [](const ErrorInfo& error) { DailyBonusAlert(error); });
+        [](const ErrorInfo& error) { DailyBonusAlert(error); },
+        [unanswered = std::move(unanswered)] {
+            Debug::LogError("DailyBonusProxy: the continuation ended without an answer; it may be asked again");
+            if (unanswered) unanswered();
+        });
 }
 
 void DailyBonusProxy::SendMarqueeSend() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,8 +97,11 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
         Entry("gold");
     }
 #endif
-    void Spin();
-    void FinishAd();
+    // `unanswered` runs when the spin ends with neither its result nor an error (refused, or settled by
+    // the request layer), so that the spin button the scene hid comes back.
+    void Spin(std::function<void()> unanswered = {});
+    // `unanswered` as for the spin: the continuation's button comes back.
+    void FinishAd(std::function<void()> unanswered = {});
     void SendMarqueeSend();
 
     // ---- answers ----

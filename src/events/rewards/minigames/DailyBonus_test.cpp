@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "events/rewards/minigames/DailyBonusLobbyControl.h"
 #include "events/rewards/minigames/DailyBonusLobbySpin.h"
 #include "events/rewards/minigames/DailyBonusProxy.h"
+#include "events/rewards/minigames/LittleMaryProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -177,6 +182,43 @@ TEST_F(DailyBonusProxyTest, APurchaseRollsTheGoldMachineOnlyWithAMiniGameResult)
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(
         PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());  // shown again after a restart
+}
+
+class MiniGameRequestTest : public rpc_test::RpcFixture {};
+
+// The scene hides a spin or continuation button before its request: one that ends with neither a result
+// nor an error (the request layer settled it) gives the button back once, and one that is answered does not.
+TEST_F(MiniGameRequestTest, ASpinThatEndsWithoutAnAnswerGivesItsButtonBack) {
+    SignIn();
+    platform::SceneObject* object = platform::SceneObject::Create("MiniGames");
+    auto* daily = object->AddComponent<DailyBonusProxy>();
+    auto* mary = object->AddComponent<LittleMaryProxy>();
+    daily->_RpcRequester = rpc_;
+    mary->_RpcRequester = rpc_;
+    daily->gameUri = mary->gameUri = "https://game.test";
+    Step();
+    struct Send {
+        const char* name;
+        std::function<void(std::function<void()>)> send;
+    } sends[] = {{"the daily bonus spin", [daily](auto back) { daily->Spin(std::move(back)); }},
+                 {"the daily bonus continuation", [daily](auto back) { daily->FinishAd(std::move(back)); }},
+                 {"Little Mary's spin", [mary](auto back) { mary->Spin(std::move(back)); }}};
+    struct End {
+        std::string code;  // empty: an answer that does not decode
+        int backs;
+    } ends[] = {{"", 1}, {"406", 1}, {"397.002", 0}};
+    for (const Send& s : sends)
+        for (const End& e : ends) {
+            SCOPED_TRACE(std::string(s.name) + " " + e.code);
+            int backs = 0;
+            s.send([&backs] { ++backs; });
+            Step();
+            EXPECT_EQ(backs, 0);
+            const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+            http_.Answer(200, e.code.empty() ? std::string("not an envelope") : rpc_test::Envelope(e.code, d));
+            Step(3);
+            EXPECT_EQ(backs, e.backs);
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/SafeEndPoint.h"
 #include "platform/core/SceneObject.h"
@@ -42,16 +43,20 @@ void LittleMaryProxy::Entry() {
         });
 }
 
-void LittleMaryProxy::Spin() {
-    if (!_RpcRequester) return;
+void LittleMaryProxy::Spin(std::function<void()> unanswered) {
     platform::Ref<LittleMaryProxy> self = this;
-    _RpcRequester->Request(
-        kPlayPath, "POST", Json{{"plate", _plateIndex}, {"hacker", false}}, Json{{"type", kSpinType}},
+    RpcExchange::SendReleasing(
+        _RpcRequester.get(), kPlayPath, "POST", Json{{"plate", _plateIndex}, {"hacker", false}},
+        Json{{"type", kSpinType}},
         [self](const Json& answer) {
             if (self) self->SetResultToData(answer);
         },
         [](const ErrorInfo& error) {
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert("[" + error.Code + "] " + error.Message);
+        },
+        [unanswered = std::move(unanswered)] {
+            Debug::LogError("LittleMaryProxy: the spin ended without its result; it may be spun again");
+            if (unanswered) unanswered();
         },
         true, gameUri);
 }

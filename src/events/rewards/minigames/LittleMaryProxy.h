@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,9 @@ class LittleMaryProxy : public MonoSingleton<LittleMaryProxy> {
 
     // ---- requests ----
     void Entry();
-    void Spin();
+    // `unanswered` runs when the spin ends with neither its result nor an error (refused, or settled by
+    // the request layer), so that the spin button the scene hid comes back.
+    void Spin(std::function<void()> unanswered = {});
     void SendMarqueeSend();
 
     // ---- answers ----

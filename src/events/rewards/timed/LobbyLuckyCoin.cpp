@@ -4,6 +4,7 @@
 
 #include "events/rewards/RewardJson.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcExchange.h"
@@ -32,8 +33,12 @@ void LobbyLuckyCoinRequest::Request() {
             self->_requestFail.Invoke();
         },
         [self] {
-            // refused (a request under way) or settled without an answer: the next tap may try again
-            if (self) self->_requesting = false;
+            // refused (a request under way) or settled without an answer: taken as a failed collect, so
+            // that the collect button the scene hid comes back for the next tap
+            if (!self) return;
+            Debug::LogError("LobbyLuckyCoinRequest: the collect ended without an answer; it may be tried again");
+            self->_requesting = false;
+            self->_requestFail.Invoke();
         });
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/BalanceAnswerCases.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
@@ -211,6 +212,33 @@ TEST_F(LuckyCoinTest, ThePickShowsTheBonusInPercentOnceAndKeepsTheWinForTheLobby
         Step();
     }
     EXPECT_EQ(prizes, (std::vector<double>{1250}));
+}
+
+class LuckyCoinRequestTest : public rpc_test::RpcFixture {};
+
+// The scene hides the collect button for the collect's request and shows it again on a failed collect: a
+// collect that the request layer settles without an answer is a failed one, and the next tap sends again.
+TEST_F(LuckyCoinRequestTest, ACollectThatEndsWithoutAnAnswerFailsAndMayBeTriedAgain) {
+    SignIn();
+    auto* request = platform::SceneObject::Create("LuckyCoin")->AddComponent<LobbyLuckyCoinRequest>();
+    request->_rpcRequester = rpc_;
+    int failed = 0;
+    request->_requestFail.AddListener([&failed] { ++failed; });
+    Step();
+    for (const std::string code : {"406", ""}) {
+        SCOPED_TRACE(code);
+        failed = 0;
+        const size_t sent = http_.count();
+        request->Request();
+        Step();
+        ASSERT_EQ(http_.count(), sent + 1);
+        const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, code.empty() ? std::string("not an envelope") : rpc_test::Envelope(code, d));
+        Step(3);
+        EXPECT_EQ(failed, 1);
+    }
+    request->Request();
+    EXPECT_EQ(http_.count(), 3u);
 }
 
 }  // namespace
