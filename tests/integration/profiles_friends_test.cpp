@@ -7,9 +7,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "foundation/dialogs/NotificationProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/Time.h"
@@ -219,7 +221,7 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
 
     TapWhenClear("LobbyCanvas/ProfileButton");
     TapWhenClear(std::string(kOwn) + "/GameRecordBtn");
-    const std::string games = std::string(kOwn) + "/GameRecord/Rows/";
+    const std::string games = std::string(kOwn) + "/GameRecord/List/Content/";
     ASSERT_TRUE(StepUntil([&] { return Shown(games + "Row1"); }));
     EXPECT_FALSE(engine_->Find(games + "Row2"));
     EXPECT_NE(TextOf(games + "Row0/Name").find("9001"), std::string::npos) << TextOf(games + "Row0/Name");
@@ -245,6 +247,23 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
         EXPECT_FALSE(engine_->Find(lucky + "Row1")) << "opening " << opening;
     }
 }
+
+#ifdef GLIX_TESTER_TOOLS
+// The profile's tester button queues the game-unlock notice, which slides in at the lobby's top.
+TEST_F(ProfilesFriendsTest, TheProfilesTesterButtonShowsTheGameUnlockNotice) {
+    BootToLobby();
+    TapWhenClear("LobbyCanvas/ProfileButton");
+    std::vector<int32_t> kinds;
+    ASSERT_TRUE(NotificationProxy::IsExist());
+    NotificationProxy::Instance()->_ShowNotification.AddListener([&kinds](int32_t kind) { kinds.push_back(kind); });
+    TapWhenClear(std::string(kOwn) + "/TestGameUnlockButton");
+    ASSERT_TRUE(StepUntil([&] { return !kinds.empty(); }));
+    EXPECT_EQ(kinds, std::vector<int32_t>{13});
+    platform::SceneObject* shown = NotificationProxy::Instance()->_Obj.get();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->name().find("GameUnlock"), std::string::npos) << shown->name();
+}
+#endif
 
 TEST_F(ProfilesFriendsTest, ThePlayOfProfilesAndFriendsRuns) {
     BootToLobby();
