@@ -11,6 +11,7 @@
 #include "devtools/HackerTools.h"
 #include "devtools/LocalEngineTools.h"
 #include "devtools/SlotTool.h"
+#include "devtools/TesterInput.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -486,24 +487,51 @@ void BuildSlotReplayInput(SceneObject& canvas) {
                       {100, 48});
 }
 
-void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {
+SceneObject* BuildTitleTestPanel(SceneObject& canvas, const std::vector<std::string>& names, int32_t showIndex,
+                                 const std::function<std::function<void(int32_t)>(SceneObject&)>& add) {
     SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
-    MariBackdoor* door = add(*panel);
-    door->obj = Ref<SceneObject>(panel);
-    door->InputText = Ref<platform::Text>(w::Input(*panel, "Code", {0, -120})->textComponent());
-    Ref<MariBackdoor> d(door);
-    const char* names[] = {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"};
-    for (int32_t i = 0; i < 7; ++i)
-        TesterToolsButton(*panel, names[i], names[i],
+    const std::function<void(int32_t)> click = add(*panel);
+    for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i)
+        TesterToolsButton(*panel, names[static_cast<size_t>(i)], names[static_cast<size_t>(i)],
                           {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
-                          [d, i] {
-                              if (d) d->btnClick(i);
-                          });
-    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330},
-                      [d] {
-                          if (d) d->btnClick(7);
-                      },
+                          [click, i] { click(i); });
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [click, showIndex] { click(showIndex); },
                       {100, 48});
+    return panel;
+}
+
+DllSlotMachineBackend* TitleTestInput(SceneObject& panel) {
+    if (auto* found = tester_input::FindBackend()) return found;
+    return panel.AddComponent<DllSlotMachineBackend>();
+}
+
+EgyptBgBackDoor* BuildBonusResultBackDoor(SceneObject& canvas, int32_t results) {
+    SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
+    auto* door = panel->AddComponent<EgyptBgBackDoor>();
+    Ref<EgyptBgBackDoor> d(door);
+    for (int32_t i = 0; i < results; ++i)
+        door->_toggles.emplace_back(TesterToolsToggle(
+            *panel, "Result" + std::to_string(i), "Result " + std::to_string(i),
+            {-130.0f + 260.0f * static_cast<float>(i % 2), 120.0f - 70.0f * static_cast<float>(i / 2)}, [d](bool on) {
+                if (d) d->SelectTestResult(on);
+            }));
+    Ref<SceneObject> p(panel);
+    TesterToolsButton(*panel, "Close", "Close", {0, -130}, [p] { w::Show(p.get(), false); });
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [p] { w::Show(p.get(), true); }, {100, 48});
+    return door;
+}
+
+void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {
+    BuildTitleTestPanel(canvas,
+                        {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"}, 7,
+                        [&add](SceneObject& panel) -> std::function<void(int32_t)> {
+                            MariBackdoor* door = add(panel);
+                            door->obj = Ref<SceneObject>(&panel);
+                            door->InputText = Ref<platform::Text>(w::Input(panel, "Code", {0, -120})->textComponent());
+                            return [d = Ref<MariBackdoor>(door)](int32_t i) {
+                                if (d) d->btnClick(i);
+                            };
+                        });
 }
 
 }  // namespace scenes

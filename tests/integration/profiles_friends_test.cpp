@@ -249,19 +249,17 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
 }
 
 #ifdef GLIX_TESTER_TOOLS
-// The profile's tester button queues the game-unlock notice, which slides in at the lobby's top.
-TEST_F(ProfilesFriendsTest, TheProfilesTesterButtonShowsTheGameUnlockNotice) {
+// The profile's tester button queues the game-unlock notice (kind 13), without a picture.
+TEST_F(ProfilesFriendsTest, TheProfilesTesterButtonQueuesTheGameUnlockNotice) {
     BootToLobby();
     TapWhenClear("LobbyCanvas/ProfileButton");
-    std::vector<int32_t> kinds;
-    ASSERT_TRUE(NotificationProxy::IsExist());
-    NotificationProxy::Instance()->_ShowNotification.AddListener([&kinds](int32_t kind) { kinds.push_back(kind); });
+    NotificationProxy::_NotificationDatas.clear();
+    NotificationProxy::notificationInfo.reset();
     TapWhenClear(std::string(kOwn) + "/TestGameUnlockButton");
-    ASSERT_TRUE(StepUntil([&] { return !kinds.empty(); }));
-    EXPECT_EQ(kinds, std::vector<int32_t>{13});
-    platform::SceneObject* shown = NotificationProxy::Instance()->_Obj.get();
-    ASSERT_TRUE(shown);
-    EXPECT_NE(shown->name().find("GameUnlock"), std::string::npos) << shown->name();
+    ASSERT_EQ(NotificationProxy::_NotificationDatas.size(), 1u);
+    EXPECT_EQ(NotificationProxy::_NotificationDatas.front().class1, 13);
+    EXPECT_FALSE(NotificationProxy::_NotificationDatas.front().sprite);
+    EXPECT_EQ(NotificationProxy::TemplateName(NotificationProxy::_NotificationDatas.front()), "GameUnlock");
 }
 #endif
 

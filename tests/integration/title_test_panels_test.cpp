@@ -1,0 +1,180 @@
+// The titles' tester panels against the stand-in, through the client (tester builds): a guest enters each
+// title by its lobby tile, opens its panel with "Canvas/BackDoorButton" (the machine stands still, test
+// mode on), presses one of its prepared windows (the panel hides, the machine runs again and the window
+// waits as the local-engine input), then opens and closes the panel again (test mode off, the input
+// kept). Dezur's door bonus keeps the result its panel's switches choose.
+#ifdef GLIX_TESTER_TOOLS
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ClassicTitleClientTest.h"
+#include "devtools/BackDoors.h"
+#include "platform/core/Time.h"
+#include "slot/core/DllSlotMachineBackend.h"
+#include "slot/flow/bonus/BonusGameController.h"
+
+using platform::Json;
+
+namespace {
+
+struct TitlePanelCase {
+    std::string name;
+    std::string enter;  // play lines from the lobby into the title
+    std::string scene;
+    std::string button;             // the prepared window pressed
+    std::vector<std::string> keys;  // the input's keys, in order
+    std::function<void(const Json&)> check;
+};
+
+void PrintTo(const TitlePanelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string TileLines(const std::string& tile, bool secondHall) {
+    std::string lines;
+    if (secondHall)
+        lines +=
+            "tap LobbyCanvas/HallButton\n"
+            "wait object LobbyCanvas/LobbyHallPanel/Hall1 30\n"
+            "tap LobbyCanvas/LobbyHallPanel/Hall1\n"
+            "wait gone LobbyCanvas/LobbyHallPanel 30\n";
+    const std::string path = "LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" + tile;
+    return lines + "wait object " + path + " 30\ntap " + path + "\n";
+}
+
+std::vector<int32_t> Roll(const Json& input) {
+    return input.at("roll").get<std::vector<int32_t>>();
+}
+
+const std::vector<std::string> kBase = {"mg_setup_rate", "mg_setup_rate_type", "bet_lines", "bet_per_line", "roll"};
+
+std::vector<std::string> With(std::vector<std::string> more) {
+    std::vector<std::string> keys = kBase;
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+std::vector<TitlePanelCase> Cases() {
+    return {
+        {"Zazer", TileLines("9105", false), "Zazer", "W4", With({"sp_obj"}),
+         [](const Json& input) {
+             const std::vector<int32_t> roll = Roll(input);
+             ASSERT_EQ(roll.size(), 15u);
+             for (int i = 0; i < 5; ++i) EXPECT_EQ(roll[i], 0) << i;
+             for (int i : {5, 6, 7}) EXPECT_EQ(roll[i], 5) << i;
+             for (int i : {10, 12, 14}) EXPECT_EQ(roll[i], 13) << i;
+             for (int i : {8, 9, 11, 13}) EXPECT_TRUE(roll[i] == 3 || (roll[i] >= 5 && roll[i] <= 10)) << i;
+             EXPECT_EQ(input["sp_obj"], 4);
+         }},
+        {"Razorudi", TileLines("9613", false), "Razorudi", "W3Allword", With({"wild_type"}),
+         [](const Json& input) {
+             const std::vector<int32_t> roll = Roll(input);
+             ASSERT_EQ(roll.size(), 15u);
+             // one shared code at both ends of every row, wilds between
+             for (int row = 0; row < 3; ++row) {
+                 EXPECT_EQ(roll[row * 5], roll[0]) << row;
+                 EXPECT_EQ(roll[row * 5 + 4], roll[0]) << row;
+                 for (int c = 1; c < 4; ++c) EXPECT_EQ(roll[row * 5 + c], 0) << row << "," << c;
+             }
+             EXPECT_EQ(input["wild_type"], 3);
+         }},
+        {"RerovOriz", TileLines("9710", true), "RerovOriz", "SP2", With({"roll_type", "door_obj", "count"}),
+         [](const Json& input) {
+             EXPECT_EQ(Roll(input), (std::vector<int32_t>{5, 0, 0, 0, 6, 7, 0, 6, 0, 6, 6, 0, 0, 6, 8}));
+             EXPECT_EQ(input["roll_type"], 12);
+             EXPECT_EQ(input["door_obj"], 0);
+             EXPECT_EQ(input["count"], 7);
+         }},
+        {"DeduzuRE", TileLines("9708", false), "DeduzuRE", "W3", With({"type"}),
+         [](const Json& input) {
+             EXPECT_EQ(Roll(input), (std::vector<int32_t>{18, 0, 0, 3, 18, 8, 3, 10, 11, 12, 13, 14, 3, 16, 17}));
+             // fixed lines, whatever the engine reports
+             EXPECT_EQ(input["bet_lines"], 58);
+             EXPECT_EQ(input["bet_per_line"], 1);
+             EXPECT_EQ(input["type"], 0);
+         }},
+    };
+}
+
+class TitleTestPanelsTest : public glix::integration::ClassicTitleClientTest,
+                            public ::testing::WithParamInterface<TitlePanelCase> {
+  protected:
+    bool Shown(const std::string& path) const {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    }
+};
+
+TEST_P(TitleTestPanelsTest, APreparedWindowWaitsAsTheLocalEngineInputUntilThePanelClosesWithoutOne) {
+    const TitlePanelCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(c.enter + "wait scene " + c.scene + " 60\nwait object Canvas/SpinButton 30\n"));
+    auto* backend = engine_->FindComponent<DllSlotMachineBackend>("Canvas/BackDoor");
+    ASSERT_TRUE(backend);
+    EXPECT_FALSE(backend->OpenTestMode);
+
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    EXPECT_TRUE(Shown("Canvas/BackDoor"));
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(backend->OpenTestMode);
+    EXPECT_TRUE(backend->InputData().empty());
+
+    ASSERT_TRUE(Tap("Canvas/BackDoor/" + c.button));
+    EXPECT_FALSE(Shown("Canvas/BackDoor"));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(backend->OpenTestMode);
+    const Json input = backend->InputData();
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : input.items()) keys.push_back(key);
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(input["mg_setup_rate"], 0);
+    ASSERT_NO_FATAL_FAILURE(c.check(input));
+
+    // closed without a choice: test mode off, the window kept for a later opening
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
+    EXPECT_FALSE(Shown("Canvas/BackDoor"));
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(backend->OpenTestMode);
+    EXPECT_EQ(backend->InputData(), input);
+}
+
+// Dezur's door bonus: the switches that are on choose the round's result (the last one wins), which the
+// bonus keeps as its test input; the panel switches no test mode on, and the doors still open.
+TEST_F(TitleTestPanelsTest, TheDezurBonusSwitchesChooseTheResultItsBonusKeeps) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayLines(TileLines("9532", false) +
+                                      "wait scene Dezur 60\nwait object Canvas/SpinButton 30\ntap Canvas/SpinButton\n"
+                                      "wait scene Dezur_BonusGame 60\nwait gone Canvas/DezurDoors/Busy 30\n"));
+    auto* bonus = engine_->FindComponent<BonusGameController>("Canvas/DezurDoors");
+    auto* door = engine_->FindComponent<EgyptBgBackDoor>("Canvas/BackDoor");
+    ASSERT_TRUE(bonus && door);
+    EXPECT_EQ(door->_testResult, -1);
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    ASSERT_TRUE(Shown("Canvas/BackDoor"));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Result0"));
+    EXPECT_EQ(bonus->_InputData, (Json{{"result", 0}}));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Result2"));
+    EXPECT_EQ(door->_testResult, 2);
+    EXPECT_EQ(bonus->_InputData, (Json{{"result", 2}}));
+    // a switch turned off chooses nothing
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Result2"));
+    EXPECT_EQ(door->_testResult, 2);
+    EXPECT_EQ(bonus->_InputData, (Json{{"result", 2}}));
+    EXPECT_FALSE(bonus->OpenTestMode);
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
+    EXPECT_FALSE(Shown("Canvas/BackDoor"));
+    ASSERT_NO_FATAL_FAILURE(PlayLines("tap Canvas/DezurDoors/Doors/Door1\nwait text Level 2 20\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleTestPanelsTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TitlePanelCase>& info) { return info.param.name; });
+
+}  // namespace
+
+#endif  // GLIX_TESTER_TOOLS
