@@ -311,6 +311,11 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     hacker->transform()->SetAsLastSibling();
 }
 
+// Place `index` of a tester panel's grid: three columns, rows from the top down.
+platform::Vector2 TesterPanelPlace(int32_t index) {
+    return {-200.0f + 200.0f * static_cast<float>(index % 3), 120.0f - 70.0f * static_cast<float>(index / 3)};
+}
+
 }  // namespace
 
 void BuildDebugLogCapture() {
@@ -492,9 +497,7 @@ SceneObject* BuildTitleTestPanel(SceneObject& canvas, const std::vector<std::str
     SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
     const std::function<void(int32_t)> click = add(*panel);
     for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i)
-        TesterToolsButton(*panel, names[static_cast<size_t>(i)], names[static_cast<size_t>(i)],
-                          {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
-                          [click, i] { click(i); });
+        TesterPanelButton(*panel, names[static_cast<size_t>(i)], i, [click, i] { click(i); });
     TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [click, showIndex] { click(showIndex); },
                       {100, 48});
     return panel;
@@ -505,19 +508,32 @@ DllSlotMachineBackend* TitleTestInput(SceneObject& panel) {
     return panel.AddComponent<DllSlotMachineBackend>();
 }
 
-EgyptBgBackDoor* BuildBonusResultBackDoor(SceneObject& canvas, int32_t results) {
+SceneObject* BuildTesterPanel(SceneObject& canvas) {
     SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
-    auto* door = panel->AddComponent<EgyptBgBackDoor>();
-    Ref<EgyptBgBackDoor> d(door);
-    for (int32_t i = 0; i < results; ++i)
-        door->_toggles.emplace_back(TesterToolsToggle(
-            *panel, "Result" + std::to_string(i), "Result " + std::to_string(i),
-            {-130.0f + 260.0f * static_cast<float>(i % 2), 120.0f - 70.0f * static_cast<float>(i / 2)}, [d](bool on) {
-                if (d) d->SelectTestResult(on);
-            }));
     Ref<SceneObject> p(panel);
     TesterToolsButton(*panel, "Close", "Close", {0, -130}, [p] { w::Show(p.get(), false); });
     TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [p] { w::Show(p.get(), true); }, {100, 48});
+    return panel;
+}
+
+platform::Button* TesterPanelButton(SceneObject& panel, const std::string& name, int32_t index,
+                                    std::function<void()> click) {
+    return TesterToolsButton(panel, name, name, TesterPanelPlace(index), std::move(click));
+}
+
+EgyptBgBackDoor* BuildBonusResultBackDoor(SceneObject& canvas, int32_t results) {
+    SceneObject* panel = BuildTesterPanel(canvas);
+    auto* door = panel->AddComponent<EgyptBgBackDoor>();
+    Ref<EgyptBgBackDoor> d(door);
+    for (int32_t i = 0; i < results; ++i) {
+        platform::Toggle* toggle = TesterToolsToggle(*panel, "Result" + std::to_string(i),
+                                                     "Result " + std::to_string(i), TesterPanelPlace(i), [d](bool on) {
+                                                         if (d) d->SelectTestResult(on);
+                                                     });
+        // as wide as the grid's buttons
+        platform::EnsureRectTransform(*toggle->sceneObject())->setSizeDelta({160, 56});
+        door->_toggles.emplace_back(toggle);
+    }
     return door;
 }
 

@@ -16,6 +16,9 @@
 #include "slot/core/DllSlotMachineBackend.h"
 
 class MariBackdoor;
+namespace platform {
+class Button;
+}
 
 namespace scenes {
 
@@ -50,6 +53,11 @@ T* AddTitleTestButtons(platform::SceneObject& panel) {
     if (!buttons->dll) buttons->dll = platform::Ref<DllSlotMachineBackend>(input);
     return buttons;
 }
+// A tester panel "Canvas/BackDoor" (hidden; its "Close" at the bottom), opened by "Canvas/BackDoorButton".
+platform::SceneObject* BuildTesterPanel(platform::SceneObject& canvas);
+// A button of a tester panel, named and captioned `name`, at place `index` of its grid of three columns.
+platform::Button* TesterPanelButton(platform::SceneObject& panel, const std::string& name, int32_t index,
+                                    std::function<void()> click);
 // A bonus scene's result panel ("Canvas/BackDoor", opened by "Canvas/BackDoorButton"): one switch
 // "Result<i>" per bonus result; the scene binds the chosen result (_OnInputData) where it is taken.
 EgyptBgBackDoor* BuildBonusResultBackDoor(platform::SceneObject& canvas, int32_t results);

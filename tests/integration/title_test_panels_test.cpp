@@ -2,12 +2,15 @@
 // title by its lobby tile, opens its panel with "Canvas/BackDoorButton" (the machine stands still, test
 // mode on), presses one of its prepared windows (the panel hides, the machine runs again and the window
 // waits as the local-engine input), then opens and closes the panel again (test mode off, the input
-// kept). Dezur's door bonus keeps the result its panel's switches choose.
+// kept). Dezur's door bonus keeps the result its panel's switches choose; ZarezudOR's bonus aids force the
+// local engine's next step.
 #ifdef GLIX_TESTER_TOOLS
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,8 +18,12 @@
 #include "ClassicTitleClientTest.h"
 #include "devtools/BackDoors.h"
 #include "platform/core/Time.h"
+#include "platform/ui/InputField.h"
 #include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/LocalRandEngine.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
 
 using platform::Json;
 
@@ -108,6 +115,15 @@ class TitleTestPanelsTest : public glix::integration::ClassicTitleClientTest,
         platform::SceneObject* o = engine_->Find(path);
         return o && o->activeInHierarchy();
     }
+    // Plays scripts/plays/`name` from its line `from` up to and with its line `to`.
+    void PlayBetween(const std::string& name, const std::string& from, const std::string& to) {
+        std::ifstream file(std::string(glix::integration::DevServer::SourceDir()) + "/scripts/plays/" + name);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t begin = text.find(from);
+        const size_t end = begin == std::string::npos ? begin : text.find(to, begin);
+        ASSERT_NE(end, std::string::npos) << name;
+        ASSERT_NO_FATAL_FAILURE(PlayLines(text.substr(begin, end + to.size() - begin) + "\n"));
+    }
 };
 
 TEST_P(TitleTestPanelsTest, APreparedWindowWaitsAsTheLocalEngineInputUntilThePanelClosesWithoutOne) {
@@ -170,6 +186,53 @@ TEST_F(TitleTestPanelsTest, TheDezurBonusSwitchesChooseTheResultItsBonusKeeps) {
     ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
     EXPECT_FALSE(Shown("Canvas/BackDoor"));
     ASSERT_NO_FATAL_FAILURE(PlayLines("tap Canvas/DezurDoors/Doors/Door1\nwait text Level 2 20\n"));
+}
+
+// ZarezudOR's wheel and card bonuses: their aids' buttons force the local engine's next step (an engine
+// stands in for the one the game server's titles lack): inner numbers of a kind and an outer number, then
+// the two typed cards.
+TEST_F(TitleTestPanelsTest, ZarezudORsBonusAidsSendTheirForcedStepsToTheLocalEngine) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string play = "pick-bonus-titles.play";
+    ASSERT_NO_FATAL_FAILURE(PlayBetween(play, "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9402",
+                                        "wait scene ZarezudOR_WheelGame 60"));
+    StandInRandEngine::Reset();
+    for (const char* method :
+         {ZarezudOR_TestResult::kInnerMethod, ZarezudOR_TestResult::kOuterMethod, ZarezudOR_TestResult::kCheckMethod})
+        StandInRandEngine::Queue(method, "{}");
+    auto standIn = [] {
+        ASSERT_TRUE(RandEngineProxy::IsExist());
+        RandEngineProxy::Instance()->_libRandEngineClassName = StandInRandEngine::kClassName;
+    };
+    ASSERT_NO_FATAL_FAILURE(standIn());
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/InnerTwoSameAdjacent"));
+    engine_->FindComponent<platform::InputField>("Canvas/BackDoor/OuterResult")->setText("10");
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Outer"));
+    const auto& inner = StandInRandEngine::Inputs(ZarezudOR_TestResult::kInnerMethod);
+    ASSERT_EQ(inner.size(), 1u);
+    const auto pair = Json::parse(inner[0])["inner_result"].get<std::vector<int32_t>>();
+    ASSERT_EQ(pair.size(), 3u);
+    EXPECT_EQ(pair[0], pair[1]);
+    EXPECT_NE(pair[1], pair[2]);
+    const auto& outer = StandInRandEngine::Inputs(ZarezudOR_TestResult::kOuterMethod);
+    ASSERT_EQ(outer.size(), 1u);
+    EXPECT_EQ(Json::parse(outer[0])["outer_result"], 10);
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
+
+    ASSERT_NO_FATAL_FAILURE(PlayLines("wait scene ZarezudOR 60\nwait object Canvas/SpinButton 30\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayBetween(play, "# the third spin wins the card bonus", "wait scene ZarezudOR_BonusGame 60"));
+    ASSERT_NO_FATAL_FAILURE(standIn());
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    engine_->FindComponent<platform::InputField>("Canvas/BackDoor/PlayerResult")->setText(" 6 ");
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Check"));
+    const auto& checks = StandInRandEngine::Inputs(ZarezudOR_TestResult::kCheckMethod);
+    ASSERT_EQ(checks.size(), 1u);
+    const Json cards = Json::parse(checks[0]);
+    EXPECT_EQ(cards["player_result"], 6);
+    EXPECT_EQ(cards["golden_result"], 0);
+    StandInRandEngine::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleTestPanelsTest, ::testing::ValuesIn(Cases()),
