@@ -3,7 +3,7 @@
 // mode on), presses one of its prepared windows (the panel hides, the machine runs again and the window
 // waits as the local-engine input), then opens and closes the panel again (test mode off, the input
 // kept). Dezur's door bonus keeps the result its panel's switches choose; ZarezudOR's bonus aids force the
-// local engine's next step.
+// local engine's next step; the sample wheel game's light hooks play its shows and an extra run.
 #ifdef GLIX_TESTER_TOOLS
 
 #include <gtest/gtest.h>
@@ -17,12 +17,14 @@
 
 #include "ClassicTitleClientTest.h"
 #include "devtools/BackDoors.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/ui/InputField.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/bonus/WheelGame.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
 
 using platform::Json;
@@ -233,6 +235,43 @@ TEST_F(TitleTestPanelsTest, ZarezudORsBonusAidsSendTheirForcedStepsToTheLocalEng
     EXPECT_EQ(cards["player_result"], 6);
     EXPECT_EQ(cards["golden_result"], 0);
     StandInRandEngine::Reset();
+}
+
+// The sample machine's wheel game: the light's hooks play the main light's "Once" and "Loop" shows and
+// run an extra light to a cell of the symbol 64.
+TEST_F(TitleTestPanelsTest, TheWheelGamesLightHooksPlayItsShowsAndRunAnExtraLightToTheSymbol64) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    const Json queued = Control("POST", "/__control/game/sample_bonus", Json{{"game", "wheel"}, {"uid", uid_}});
+    ASSERT_TRUE(queued.value("ok", false)) << queued.dump();
+    ASSERT_TRUE(Tap("Canvas/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleWheelGame"; })) << ActiveScene();
+    auto* run = platform::Object::FindObjectOfType<SlotModule::SlotModule_WheelRunPlayer>();
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(StepUntil([&] { return run->_effect && !run->Running(); }));
+    auto state = [run](const char* name) {
+        auto* animator = run->_effect ? run->_effect->GetComponent<platform::Animator>() : nullptr;
+        return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+    };
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/PlayOnce"));
+    EXPECT_TRUE(state("Once"));
+    ASSERT_TRUE(Tap("Canvas/BackDoor/PlayLoop"));
+    EXPECT_TRUE(state("Loop"));
+    ASSERT_TRUE(StepUntil([&] { return !run->Running(); }));
+    const size_t lights = run->_otherSymbolEffect.size();
+    ASSERT_TRUE(Tap("Canvas/BackDoor/OtherSix"));
+    EXPECT_TRUE(run->Running());
+    EXPECT_TRUE(run->_isOtherEffect);
+    EXPECT_EQ(run->_otherSymbolEffect.size(), lights + 1);
+    ASSERT_FALSE(run->_usedRankAndIndices.empty());
+    EXPECT_EQ(run->_usedRankAndIndices.back().Rank, static_cast<SlotModule::SlotModule_SymbolRank>(64));
+    ASSERT_TRUE(run->_maryParameter);
+    const int32_t target = run->_targetGrid;
+    ASSERT_GE(target, 0);
+    ASSERT_LT(static_cast<size_t>(target), run->_maryParameter->_IndexAndPosition.size());
+    EXPECT_EQ(run->_maryParameter->_IndexAndPosition[static_cast<size_t>(target)].Rank,
+              static_cast<SlotModule::SlotModule_SymbolRank>(64));
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleTestPanelsTest, ::testing::ValuesIn(Cases()),
