@@ -3,7 +3,8 @@
 // mode on), presses one of its prepared windows (the panel hides, the machine runs again and the window
 // waits as the local-engine input), then opens and closes the panel again (test mode off, the input
 // kept). Dezur's door bonus keeps the result its panel's switches choose; ZarezudOR's bonus aids force the
-// local engine's next step; the sample wheel game's light hooks play its shows and an extra run.
+// local engine's next step; the sample wheel game's light hooks play its shows and an extra run; DidurArovid's
+// keeper takes its step from the panel's drop-down.
 #ifdef GLIX_TESTER_TOOLS
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@
 #include "devtools/BackDoors.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/flow/bonus/BonusGameController.h"
@@ -272,6 +275,31 @@ TEST_F(TitleTestPanelsTest, TheWheelGamesLightHooksPlayItsShowsAndRunAnExtraLigh
     ASSERT_LT(static_cast<size_t>(target), run->_maryParameter->_IndexAndPosition.size());
     EXPECT_EQ(run->_maryParameter->_IndexAndPosition[static_cast<size_t>(target)].Rank,
               static_cast<SlotModule::SlotModule_SymbolRank>(64));
+}
+
+// DidurArovid: the keeper reads its step from the tester panel's drop-down: "Random wilds" gives the cells
+// of symbol 0 the random wilds' flags and every other cell the plain ones, and "None" leaves the answer's.
+TEST_F(TitleTestPanelsTest, DidurArovidsKeeperTakesItsStepFromTheTesterPanelsDropDown) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9603", "DidurArovid"));
+    ASSERT_TRUE(Tap("Canvas/BackDoorButton"));
+    auto* choice = engine_->FindComponent<platform::Dropdown>("Canvas/BackDoor/TestBtn");
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->options().size(), 6u);
+    EXPECT_EQ(choice->options()[5].text, "Random wilds");
+    ASSERT_TRUE(Tap("Canvas/BackDoor/TestBtn"));
+    choice->SelectOption(5);
+    ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    const auto spin = GameProxy::Instance()->SlotModule_Response();
+    ASSERT_TRUE(spin && !spin->SCRIPT_DATA_ST.empty());
+    const auto& entry = spin->SCRIPT_DATA_ST[0];
+    ASSERT_TRUE(entry.symbol && entry.scheme);
+    ASSERT_EQ(entry.symbol->size(), entry.scheme->size());
+    for (size_t i = 0; i < entry.symbol->size(); ++i) {
+        EXPECT_EQ((*entry.scheme)[i], (*entry.symbol)[i] == 0 ? 69 : 65) << "cell " << i;
+        if (i < spin->Scheme.size()) EXPECT_EQ(static_cast<int>(spin->Scheme[i]), (*entry.scheme)[i]) << "cell " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, TitleTestPanelsTest, ::testing::ValuesIn(Cases()),
