@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
@@ -353,6 +354,12 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     success->_OpenPanel.AddPersistentListener(root, open);
     success->_OpenNewBanner.AddPersistentListener(root, open);
     success->_OnOpenVirtualEvent.AddPersistentListener(root, open);
+    // bought gold, once its success closes, asks the social-connect reminder to offer the connection that
+    // keeps it
+    for (Event<>* closed : {&success->_ClosePanel, &success->_CloseNewBanner})
+        closed->AddPersistentListener(success, [](MainStoreUI_BuySucceed& s) {
+            if (s._VipLevelUpData.gold > 0) AskBuyKelvoHint();
+        });
 
     platform::SceneObject* panel = store_w::Rect(*root, "Panel", {680, 300}, {0, 40});
     store_w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
