@@ -17,8 +17,11 @@ void IntermediaryAssemble::SendGiftAskInChat(const std::string& chatRoomMsg) {
 }
 
 void IntermediaryAssemble::OpenPremiumSaleStore() {
-    if (!MainStoreUI::IsExist()) return;
-    MainStoreUI& store = *MainStoreUI::Instance();
+    // a window never opened yet has not woken, so it is found among the inactive objects too
+    MainStoreUI* found =
+        MainStoreUI::IsExist() ? MainStoreUI::Instance() : platform::Object::FindObjectOfType<MainStoreUI>(true);
+    if (!found) return;
+    MainStoreUI& store = *found;
     platform::SceneObject* window = store.sceneObject();
     if (window->activeSelf()) {
         store.OpenPremiumSaleStore();

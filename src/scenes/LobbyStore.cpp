@@ -2,6 +2,7 @@
 
 #include "boot/CountDownDisplay.h"
 #include "foundation/core/CountDownTimerManager.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicPageController.h"
@@ -9,6 +10,8 @@
 #include "lobby/CallerProxy.h"
 #include "lobby/NewsListProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -22,6 +25,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
+#include "social/profile/ProfilePanels.h"
 #include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MainStoreUI_Novice.h"
@@ -413,6 +417,19 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     }
     vip->_OnShowUIEvent.AddPersistentListener(vipObject,
                                               [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    // its animation: the level-up, then its exit, which asks the display to show the player's values
+    VipLevelUpEffect::Register();
+    std::string error;
+    if (auto controller = platform::AnimatorController::FromJsonText(R"({"name": "VipLevelUp", "layers": [{
+        "defaultState": "VIP_LevelUp", "states": [
+        {"name": "VIP_LevelUp", "length": 0.8, "transitions": [{"to": "VIP_LevelUp_Exit", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "VIP_LevelUp_Exit", "length": 0.3, "behaviours": [{"type": "VipLevelUpEffect"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Idle", "length": 1, "loop": true}]}]})",
+                                                                     &error))
+        vipObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+    else
+        Debug::LogError("store: the VIP level-up's animator controller: " + error);
     success->_OnVipLevelUpEvent.AddPersistentListener(vip, &VipLevelUpControl::SetAnimationValue);
     platform::Ref<platform::SceneObject> rootRef(root), vipRef(vipObject), noteRef(note);
     store_w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {
