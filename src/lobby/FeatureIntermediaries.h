@@ -16,6 +16,9 @@ class IntermediaryAssemble : public platform::Component {
     // Opens another player's profile (nothing for the own uid).
     void OpenOtherPlayerInfo(const std::string& uid);
     void SendGiftAskInChat(const std::string& chatRoomMsg);
+    // The store window's premium sale tab; a window that is not up comes up on it (the tab opens only
+    // inside a shown window).
+    void OpenPremiumSaleStore();
     void OpenSimpleStore(const std::string& type);
     void CloseMeLightProxyLight(const std::string& tag);
     void RoomCheckSpecifyMachine(const std::string& info);

@@ -673,6 +673,14 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
 
 // ---- the social-connect reminder ----
 
+platform::Routine BuyKelvoHintAfterClose(platform::Ref<ConnectFacebookHint> hint) {
+    // the queue takes a closed panel off on its next update
+    co_await platform::WaitUntil{[hint] {
+        return !hint || !PanelOrderManager::IsExist() || PanelOrderManager::Instance()->_PanelProxy.get() != hint.get();
+    }};
+    if (hint && hint->PanelStatus() == PanelStatus::Close) hint->ShowBuyKelvoHint();
+}
+
 // The reminder's strip at `at` under `canvas`: its four views, its connect (the social log-in on a
 // worker under `services`), silence and close buttons, opened when the scene's panel queue gives it its turn.
 ConnectFacebookHint* BuildConnectHintPanel(SceneObject& canvas, SceneObject& services, platform::Vector2 at) {
@@ -744,6 +752,11 @@ ConnectFacebookHint* BuildConnectHintPanel(SceneObject& canvas, SceneObject& ser
         h.OpenFaceBookHintIndex();
     });
     hint->_OnClosePanel.AddPersistentListener(frame, [](SceneObject& f) { f.SetActive(false); });
+    // a buy-Kelvo request made while the reminder was queued or shown for another view takes its turn once
+    // the panel queue has moved past this closing (queued again before, the reminder would hold the queue)
+    hint->_OnClosePanel.AddPersistentListener(hint, [](ConnectFacebookHint& h) {
+        if (h.isBuyKelvoHint()) h.StartCoroutine(BuyKelvoHintAfterClose(platform::Ref<ConnectFacebookHint>(&h)));
+    });
     return hint;
 }
 
@@ -865,6 +878,16 @@ void BuildMachineConnectHint(SceneObject& canvas, SlotsMachine& machine, GlixPlu
     // a spin refused for lack of credit is passed on to the platform, which reminds the player to connect
     machine._OnOutOfCoins.AddPersistentListener(&hub, [](GlixPlusModuleProxy& h, double) { h.OnOutOfCoins(); });
     hub._OnOutOfCoins.AddPersistentListener(hint, &ConnectFacebookHint::ShowNotEnoughChipHint);
+}
+
+void AskBuyKelvoHint() {
+    SceneObject* hintObject = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kConnectFacebookHint);
+    auto* hint = hintObject ? hintObject->GetComponent<ConnectFacebookHint>() : nullptr;
+    if (!hint) return;
+    hint->isBuyKelvoHint(true);
+    // a reminder queued or shown already keeps its view (a second queueing would open it twice, the
+    // second time with no view): the request waits for it to close
+    if (hint->PanelStatus() == PanelStatus::Close) hint->ShowBuyKelvoHint();
 }
 
 }  // namespace scenes

@@ -28,6 +28,10 @@ inline constexpr const char* kGiftsLinksServices = "GiftsLinksServices";
 inline constexpr int kGiftShownRows = 6;  // the rows a gift list shows
 
 void BuildLobbyGiftsLinks(platform::SceneObject& canvas);
+// A purchase of Kelvo (gold, or a lottery bet) asks the lobby's social-connect reminder for its buy-Kelvo
+// view, which offers an account not yet connected the connection that keeps what was bought; nothing
+// outside the lobby.
+void AskBuyKelvoHint();
 // A slot machine's social-connect reminder on its `canvas`: a spin the machine refuses for lack of credit
 // goes to the event hub, whose out-of-coins event asks for the out-of-chips reminder.
 void BuildMachineConnectHint(platform::SceneObject& canvas, SlotsMachine& machine, GlixPlusModuleProxy& hub);

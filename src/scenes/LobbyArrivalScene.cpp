@@ -319,19 +319,20 @@ SceneObject* BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
 
 // ---- the room check and the intermediaries ----
 
-void BuildLobbyIntermediaries(SceneObject& services) {
+IntermediaryAssemble* BuildLobbyIntermediaries(SceneObject& services) {
     SceneObject* roomObject = services.CreateChild("RoomCheckProxy");
     roomObject->AddComponent<RoomCheckProxy>()->_RpcRequester = LobbyArrivalRequester(*roomObject);
     SceneObject* bingoObject = services.CreateChild("BingoQuestIntermediary");
     auto* bingo = bingoObject->AddComponent<BingoQuestIntermediary>();
     bingo->_RpcRequester = LobbyArrivalRequester(*bingoObject);
     SceneObject* others = services.CreateChild("Intermediaries");
-    others->AddComponent<IntermediaryAssemble>();
+    auto* assemble = others->AddComponent<IntermediaryAssemble>();
     others->AddComponent<MeLightIntermediary>();
     others->AddComponent<CompetitionIntermediary>();
     others->AddComponent<LottoIntermediary>();
     // The bingo quest's badge counts are asked for with the lobby's start.
     bingo->_InitialAtStart = true;
+    return assemble;
 }
 
 // ---- the rookie tutorial ----
@@ -397,7 +398,8 @@ void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
 
 // ---- the pack check, premium, redeem ----
 
-void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, SceneObject* hallPanel) {
+void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, SceneObject* hallPanel,
+                                IntermediaryAssemble* intermediaries) {
     SceneObject* guide = services.CreateChild("GuideFingerProxy");
     BuildLobbyGuideFinger(canvas, *guide->AddComponent<GuideFingerProxy>());
     SceneObject* checkObject = services.CreateChild("CheckStorePack");
@@ -424,8 +426,19 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
         auto* check = hallPanel->AddComponent<PremiumCheck>();
         check->_OnIsPremium.AddPersistentListener(note->sceneObject(), w::ShowObject);
         check->_OnNotPremium.AddPersistentListener(note->sceneObject(), w::HideObject);
-        if (auto* panel = hallPanel->GetComponent<LobbyHallPanel>())
-            panel->_OpenLobbyHallPanel.AddPersistentListener(check, &PremiumCheck::PremiumStatusCheck);
+        // a player without the membership, whose halls may be locked by level, is offered it: the store
+        // window opens on its premium sale tab, through the lobby's intermediary
+        auto* hall = hallPanel->GetComponent<LobbyHallPanel>();
+        platform::Button* offer = LobbyArrivalButton(
+            *hallPanel, "PremiumButton", "Go premium", {220, 50}, {0, -170},
+            [h = platform::Ref<LobbyHallPanel>(hall), i = platform::Ref<IntermediaryAssemble>(intermediaries)] {
+                if (h) h->CloseLobbyHallPanel();
+                if (i) i->OpenPremiumSaleStore();
+            });
+        offer->sceneObject()->SetActive(false);
+        check->_OnIsPremium.AddPersistentListener(offer->sceneObject(), w::HideObject);
+        check->_OnNotPremium.AddPersistentListener(offer->sceneObject(), w::ShowObject);
+        if (hall) hall->_OpenLobbyHallPanel.AddPersistentListener(check, &PremiumCheck::PremiumStatusCheck);
     }
     SceneObject* premiumObject = services.CreateChild("PremiumProxy");
     auto* premium = premiumObject->AddComponent<PremiumProxy>();
@@ -501,9 +514,9 @@ void BuildLobbyArrival(SceneObject& canvas) {
     BuildLobbyArrivalChain(*services);
     BuildLobbyTutorial(canvas, *services);
     SceneObject* hallPanel = BuildLobbyHalls(canvas, *services);
-    BuildLobbyIntermediaries(*services);
+    IntermediaryAssemble* intermediaries = BuildLobbyIntermediaries(*services);
     BuildLobbyNewbie(canvas, *services);
-    BuildLobbyPremiumAndRedeem(canvas, *services, hallPanel);
+    BuildLobbyPremiumAndRedeem(canvas, *services, hallPanel, intermediaries);
 }
 
 void BuildBootPackCheck(SceneObject& bootDriver) {

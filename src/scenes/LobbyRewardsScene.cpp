@@ -45,7 +45,6 @@
 #include "scenes/ScrollRows.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/GoogleMobileAdsObject.h"
-#include "services/social_network/ConnectFacebookHint.h"
 #include "social/chat/ChatTables.h"
 #include "social/rewards/ChestShowProxy.h"
 
@@ -760,11 +759,7 @@ void LobbyRewardsLottery(SceneObject& canvas) {
         c->SetInfo();
         c->ButtonState();
         // a bought bet asks the social-connect reminder to offer the connection that keeps it
-        SceneObject* hintObject = SceneObject::Find(std::string(kLobbyCanvas) + "/" + kConnectFacebookHint);
-        if (auto* hint = hintObject ? hintObject->GetComponent<ConnectFacebookHint>() : nullptr) {
-            hint->isBuyKelvoHint(true);
-            hint->ShowBuyKelvoHint();
-        }
+        AskBuyKelvoHint();
     });
     Ref<SceneObject> panelRef = panel;
     proxy->_OnEventCount.AddListener([c, panelRef](int32_t) {

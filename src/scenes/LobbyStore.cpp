@@ -2,6 +2,7 @@
 
 #include "boot/CountDownDisplay.h"
 #include "foundation/core/CountDownTimerManager.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicPageController.h"
@@ -9,6 +10,8 @@
 #include "lobby/CallerProxy.h"
 #include "lobby/NewsListProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -18,9 +21,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/GiftsLinksScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
+#include "social/profile/ProfilePanels.h"
 #include "store/MainStoreUI.h"
 #include "store/MainStoreUI_Despoit.h"
 #include "store/MainStoreUI_Novice.h"
@@ -353,6 +358,12 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     success->_OpenPanel.AddPersistentListener(root, open);
     success->_OpenNewBanner.AddPersistentListener(root, open);
     success->_OnOpenVirtualEvent.AddPersistentListener(root, open);
+    // bought gold, once its success closes, asks the social-connect reminder to offer the connection that
+    // keeps it
+    for (Event<>* closed : {&success->_ClosePanel, &success->_CloseNewBanner})
+        closed->AddPersistentListener(success, [](MainStoreUI_BuySucceed& s) {
+            if (s._VipLevelUpData.gold > 0) AskBuyKelvoHint();
+        });
 
     platform::SceneObject* panel = store_w::Rect(*root, "Panel", {680, 300}, {0, 40});
     store_w::Text(*panel, "Title", {0, 120}, {640, 44})->setText("Purchase complete");
@@ -406,6 +417,19 @@ void BuildBuySucceed(platform::SceneObject& canvas, MoneyFlow* flow) {
     }
     vip->_OnShowUIEvent.AddPersistentListener(vipObject,
                                               [](platform::SceneObject& o, bool shown) { o.SetActive(shown); });
+    // its animation: the level-up, then its exit, which asks the display to show the player's values
+    VipLevelUpEffect::Register();
+    std::string error;
+    if (auto controller = platform::AnimatorController::FromJsonText(R"({"name": "VipLevelUp", "layers": [{
+        "defaultState": "VIP_LevelUp", "states": [
+        {"name": "VIP_LevelUp", "length": 0.8, "transitions": [{"to": "VIP_LevelUp_Exit", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "VIP_LevelUp_Exit", "length": 0.3, "behaviours": [{"type": "VipLevelUpEffect"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Idle", "length": 1, "loop": true}]}]})",
+                                                                     &error))
+        vipObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+    else
+        Debug::LogError("store: the VIP level-up's animator controller: " + error);
     success->_OnVipLevelUpEvent.AddPersistentListener(vip, &VipLevelUpControl::SetAnimationValue);
     platform::Ref<platform::SceneObject> rootRef(root), vipRef(vipObject), noteRef(note);
     store_w::Button(*vipObject, "CloseButton", "OK", {200, 72}, {0, -100}, [vipRef, rootRef] {

@@ -9,6 +9,8 @@
 #include "foundation/dialogs/MessageCountDownManager.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "hall/MachineEntry.h"
 #include "platform/core/Object.h"
 #include "platform/services/Gallery.h"
@@ -23,6 +25,7 @@
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/ScrollRows.h"
 #include "scenes/SocialScene.h"
 #include "slot/core/GameProxy.h"
 #include "social/championship/ChampionshipProxy.h"
@@ -464,15 +467,28 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     // the record tabs
     SceneObject* gamePage = RecordPage(*panel, "GameRecord");
     auto* games = gamePage->AddComponent<ProfileGameRecord>();
-    games->_OnSetRecordCount.AddPersistentListener(gamePage, [](SceneObject& page, int32_t count) {
-        using G = GameRecordBoardItem;
-        RebuildRows<G>(page, count,
-                       {{"Name", &G::_OnGameNameText},
-                        {"Room", &G::_OnRoomInfoText},
-                        {"Bet", &G::_OnBetText},
-                        {"Win", &G::_OnWinText},
-                        {"Time", &G::_OnTimeText}});
-    });
+    // every record on a recycled list ("GameRecord/List/Content/Row<i>"), each row filled by its index;
+    // the account tab sizes it to the records at each load
+    DynamicScrollContent* gameRows = ScrollRowsList(
+        *gamePage, "GameRecordRow", {0, -26}, {1160, 448}, {1160, 52}, [](SceneObject& row) {
+            using G = GameRecordBoardItem;
+            auto* item = row.AddComponent<G>();
+            const std::pair<const char*, StringEvent G::*> fields[] = {{"Name", &G::_OnGameNameText},
+                                                                        {"Room", &G::_OnRoomInfoText},
+                                                                        {"Bet", &G::_OnBetText},
+                                                                        {"Win", &G::_OnWinText},
+                                                                        {"Time", &G::_OnTimeText}};
+            float x = -580.0f + 116.0f;
+            for (const auto& [name, event] : fields) {
+                ShowText((*item).*event, ProfileLabel(row, name, {x, 0}, {222, 44}));
+                x += 232.0f;
+            }
+            row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(item, &G::GetDate);
+        });
+    games->_OnSetRecordCount.AddPersistentListener(
+        account, [list = Ref<DynamicScrollContent>(gameRows)](ProfileAccount& a, int32_t) {
+            if (list) a.SetItemCount(*list);
+        });
 
     SceneObject* luckyPage = RecordPage(*panel, "LuckyTimeRecord");
     auto* lucky = luckyPage->AddComponent<ProfileLuckyTimeRecord>();
@@ -573,6 +589,12 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     ProfileButtonAt(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [tabsRef] {
         if (tabsRef) tabsRef->ClosePanel();
     });
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's check of the game-unlock notice, in the panel's bottom corner
+    ProfileButtonAt(*panel, "TestGameUnlockButton", "Test unlock", {540, -320}, {180, 50}, [tabsRef] {
+        if (tabsRef) tabsRef->TestGameUnlock();
+    });
+#endif
     // Every opening shows the account tab first.
     account->OpenAccount.AddPersistentListener(panel, [only, accountObject](SceneObject& p) {
         only(accountObject.get());

@@ -30,6 +30,9 @@
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReserveDataProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
@@ -78,9 +81,13 @@ constexpr const char* kSampleWheelLinkSame = "WheelLinkSame";
 std::string SampleBonusShowController(float seconds, bool fadeOut) {
     const std::string show = platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", seconds);
     if (fadeOut)
+        // "Once" and "Loop" are the light's own shows (a tester plays them on the wheel's light)
         return R"({"name": "Light", "parameters": [{"name": "FadeOut", "type": "Trigger"}],
   "layers": [{"defaultState": "Lit", "states": [
     {"name": "Lit", "length": 1, "loop": true, "transitions": [{"to": "Out", "conditions": [{"parameter": "FadeOut"}]}]},
+    {"name": "Once", "length": 0.5, "transitions": [{"to": "Out", "conditions": [{"parameter": "FadeOut"}]},
+      {"to": "Lit", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Loop", "length": 0.5, "loop": true, "transitions": [{"to": "Out", "conditions": [{"parameter": "FadeOut"}]}]},
     {"name": "Out", "length": )" +
                show +
                R"(, "behaviours": [{"type": "EffectState"}], "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
@@ -534,6 +541,22 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     run->_stopWaitTime = 0.3f;
     for (const auto& identity : ring->_SymbolIdentities)
         if (identity._Rank == SlotModule_SymbolRank::Exit) run->_startGrids = identity._GridIndex;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's hooks of the light
+    {
+        SceneObject* panel = BuildTesterPanel(*title.canvas);
+        platform::Ref<SlotModule::SlotModule_WheelRunPlayer> r(run);
+        TesterPanelButton(*panel, "PlayOnce", 0, [r] {
+            if (r) r->TestPlayOnceAnimation();
+        });
+        TesterPanelButton(*panel, "PlayLoop", 1, [r] {
+            if (r) r->TestPlayLoopAnimation();
+        });
+        TesterPanelButton(*panel, "OtherSix", 2, [r] {
+            if (r) r->TestOtherSix();
+        });
+    }
+#endif
     auto* pay = root->CreateChild("WheelPayResultPlayer")->AddComponent<SlotModule::WheelPayResultPlayer>();
     pay->_maryParameter = ring;
     pay->_slotsMachineParameter = title.assets.machine;

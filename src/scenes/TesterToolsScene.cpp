@@ -11,6 +11,7 @@
 #include "devtools/HackerTools.h"
 #include "devtools/LocalEngineTools.h"
 #include "devtools/SlotTool.h"
+#include "devtools/TesterInput.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -310,6 +311,11 @@ void BuildTesterDebugToolPanel(SceneObject& panel) {
     hacker->transform()->SetAsLastSibling();
 }
 
+// Place `index` of a tester panel's grid: three columns, rows from the top down.
+platform::Vector2 TesterPanelPlace(int32_t index) {
+    return {-200.0f + 200.0f * static_cast<float>(index % 3), 120.0f - 70.0f * static_cast<float>(index / 3)};
+}
+
 }  // namespace
 
 void BuildDebugLogCapture() {
@@ -486,24 +492,62 @@ void BuildSlotReplayInput(SceneObject& canvas) {
                       {100, 48});
 }
 
-void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {
+SceneObject* BuildTitleTestPanel(SceneObject& canvas, const std::vector<std::string>& names, int32_t showIndex,
+                                 const std::function<std::function<void(int32_t)>(SceneObject&)>& add) {
     SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
-    MariBackdoor* door = add(*panel);
-    door->obj = Ref<SceneObject>(panel);
-    door->InputText = Ref<platform::Text>(w::Input(*panel, "Code", {0, -120})->textComponent());
-    Ref<MariBackdoor> d(door);
-    const char* names[] = {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"};
-    for (int32_t i = 0; i < 7; ++i)
-        TesterToolsButton(*panel, names[i], names[i],
-                          {-200.0f + 200.0f * static_cast<float>(i % 3), 120.0f - 70.0f * static_cast<float>(i / 3)},
-                          [d, i] {
-                              if (d) d->btnClick(i);
-                          });
-    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330},
-                      [d] {
-                          if (d) d->btnClick(7);
-                      },
+    const std::function<void(int32_t)> click = add(*panel);
+    for (int32_t i = 0; i < static_cast<int32_t>(names.size()); ++i)
+        TesterPanelButton(*panel, names[static_cast<size_t>(i)], i, [click, i] { click(i); });
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [click, showIndex] { click(showIndex); },
                       {100, 48});
+    return panel;
+}
+
+DllSlotMachineBackend* TitleTestInput(SceneObject& panel) {
+    if (auto* found = tester_input::FindBackend()) return found;
+    return panel.AddComponent<DllSlotMachineBackend>();
+}
+
+SceneObject* BuildTesterPanel(SceneObject& canvas) {
+    SceneObject* panel = TesterToolsPanel(canvas, "BackDoor", {600, 360});
+    Ref<SceneObject> p(panel);
+    TesterToolsButton(*panel, "Close", "Close", {0, -130}, [p] { w::Show(p.get(), false); });
+    TesterToolsButton(canvas, "BackDoorButton", "Back door", {-560, -330}, [p] { w::Show(p.get(), true); }, {100, 48});
+    return panel;
+}
+
+platform::Button* TesterPanelButton(SceneObject& panel, const std::string& name, int32_t index,
+                                    std::function<void()> click) {
+    return TesterToolsButton(panel, name, name, TesterPanelPlace(index), std::move(click));
+}
+
+EgyptBgBackDoor* BuildBonusResultBackDoor(SceneObject& canvas, int32_t results) {
+    SceneObject* panel = BuildTesterPanel(canvas);
+    auto* door = panel->AddComponent<EgyptBgBackDoor>();
+    Ref<EgyptBgBackDoor> d(door);
+    for (int32_t i = 0; i < results; ++i) {
+        platform::Toggle* toggle = TesterToolsToggle(*panel, "Result" + std::to_string(i),
+                                                     "Result " + std::to_string(i), TesterPanelPlace(i), [d](bool on) {
+                                                         if (d) d->SelectTestResult(on);
+                                                     });
+        // as wide as the grid's buttons
+        platform::EnsureRectTransform(*toggle->sceneObject())->setSizeDelta({160, 56});
+        door->_toggles.emplace_back(toggle);
+    }
+    return door;
+}
+
+void BuildMariBackDoor(SceneObject& canvas, const std::function<MariBackdoor*(SceneObject&)>& add) {
+    BuildTitleTestPanel(canvas,
+                        {"Close", "WildRand", "ScatterRand", "RowSame", "AllSame", "ColumnWild", "ColumnTwoWild"}, 7,
+                        [&add](SceneObject& panel) -> std::function<void(int32_t)> {
+                            MariBackdoor* door = add(panel);
+                            door->obj = Ref<SceneObject>(&panel);
+                            door->InputText = Ref<platform::Text>(w::Input(panel, "Code", {0, -120})->textComponent());
+                            return [d = Ref<MariBackdoor>(door)](int32_t i) {
+                                if (d) d->btnClick(i);
+                            };
+                        });
 }
 
 }  // namespace scenes

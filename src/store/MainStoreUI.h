@@ -104,6 +104,7 @@ class VipLevelUpControl : public platform::Component {
     std::vector<VipLevelEvent> _OnStateEvents;
     BoolEvent _OnShowUIEvent;
     IntEvent _OnOldLevel, _OnNewLevel;
+    Event<> _OnShowUserValue;  // the level-up animation has ended: the player's values may show
 
     void SetAnimationValue(const VipLevelUpData& data);
     eVipLevelStatus VipLevelStatus() const {
@@ -111,7 +112,7 @@ class VipLevelUpControl : public platform::Component {
     }
     void VipLevelStatus(eVipLevelStatus status);
     void ShowUI(bool show) { _OnShowUIEvent.Invoke(show); }
-    void ShowUserValue() {}
+    void ShowUserValue() { _OnShowUserValue.Invoke(); }
     // eGold for VIP 5, eBlack for VIP 6, eNomal for every other level.
     static eVipLevelStatus StatusOf(int32_t vip);
 

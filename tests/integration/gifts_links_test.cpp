@@ -10,13 +10,15 @@
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
-#include "services/pictures/PhotoSticker.h"
+#include "lobby/CallerProxy.h"
 #include "platform/core/Time.h"
 #include "platform/services/DynamicLinks.h"
+#include "platform/services/Purchases.h"
 #include "platform/services/PushMessaging.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "services/FirebaseDynamicLinkProxy.h"
+#include "services/pictures/PhotoSticker.h"
 
 namespace {
 
@@ -153,7 +155,8 @@ TEST_F(GiftsLinksTest, ALinksBonusIsClaimedOnceAcrossTwoOpens) {
     ASSERT_TRUE(StepUntil([&] { return ClientGold() == 105000; }));
     EXPECT_EQ(FirebaseDynamicLinkProxy::Instance()->OtherOneLink(), "123");
     EXPECT_TRUE(FirebaseDynamicLinkProxy::Instance()->dynamicLinkEventList.empty());
-    for (const auto& claim : http_->Of("/api/dynamicLink/reward")) EXPECT_EQ(claim.body, (Json{{"data", "fanPage2026"}}));
+    for (const auto& claim : http_->Of("/api/dynamicLink/reward"))
+        EXPECT_EQ(claim.body, (Json{{"data", "fanPage2026"}}));
     // the reward display shows the one payment
     EXPECT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/RewardPanel"); }));
     EXPECT_EQ(ServerGold(uid_), 105000);
@@ -191,8 +194,13 @@ TEST_F(GiftsLinksTest, AFriendsInvitationJoinsHisMachine) {
     ASSERT_TRUE(WaitText("LobbyCanvas/PresentMessagePrompt/Message", "Rival 2 sent you a present"));
     TapWhenShown("LobbyCanvas/PresentMessagePrompt/CloseButton");
     Control("POST", "/__control/links/invite",
-            Json{{"topic", topic}, {"gameType", "slot"}, {"number", "3"}, {"gameId", "9001"}, {"room", "0"},
-                 {"groupId", ""}, {"message", "Rival 2 asks you to play"}});
+            Json{{"topic", topic},
+                 {"gameType", "slot"},
+                 {"number", "3"},
+                 {"gameId", "9001"},
+                 {"room", "0"},
+                 {"groupId", ""},
+                 {"message", "Rival 2 asks you to play"}});
     ASSERT_TRUE(WaitText("LobbyCanvas/InviteMessagePrompt/Message", "Rival 2 asks you to play"));
     TapWhenShown("LobbyCanvas/InviteMessagePrompt/JoinButton");
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "SampleMainGame" || ActiveScene() == "ExitRoom"; }));
@@ -200,6 +208,35 @@ TEST_F(GiftsLinksTest, AFriendsInvitationJoinsHisMachine) {
     const auto entries = http_->Of("/api/slotMac/entry");
     ASSERT_FALSE(entries.empty());
     EXPECT_NE(entries.back().url.find("slotMacNumber=3"), std::string::npos) << entries.back().url;
+}
+
+// Gold bought in the store: once its success closes, a guest's reminder asks him to connect the account
+// that keeps it; bought while the arrival's reminder shows, it follows that reminder instead of taking its
+// place.
+TEST_F(GiftsLinksTest, BoughtGoldBringsTheBuyKelvoReminderAfterTheOneThatShows) {
+    platform::services::PurchasesStandIn::Current().AddProduct("gold.100", "NT$30", "TWD", 30);
+    BootToLobby();
+    const std::string frame = "LobbyCanvas/ConnectFacebookHint/Frame";
+    const std::string hint = frame + "/";
+    // the announcement's turn, then the arrival's reminder
+    TapWhenShown("LobbyCanvas/AnnouncementControl/Body/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(hint + "BootToLobbyHint"); }));
+    CallerProxy::Instance()->Analysis("/buy/pack-7/gold.100.a");
+    TapWhenShown("LobbyCanvas/MainStoreUI_BuySucceed/OkButton");
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_TRUE(Shown(hint + "BootToLobbyHint"));
+    EXPECT_FALSE(Shown(hint + "BuyKelvoHint"));
+    TapWhenShown(hint + "CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(hint + "BuyKelvoHint"); }));
+    EXPECT_FALSE(Shown(hint + "BootToLobbyHint"));
+    TapWhenShown(hint + "CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown(frame); }));
+    // asked for once; a second purchase asks again, at once now that the reminder is free
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_FALSE(Shown(frame));
+    CallerProxy::Instance()->Analysis("/buy/pack-7/gold.100.a");
+    TapWhenShown("LobbyCanvas/MainStoreUI_BuySucceed/OkButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(hint + "BuyKelvoHint"); }));
 }
 
 TEST_F(GiftsLinksTest, ThePlayOfGiftsAndLinksRuns) {

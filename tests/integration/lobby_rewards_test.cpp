@@ -147,10 +147,11 @@ TEST_F(LobbyRewardsTest, ALotteryBetIsSentInOrderAndKeptByTheServer) {
     EXPECT_EQ(log["bets"][0]["bet"], Json::array({1, 3, 7, 9, 15}));
     EXPECT_EQ(TextAt("LobbyCanvas/KelvoLotteryPanel/LastBet/Number0"), "1");
     // the bought bet brings the reminder to connect the account that keeps it
-    // (after the reminder of the arrival from the boot scene, when it still shows)
-    if (Shown("LobbyCanvas/ConnectFacebookHint/Frame/BootToLobbyHint"))
-        ASSERT_TRUE(Tap("LobbyCanvas/ConnectFacebookHint/Frame/CloseButton"));
-    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/ConnectFacebookHint/Frame/BuyKelvoHint"); }));
+    // (after the reminder of the arrival from the boot scene, when that one shows or waits its turn)
+    const std::string hint = "LobbyCanvas/ConnectFacebookHint/Frame/";
+    ASSERT_TRUE(StepUntil([&] { return Shown(hint + "BuyKelvoHint") || Shown(hint + "BootToLobbyHint"); }));
+    if (Shown(hint + "BootToLobbyHint")) ASSERT_TRUE(Tap(hint + "CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown(hint + "BuyKelvoHint"); }));
     // opened again, the draw's bets come from the server
     ASSERT_TRUE(Tap("LobbyCanvas/KelvoLotteryPanel/CloseButton"));
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/KelvoLotteryPanel"); }));

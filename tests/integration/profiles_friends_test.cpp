@@ -7,9 +7,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "foundation/dialogs/NotificationProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/Time.h"
@@ -219,7 +221,7 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
 
     TapWhenClear("LobbyCanvas/ProfileButton");
     TapWhenClear(std::string(kOwn) + "/GameRecordBtn");
-    const std::string games = std::string(kOwn) + "/GameRecord/Rows/";
+    const std::string games = std::string(kOwn) + "/GameRecord/List/Content/";
     ASSERT_TRUE(StepUntil([&] { return Shown(games + "Row1"); }));
     EXPECT_FALSE(engine_->Find(games + "Row2"));
     EXPECT_NE(TextOf(games + "Row0/Name").find("9001"), std::string::npos) << TextOf(games + "Row0/Name");
@@ -245,6 +247,21 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
         EXPECT_FALSE(engine_->Find(lucky + "Row1")) << "opening " << opening;
     }
 }
+
+#ifdef GLIX_TESTER_TOOLS
+// The profile's tester button queues the game-unlock notice (kind 13), without a picture.
+TEST_F(ProfilesFriendsTest, TheProfilesTesterButtonQueuesTheGameUnlockNotice) {
+    BootToLobby();
+    TapWhenClear("LobbyCanvas/ProfileButton");
+    NotificationProxy::_NotificationDatas.clear();
+    NotificationProxy::notificationInfo.reset();
+    TapWhenClear(std::string(kOwn) + "/TestGameUnlockButton");
+    ASSERT_EQ(NotificationProxy::_NotificationDatas.size(), 1u);
+    EXPECT_EQ(NotificationProxy::_NotificationDatas.front().class1, 13);
+    EXPECT_FALSE(NotificationProxy::_NotificationDatas.front().sprite);
+    EXPECT_EQ(NotificationProxy::TemplateName(NotificationProxy::_NotificationDatas.front()), "GameUnlock");
+}
+#endif
 
 TEST_F(ProfilesFriendsTest, ThePlayOfProfilesAndFriendsRuns) {
     BootToLobby();

@@ -20,6 +20,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Text.h"
 #include "store/DepartmentStoreLayOut.h"
+#include "store/MainStoreUI.h"
 #include "store/MoneyFlow.h"
 
 namespace {
@@ -113,11 +114,17 @@ TEST_F(StoreWindowClientTest, ANovicePackIsCreditedOnceAndShowsItsBanner) {
     EXPECT_FALSE(Shown(std::string(kStoreWindowSuccess) + "/Panel"));
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 400000);
     EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // held while the success shows
+    int valuesShown = 0;
+    engine_->FindComponent<VipLevelUpControl>(std::string(kStoreWindowSuccess) + "/VipLevelUp")
+        ->_OnShowUserValue.AddListener([&valuesShown] { ++valuesShown; });
     ASSERT_TRUE(Tap(std::string(kStoreWindowSuccess) + "/OkButton"));
     EXPECT_TRUE(PipelineFree());
-    // the first purchase raised the VIP level, shown after the success
+    // the first purchase raised the VIP level, shown after the success; its animation's end shows the values
     ASSERT_TRUE(WaitShown(std::string(kStoreWindowSuccess) + "/VipLevelUp"));
     EXPECT_EQ(TextOf(std::string(kStoreWindowSuccess) + "/VipLevelUp/Levels"), "VIP 1");
+    EXPECT_EQ(valuesShown, 0);
+    engine_->Advance(1.5);
+    EXPECT_EQ(valuesShown, 1);
     ASSERT_TRUE(Tap(std::string(kStoreWindowSuccess) + "/VipLevelUp/CloseButton"));
     engine_->Advance(5);
     const Json log = Api("/api/standin/buy/log");

@@ -1,15 +1,20 @@
 #include "social/profile/ProfilePanels.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "content/I18n.h"
 #include "foundation/core/UTC.h"
+#include "foundation/dialogs/NotificationProxy.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/ui/Text.h"
 #include "social/profile/ProfileRecordTabs.h"
+#include "store/MainStoreUI.h"
 
 namespace {
 
@@ -96,6 +101,20 @@ void ProfileAccount::ShowFBConnectBtn(int32_t class1) {
 
 // ---- the tab switcher ----
 
+void ProfileAccount::SetItemCount(DynamicScrollContent& obj) {
+    const size_t records = GameRecordBoardItem::Records().size();
+    obj.setElementCount(static_cast<int32_t>(std::min<size_t>(records, std::numeric_limits<int32_t>::max())));
+    obj.ReloadItmes();
+}
+
+#ifdef GLIX_TESTER_TOOLS
+void PlayerProfilePanel::TestGameUnlock() {
+    NotificationInfo info;
+    info.class1 = 13;
+    NotificationProxy::Enqueue(info);
+}
+#endif
+
 void PlayerProfilePanel::ChangeButtonLayoutOrder(int32_t Index) {
     platform::Ref<platform::SceneObject>* button = Index == 0   ? &AccountBtn
                                                    : Index == 1 ? &GameRecordBtn
@@ -142,4 +161,15 @@ void OtherProfileAccountPanel::GetStatus(const std::string& status) {
 
 void OtherProfileAccountPanel::SetLastLoginTime(int64_t timeStamp) {
     _OnLastLoginTimeSet.Invoke(ProfilePanelSeconds(timeStamp));
+}
+
+void VipLevelUpEffect::Register() {
+    platform::StateMachineBehaviourRegistry::Register<VipLevelUpEffect>(kTypeName);
+}
+
+void VipLevelUpEffect::OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                                   int layerIndex) {
+    (void)layerIndex;
+    if (!animator || !stateInfo.IsName(kExitState)) return;
+    if (auto* control = animator->GetComponent<VipLevelUpControl>()) control->ShowUserValue();
 }

@@ -1,7 +1,8 @@
 // The profile page's panel parts: its download gate (MyInformationDownloadCtrl), the account tab
 // (ProfileAccount: balances, level, VIP, followers, account links, phone, titles, medals, presents,
 // stamps and plates of the own player), the tab switcher (PlayerProfilePanel), the own info block
-// (PlayerProfileInfoPanel) and the other player's block (OtherProfileAccountPanel).
+// (PlayerProfileInfoPanel), the other player's block (OtherProfileAccountPanel) and the VIP level-up
+// animation's hook (VipLevelUpEffect).
 #pragma once
 
 #include <array>
@@ -12,11 +13,13 @@
 #include "content/SystemDownloadCtrl.h"
 #include "events/rewards/StampAlbumTextureDataEvents.h"
 #include "foundation/core/Events.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "social/profile/ProfileRecordEvents.h"
 #include "store/PresentBoxElementData.h"
 
+class DynamicScrollContent;
 namespace platform {
 class SceneObject;
 class Text;
@@ -54,6 +57,8 @@ class ProfileAccount : public platform::Component {
     void ShowPlayerProperty();
     void ShowPlayerVip();
     void ShowFBConnectBtn(int32_t class1);
+    // The recycled list `obj` holds as many rows as the player has game records, filled afresh.
+    void SetItemCount(DynamicScrollContent& obj);
     // The VIP level the profile shows: one below the real one while the top level is hidden.
     static int32_t ShownVip(int32_t vip, bool hidden) { return hidden ? vip - 1 : vip; }
 };
@@ -77,6 +82,11 @@ class PlayerProfilePanel : public platform::Component {
     // lucky-time record's; other values change nothing.
     void ChangeButtonLayoutOrder(int32_t Index);
     void CheckUnlockLv(int32_t) {}
+    void TestLuckyTimeUnlock() {}
+#ifdef GLIX_TESTER_TOOLS
+    // Queues the game-unlock top notice (kind 13), with no picture.
+    void TestGameUnlock();
+#endif
 };
 
 class PlayerProfileInfoPanel : public platform::Component {
@@ -101,4 +111,15 @@ class OtherProfileAccountPanel : public platform::Component {
 
     void GetStatus(const std::string& status);
     void SetLastLoginTime(int64_t timeStamp);
+};
+
+// On the VIP level-up animation: leaving its state "VIP_LevelUp_Exit" asks the animated object's
+// VipLevelUpControl to show the player's values. Registered as "VipLevelUpEffect".
+class VipLevelUpEffect : public platform::StateMachineBehaviour {
+  public:
+    static constexpr const char* kTypeName = "VipLevelUpEffect";
+    static constexpr const char* kExitState = "VIP_LevelUp_Exit";
+    static void Register();
+    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
 };

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/text/Base64.h"
+#include "scenes/ScrollRows.h"
 #include "slot/core/GameProxy.h"
 #include "social/profile/OtherProfileInfoRequest.h"
 #include "social/profile/ProfileInfoUpdateRequest.h"
@@ -13,6 +18,7 @@
 #include "social/profile/ProfileRecordTabs.h"
 #include "social/profile/ProfileViews.h"
 #include "social/profile/RecordProxy.h"
+#include "store/MainStoreUI.h"
 
 namespace {
 
@@ -408,3 +414,55 @@ TEST_F(ProfileTest, TheViewsShowMedalsTitlesPlatesAndWhereabouts) {
 }
 
 }  // namespace
+
+TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItAgain) {
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    auto* account = object_->AddComponent<ProfileAccount>();
+    std::vector<int32_t> filled;
+    DynamicScrollContent* list = scenes::ScrollRowsList(
+        *object_, "GameRow", {0, 0}, {600, 400}, {600, 50}, [&filled](platform::SceneObject& row) {
+            row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddListener(
+                [&filled](int32_t index) { filled.push_back(index); });
+        });
+    Step();
+    // the count follows the records each time: a list left longer than the records is cut back
+    for (size_t records : {3u, 0u, 2u}) {
+        GameRecordDate record;
+        record.GameId = "9001";
+        game->GameRecordDates(std::vector<GameRecordDate>(records, record));
+        filled.clear();
+        account->SetItemCount(*list);
+        Step();
+        EXPECT_EQ(list->ElementCount(), static_cast<int32_t>(records));
+        std::vector<int32_t> expected(records);
+        for (size_t i = 0; i < records; ++i) expected[i] = static_cast<int32_t>(i);
+        EXPECT_EQ(filled, expected) << records << " records";
+    }
+}
+
+TEST_F(ProfileTest, TheVipLevelUpHookShowsTheValuesOnLeavingItsExitStateOnly) {
+    VipLevelUpEffect::Register();
+    std::string error;
+    // the hook stands on both states: only leaving the exit state counts
+    auto controller = platform::AnimatorController::FromJsonText(R"({"name": "VipLevelUp", "layers": [{
+        "defaultState": "VIP_LevelUp", "states": [
+        {"name": "VIP_LevelUp", "length": 0.5, "behaviours": [{"type": "VipLevelUpEffect"}],
+         "transitions": [{"to": "VIP_LevelUp_Exit", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "VIP_LevelUp_Exit", "length": 0.5, "behaviours": [{"type": "VipLevelUpEffect"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Idle", "length": 1, "loop": true}]}]})",
+                                                                 &error);
+    ASSERT_TRUE(controller) << error;
+    platform::SceneObject* shown = platform::SceneObject::Create("VipLevelUp");
+    auto* control = shown->AddComponent<VipLevelUpControl>();
+    int values = 0;
+    control->_OnShowUserValue.AddListener([&values] { ++values; });
+    shown->AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+    Step();
+    Advance(0.75);
+    EXPECT_EQ(values, 0);
+    Advance(0.5);
+    EXPECT_EQ(values, 1);
+    Advance(2);
+    EXPECT_EQ(values, 1);
+}

@@ -1,5 +1,6 @@
 #include "titles/big_reels/DoorComboScenes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -205,6 +209,18 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.machine) return;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's buttons of prepared windows in the main game (index 11 opens them)
+    if (type == SlotType::MainGame)
+        scenes::BuildTitleTestPanel(*title.canvas,
+                                    {"Close", "S1", "SP1", "SP2", "SP3", "SP4", "SP5", "SP6", "SP7", "SP8", "SP9"}, 11,
+                                    [](platform::SceneObject& panel) -> std::function<void(int32_t)> {
+                                        auto* buttons = scenes::AddTitleTestButtons<RerovOriz_TestBtn>(panel);
+                                        return [b = platform::Ref<RerovOriz_TestBtn>(buttons)](int32_t i) {
+                                            if (b) b->BtnClick(i);
+                                        };
+                                    });
+#endif
     *window = DoorComboWindowResult(scene);
     scenes::BuildSampleOutFrame(title);
     SpinPlayer* spin = title.spin;

@@ -1,5 +1,6 @@
 #include "titles/big_reels/PigGoldScenes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@
 #include "scenes/SampleFeatureScenes.h"
 #include "scenes/SampleOutFrame.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -277,6 +281,17 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin || !title.machine || !*check) return;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's buttons of prepared windows in the main game (index 5 opens them)
+    if (type == SlotType::MainGame)
+        scenes::BuildTitleTestPanel(*title.canvas, {"Close", "S1", "W1", "W2", "W3"}, 5,
+                                    [](platform::SceneObject& panel) -> std::function<void(int32_t)> {
+                                        auto* buttons = scenes::AddTitleTestButtons<DeduzuRE_TestBtn>(panel);
+                                        return [b = platform::Ref<DeduzuRE_TestBtn>(buttons)](int32_t i) {
+                                            if (b) b->BtnClick(i);
+                                        };
+                                    });
+#endif
     // the scatters stand larger on the out-of-frame layer over the reels
     scenes::BuildSampleOutFrame(title);
     // each reel's hints as it stops

@@ -26,6 +26,11 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/LocalEngineTools.h"
+#include "platform/ui/Dropdown.h"
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -230,8 +235,32 @@ void BuildDidurArovid(platform::Scene& scene) {
     spin->_OnPlaySpecialEffect.AddPersistentListener(keeper,
                                                      [](DidurArovid::DidurArovidSpecialPlayer& k, const Response& r) {
                                                          if (r) r->UpdateScheme();
+#ifdef GLIX_TESTER_TOOLS
+                                                         k.DebugResetResponse(r);
+#endif
                                                          k.Play(r);
                                                      });
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's choice of the keeper's step: the drop-down's flags replace the answer's ("None" keeps them)
+    {
+        SceneObject* panel = BuildTesterPanel(*title.canvas);
+        SceneObject* testObject = panel->CreateChild("TestBtn");
+        platform::RectTransform* rect = platform::EnsureRectTransform(*testObject);
+        rect->setSizeDelta({300, 56});
+        rect->setAnchoredPosition({0, 60});
+        DllSlotMachineBackend* input = TitleTestInput(*panel);
+        auto* test = testObject->AddComponent<TestBtn>();
+        test->dll = platform::Ref<DllSlotMachineBackend>(input);
+        test->obj = platform::Ref<SceneObject>(panel);
+        for (const char* name : {"Wild columns", "Wild columns (2)", "Row", "All same", "Random wilds"})
+            test->rollDatas.push_back({name, {}, {}, false, false, {}});
+        auto* choice = testObject->AddComponent<platform::Dropdown>();
+        choice->setTargetGraphic(testObject->AddComponent<platform::Image>());
+        choice->setCaptionText(kit::Label(*testObject, "Label", {280, 44}, {0, 0}));
+        test->dropdown = platform::Ref<platform::Dropdown>(choice);
+        keeper->Test = platform::Ref<TestBtn>(test);
+    }
+#endif
     keeper->OnStop.AddPersistentListener(spin, [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); });
     keeper->OnListen.AddPersistentListener(
         keeper, [](DidurArovid::DidurArovidSpecialPlayer& k, const Response&) { k.ReelListenStopAllReel(); });

@@ -181,6 +181,9 @@ void BuildZarezudORBonusGame(platform::Scene& scene) {
     title.engine->_OnBonusGameRawData.AddPersistentListener(reader,
                                                             &SlotModule::ZuzuvoZidovPayTableProducer::GenerateRawData);
     AddZuzuvoZidovCards(title, *bonus, *controller, *reader, *score, *reconnect);
+#ifdef GLIX_TESTER_TOOLS
+    BuildZarezudORTestResult(title, controller);
+#endif
     reader->_OnNoData.AddPersistentListener(controller, &SlotModule::ZuzuvoZidovController::StepMissing);
     // the game server's steps: an answer without a step, or a failed request, ends the bonus
     controller->_GetBonusSpinAPI.AddPersistentListener(title.backend,

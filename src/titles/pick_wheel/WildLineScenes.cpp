@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/WildLineScenes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@
 #include "platform/ui/Sprite.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -380,6 +384,16 @@ void BuildRazorudi(platform::Scene& scene) {
     };
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.machine) return;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's buttons of prepared windows (index 7 opens them)
+    BuildTitleTestPanel(*title.canvas, {"Close", "S1", "W1", "W2", "W3", "W3Allword", "S1NoFree"}, 7,
+                        [](platform::SceneObject& panel) -> std::function<void(int32_t)> {
+                            auto* buttons = AddTitleTestButtons<Razorudi_TextBtn>(panel);
+                            return [b = platform::Ref<Razorudi_TextBtn>(buttons)](int32_t i) {
+                                if (b) b->btnClick(i);
+                            };
+                        });
+#endif
     kind->PlayEffectTime = 3;
     kind->_effectDelayTime = 0.3f;
     allword->_KindPayResultPlayer = kind;

@@ -22,6 +22,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SampleFeatureScenes.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/TesterInput.h"
+#include "platform/ui/InputField.h"
+#include "scenes/PanelWidgets.h"
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -44,6 +50,9 @@
 #include "titles/pick_wheel/ZarezudOR/ZarezudORWildPlayers.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_ChoiceSymbolPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_SelectBonus.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
+#endif
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovCards.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovController.h"
 #include "titles/pick_wheel/ZarezudOR/ZuzuvoZidovPayTableProducer.h"
@@ -360,6 +369,9 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
     reconnect->_OnReconnect.AddPersistentListener(numbers, [](InnerSlotByPic& slot, const std::vector<int32_t>& n) {
         if (std::none_of(n.begin(), n.end(), [](int32_t v) { return v < 0; })) slot.ShowResult(n);
     });
+#ifdef GLIX_TESTER_TOOLS
+    BuildZarezudORTestResult(title, nullptr);
+#endif
 }
 
 }  // namespace
@@ -536,6 +548,44 @@ SceneObject* ZuzuvoZidovPicture(SceneObject& parent, const std::string& name, co
 }
 
 }  // namespace
+
+#ifdef GLIX_TESTER_TOOLS
+void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards) {
+    if (!title.canvas) return;
+    SceneObject* panel = BuildTesterPanel(*title.canvas);
+    auto* aid = panel->AddComponent<ZarezudOR_TestResult>();
+    platform::Ref<ZarezudOR_TestResult> a(aid);
+    if (cards) {
+        panel_widgets::Input(*panel, "PlayerResult", {-150, 120}, [a](const std::string& t) {
+            if (a) a->PlayerResult(t);
+        });
+        panel_widgets::Input(*panel, "GoldenResult", {150, 120}, [a](const std::string& t) {
+            if (a) a->GoldenResult(t);
+        });
+        TesterPanelButton(*panel, "Check", 4, [a] {
+            if (a) a->CheckBG3RoundResult();
+        });
+        cards->_OnTestResult.AddPersistentListener(aid, &ZarezudOR_TestResult::CheckBG3RoundResult);
+        return;
+    }
+    const std::pair<const char*, void (ZarezudOR_TestResult::*)()> kinds[] = {
+        {"InnerAllSame", &ZarezudOR_TestResult::BG1InnerAllSame},
+        {"InnerTwoSameAdjacent", &ZarezudOR_TestResult::BG1InnerTwoSameAdjacent},
+        {"InnerTwoSameNotAdjacent", &ZarezudOR_TestResult::BG1InnerTwoSameNotAdjacent},
+        {"InnerAllDifferent", &ZarezudOR_TestResult::BG1InnerAllDifferent}};
+    int32_t place = 0;
+    for (const auto& [name, kind] : kinds)
+        TesterPanelButton(*panel, name, place++, [a, kind = kind] {
+            if (a) (a.get()->*kind)();
+        });
+    platform::InputField* outer = panel_widgets::Input(*panel, "OuterResult", {0, -20});
+    platform::Ref<platform::InputField> o(outer);
+    TesterPanelButton(*panel, "Outer", 5, [a, o] {
+        int32_t n = 0;
+        if (a && o && tester_input::ParseInt(o->text(), n)) a->CheckBG1OuterResult(n);
+    });
+}
+#endif
 
 void AddZuzuvoZidovCards(SlotTitleScene& title, SceneObject& bonus, SlotModule::ZuzuvoZidovController& controller,
                          SlotModule::ZuzuvoZidovPayTableProducer& reader, SlotModule::ZuzuvoZidovScorePlayer& score,

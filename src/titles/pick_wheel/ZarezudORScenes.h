@@ -33,5 +33,11 @@ void AddZuzuvoZidovCards(SlotTitleScene& title, platform::SceneObject& bonus,
                          SlotModule::ZuzuvoZidovScorePlayer& score, ZuzuvoZidovReconnect& reconnect);
 // The free games: each spin's sent and changed wilds before its pay, the spins it adds after.
 void RegisterZarezudORFreeScene();
+#ifdef GLIX_TESTER_TOOLS
+// The tester's aid of a bonus scene on "Canvas/BackDoor" (opened by "Canvas/BackDoorButton"): with the
+// card bonus's `cards` controller its two card fields and its check, which the controller also asks for
+// while its test result is on; without, the wheel bonus's inner kinds and outer number.
+void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards);
+#endif
 
 }  // namespace scenes

@@ -20,6 +20,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -543,6 +546,13 @@ constexpr int32_t kDezurDoors = 4;
 void BuildDezurBonusGame(platform::Scene& scene) {
     SmallBonusScene bonus = BuildSmallBonus(scene, kDezurBonusGame, kDezur, "DezurDoors");
     if (!bonus.flow) return;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's choice of a round's result (0 the exit, 1 to 3 the multipliers), kept as the bonus's
+    // test input; the bonus asks the game server for its rounds, so it waits there
+    scenes::BuildBonusResultBackDoor(*bonus.title.canvas, kDezurDoors)
+        ->_OnInputData.AddPersistentListener(
+            bonus.controller, [](BonusGameController& c, const platform::Json& input) { c._InputData = input; });
+#endif
     platform::SceneObject& root = *bonus.root;
     auto* doors = root.AddComponent<EgpytBG2ItemController>();
     platform::Text* level = SmallText(root, "Level", {0, 170});

@@ -441,6 +441,14 @@ void SlotModule_WheelRunPlayer::PlayWheelItemAnimation(const std::string& name) 
         if (auto* animator = _effect->GetComponent<platform::Animator>()) animator->Play(name);
 }
 
+#ifdef GLIX_TESTER_TOOLS
+void SlotModule_WheelRunPlayer::TestOtherSix() {
+    auto record = std::make_shared<SlotModule_BonusResponse>();
+    record->WheelResultData.OuterObj = static_cast<SlotModule_SymbolRank>(64);
+    CreateNewAndRun(std::move(record));
+}
+#endif
+
 void SlotModule_WheelRunPlayer::PlayLastOtherEffectAnimation(const std::string& name) {
     if (!_otherSymbolEffect.empty() && _otherSymbolEffect.back())
         if (auto* animator = _otherSymbolEffect.back()->GetComponent<platform::Animator>()) animator->Play(name);

@@ -149,11 +149,24 @@ class SlotModule_WheelRunPlayer : public platform::Component {
     void CheckOtherEffect();
     void PlayWheelItemAnimation(const std::string& name);
     void PlayLastOtherEffectAnimation(const std::string& name);
+#ifdef GLIX_TESTER_TOOLS
+    // A tester's hooks: the main light's "Once" and "Loop" states, and an extra light run to a cell of
+    // the symbol 64.
+    void TestPlayOnceAnimation() {
+        PlayWheelItemAnimation("Once");
+    }
+    void TestPlayLoopAnimation() {
+        PlayWheelItemAnimation("Loop");
+    }
+    void TestOtherSix();
+#endif
 
   private:
     const SlotModule_WheelSymbolIdentity* IdentityOf(SlotModule_SymbolRank rank) const;
     int32_t RingLength() const;
-    int32_t Step() const { return _skipGridCount + 1; }
+    int32_t Step() const {
+        return _skipGridCount + 1;
+    }
     void PlaceStart(int32_t cell);
     Effect* PlayEffect();
     void StepOn(Effect* lit);

@@ -1,5 +1,6 @@
 #include "titles/lamp_ring/zazer/ZazerScenes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
+#ifdef GLIX_TESTER_TOOLS
+#include "scenes/TesterToolsScene.h"
+#endif
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
@@ -78,6 +82,17 @@ void BuildZazerMain(platform::Scene& scene, const std::string& name) {
     };
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.chainEnd) return;
+#ifdef GLIX_TESTER_TOOLS
+    // the tester's buttons of prepared windows (index 6 opens them)
+    if (name == kZazer)
+        scenes::BuildTitleTestPanel(*title.canvas, {"Close", "S1", "W1", "W2", "W3", "W4"}, 6,
+                                    [](platform::SceneObject& panel) -> std::function<void(int32_t)> {
+                                        auto* buttons = scenes::AddTitleTestButtons<Zazer_TextBtn>(panel);
+                                        return [b = platform::Ref<Zazer_TextBtn>(buttons)](int32_t i) {
+                                            if (b) b->BtnClick(i);
+                                        };
+                                    });
+#endif
 
     // the hint: one pooled effect when the second entry's sp says so
     platform::SceneObject* hintObject = platform::SceneObject::Create("DragonPlayer");

@@ -1,5 +1,9 @@
 #include "titles/pick_wheel/DidurArovid/DidurArovidKeeper.h"
 
+#ifdef GLIX_TESTER_TOOLS
+#include "devtools/LocalEngineTools.h"
+#include "platform/ui/Dropdown.h"
+#endif
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -187,6 +191,13 @@ Effect* DidurArovidSpecialPlayer::PlayBeforeEffect(const DidurArovidSchemeAndRes
 }
 
 #ifdef GLIX_TESTER_TOOLS
+void DidurArovidSpecialPlayer::DebugResetResponse(Response response) {
+    if (!Test) Test = platform::Ref<TestBtn>(platform::Object::FindObjectOfType<TestBtn>(true));
+    // the first option is no choice: the answer's own flags stay
+    if (!Test || !Test->dropdown || Test->dropdown->value() == 0) return;
+    DebugResetResponse(std::move(response), Test->dropdown->value());
+}
+
 void DidurArovidSpecialPlayer::DebugResetResponse(Response response, int32_t choice) {
     if (!response || response->SCRIPT_DATA_ST.empty()) return;
     auto& entry = response->SCRIPT_DATA_ST[0];

@@ -27,6 +27,9 @@
 
 class Effect;
 class SpinPlayer;
+#ifdef GLIX_TESTER_TOOLS
+class TestBtn;
+#endif
 namespace platform {
 class Animator;
 class Transform;
@@ -90,6 +93,10 @@ class DidurArovidSpecialPlayer : public platform::Component {
     void ShootBall(Effect* effect);
     Effect* PlayBeforeEffect(const DidurArovidSchemeAndResponse& sp, bool check);
 #ifdef GLIX_TESTER_TOOLS
+    platform::Ref<TestBtn> Test;  // the scene's tester panel, found at the first use
+    // Forces the flags by the choice on the tester panel's drop-down (none while it shows its first
+    // option, or without a panel).
+    void DebugResetResponse(Response response);
     // Forces the first script entry's flags by a tester's choice (1, 2 wild columns; 3 a row; 4 all
     // same; 5 random wilds) and copies them to the response's cells.
     void DebugResetResponse(Response response, int32_t choice);

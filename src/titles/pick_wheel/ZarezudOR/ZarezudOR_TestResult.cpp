@@ -2,6 +2,7 @@
 
 #ifdef GLIX_TESTER_TOOLS
 
+#include "devtools/TesterInput.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -28,14 +29,23 @@ int32_t ZarezudORTestNumber(const std::string& text) {
     return 0;
 }
 
+// The bet of the current main-game result; 0 without one.
+double ZarezudORTestBet() {
+    return GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
+               ? GameProxy::Instance()->SlotModule_Response()->Bet
+               : 0;
+}
+
+std::vector<int32_t> ZarezudORTestInner(int32_t kind) {
+    return ZarezudOR_TestResult::InnerOfKind(kind, [] { return tester_input::Draw(0, 10); });
+}
+
 }  // namespace
 
 void ZarezudOR_TestResult::CheckBG3RoundResult() {
     if (!RandEngineProxy::IsExist()) return;
     auto* engine = RandEngineProxy::Instance();
-    const double bet = GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response()
-                           ? GameProxy::Instance()->SlotModule_Response()->Bet
-                           : 0;
+    const double bet = ZarezudORTestBet();
     engine->OnlyCallResultByMethodName(SlotModule::ZuzuvoZidovController::kRoundMethod, bet);
     _playerResult = ZarezudORTestTrim(_playerResult);
     _goldenResult = ZarezudORTestTrim(_goldenResult);
@@ -43,6 +53,34 @@ void ZarezudOR_TestResult::CheckBG3RoundResult() {
     input["player_result"] = ZarezudORTestNumber(_playerResult);
     input["golden_result"] = ZarezudORTestNumber(_goldenResult);
     engine->GetResultByMethodName(kCheckMethod, bet, input);
+}
+
+void ZarezudOR_TestResult::BG1InnerAllSame() {
+    CheckBG1InnerResult(ZarezudORTestInner(0));
+}
+
+void ZarezudOR_TestResult::BG1InnerTwoSameAdjacent() {
+    CheckBG1InnerResult(ZarezudORTestInner(1));
+}
+
+void ZarezudOR_TestResult::BG1InnerTwoSameNotAdjacent() {
+    CheckBG1InnerResult(ZarezudORTestInner(2));
+}
+
+void ZarezudOR_TestResult::BG1InnerAllDifferent() {
+    CheckBG1InnerResult(ZarezudORTestInner(3));
+}
+
+void ZarezudOR_TestResult::CheckBG1InnerResult(const std::vector<int32_t>& innerResults) {
+    if (!RandEngineProxy::IsExist()) return;
+    RandEngineProxy::Instance()->GetResultByMethodName(kInnerMethod, ZarezudORTestBet(),
+                                                       platform::Json{{"inner_result", innerResults}});
+}
+
+void ZarezudOR_TestResult::CheckBG1OuterResult(int32_t outerResults) {
+    if (!RandEngineProxy::IsExist()) return;
+    RandEngineProxy::Instance()->GetResultByMethodName(kOuterMethod, ZarezudORTestBet(),
+                                                       platform::Json{{"outer_result", outerResults}});
 }
 
 #endif

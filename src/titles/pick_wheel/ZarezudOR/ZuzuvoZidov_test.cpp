@@ -306,6 +306,55 @@ TEST_F(ZuzuvoZidovTest, TheTestersAidForcesTheTypedCardsAndItsAnswerIsARoundStep
     EXPECT_EQ(StandInRandEngine::Inputs(ZuzuvoZidovController::kSwapMethod).size(), 1u);
     StandInRandEngine::Reset();
 }
+
+TEST(ZarezudORTestResult, EachInnerKindHoldsItsPatternAndDrawsAgainForTakenNumbers) {
+    struct Case {
+        int32_t kind;
+        std::vector<int32_t> draws;
+        std::vector<int32_t> want;
+    };
+    const std::vector<Case> cases = {
+        {0, {6}, {6, 6, 6}},
+        {1, {4, 4, 4, 7}, {4, 4, 7}},
+        {2, {1, 1, 3}, {1, 3, 1}},
+        {3, {2, 2, 5, 2, 5, 9}, {2, 5, 9}},
+    };
+    for (const Case& c : cases) {
+        size_t next = 0;
+        const auto inner = ZarezudOR_TestResult::InnerOfKind(c.kind, [&] { return c.draws.at(next++); });
+        EXPECT_EQ(inner, c.want) << "kind " << c.kind;
+        EXPECT_EQ(next, c.draws.size()) << "kind " << c.kind;
+    }
+}
+
+TEST_F(ZuzuvoZidovTest, TheWheelAidsSendTheirInnerNumbersAndOuterNumberToTheEngine) {
+    StandInRandEngine::Reset();
+    StandInRandEngine::Queue(ZarezudOR_TestResult::kInnerMethod, "{}");
+    StandInRandEngine::Queue(ZarezudOR_TestResult::kOuterMethod, "{}");
+    Build(BackendType::Dll, 3);
+    engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    auto* aid = controller->sceneObject()->AddComponent<ZarezudOR_TestResult>();
+    aid->BG1InnerAllSame();
+    aid->BG1InnerTwoSameNotAdjacent();
+    aid->CheckBG1OuterResult(10);
+    const auto& inner = StandInRandEngine::Inputs(ZarezudOR_TestResult::kInnerMethod);
+    ASSERT_EQ(inner.size(), 2u);
+    const auto same = platform::Json::parse(inner[0])["inner_result"].get<std::vector<int32_t>>();
+    ASSERT_EQ(same.size(), 3u);
+    EXPECT_TRUE(same[0] >= 0 && same[0] <= 9);
+    EXPECT_EQ(same, std::vector<int32_t>(3, same[0]));
+    const auto parted = platform::Json::parse(inner[1])["inner_result"].get<std::vector<int32_t>>();
+    ASSERT_EQ(parted.size(), 3u);
+    EXPECT_EQ(parted[0], parted[2]);
+    EXPECT_NE(parted[0], parted[1]);
+    const auto& outer = StandInRandEngine::Inputs(ZarezudOR_TestResult::kOuterMethod);
+    ASSERT_EQ(outer.size(), 1u);
+    const auto sent = platform::Json::parse(outer[0]);
+    EXPECT_EQ(sent["outer_result"], 10);
+    // with the bonus bet's standard inputs
+    EXPECT_TRUE(sent.contains("hall_idx"));
+    StandInRandEngine::Reset();
+}
 #endif
 
 TEST(ZuzuvoZidovReconnect, PendingRoundIsShownAgainOtherwiseTheNextStepIsAskedFor) {
