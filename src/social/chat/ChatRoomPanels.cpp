@@ -7,9 +7,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "social/chat/ChatRoomProxy.h"
-#include "social/chat/GMChat.h"
-#include "social/chat/PrivateChatProxy.h"
 #include "social/chat/ChatTables.h"
+#include "social/chat/GMChat.h"
+#include "social/chat/GroupChatProxy.h"
+#include "social/chat/PrivateChatProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 
 namespace {
@@ -112,6 +113,12 @@ void ChatRoomMessage::GetPrivateMessageData(size_t index) {
 void ChatRoomMessage::GetGMMessageData(size_t index) {
     if (!GMChatProxy::IsExist()) return;
     const GMChatProxy* chat = GMChatProxy::Instance();
+    if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
+}
+
+void ChatRoomMessage::GetGroupChatMessageData(size_t index) {
+    if (!GroupChatProxy::IsExist()) return;
+    const GroupChatProxy* chat = GroupChatProxy::Instance();
     if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
 }
 
