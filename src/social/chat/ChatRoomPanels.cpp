@@ -2,8 +2,10 @@
 
 #include <ctime>
 
+#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "social/chat/ChatRoomProxy.h"
@@ -119,7 +121,11 @@ void ChatRoomMessage::GetGMMessageData(size_t index) {
 void ChatRoomMessage::GetGroupChatMessageData(size_t index) {
     if (!GroupChatProxy::IsExist()) return;
     const GroupChatProxy* chat = GroupChatProxy::Instance();
-    if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
+    if (index < chat->ChatRoomDataList().size()) {
+        Initialize(chat->GetMessageData(index));
+    } else {
+        Debug::Log(platform::Format("group chat: no line {0} of {1}", index, chat->ChatRoomDataList().size()));
+    }
 }
 
 void ChatRoomMessage::Despawn() {

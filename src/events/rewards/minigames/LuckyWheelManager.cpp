@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -276,6 +277,10 @@ void LuckyWheelManager::SetPrizeIndex(const std::vector<int32_t>& index) {
     SetWheelInt("OuterLucky", _indexArr[1] != -1 ? 1 : 0);
     SetWheelInt("InnerLucky", _indexArr[2] != -1 ? 1 : 0);
     const LuckyWheelPrizeData* prize = PrizeHit();
+    // a stop past the tier's cells: the rolls still end, on a prize of no kind
+    if (!prize)
+        Debug::Log(platform::Format("[LuckyWheelManager] the stops {0}, {1}, {2} name no cell of the tier",
+                                    _indexArr[0], _indexArr[1], _indexArr[2]));
     const bool onBoard = prize && prize->onBoard;
     SetWheelInt("RankUpdate", onBoard ? 1 : 0);
     SetWheelInt("Reward", onBoard ? 1 : 2);
