@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/state/PlayerProxy.h"
 #include "classic_slot/core/LongClick.h"
+#include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
