@@ -47,6 +47,11 @@
 //   POST /__control/lobbyNotices/bigWin {"uid", "nickname", "gameId", "room", "bet", "win", "path"?, "times"?,
 //        "everyMs"?}: announces that player's win as a spin would (on "path", default "action/all"), again
 //        every "everyMs" until it was announced "times" times
+//   POST /__control/lobbyNotices/attention {"colour", "message", "priority"?, "path"?, "times"?, "everyMs"?}:
+//        announces a competition's attention notice ("competitionAttion" on "path", default "action/all":
+//        {"type": "competitionAttion", "time", "data": {"priority", "type": colour, "message" {"en"}}}), whose
+//        colour ("red", "green", "yellow") runs it in the marquee's urgent frame; again every "everyMs"
+//        until it was announced "times" times
 //   POST /__control/lobbyNotices/reset {"uid"}   forgets that player's announcement, cheque and presents
 //   GET  /__control/lobbyNotices?uid=U   {"announcementRead", "cheque", "presentsSent", "presentBox"}
 
@@ -150,6 +155,13 @@ function announceBigWin({ uid, nickname, avatar, gameId, room, win, bet, path })
     },
   };
   // Only a rewrite of a child that exists reaches the listeners of the topic.
+  if (services.database.read(child) === null) services.database.write(child, '{}');
+  services.database.write(child, JSON.stringify(value));
+}
+
+function announceAttention({ colour, message, priority, path }) {
+  const child = `${path || 'action/all'}/competitionAttion`;
+  const value = { type: 'competitionAttion', time: Date.now(), data: { priority, type: colour, message: { en: message } } };
   if (services.database.read(child) === null) services.database.write(child, '{}');
   services.database.write(child, JSON.stringify(value));
 }
@@ -411,6 +423,25 @@ registerControl('POST', '/__control/lobbyNotices/bigWin', (body, { state }) => {
   announceBigWin(win1);
   // a play sets its neighbour's wins up before the client starts: the later ones reach its lobby
   for (let n = 1; n < times; n += 1) setTimeout(() => announceBigWin(win1), n * everyMs).unref();
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/lobbyNotices/attention', (body) => {
+  if (!['red', 'green', 'yellow'].includes(body.colour)) return { status: 400, value: { ok: false, error: 'colour: red, green or yellow' } };
+  if (typeof body.message !== 'string' || body.message === '') return { status: 400, value: { ok: false, error: 'message must be a text' } };
+  if (body.path !== undefined && (typeof body.path !== 'string' || body.path === '')) {
+    return { status: 400, value: { ok: false, error: 'path must be a text' } };
+  }
+  const priority = body.priority === undefined ? 0 : body.priority;
+  const times = body.times === undefined ? 1 : body.times;
+  const everyMs = body.everyMs === undefined ? 0 : body.everyMs;
+  if (!Number.isInteger(priority) || !Number.isInteger(times) || times < 1 || times > 100 || !Number.isInteger(everyMs) ||
+      everyMs < 0 || everyMs > 60000) {
+    return { status: 400, value: { ok: false, error: 'priority a whole number, times 1 to 100, everyMs 0 to 60000' } };
+  }
+  const notice = { colour: body.colour, message: body.message, priority, path: body.path };
+  announceAttention(notice);
+  for (let n = 1; n < times; n += 1) setTimeout(() => announceAttention(notice), n * everyMs).unref();
   return { value: { ok: true } };
 });
 

@@ -37,8 +37,9 @@
 //
 // Control paths (tests):
 //   POST /__control/slotMac/seat {"uid", "gameId", "room", "number", "nickname", "avatar", "darts"}: a stand-in
-//        player sits at the machine (in 9006 with "darts" true it throws a dart after each of the island's
-//        player's darts, on the next free cell); POST /__control/slotMac/leave {"gameId", "room", "number"} frees it;
+//        player sits at the machine, a known player from then on (his profile opens from his seat; in 9006
+//        with "darts" true he throws a dart after each of the island's player's darts, on the next free
+//        cell); POST /__control/slotMac/leave {"gameId", "room", "number"} frees it;
 //        POST /__control/slotMac/win {"gameId", "room", "number"}: its player wins big
 //   POST /__control/slotMac/winRate {"uid", "locked"}: the win rate locked for that player or not
 //   POST /__control/slotMac/board {"gameId", "room", "group", "owner", "owned"}: the island's first `owned`
@@ -562,6 +563,10 @@ registerControl('POST', '/__control/slotMac/seat', (body, { state }) => {
   const seat = controlSeat(body || {});
   if (!seat || typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid, gameId, room and number are asked for' } };
   const player = { uid: body.uid, nickname: String(body.nickname || body.uid), avatar: String(body.avatar || ''), darts: body.darts === true };
+  // a seated player is a player of the game: his profile opens from his seat
+  const profile = profileOf(state, body.uid).data;
+  profile.nickname = player.nickname;
+  if (player.avatar) profile.avatar = player.avatar;
   others.set(seatKey(seat.gameId, seat.room, seat.number), player);
   publish(seat.gameId, seat.room, seat.number, 'playing', player);
   return { value: { ok: true } };

@@ -234,6 +234,8 @@ namespace {
 void MarqueeFrameOpen(platform::SceneObject& frame) {
     if (auto* animator = frame.GetComponent<platform::Animator>()) animator->ResetTrigger("Exit");
     frame.SetActive(true);
+    // over the strip's own texts, the latest of which may have been spawned after it
+    frame.transform()->SetAsLastSibling();
 }
 
 // The frame's "Exit" closes it; a frame without an animation closes at once.

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChatMessageList.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -49,8 +50,6 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr const char* kGroupChatRowTemplate = "ChatRoomMessageSample";  // the lobby chat's row
-constexpr size_t kGroupChatRows = 6;
 constexpr int32_t kGroupChatCoolDownSeconds = 3;
 constexpr const char* kGroupChatCannedKeys[] = {"1", "2", "3", "4", "5", "6"};
 
@@ -69,7 +68,8 @@ std::shared_ptr<const EmojiSpriteParameter> GroupChatCannedTable() {
             EmojiSpriteMain main;
             main.index = group;
             for (const char* key : kGroupChatCannedKeys)
-                main.emojiSprite.push_back({key, platform::Sprite::Create(std::string("Canned_") + group + "_" + key, 64, 64), ""});
+                main.emojiSprite.push_back(
+                    {key, platform::Sprite::Create(std::string("Canned_") + group + "_" + key, 64, 64), ""});
             made->_emojiMain.push_back(std::move(main));
         }
         return made;
@@ -210,12 +210,14 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
     firstLine->_LogName = "group_chat_first_line";
     auto* firstCheck = panel->AddComponent<AnalyticsChecker>();
     firstCheck->_value = "1";
-    firstCheck->_OnAnalyticsEvent.AddPersistentListener(firstLine, [](AnalyticsElement& e, const std::string&) { e.SendLogEvent(); });
+    firstCheck->_OnAnalyticsEvent.AddPersistentListener(
+        firstLine, [](AnalyticsElement& e, const std::string&) { e.SendLogEvent(); });
     auto* fifthLine = panel->AddComponent<FBLogEventElement>();
     fifthLine->_LogName = "group_chat_fifth_line";
     auto* fifthCheck = panel->AddComponent<FBLogEventChecker>();
     fifthCheck->_value = "5";
-    fifthCheck->_OnAnalyticsEvent.AddPersistentListener(fifthLine, [](FBLogEventElement& e, const std::string&) { e.SendLogEvent(); });
+    fifthCheck->_OnAnalyticsEvent.AddPersistentListener(
+        fifthLine, [](FBLogEventElement& e, const std::string&) { e.SendLogEvent(); });
     Ref<AnalyticsChecker> firstRef(firstCheck);
     Ref<FBLogEventChecker> fifthRef(fifthCheck);
     chat->_OnCreateElement.AddPersistentListener(chat, [firstRef, fifthRef](GroupChatProxy& c) {
@@ -234,25 +236,25 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
     // on a backdrop that hides the machine (around the window its buttons showed, under the window's taps)
     LayOutLobbyWindow(*panel);
 
+    // every line the group's chat keeps, a row each, read from the chat by its index
     SceneObject* rows = panel->CreateChild("Rows");
     platform::RectTransform* rowsRect = platform::EnsureRectTransform(*rows);
     rowsRect->setSizeDelta({1160, 380});
     rowsRect->setAnchoredPosition({0, 40});
-    auto* layout = rows->AddComponent<platform::VerticalLayoutGroup>();
-    layout->setSpacing(6);
-    layout->setChildForceExpandHeight(false);
-    layout->setChildControlHeight(false);
-    chat->_OnChatRoomEvent.AddPersistentListener(rows, [](SceneObject& list, const ChatRoomData& data) {
-        SceneObject* made = SpawnSocialTemplate(kGroupChatRowTemplate, list.transform());
-        if (auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr) row->Initialize(data);
-        std::vector<ChatRoomMessage*> shown;
-        for (auto* row : list.GetComponentsInChildren<ChatRoomMessage>(true))
-            if (row->sceneObject()->activeSelf()) shown.push_back(row);
-        for (size_t i = 0; i + kGroupChatRows < shown.size(); ++i) shown[i]->Despawn();
+    const ChatMessageList list = BuildChatMessageList(*rows, "Content", [](ChatRoomMessage& row, int32_t index) {
+        if (index >= 0) row.GetGroupChatMessageData(static_cast<size_t>(index));
     });
+    chat->_ScrollRectContentTool = list.tool;
+    chat->_OnChatRoomEvent.AddPersistentListener(chat, [list](GroupChatProxy& c, const ChatRoomData&) {
+        ChatMessageListAdd(list, c.ChatRoomDataList().size(), true);
+    });
+    // an opening shows the lines kept meanwhile, the newest at the bottom
+    chat->_OnStartChatRoomEvent.AddPersistentListener(
+        chat, [list](GroupChatProxy& c) { ChatMessageListShow(list, c.ChatRoomDataList().size()); });
 
     auto typed = std::make_shared<std::string>();
-    platform::InputField* input = w::Input(*panel, "Input", {-260, -240}, [typed](const std::string& v) { *typed = v; });
+    platform::InputField* input =
+        w::Input(*panel, "Input", {-260, -240}, [typed](const std::string& v) { *typed = v; });
     platform::EnsureRectTransform(*input->sceneObject())->setSizeDelta({560, 64});
     input->textComponent()->setSupportRichText(false);
     Ref<GroupChatProxy> chatRef(chat);
@@ -349,7 +351,8 @@ void BuildShare(SceneObject& canvas, platform::Vector2 buttonAt) {
     platform::Button* upload = GroupChatButtonAt(*panel, "UploadButton", "Upload", {-200, -190}, {160, 56}, [shareRef] {
         if (shareRef) shareRef->UploadMePicture();
     });
-    share->_OnUpLoadEvent.AddPersistentListener(upload, [](platform::Button& b, bool shown) { b.setInteractable(shown); });
+    share->_OnUpLoadEvent.AddPersistentListener(upload,
+                                                [](platform::Button& b, bool shown) { b.setInteractable(shown); });
     GroupChatButtonAt(*panel, "SaveButton", "Share", {0, -190}, {160, 56}, [shareRef] {
         if (shareRef) shareRef->SavePicture();
     });
@@ -366,7 +369,8 @@ void BuildShare(SceneObject& canvas, platform::Vector2 buttonAt) {
 
 }  // namespace
 
-PhotoSticker* AddPhotoSticker(SceneObject& parent, const std::string& name, float x, float y, float width, float height) {
+PhotoSticker* AddPhotoSticker(SceneObject& parent, const std::string& name, float x, float y, float width,
+                              float height) {
     SceneObject* object = parent.CreateChild(name);
     platform::RectTransform* rect = platform::EnsureRectTransform(*object);
     rect->setSizeDelta({width, height});
@@ -393,7 +397,8 @@ void BuildPhotoStickerMaskPool() {
 
 void BindPhotoSticker(StringEvent& addresses, PhotoSticker* sticker) {
     if (sticker)
-        addresses.AddPersistentListener(sticker, [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
+        addresses.AddPersistentListener(sticker,
+                                        [](PhotoSticker& p, const std::string& url) { p.PhotoStickerUrl(url); });
 }
 
 void BuildTitleGroupChat(const SlotTitleScene& title) {

@@ -185,13 +185,17 @@ MarqueeProxy* BuildNoticesMarquee(SceneObject& canvas, Vector2 at, float width) 
     strip->AddComponent<platform::Image>()->setRaycastTarget(false);
     strip->AddComponent<platform::Mask>();
     auto* marquee = strip->AddComponent<MarqueeProxy>();
-    auto point = [&](const char* name, float x) {
-        return platform::Ref<platform::Transform>(NoticesRect(*strip, name, {x, 0}, {1, 1})->transform());
+    // a channel's start, end and check points under `holder`, its texts under `texts`
+    auto lay = [width](auto& channel, SceneObject& holder, SceneObject& texts) {
+        auto point = [&](const char* name, float x) {
+            return platform::Ref<platform::Transform>(NoticesRect(holder, name, {x, 0}, {1, 1})->transform());
+        };
+        channel.startPos = point("StartPos", width / 2);
+        channel.endPos = point("EndPos", -width / 2);
+        channel.checkPos = point("CheckPos", width / 2 - 160);
+        channel.rect = platform::Ref<platform::RectTransform>(platform::RectTransform::Of(&texts));
     };
-    marquee->_allChannelPos.startPos = point("StartPos", width / 2);
-    marquee->_allChannelPos.endPos = point("EndPos", -width / 2);
-    marquee->_allChannelPos.checkPos = point("CheckPos", width / 2 - 160);
-    marquee->_allChannelPos.rect = platform::Ref<platform::RectTransform>(platform::RectTransform::Of(strip));
+    lay(marquee->_allChannelPos, *strip, *strip);
     // the urgent channel: one frame per colour over the strip, each the parent of its text
     marquee->_urgentChannelPos.startPos = marquee->_allChannelPos.startPos;
     marquee->_urgentChannelPos.endPos = marquee->_allChannelPos.endPos;
@@ -205,6 +209,14 @@ MarqueeProxy* BuildNoticesMarquee(SceneObject& canvas, Vector2 at, float width) 
     marquee->_urgentChannelPos.aniRed = frame("AttentionRed");
     marquee->_urgentChannelPos.aniGreen = frame("AttentionGreen");
     marquee->_urgentChannelPos.aniYellow = frame("AttentionYellow");
+    // the player's own channel: a frame of its own over the strip, open while its text runs; the text
+    // scrolls in the frame's strip, the channel's points stand beside it (the strip holds the texts alone)
+    SceneObject* selfFrame = frame("SelfFrame").get();
+    SceneObject* selfStrip = NoticesRect(*selfFrame, "SelfStrip", {0, 0}, {width, 20});
+    selfStrip->AddComponent<platform::Image>()->setRaycastTarget(false);
+    selfStrip->AddComponent<platform::Mask>();
+    lay(marquee->_selfChannelPos, *selfFrame, *selfStrip);
+    marquee->_selfChannelPos.ani = selfFrame;
     SceneObject* poolObject = strip->CreateChild("MarqueeTemplates");
     auto* pool = poolObject->AddComponent<PrefabObjectPool>();
     for (const char* name :
@@ -212,6 +224,18 @@ MarqueeProxy* BuildNoticesMarquee(SceneObject& canvas, Vector2 at, float width) 
         AddPoolTemplate(poolObject->transform(), name, BuildNoticesMarqueeText);
     marquee->_ownPool = platform::Ref<PrefabObjectPool>(pool);
     return marquee;
+}
+
+// A pushed notice on its channel: one of an urgent colour in its frame, one about the player himself on
+// his own channel, any other on the strip.
+void PushMarqueeNotice(MarqueeProxy& marquee, const MarqueeData& notice) {
+    if (notice.type == "red" || notice.type == "green" || notice.type == "yellow") {
+        marquee.pushUrgentNotice(notice);
+    } else if (!notice.uid.empty() && PlayerProxy::IsExist() && notice.uid == PlayerProxy::Instance()->Id()) {
+        marquee.pushSelfNotice(notice);
+    } else {
+        marquee.pushNotice(notice);
+    }
 }
 
 // ---- the banners ----
@@ -251,7 +275,7 @@ void BuildNoticesArea(SceneObject& canvas, SceneObject& services, ActionAllDataB
         AddPoolTemplate(holder->transform(), action, BuildNoticesBanner);
     if (auto* notices = NoticesChildComponent<NoticeProxy>(services, "NoticeProxy"))
         notices->_rect = platform::Ref<platform::RectTransform>(platform::RectTransform::Of(area));
-    if (actions && marquee) actions->_OnMarqueeDataEvent.AddPersistentListener(marquee, &MarqueeProxy::pushNotice);
+    if (actions && marquee) actions->_OnMarqueeDataEvent.AddPersistentListener(marquee, &PushMarqueeNotice);
 }
 
 // ---- the announcement ----

@@ -32,6 +32,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChatMessageList.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EventWindowsScene.h"
 #include "scenes/LobbyLayout.h"
@@ -397,23 +398,22 @@ void BuildChatPage(SceneObject& canvas) {
     auto* scroll = frameObject->AddComponent<platform::ScrollRect>();
     auto* frame = frameObject->AddComponent<ChatRoomFrame>();
     frame->_scrollControl = scroll;
-    SceneObject* rows = WindowList(*frameObject, "Rows", {0, 0}, {1180, 410}, 4);
-    scroll->setContent(platform::EnsureRectTransform(*rows));
-    scroll->setViewport(frameRect);
-    room->_MessagePrefabLayout = platform::EnsureRectTransform(*rows);
-    Ref<ChatRoomFrame> frameRef(frame);
-    // The rows show the room's last messages, each read from the room's list by its index: a new message
-    // redraws them, and so does each opening (the list a scene change kept comes back on the rows).
-    Ref<ChatRoomProxy> listRef(room);
-    auto redraw = [listRef](SceneObject& list) {
-        if (!listRef) return;
-        ShowChatRows(list, listRef->ChatRoomDataList().size(), kChatPageRows,
-                     [](ChatRoomMessage& row, size_t index) { row.GetMessageData(index); });
-    };
-    room->_OnChatRoomEvent.AddPersistentListener(rows, [frameRef, redraw](SceneObject& list, const ChatRoomData& data) {
-        if (frameRef) frameRef->recvChatRoomMessage(data);
-        redraw(list);
+    // Every message the room keeps is a row of the list, read from the room's list by its index: a new
+    // message is measured as it comes, and each opening measures the room's list again (the list a scene
+    // change kept comes back on the rows).
+    const ChatMessageList list = BuildChatMessageList(*frameObject, "Rows", [](ChatRoomMessage& row, int32_t index) {
+        if (index >= 0) row.GetMessageData(static_cast<size_t>(index));
     });
+    room->_MessagePrefabLayout = list.tool->scrollRect()->content();
+    room->_ScrollRectContentTool = list.tool;
+    Ref<ChatRoomProxy> listRef(room);
+    room->_OnChatRoomEvent.AddPersistentListener(frame, [list, listRef](ChatRoomFrame& f, const ChatRoomData& data) {
+        f.recvChatRoomMessage(data);  // which takes the view to the bottom when it follows the message
+        if (listRef) ChatMessageListAdd(list, listRef->ChatRoomDataList().size(), false);
+    });
+    auto redraw = [list, listRef](ChatRoomFrame&) {
+        if (listRef) ChatMessageListShow(list, listRef->ChatRoomDataList().size());
+    };
     // the header: the player's name; the title banner; the switch between big and small pictures
     SceneObject* headerObject = page->CreateChild("Header");
     platform::EnsureRectTransform(*headerObject)->setAnchoredPosition({-150, 270});
@@ -456,10 +456,11 @@ void BuildChatPage(SceneObject& canvas) {
     room->_OnStartChatRoomEvent.AddPersistentListener(pictures, &ChatRoomPicSetting::Initialize);
     Text* channel = WindowLabel(*page, "Channel", {-470, 270}, {260, 40});
     room->_OnChannelEvent.AddPersistentListener(channel, &Text::setText);
-    room->_OnChannelEvent.AddPersistentListener(frame,
-                                                [](ChatRoomFrame& f, const std::string&) { f.DestroyMessage(); });
+    // a channel's rows go with it (handed back to the list's pool)
+    room->_OnChannelEvent.AddPersistentListener(
+        frame, [list](ChatRoomFrame&, const std::string&) { ChatMessageListClear(list); });
     room->_OnStartChatRoomEvent.AddPersistentListener(room, &ChatRoomProxy::UpdateChannel);
-    room->_OnStartChatRoomEvent.AddPersistentListener(rows, redraw);  // after the channel's clearing of the rows
+    room->_OnStartChatRoomEvent.AddPersistentListener(frame, redraw);  // after the channel's clearing of the rows
 
     auto typed = std::make_shared<std::string>();
     platform::InputField* input = w::Input(*page, "Input", {-260, -230}, [typed](const std::string& v) { *typed = v; });

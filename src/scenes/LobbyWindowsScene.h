@@ -24,7 +24,6 @@ inline constexpr const char* kMailBoxButton = "MailBoxButton";
 inline constexpr const char* kMailMainUI = "MailMainUI";
 inline constexpr const char* kFreeSpinButton = "FreeSpinButton";
 inline constexpr const char* kFreeSpinBoxPanel = "FreeSpinBoxPanel";
-inline constexpr int kChatPageRows = 8;
 // The analytics events of the tracked achievement (parameter "achievement_id"): listed ready to collect,
 // and collected.
 inline constexpr const char* kAchievementShownEvent = "achievement_show";

@@ -4,6 +4,7 @@
 //   WheelCanvas/Tier{0,1,2}                    the tier buttons (each tier's bet in diamonds)
 //   WheelCanvas/SpinButton                     pays the tier's bet and spins; the rings roll to the stops
 //   WheelCanvas/Wheel/Outer/Cell{i}, Inner/... the rings' cells
+//   WheelCanvas/Wheel/NextFace/Outer/...      the face the wheel turns to on a tier change (the new tier)
 //   WheelCanvas/RewardDisplay/PrizeText        the prize of the last spin
 //   WheelCanvas/RankBoard/Row{0..4}            the latest big prizes
 //   WheelCanvas/RankBoard/Slide                while the player's own new big prize slides in at the top
@@ -128,7 +129,8 @@ std::shared_ptr<platform::AnimatorController> LuckyWheelCoreAnimator() {
             {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Spin", "conditions": [{{"parameter": "Spin"}}]}}]}},
             {{"name": "Spin", "length": {0}, "events": [{{"time": {0}, "function": "FinishCoreWheelPlay"}}],
              "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]
-    }})", kLuckyWheelCoreSeconds));
+    }})",
+                                                                    kLuckyWheelCoreSeconds));
     return controller;
 }
 
@@ -223,10 +225,14 @@ class LuckyWheelWinFrame : public platform::Component {
 
 // The wheel's turn when the tier changes: half a turn about its upright axis over the change's first
 // steps (the old tier's face turns away, the new one's comes round), then it shines until the change ends.
+// The next face (`next`, opaque over the wheel's own rings) shows from the turn's middle; when the change
+// ends it goes and the own face, by then given the new tier's cells, shows again. The own rings stay
+// active under it, so that a spin's roll started meanwhile runs on.
 class LuckyWheelTierTurn : public platform::Component {
   public:
     float _seconds = 0.4f;
     Ref<SceneObject> shine;
+    Ref<SceneObject> next;
 
     void Play() {
         _from = _angle;
@@ -236,6 +242,7 @@ class LuckyWheelTierTurn : public platform::Component {
     }
     void EndShine() {
         if (shine) shine->SetActive(false);
+        ShowNext(false);
     }
 
   protected:
@@ -244,6 +251,7 @@ class LuckyWheelTierTurn : public platform::Component {
         _t = std::min(_seconds, _t + platform::Time::deltaTime());
         _angle = _from + 180.0f * (_seconds > 0 ? _t / _seconds : 1.0f);
         transform()->setLocalEulerAngles({0, _angle, 0});
+        if (_angle - _from >= 90.0f) ShowNext(true);
         if (_t < _seconds) return;
         _running = false;
         _angle = std::fmod(_angle, 360.0f);
@@ -251,6 +259,9 @@ class LuckyWheelTierTurn : public platform::Component {
     }
 
   private:
+    void ShowNext(bool shown) {
+        if (next) next->SetActive(shown);
+    }
     float _angle = 0, _from = 0, _t = 0;
     bool _running = false;
 };
@@ -263,7 +274,7 @@ class LuckyWheelRankSlide : public platform::Component {
     float _seconds = 0.6f;
     float _rowStep = 80.0f;
     Ref<RankBoardManager> board;
-    Ref<SceneObject> slide;                   // the snapshot's plate, over the board's rows
+    Ref<SceneObject> slide;                // the snapshot's plate, over the board's rows
     Ref<platform::RectTransform> content;  // the new record above row 0 and the snapshot rows
 
     void Play() {
@@ -320,6 +331,18 @@ std::vector<Ref<platform::Transform>> LuckyWheelRing(SceneObject& parent, int co
     return cells;
 }
 
+// A face of the wheel under `parent`: its outer and inner rings with their cells.
+void LuckyWheelFace(SceneObject& parent, SceneObject*& outer, SceneObject*& inner, Ref<platform::Transform>& outerRoot,
+                    Ref<platform::Transform>& innerRoot, std::vector<Ref<platform::Transform>>& outerCells,
+                    std::vector<Ref<platform::Transform>>& innerCells) {
+    outer = LuckyWheelNode(parent, "Outer", {0, 0}, {480, 480});
+    inner = LuckyWheelNode(parent, "Inner", {0, 0}, {260, 260});
+    outerRoot = outer->transform();
+    innerRoot = inner->transform();
+    outerCells = LuckyWheelRing(*outer, kLuckyWheelOuterCells, 205);
+    innerCells = LuckyWheelRing(*inner, kLuckyWheelInnerCells, 100);
+}
+
 void BuildLuckyWheel(platform::Scene& scene) {
     BuildSceneChangeKit(scene);
     LuckyWheelTemplates();
@@ -372,12 +395,16 @@ void BuildLuckyWheel(platform::Scene& scene) {
     // ---- the wheel ----
     SceneObject* wheel = LuckyWheelNode(*canvas, "Wheel", {-200, 20}, {480, 480});
     wheel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 70));
-    SceneObject* outer = LuckyWheelNode(*wheel, "Outer", {0, 0}, {480, 480});
-    SceneObject* inner = LuckyWheelNode(*wheel, "Inner", {0, 0}, {260, 260});
-    manager->_normalOuterRoot = outer->transform();
-    manager->_normalInnerRoot = inner->transform();
-    manager->_wheelItems = LuckyWheelRing(*outer, kLuckyWheelOuterCells, 205);
-    manager->_wheelInnerItems = LuckyWheelRing(*inner, kLuckyWheelInnerCells, 100);
+    SceneObject *outer = nullptr, *inner = nullptr;
+    LuckyWheelFace(*wheel, outer, inner, manager->_normalOuterRoot, manager->_normalInnerRoot, manager->_wheelItems,
+                   manager->_wheelInnerItems);
+    // the face the wheel turns to on a tier change: the new tier's cells, shown from the turn's middle
+    SceneObject* nextFace = LuckyWheelNode(*wheel, "NextFace", {0, 0}, {480, 480});
+    nextFace->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 70));
+    SceneObject *nextOuter = nullptr, *nextInner = nullptr;
+    LuckyWheelFace(*nextFace, nextOuter, nextInner, manager->_nextNormalOuterRoot, manager->_nextNormalInnerRoot,
+                   manager->_wheelNextItems, manager->_wheelNextInnerItems);
+    nextFace->SetActive(false);
     auto* outerRoll = outer->AddComponent<WheelRollController>();
     outerRoll->_wheelPanel = outer->transform();
     outerRoll->_time = 2.0f;
@@ -406,12 +433,14 @@ void BuildLuckyWheel(platform::Scene& scene) {
         coreText, [](platform::Text& t, int32_t days) { t.setText(platform::Format("{0} premium days", days)); });
     core->_OnReward.AddPersistentListener(coreText, [](platform::Text& t, const CollectRewardDataRef& r) {
         if (!r) return;
-        if (r->Ticket > 0) t.setText(platform::Format("+{0} diamonds", LuckyWheelAmount(r->Ticket)));
-        else if (r->Gem > 0) t.setText(platform::Format("+{0} gems", LuckyWheelAmount(r->Gem)));
-        else if (r->ePoint > 0) t.setText(platform::Format("+{0} points", LuckyWheelAmount(r->ePoint)));
+        if (r->Ticket > 0)
+            t.setText(platform::Format("+{0} diamonds", LuckyWheelAmount(r->Ticket)));
+        else if (r->Gem > 0)
+            t.setText(platform::Format("+{0} gems", LuckyWheelAmount(r->Gem)));
+        else if (r->ePoint > 0)
+            t.setText(platform::Format("+{0} points", LuckyWheelAmount(r->ePoint)));
     });
-    core->_OnNoPrimium.AddPersistentListener(coreObject->GetComponent<platform::Image>(),
-                                             &platform::Image::setSprite);
+    core->_OnNoPrimium.AddPersistentListener(coreObject->GetComponent<platform::Image>(), &platform::Image::setSprite);
     {
         Ref<CoreWheelRollController> c = core;
         core->RegisterMessage("FinishCoreWheelPlay", [c] {
@@ -427,6 +456,7 @@ void BuildLuckyWheel(platform::Scene& scene) {
     manager->_wheelShiningDuration = 0.4f;
     auto* tierTurn = wheel->AddComponent<LuckyWheelTierTurn>();
     tierTurn->_seconds = manager->_changeRankBoardDuration + manager->_changeWheelPanelDuration;
+    tierTurn->next = nextFace;
     SceneObject* shine = LuckyWheelNode(*wheel, "Shine", {0, 0}, {500, 500});
     shine->AddComponent<platform::Image>()->setColor(platform::Color(1, 1, 1, 0.15f));
     shine->GetComponent<platform::Image>()->setRaycastTarget(false);
@@ -543,10 +573,12 @@ void BuildLuckyWheel(platform::Scene& scene) {
     wager->_setPrizeIndex.AddListener([m, s](int32_t tier) {
         if (!m) return;
         m->ChangeWheelType(tier);
-        m->SetPrizeItem();
+        m->SetNextPrizeItem();
         if (s) s->DiamondLevel(m->CurWheelIndex());
         m->SetNextWheelItem(tier);
     });
+    // once turned, the wheel's own face takes the new tier's cells, where the spins roll
+    manager->_OnChangeEnd.AddPersistentListener(manager, &LuckyWheelManager::SetPrizeItem);
     manager->_OnChangeRankBoardStart.AddListener([boardRef](int32_t) {
         if (boardRef) boardRef->SetCurRankBoard();
     });

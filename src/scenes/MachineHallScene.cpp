@@ -46,10 +46,11 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
-#include "scenes/SampleSchemeFeatures.h"
+#include "scenes/ProfileFriendsScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
+#include "scenes/SampleSchemeFeatures.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
@@ -62,6 +63,7 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "social/profile/OtherProfileInfoRequest.h"
 
 namespace scenes {
 
@@ -117,6 +119,11 @@ SceneObject* HallMarker(SceneObject& parent, const std::string& name, platform::
     o->AddComponent<platform::Image>()->setRaycastTarget(false);
     o->SetActive(false);
     return o;
+}
+
+// Another player's profile, over the machine's panels.
+void OpenMachinePlayerProfile(const std::string& uid) {
+    if (OtherProfileInfoRequest::IsExist()) OtherProfileInfoRequest::Instance()->GetOtherUserData(uid);
 }
 
 // An opened panel draws over its siblings (the machine's other buttons, such as its heart time).
@@ -458,6 +465,27 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     for (int32_t i = 0; i < kHallSeats; ++i) {
         SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 36}, {0, 70.0f - 38 * i});
         auto* seat = seatObject->AddComponent<SimpleChatPlayer>();
+        // another player's seat is his profile button, on a plate of its own; an empty seat and the own one
+        // are no button and show no plate
+        auto* plate = seatObject->AddComponent<platform::Image>();
+        auto* profile = seatObject->AddComponent<platform::Button>();
+        profile->setTargetGraphic(plate);
+        auto pressable = [](platform::Button& b, bool on) {
+            b.setInteractable(on);
+            if (auto* p = b.sceneObject()->GetComponent<platform::Image>())
+                p->setColor(on ? platform::Color::FromBytes(30, 36, 60) : platform::Color(0, 0, 0, 0));
+        };
+        pressable(*profile, false);
+        seat->_HasPersionEvent.AddPersistentListener(profile, pressable);
+        seat->_OnSelfItemEvent.AddPersistentListener(profile, [pressable](platform::Button& b, bool own) {
+            if (own) pressable(b, false);
+        });
+        platform::Ref<SimpleChatPlayer> seatRef = seat;
+        profile->onClick().AddListener([seatRef] {
+            if (seatRef) seatRef->OpenPlayerInfo();
+        });
+        seat->_OnOpenPlayerInfoEvent.AddPersistentListener(
+            seat, [](SimpleChatPlayer&, const std::string& uid) { OpenMachinePlayerProfile(uid); });
         // beside the own seat's mark on its left
         platform::Text* name = HallScreenLabel(*seatObject, "Player", "", {4, 0}, {92, 32});
         seat->_OnPhotoEvent.AddPersistentListener(name, [](platform::Text& t, const std::string& a) { t.setText(a); });
@@ -549,9 +577,17 @@ void BuildIslandTemplate(SceneObject& root) {
     SceneObject* seats = HallRect(root, "Seats", {300, 280}, {0, -40});
     island->_OnSelectIslandPlayerDataEvent.resize(kHallSeats);
     for (int32_t j = 0; j < kHallSeats; ++j) {
-        platform::Button* button = HallButton(*seats, "Seat" + std::to_string(j), "", {280, 48}, {0, 110.0f - 54 * j});
+        const float y = 110.0f - 54 * j;
+        platform::Button* button = HallButton(*seats, "Seat" + std::to_string(j), "", {216, 48}, {-32, y});
         auto* seat = button->sceneObject()->AddComponent<SelectIslandSeatItem>();
         platform::Text* label = button->sceneObject()->GetComponentInChildren<platform::Text>();
+        // the number and a nickname of any length within the seat, clear of its profile button (the label
+        // stretches over its button: its size is an inset)
+        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({-8, -8});
+        label->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
+        label->setResizeTextForBestFit(true);
+        label->setResizeTextMinSize(10);
+        label->setResizeTextMaxSize(label->fontSize());
         seat->_OnNumber.AddPersistentListener(label,
                                               [](platform::Text& t, int32_t n) { t.setText(std::to_string(n)); });
         seat->_OnNickName.AddPersistentListener(
@@ -565,6 +601,18 @@ void BuildIslandTemplate(SceneObject& root) {
         button->onClick().AddListener([ref] {
             if (ref) ref->ChangeSlotMacNumber();
         });
+        // the seated player's profile, through the panel; none for a free seat or the own one
+        SceneObject* info = HallButton(*seats, "Info" + std::to_string(j), "Info", {56, 48}, {112, y}, [ref] {
+                                if (ref) ref->OpenPlayerInfo();
+                            })->sceneObject();
+        info->SetActive(false);
+        seat->_OnInitial.AddPersistentListener(info, HallHide);
+        seat->_OnUid.AddPersistentListener(info,
+                                           [](SceneObject& o, const std::string& uid) { o.SetActive(!uid.empty()); });
+        seat->_OnSelfPanel.AddPersistentListener(info, HallHide);
+        seat->OnOpenPlayerInfo.AddPersistentListener(seat, [](SelectIslandSeatItem&, const std::string& uid) {
+            if (auto* panel = platform::Object::FindObjectOfType<SelectIslandPanel>()) panel->OpenPlayerInfo(uid);
+        });
     }
 }
 
@@ -576,6 +624,8 @@ void BuildTitleIslandPanel(SceneObject& canvas) {
     auto* islands = panel->AddComponent<SelectIslandPanel>();
     islands->_RpcRequester = panel->GetComponent<RpcRequester>();
     islands->_OpenPanel.AddPersistentListener(panel, HallShow);
+    islands->OnOpenPlayerInfo.AddPersistentListener(
+        islands, [](SelectIslandPanel&, const std::string& uid) { OpenMachinePlayerProfile(uid); });
     islands->_ClosePanel.AddPersistentListener(panel, HallHide);
     for (int32_t i = 0; i < kHallIslandSlots; ++i)
         islands->IslandItemLayout.push_back(
@@ -862,6 +912,8 @@ void BuildTitleMachineHall(const SlotTitleScene& title) {
             if (FirebaseDatabaseProxy::IsExist()) FirebaseDatabaseProxy::Instance()->Initialize();
         });
     BuildTitleSeatRow(canvas, *group);
+    // the seats' and the islands' players open their profiles here
+    BuildMachineProfiles(canvas);
 }
 
 void RegisterMachineHallScenes() {

@@ -21,12 +21,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/GroupChatScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
-#include "scenes/GroupChatScene.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/ScrollRows.h"
 #include "scenes/SocialScene.h"
+#include "services/pictures/PhotoSticker.h"
 #include "slot/core/GameProxy.h"
 #include "social/championship/ChampionshipProxy.h"
 #include "social/friends/FollowDownloadCtrl.h"
@@ -41,7 +42,6 @@
 #include "social/profile/ProfileRecordTabs.h"
 #include "social/profile/ProfileViews.h"
 #include "social/profile/RecordProxy.h"
-#include "services/pictures/PhotoSticker.h"
 #include "store/PresentStore.h"
 
 namespace scenes {
@@ -221,9 +221,8 @@ void BuildBlockConfirm(SceneObject& canvas, OtherProfileInfoRequest& request) {
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 30, 40));
     auto* confirm = panel->AddComponent<FriendBlackPanel>();
     Text* question = ProfileLabel(*panel, "Question", {0, 60}, {600, 60});
-    confirm->_OpenPanelEvent.AddPersistentListener(question, [](Text& t, const std::string& nickname) {
-        t.setText("Block " + nickname + "?");
-    });
+    confirm->_OpenPanelEvent.AddPersistentListener(
+        question, [](Text& t, const std::string& nickname) { t.setText("Block " + nickname + "?"); });
     confirm->_OpenPanelEvent.AddPersistentListener(panel, [](SceneObject& p, const std::string&) { ProfileRaise(p); });
     confirm->_ClosePanelEvent.AddPersistentListener(panel, &w::HideObject);
     confirm->_SendBlackIdEvent.AddPersistentListener(
@@ -318,7 +317,8 @@ void BuildOtherProfile(SceneObject& canvas) {
         if (ref) ref->ClickGift();
     });
     request->_OnOtherGiftEvent.AddPersistentListener(
-        request, [](OtherProfileInfoRequest&, const PresentStorePlayerData& player) { ProfileOpenPresentStore(player); });
+        request,
+        [](OtherProfileInfoRequest&, const PresentStorePlayerData& player) { ProfileOpenPresentStore(player); });
     ProfileButtonAt(*panel, "CloseButton", "Close", {560, -310}, {140, 60}, [ref] {
         if (ref) ref->ClosePanel();
     });
@@ -780,10 +780,14 @@ void BuildCommunity(SceneObject& canvas) {
 }  // namespace
 
 void OpenLobbyBlockConfirm(const std::string& uid, const std::string& nickname) {
-    SceneObject* canvas = SceneObject::Find(kLobbyCanvas);
-    platform::Transform* found = canvas ? canvas->transform()->Find(kFriendBlackPanel) : nullptr;
-    if (auto* confirm = found ? found->sceneObject()->GetComponent<FriendBlackPanel>() : nullptr)
-        confirm->OpenPanel(uid, nickname);
+    // the confirmation beside the other player's profile, in the lobby or in a machine
+    if (auto* confirm = platform::Object::FindObjectOfType<FriendBlackPanel>(true)) confirm->OpenPanel(uid, nickname);
+}
+
+void BuildMachineProfiles(SceneObject& canvas) {
+    if (SceneObject::Find(kProfileServices)) return;
+    SceneObject::Create(kProfileServices);
+    BuildOtherProfile(canvas);
 }
 
 void BuildLobbyProfiles(SceneObject& canvas) {

@@ -21,10 +21,12 @@ inline constexpr const char* kCommunityPanel = "CommunityPanel";
 inline constexpr const char* kFriendPage = "FriendPage";
 inline constexpr const char* kProfileServices = "ProfileServices";
 inline constexpr const char* kFriendBlackPanel = "FriendBlackPanel";  // under "LobbyCanvas"
-inline constexpr int kProfileShownRows = 8;  // the record and friend rows a page shows
+inline constexpr int kProfileShownRows = 8;                           // the record and friend rows a page shows
 
 void BuildLobbyProfiles(platform::SceneObject& canvas);
 // Asks the player to confirm the block of that player; the confirmation blocks him.
 void OpenLobbyBlockConfirm(const std::string& uid, const std::string& nickname);
+// Another player's profile in a machine's scene (its seats open it), with its block confirmation.
+void BuildMachineProfiles(platform::SceneObject& canvas);
 
 }  // namespace scenes

@@ -189,8 +189,9 @@ void BuildSlotPayTablePages(SceneObject& canvas) {
     pictures->Table({pages});
     pager->SetSpriteParameter(pictures);
     root->SetActive(false);
-    // at the left foot, under the group's seat row
-    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-560, -255})
+    // in the top left corner, clear of the group's seat row at the left foot (whose seats are buttons: each
+    // opens its player's profile) and of its emoji picker
+    SlotBetControlsButton(canvas, kSlotPayTableButton, "Pays", {140, 60}, {-550, 290})
         ->onClick()
         .AddListener([control, self] {
             if (!self || !control) return;

@@ -13,19 +13,22 @@
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "platform/core/Time.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/SocialAppEvents.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/LobbyWindowsScene.h"
-#include "platform/services/RealtimeDatabase.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/CommunityManager.h"
 #include "social/friends/FriendBlackProxy.h"
-#include "platform/services/SocialAppEvents.h"
 
 namespace {
 
@@ -50,8 +53,11 @@ class CommunityChatTest : public glix::integration::LobbyClientTest {
         const Json topic = As(from, "GET", "/api/chat/topicId?uid=" + uid_);
         ASSERT_EQ(topic.value("code", ""), "200") << topic.dump();
         const Json sent = As(from, "POST", "/api/chat/send",
-                             Json{{"uid", uid_}, {"class1", "2"}, {"topicId", topic.value("topicId", "")},
-                                  {"message", text}, {"type", "0"}});
+                             Json{{"uid", uid_},
+                                  {"class1", "2"},
+                                  {"topicId", topic.value("topicId", "")},
+                                  {"message", text},
+                                  {"type", "0"}});
         ASSERT_EQ(sent.value("code", ""), "200") << sent.dump();
     }
     bool Shown(const std::string& path) {
@@ -84,13 +90,16 @@ class CommunityChatTest : public glix::integration::LobbyClientTest {
     // attached after it, has heard its value.
     void WaitForPushes() {
         ASSERT_TRUE(StepUntil([] {
-            return ActionAllDataBaseProxy::IsExist() && static_cast<bool>(ActionAllDataBaseProxy::Instance()->ActionPlayerDB());
+            return ActionAllDataBaseProxy::IsExist() &&
+                   static_cast<bool>(ActionAllDataBaseProxy::Instance()->ActionPlayerDB());
         }));
         auto root = platform::services::RealtimeDatabase::Current().GetReference(
             SharedInformationProxy::Instance()->RealtimeDbEndPoint());
         bool ready = false;
-        const int id = root.Child("ready/" + uid_).AddValueChangedListener(
-            [&](const platform::services::DatabaseEvent&) { ready = true; });
+        const int id =
+            root.Child("ready/" + uid_).AddValueChangedListener([&](const platform::services::DatabaseEvent&) {
+                ready = true;
+            });
         ASSERT_TRUE(StepUntil([&] { return ready; }));
         platform::services::RealtimeDatabase::Current().Unlisten(id);
     }
@@ -109,7 +118,8 @@ class CommunityChatTest : public glix::integration::LobbyClientTest {
         std::string out;
         std::function<void(platform::SceneObject&, int)> walk = [&](platform::SceneObject& o, int depth) {
             out += std::string(depth * 2, ' ') + o.name() + (o.activeSelf() ? "" : " [off]") + "\n";
-            for (int i = 0; i < o.transform()->childCount(); ++i) walk(*o.transform()->GetChild(i)->sceneObject(), depth + 1);
+            for (int i = 0; i < o.transform()->childCount(); ++i)
+                walk(*o.transform()->GetChild(i)->sceneObject(), depth + 1);
         };
         if (auto* o = engine_->Find(path)) walk(*o, 0);
         return out;
@@ -209,13 +219,62 @@ TEST_F(CommunityChatTest, AGMConversationWithAnEmojiAndAPhrase) {
     EXPECT_EQ(body.value("uid", ""), "gm-2");
 }
 
+// Every line the room keeps is a row of the chat page: the newest at the bottom, a long one on more lines
+// of a taller row, and the oldest reached by scrolling to the top (the rows far from the view not made).
+TEST_F(CommunityChatTest, EveryKeptLobbyLineScrollsBackOnTheChatPageAndALongOneTakesARowOfMoreLines) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(
+        StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
+    const std::string other = glix::integration::OwnTestPath("community-", "-talker");
+    const std::string longLine(300, 'w');
+    const std::string last = "last of " + other;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 16; ++i) lines.push_back("line " + std::to_string(i) + " of " + other);
+    lines.push_back(longLine);
+    lines.push_back(last);
+    for (const auto& line : lines) {
+        const Json sent =
+            As(other, "POST", "/api/chat/send",
+               Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", line}, {"type", "0"}});
+        ASSERT_EQ(sent.value("code", ""), "200");
+    }
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
+    const std::string rows = P("ChatRoomPage/Frame/Rows");
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, last) == 1; }));
+    const auto& list = ChatRoomProxy::Instance()->ChatRoomDataList();
+    auto rowAt = [&](size_t index) -> ChatRoomMessage* {
+        for (auto* row : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
+            if (static_cast<size_t>(row->GetComponent<DynamicScrollElement>()->Index()) == index) return row;
+        return nullptr;
+    };
+    // the long line wraps onto a taller row than a line of one row
+    ChatRoomMessage* wrapped = nullptr;
+    for (auto* row : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
+        if (row->chatRoomData().message == longLine) wrapped = row;
+    ASSERT_NE(wrapped, nullptr);
+    ChatRoomMessage* newest = rowAt(list.size() - 1);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->chatRoomData().message, last);
+    const float oneLine = platform::RectTransform::Of(newest->sceneObject())->sizeDelta().y;
+    EXPECT_GT(platform::RectTransform::Of(wrapped->sceneObject())->sizeDelta().y, oneLine * 1.5f);
+    // 18 lines and more are more than the view and three rows above it: the oldest has no row yet
+    EXPECT_EQ(rowAt(0), nullptr);
+    auto* view = engine_->FindComponent<platform::ScrollRect>(P("ChatRoomPage/Frame"));
+    ASSERT_NE(view, nullptr);
+    view->setVerticalNormalizedPosition(1);
+    ASSERT_TRUE(StepUntil([&] { return rowAt(0) != nullptr; }));
+    EXPECT_EQ(rowAt(0)->chatRoomData().message, list[0].message);
+    EXPECT_EQ(rowAt(list.size() - 1), nullptr);
+}
+
 TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_TRUE(StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
+    ASSERT_TRUE(
+        StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
     const std::string other = glix::integration::OwnTestPath("community-", "-other");
-    const Json before = As(other, "POST", "/api/chat/send",
-                           Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", "before the change"},
-                                {"type", "0"}});
+    const Json before =
+        As(other, "POST", "/api/chat/send",
+           Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", "before the change"}, {"type", "0"}});
     ASSERT_EQ(before.value("code", ""), "200");
     ASSERT_TRUE(StepUntil([] {
         for (const auto& d : ChatRoomProxy::Instance()->ChatRoomDataList())
@@ -229,9 +288,9 @@ TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(scenes::kSlotLeaveConfirmButton) != nullptr; }));
     ASSERT_TRUE(Tap(scenes::kSlotLeaveConfirmButton));
     ASSERT_TRUE(StepUntil([] { return ChatRoomDataBaseProxy::Instance()->_isLoading; }));
-    const Json during = As(other, "POST", "/api/chat/send",
-                           Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", "during the change"},
-                                {"type", "0"}});
+    const Json during =
+        As(other, "POST", "/api/chat/send",
+           Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", "during the change"}, {"type", "0"}});
     ASSERT_EQ(during.value("code", ""), "200");
     ASSERT_TRUE(StepUntil([] { return glix::integration::ActiveSceneName() == "Lobby"; }));
     // the lobby's new chat room holds the kept line, then the new one, which also shows in the preview
@@ -250,20 +309,26 @@ TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     }));
     // no page of the community panel is shown: the line lit the chat room's dot
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/CommunityButton/RedDot"); }));
-    // the chat page's rows show the kept line and the new one again, oldest first (each while it is among
-    // the page's last rows: other tests talk on the channel too)
+    // the chat page's rows show the kept line and the new one again, each row the room's message of its
+    // index, the newest at the bottom (the kept line while it is near the bottom: other tests talk on the
+    // channel too)
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
     const std::string rows = P("ChatRoomPage/Frame/Rows");
     ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, "during the change") == 1; }));
     const auto& list = ChatRoomProxy::Instance()->ChatRoomDataList();
-    std::vector<std::string> expected;
-    for (size_t i = list.size() > scenes::kChatPageRows ? list.size() - scenes::kChatPageRows : 0; i < list.size(); ++i)
-        expected.push_back(list[i].message);
-    std::vector<std::string> shown;
-    for (auto* row : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false))
-        shown.push_back(row->chatRoomData().message);
-    EXPECT_EQ(shown, expected);
-    const bool keptShown = std::find(expected.begin(), expected.end(), "before the change") != expected.end();
+    std::vector<int32_t> indexes;
+    bool keptShown = false;
+    for (auto* row : engine_->Find(rows)->GetComponentsInChildren<ChatRoomMessage>(false)) {
+        const int32_t index = row->GetComponent<DynamicScrollElement>()->Index();
+        ASSERT_LT(static_cast<size_t>(index), list.size());
+        EXPECT_EQ(row->chatRoomData().message, list[static_cast<size_t>(index)].message) << index;
+        keptShown = keptShown || row->chatRoomData().message == "before the change";
+        indexes.push_back(index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    ASSERT_FALSE(indexes.empty());
+    EXPECT_EQ(static_cast<size_t>(indexes.back()), list.size() - 1);
+    EXPECT_EQ(indexes.back() - indexes.front() + 1, static_cast<int32_t>(indexes.size()));  // no gap
     EXPECT_EQ(RowsSaying(rows, "before the change"), keptShown ? 1u : 0u);
 }
 
@@ -319,7 +384,8 @@ TEST_F(CommunityChatTest, AnotherPlayersChatLineIsReportedAndItsSenderBlockedAft
     const std::string other = glix::integration::OwnTestPath("community-", "-rude");
     As(other, "GET", "/api/chat/topicId?uid=" + uid_);  // a known player from now on
     const std::string line = "rude line of " + other;
-    ASSERT_TRUE(StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
+    ASSERT_TRUE(
+        StepUntil([] { return ChatRoomDataBaseProxy::IsExist() && ChatRoomDataBaseProxy::Instance()->RecvInit; }));
     const Json sent = As(other, "POST", "/api/chat/send",
                          Json{{"uid", nullptr}, {"class1", "0"}, {"topicId", "en"}, {"message", line}, {"type", "0"}});
     ASSERT_EQ(sent.value("code", ""), "200") << sent.dump();
@@ -351,7 +417,8 @@ TEST_F(CommunityChatTest, AnotherPlayersChatLineIsReportedAndItsSenderBlockedAft
     EXPECT_FALSE(Shown("LobbyCanvas/FriendBlackPanel"));
     ASSERT_NO_FATAL_FAILURE(TapShown(row + "/BlockButton"));
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/FriendBlackPanel/ConfirmButton"));
-    ASSERT_TRUE(StepUntil([&] { return FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsBlackList(other); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return FriendBlackProxy::IsExist() && FriendBlackProxy::Instance()->IsBlackList(other); }));
     ASSERT_EQ(http_->Of("/api/blacklist").size(), 1u);
     EXPECT_EQ(http_->Of("/api/blacklist").back().body.value("uid", ""), other);
     // the own lines carry neither button

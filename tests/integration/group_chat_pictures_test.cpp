@@ -5,17 +5,21 @@
 // player of another seat plays at that seat.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "FishTwoSeatsFixture.h"
 #include "LobbyClientTest.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "scenes/GroupChatScene.h"
 #include "services/pictures/PhotoSticker.h"
-#include "social/chat/CannedMsg.h"
 #include "slot/core/SlotMachineProxy.h"
+#include "social/chat/CannedMsg.h"
+#include "social/chat/ChatRoomPanels.h"
 #include "social/chat/GroupChatProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 
@@ -33,13 +37,16 @@ class GroupChatPicturesTest : public glix::integration::LobbyClientTest {
     }
     std::string Stickers() {
         std::string all;
-        for (auto* s : engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->GetComponentsInChildren<PhotoSticker>(true))
-            all += s->sceneObject()->name() + "=" + s->PhotoStickerUrl() + "/" + s->shown() + (s->sceneObject()->activeInHierarchy() ? "+" : "-") + " ";
+        for (auto* s : engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)
+                           ->GetComponentsInChildren<PhotoSticker>(true))
+            all += s->sceneObject()->name() + "=" + s->PhotoStickerUrl() + "/" + s->shown() +
+                   (s->sceneObject()->activeInHierarchy() ? "+" : "-") + " ";
         return all;
     }
     int AvatarRows(const std::string& url) {
         int rows = 0;
-        for (auto* sticker : engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->GetComponentsInChildren<PhotoSticker>())
+        for (auto* sticker :
+             engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->GetComponentsInChildren<PhotoSticker>())
             rows += sticker->shown() == url && sticker->sceneObject()->name() == "Avatar";
         return rows;
     }
@@ -55,7 +62,8 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
 
     // the window, and the own line through its send button
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kGroupChatButton));
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->activeInHierarchy(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->activeInHierarchy(); }));
     engine_->Step(3);  // the topic's first value has come and gone
     const std::string own = "hello from " + uid_;
     engine_->FindComponent<platform::InputField>("Canvas/GroupChat/Input")->setText(own);
@@ -68,23 +76,27 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
     glix::integration::Control("POST", "/__control/groupChat/say",
                                {{"uid", "blocked-" + uid_}, {"groupId", group}, {"message", "spam"}, {"avatar", "1"}});
     engine_->Step(3);
-    glix::integration::Control("POST", "/__control/groupChat/say",
-                               {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi there"}, {"avatar", "1"}});
+    glix::integration::Control(
+        "POST", "/__control/groupChat/say",
+        {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi there"}, {"avatar", "1"}});
     ASSERT_TRUE(StepUntil([&] { return Said("hi there"); }));
     engine_->Step(3);
-    glix::integration::Control("POST", "/__control/groupChat/say",
-                               {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi again"}, {"avatar", "1"}});
+    glix::integration::Control(
+        "POST", "/__control/groupChat/say",
+        {{"uid", "other-" + uid_}, {"groupId", group}, {"message", "hi again"}, {"avatar", "1"}});
     ASSERT_TRUE(StepUntil([&] { return Said("hi again"); }));
     EXPECT_FALSE(Said("spam"));
     // the other's two rows show one avatar address, downloaded once
-    ASSERT_TRUE(StepUntil([&] { return AvatarRows(url) >= 2 && PhotoSticker::CacheHas(url); }, std::chrono::seconds(20)))
+    ASSERT_TRUE(
+        StepUntil([&] { return AvatarRows(url) >= 2 && PhotoSticker::CacheHas(url); }, std::chrono::seconds(20)))
         << AvatarRows(url) << " rows of " << url << ": " << Stickers();
     EXPECT_LE(PhotoSticker::DownloadCount() - downloads, 1);
     ASSERT_TRUE(Tap("Canvas/GroupChat/CloseButton"));
 
     // the screenshot, uploaded as the profile's plate
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kShareButton));
-    ASSERT_TRUE(StepUntil([&] { return engine_->Find(std::string("Canvas/") + scenes::kSharePanel)->activeInHierarchy(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return engine_->Find(std::string("Canvas/") + scenes::kSharePanel)->activeInHierarchy(); }));
     ASSERT_TRUE(Tap("Canvas/SharePanel/UploadButton"));
     ASSERT_TRUE(StepUntil([&] {
         const auto& plates = PlayerProxy::Instance()->PlateImage();
@@ -92,8 +104,43 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
     }));
     const Json seen = glix::integration::Control("GET", "/__control/groupChat");
     bool uploaded = false;
-    for (const Json& u : seen["uploads"]) uploaded |= u["uid"] == uid_ && u["path"] == "plate" && u["bytes"].get<int>() > 0;
+    for (const Json& u : seen["uploads"])
+        uploaded |= u["uid"] == uid_ && u["path"] == "plate" && u["bytes"].get<int>() > 0;
     EXPECT_TRUE(uploaded) << seen.dump();
+}
+
+// Every line the group's chat keeps is a row of its window, filled by its index: the newest at the bottom,
+// the first reached by scrolling to the top, each row the line of its own index.
+TEST_F(GroupChatPicturesTest, EveryKeptGroupLineIsARowOfItsIndexAndTheFirstScrollsBack) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
+    const std::string group = SlotMachineProxy::Instance()->PlayerSlotMacGroup();
+    ASSERT_FALSE(group.empty());
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kGroupChatButton));
+    ASSERT_TRUE(StepUntil(
+        [&] { return engine_->Find(std::string("Canvas/") + scenes::kGroupChatPanel)->activeInHierarchy(); }));
+    engine_->Step(3);
+    for (int i = 0; i < 14; ++i) {
+        const std::string line = "line " + std::to_string(i) + " of the group";
+        glix::integration::Control("POST", "/__control/groupChat/say",
+                                   {{"uid", "talker-" + uid_}, {"groupId", group}, {"message", line}, {"avatar", "1"}});
+        ASSERT_TRUE(StepUntil([&] { return Said(line); }));
+    }
+    const auto& lines = GroupChatProxy::Instance()->ChatRoomDataList();
+    const std::string content = "Canvas/GroupChat/Rows/Content";
+    auto shown = [&] {
+        std::map<int32_t, std::string> rows;
+        for (auto* row : engine_->Find(content)->GetComponentsInChildren<ChatRoomMessage>(false))
+            rows[row->GetComponent<DynamicScrollElement>()->Index()] = row->chatRoomData().message;
+        return rows;
+    };
+    ASSERT_TRUE(StepUntil([&] { return shown().count(static_cast<int32_t>(lines.size()) - 1) == 1; }));
+    for (const auto& [index, message] : shown()) EXPECT_EQ(message, lines[static_cast<size_t>(index)].message) << index;
+    EXPECT_EQ(shown().count(0), 0u);  // far above the view
+    engine_->FindComponent<platform::ScrollRect>("Canvas/GroupChat/Rows")->setVerticalNormalizedPosition(1);
+    ASSERT_TRUE(StepUntil([&] { return shown().count(0) == 1; }));
+    EXPECT_EQ(shown()[0], lines[0].message);
+    EXPECT_EQ(shown().count(static_cast<int32_t>(lines.size()) - 1), 0u);
 }
 
 constexpr int32_t kGroupChatPicturesFishRoom = 2;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "IntegrationSupport.h"
 #include "TokenLobbyTest.h"
@@ -110,6 +111,58 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
         engine_->Advance(0.5);
         return Shown(banner) == nullptr;
     }));
+}
+
+// The marquee's other channels: the player's own big win runs on his own channel in its frame, a
+// competition's attention notice of a colour in the urgent frame of that colour; each frame closes once
+// its text has gone.
+TEST_F(LobbyNoticesTest, TheOwnBigWinRunsOnTheOwnChannelAndAColouredAttentionInItsUrgentFrame) {
+    ASSERT_TRUE(StepUntil([&] { return ActionAllDataBaseProxy::IsExist() && MarqueeProxy::IsExist(); }));
+    engine_->Advance(1.0);
+    struct Case {
+        const char* name;
+        std::string control;
+        Json body;
+        MarqueeText* (MarqueeProxy::*channel)() const;
+        std::string frame;
+        std::string line;
+    };
+    const std::string strip = "LobbyCanvas/Marquee/";
+    const std::vector<Case> cases = {
+        {"own big win",
+         "/__control/lobbyNotices/bigWin",
+         {{"uid", uid_}, {"nickname", "Me"}, {"gameId", "9001"}, {"bet", 1000}, {"win", 30000}, {"path", all_}},
+         &MarqueeProxy::SelfMarqueeTextObject,
+         strip + "SelfFrame",
+         "Me won 30,000 on 9001!"},
+        {"green attention",
+         "/__control/lobbyNotices/attention",
+         {{"colour", "green"}, {"message", "The cup starts now"}, {"path", all_}},
+         &MarqueeProxy::UrgentMarqueeTextObject,
+         strip + "AttentionGreen",
+         "The cup starts now"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string message;
+        // a rewrite of the topic's child is what reaches the lobby: announced until it has
+        int steps = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (steps++ % 30 == 0) Control("POST", c.control, c.body);
+            engine_->Advance(0.1);
+            MarqueeText* line = (MarqueeProxy::Instance()->*c.channel)();
+            message = line ? line->sceneObject()->GetComponent<platform::Text>()->text() : "";
+            return message == c.line;
+        })) << message;
+        EXPECT_TRUE(Shown(c.frame));
+        // not on the main strip
+        MarqueeText* main = MarqueeProxy::Instance()->MarqueeTextObject();
+        EXPECT_NE(main ? main->sceneObject()->GetComponent<platform::Text>()->text() : "", c.line);
+        ASSERT_TRUE(StepUntil([&] {
+            engine_->Advance(0.5);
+            return !Shown(c.frame);
+        }));
+    }
 }
 
 TEST_F(LobbyNoticesTest, AnAnnouncementShowsUntilItIsRead) {

@@ -12,12 +12,14 @@
 
 #include "RpcRoadFixture.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
+#include "events/rewards/minigames/LuckyWheelManager.h"
 #include "events/rewards/minigames/RankBoard.h"
 #include "events/rewards/timed/FlashMissionViews.h"
 #include "events/rewards/timed/LuckyCoinTimer.h"
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/Transform.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -48,6 +50,15 @@ class LobbyWheelsTest : public rpc_road::RpcRoadFixture {
         PlayerPrefsUtility::Delete(LittleMaryProxy::kSpinDataName);
         PlayerPrefsUtility::Delete(LuckyCoinTimer::kTimerDataName);
         rpc_road::RpcRoadFixture::TearDown();
+    }
+    // The wheel's scene, open, its tables in and its spin button shown.
+    void OpenLuckyWheel() {
+        Control("POST", "/__control/luckyWheel", {{"closed", false}});
+        scenes::RegisterLuckyWheelScene();
+        ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
+        Step();
+        Tokens();
+        ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
     }
     void Build() override {
         rpc_road::RpcRoadFixture::Build();
@@ -160,12 +171,7 @@ TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntil
 }
 
 TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
-    Control("POST", "/__control/luckyWheel", {{"closed", false}});
-    scenes::RegisterLuckyWheelScene();
-    ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
-    Step();
-    Tokens();
-    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLuckyWheel());
     EXPECT_EQ(TextAt("WheelCanvas/Tier0/Bet"), "10");
     EXPECT_EQ(TextAt("WheelCanvas/Tier2/Bet"), "100");
     EXPECT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RankBoard/Row1"); }));
@@ -207,13 +213,35 @@ TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShow
                                        std::min<size_t>(before.size(), RankBoardManager::kRows - 1))));
 }
 
+TEST_F(LobbyWheelsTest, ATierChangeTurnsTheWheelToTheNewTiersCellsOnItsNextFace) {
+    ASSERT_NO_FATAL_FAILURE(OpenLuckyWheel());
+    // the value shown in a cell of a face, shown or hidden
+    auto cell = [](const char* at) -> std::string {
+        platform::SceneObject* wheel = platform::SceneObject::Find("WheelCanvas/Wheel");
+        platform::Transform* found = wheel ? wheel->transform()->Find(at) : nullptr;
+        auto* item = found ? found->sceneObject()->GetComponentInChildren<LuckyWheelPrizeItem>(true) : nullptr;
+        auto* text = item ? item->sceneObject()->GetComponentInChildren<platform::Text>(true) : nullptr;
+        return text ? text->text() : "(none)";
+    };
+    EXPECT_EQ(cell("Outer/Cell0"), "1000");
+    EXPECT_EQ(cell("Inner/Cell1"), "10000");
+    PlayerProxy::Instance()->Ticket(500);
+    Tap("WheelCanvas/Tier2");
+    // the tier of 100 on the face the wheel turns to; its own face keeps the tier it showed
+    EXPECT_EQ(cell("NextFace/Outer/Cell0"), "10000");
+    EXPECT_EQ(cell("NextFace/Inner/Cell1"), "100000");
+    EXPECT_EQ(cell("Outer/Cell0"), "1000");
+    EXPECT_FALSE(Shown("WheelCanvas/Wheel/NextFace"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/Wheel/NextFace"); }));
+    EXPECT_EQ(cell("Outer/Cell0"), "1000");
+    // turned: the wheel's own face, where the spins roll, holds the new tier
+    ASSERT_TRUE(StepUntil([&] { return !Shown("WheelCanvas/Wheel/NextFace"); }));
+    EXPECT_EQ(cell("Outer/Cell0"), "10000");
+    EXPECT_EQ(cell("Inner/Cell1"), "100000");
+}
+
 TEST_F(LobbyWheelsTest, ALuckyWheelSpinTheServerRefusesGivesTheSpinButtonBack) {
-    Control("POST", "/__control/luckyWheel", {{"closed", false}});
-    scenes::RegisterLuckyWheelScene();
-    ASSERT_NE(LoadScene("LuckyWheel"), nullptr);
-    Step();
-    Tokens();
-    ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton"); }));
+    ASSERT_NO_FATAL_FAILURE(OpenLuckyWheel());
     // the tier of 100 while the server holds 20 diamonds: refused ("006.002")
     PlayerProxy::Instance()->Ticket(500);
     Tap("WheelCanvas/Tier2");

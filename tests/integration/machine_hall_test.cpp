@@ -20,9 +20,11 @@
 #include "hall/MachineEntry.h"
 #include "hall/MachineList.h"
 #include "hall/MechActivityProxy.h"
+#include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
 #include "scenes/SlotBetControls.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/PayTable.h"
@@ -135,6 +137,81 @@ TEST_F(MachineHallIntegrationTest, AnEmojiIsRelayedBackOverTheOwnSeat) {
     const Json chats = Machines("9001", 1)["chats"];
     ASSERT_FALSE(chats.empty());
     EXPECT_EQ(chats.back(), (Json{{"uid", uid_}, {"slotMacId", "9001_1_11"}, {"message", "SimpleChat_3"}}));
+}
+
+// A seated player's profile opens from his seat in the seat row and from his island seat; a seat whose
+// player the server does not know gets the profile's refusal, and the row goes on opening the others.
+TEST_F(MachineHallIntegrationTest, ASeatedPlayersProfileOpensFromHisSeatAndHisIslandSeat) {
+    glix::integration::Control("POST", "/__control/slotMac/seat",
+                               {{"uid", "seat-neighbour"},
+                                {"nickname", "Seat Neighbour"},
+                                {"gameId", "9006"},
+                                {"room", 2},
+                                {"number", 2},
+                                {"avatar", "neighbour-face"}});
+    Seat("9006", 2, 1);
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    platform::testing::PointerHarness pointer(*engine_);
+    const std::string profile = "Canvas/OtherProfilePanel";
+    auto shown = [&](const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    };
+    auto profileOf = [&](const std::string& nickname) {
+        return StepUntil([&] {
+            auto* name = engine_->FindComponent<platform::Text>(profile + "/NickName");
+            return shown(profile) && name && name->text() == nickname;
+        });
+    };
+    auto closeProfile = [&] {
+        ASSERT_TRUE(pointer.Tap(profile + "/CloseButton"));
+        ASSERT_TRUE(StepUntil([&] { return !shown(profile); }));
+    };
+    // the neighbour's seat in the row, by the picture it shows
+    std::string seat;
+    ASSERT_TRUE(StepUntil([&] {
+        for (int i = 0; i < 5 && seat.empty(); ++i) {
+            const std::string at = "Canvas/SimpleChatLayout/Seat" + std::to_string(i);
+            auto* face = engine_->FindComponent<platform::Text>(at + "/Player");
+            if (face && face->text() == "neighbour-face") seat = at;
+        }
+        return !seat.empty();
+    }));
+    ASSERT_TRUE(pointer.Tap(seat));
+    ASSERT_TRUE(profileOf("Seat Neighbour"));
+    closeProfile();
+
+    // a player the server does not know: refused with the profile's alert, nothing else opens
+    auto* layout = engine_->FindComponent<SimpleChatLayout>("Canvas/SimpleChatLayout");
+    ASSERT_NE(layout, nullptr);
+    SimpleChatMachineData ghost;
+    ghost.slotMacId = "9006_2_5";
+    ghost.simpleChatPlayerData.uid = "nobody-here";
+    layout->_simpleChatPlayer.back()->Initialize(ghost);
+    ASSERT_TRUE(pointer.Tap("Canvas/SimpleChatLayout/Seat4"));
+    ASSERT_TRUE(StepUntil([&] { return shown("LoadingCanvas/Alert(Clone)/OkButton"); }));
+    EXPECT_FALSE(shown(profile));
+    ASSERT_TRUE(pointer.Tap("LoadingCanvas/Alert(Clone)/OkButton"));
+
+    // the island panel: the neighbour's seat has its profile button, the own and the free ones none
+    ASSERT_TRUE(pointer.Tap("Canvas/SelectIslandButton"));
+    std::string info;
+    ASSERT_TRUE(StepUntil([&] {
+        for (int island = 0; island < 3 && info.empty(); ++island)
+            for (int j = 0; j < 5 && info.empty(); ++j) {
+                const std::string at = "Canvas/SelectIslandPanel/Island" + std::to_string(island) +
+                                       "/Sample_SelectIslandGroupItem(Clone)/Seats/";
+                auto* label = engine_->FindComponent<platform::Text>(at + "Seat" + std::to_string(j) + "/Label");
+                if (label && label->text().find("Seat Neighbour") != std::string::npos) {
+                    info = at + "Info" + std::to_string(j);
+                    EXPECT_FALSE(shown(at + "Info" + std::to_string(j == 0 ? 1 : 0)));
+                }
+            }
+        return !info.empty();
+    }));
+    ASSERT_TRUE(pointer.Tap(info));
+    ASSERT_TRUE(profileOf("Seat Neighbour"));
+    closeProfile();
 }
 
 TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGoldOnce) {

@@ -315,6 +315,9 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
     if (action == "competition" || action == "competitionAttion") {
         auto message = data.find("message");
         if (message != data.end()) notice.message = ActionLanguageText(*message);
+        // the marquee's line of the notice; a colour ("red", "green", "yellow") runs it in the urgent frame
+        marquee.message = notice.message;
+        if (data.contains("type")) marquee.type = ActionText(data, "type");
     } else if (action == "bigWin" || action == "gameJP" || action == "premiumJP") {
         const Json* player = ActionObject(&data, "playerInfo");
         const Json* win = ActionObject(&data, "winInfo");

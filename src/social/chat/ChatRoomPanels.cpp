@@ -2,14 +2,17 @@
 
 #include <ctime>
 
+#include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "social/chat/ChatRoomProxy.h"
-#include "social/chat/GMChat.h"
-#include "social/chat/PrivateChatProxy.h"
 #include "social/chat/ChatTables.h"
+#include "social/chat/GMChat.h"
+#include "social/chat/GroupChatProxy.h"
+#include "social/chat/PrivateChatProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 
 namespace {
@@ -113,6 +116,16 @@ void ChatRoomMessage::GetGMMessageData(size_t index) {
     if (!GMChatProxy::IsExist()) return;
     const GMChatProxy* chat = GMChatProxy::Instance();
     if (index < chat->ChatRoomDataList().size()) Initialize(chat->GetMessageData(index));
+}
+
+void ChatRoomMessage::GetGroupChatMessageData(size_t index) {
+    if (!GroupChatProxy::IsExist()) return;
+    const GroupChatProxy* chat = GroupChatProxy::Instance();
+    if (index < chat->ChatRoomDataList().size()) {
+        Initialize(chat->GetMessageData(index));
+    } else {
+        Debug::Log(platform::Format("group chat: no line {0} of {1}", index, chat->ChatRoomDataList().size()));
+    }
 }
 
 void ChatRoomMessage::Despawn() {

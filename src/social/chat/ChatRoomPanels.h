@@ -86,9 +86,10 @@ class ChatRoomMessage : public platform::Component {
 
     void Initialize(const ChatRoomData& data);
     void GetMessageData(size_t index);
-    // The same from the private and the GM conversation; nothing past the conversation's end.
+    // The same from the private and the GM conversation and the group chat; nothing past its end.
     void GetPrivateMessageData(size_t index);
     void GetGMMessageData(size_t index);
+    void GetGroupChatMessageData(size_t index);
     void OpenProfile() { _OnProfileEvent.Invoke(_chatRoomData.uid); }
     void Despawn();
 

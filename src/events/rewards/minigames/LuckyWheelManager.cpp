@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -178,28 +179,55 @@ void LuckyWheelManager::SetPrizeItem() {
     if (const LuckyWheelPrizeDataList* tier = GetCurPrizeList()) CreatePrizeItem(tier->bet, tier->isSN);
 }
 
-void LuckyWheelManager::CreatePrizeItem(int32_t bet, bool isSN) {
+void LuckyWheelManager::FillFace(const Face& face, const std::string& backName, bool entityBack,
+                                 const LuckyWheelPrizeDataList* tier) {
     GameObjectPool* pool = GameObjectPool::IsExist() ? GameObjectPool::Instance() : nullptr;
-    for (const auto& root : {_normalOuterRoot, _normalInnerRoot}) {
+    for (const auto& root : {face.outerRoot, face.innerRoot}) {
         if (!root) continue;
         for (auto* cell : root->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeItem>(true)) {
             if (pool) pool->DesGameObject(cell->sceneObject(), 0);
         }
     }
-    if (_bigAwardRoot && pool)
-        for (auto* cell : _bigAwardRoot->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeRoot>(true))
+    if (face.bigAwardRoot && pool)
+        for (auto* cell : face.bigAwardRoot->sceneObject()->GetComponentsInChildren<LuckyWheelPrizeRoot>(true))
             pool->DesGameObject(cell->sceneObject(), 0);
-    const std::string backName = std::string(isSN ? "entity" : "normal") + std::to_string(bet);
-    if (_entityAwardCurBack) _entityAwardCurBack->SetActive(isSN);
+    if (face.entityBack) face.entityBack->SetActive(entityBack);
     auto back = _spriteAwardBackParameter.find(backName);
-    for (auto& image : _curBackImages)
+    for (auto& image : face.backImages)
         if (image) image->setSprite(back == _spriteAwardBackParameter.end() ? nullptr : back->second);
-    for (const auto& tier : LuckyWheelPrizeDataAllList) {
-        if (tier.bet != bet || tier.isSN != isSN) continue;
-        LayCells(tier._dataList, _wheelItems, false);
-        LayCells(tier._innerDataList, _wheelInnerItems, true);
-        return;
+    if (!tier) return;
+    LayCells(tier->_dataList, face.items, false);
+    LayCells(tier->_innerDataList, face.innerItems, true);
+}
+
+void LuckyWheelManager::CreatePrizeItem(int32_t bet, bool isSN) {
+    const LuckyWheelPrizeDataList* tier = nullptr;
+    for (const auto& t : LuckyWheelPrizeDataAllList) {
+        if (t.bet == bet && t.isSN == isSN) {
+            tier = &t;
+            break;
+        }
     }
+    FillFace({_normalOuterRoot, _normalInnerRoot, _bigAwardRoot, _wheelItems, _wheelInnerItems, _curBackImages,
+              _entityAwardCurBack},
+             std::string(isSN ? "entity" : "normal") + std::to_string(bet), isSN, tier);
+}
+
+void LuckyWheelManager::SetNextPrizeItem() {
+    if (const LuckyWheelPrizeDataList* tier = GetCurPrizeList()) CreateNextPrizeItem(tier->bet, tier->isSN);
+}
+
+void LuckyWheelManager::CreateNextPrizeItem(int32_t bet, bool isSN) {
+    const LuckyWheelPrizeDataList* tier = nullptr;
+    for (const auto& t : LuckyWheelPrizeDataAllList) {
+        if (t.bet == bet) {
+            tier = &t;
+            break;
+        }
+    }
+    FillFace({_nextNormalOuterRoot, _nextNormalInnerRoot, _nextBigAwardRoot, _wheelNextItems, _wheelNextInnerItems,
+              _nextBackImages, _entityAwardNextBack},
+             "normal" + std::to_string(bet), isSN, tier);
 }
 
 void LuckyWheelManager::ChangeWheelType(int32_t wheelIndex) {
@@ -249,6 +277,10 @@ void LuckyWheelManager::SetPrizeIndex(const std::vector<int32_t>& index) {
     SetWheelInt("OuterLucky", _indexArr[1] != -1 ? 1 : 0);
     SetWheelInt("InnerLucky", _indexArr[2] != -1 ? 1 : 0);
     const LuckyWheelPrizeData* prize = PrizeHit();
+    // a stop past the tier's cells: the rolls still end, on a prize of no kind
+    if (!prize)
+        Debug::Log(platform::Format("[LuckyWheelManager] the stops {0}, {1}, {2} name no cell of the tier",
+                                    _indexArr[0], _indexArr[1], _indexArr[2]));
     const bool onBoard = prize && prize->onBoard;
     SetWheelInt("RankUpdate", onBoard ? 1 : 0);
     SetWheelInt("Reward", onBoard ? 1 : 2);

@@ -78,12 +78,15 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
     // ---- scene references ----
     std::map<std::string, std::shared_ptr<platform::Sprite>> _spriteAwardBackParameter;  // backgrounds by key
     platform::Ref<platform::Transform> _normalOuterRoot, _normalInnerRoot, _bigAwardRoot, _wheelPanel;
+    // the "next" face, which shows the new tier's cells while the wheel turns to it
+    platform::Ref<platform::Transform> _nextNormalOuterRoot, _nextNormalInnerRoot, _nextBigAwardRoot;
     std::vector<platform::Ref<platform::Transform>> _wheelItems, _wheelInnerItems;
+    std::vector<platform::Ref<platform::Transform>> _wheelNextItems, _wheelNextInnerItems;
     platform::Ref<WheelRollController> _wheelRollController, _wheelRollInnerController;
     platform::Ref<platform::Animator> _animator;
     std::vector<platform::Ref<platform::Text>> _BtnBetText;
-    std::vector<platform::Ref<platform::Image>> _curBackImages;
-    platform::Ref<platform::SceneObject> _entityAwardCurBack;
+    std::vector<platform::Ref<platform::Image>> _curBackImages, _nextBackImages;
+    platform::Ref<platform::SceneObject> _entityAwardCurBack, _entityAwardNextBack;
     float _winPrizeDuration = 0.5f, _changeRankBoardDuration = 0.2f, _changeWheelPanelDuration = 0.2f,
           _wheelShiningDuration = 0.2f;
 
@@ -113,6 +116,9 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
     void ClearAwardToList();
     void SetPrizeItem();
     void CreatePrizeItem(int32_t bet, bool isSN);
+    // The same on the "next" face: always the plain background of the bet, the tier found by its bet alone.
+    void SetNextPrizeItem();
+    void CreateNextPrizeItem(int32_t bet, bool isSN);
     void ChangeWheelType(int32_t wheelIndex);
     void SetNextWheelItem(int32_t prizeIndex);
     void ResetRotation();
@@ -134,6 +140,17 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
 
   private:
     void SetWheelInt(const std::string& name, int32_t value);
+    // One face of the wheel: its roots, cell positions and backgrounds.
+    struct Face {
+        const platform::Ref<platform::Transform>& outerRoot;
+        const platform::Ref<platform::Transform>& innerRoot;
+        const platform::Ref<platform::Transform>& bigAwardRoot;
+        const std::vector<platform::Ref<platform::Transform>>& items;
+        const std::vector<platform::Ref<platform::Transform>>& innerItems;
+        const std::vector<platform::Ref<platform::Image>>& backImages;
+        const platform::Ref<platform::SceneObject>& entityBack;
+    };
+    void FillFace(const Face& face, const std::string& backName, bool entityBack, const LuckyWheelPrizeDataList* tier);
     void LayCells(const std::vector<LuckyWheelPrizeData>& cells,
                   const std::vector<platform::Ref<platform::Transform>>& at, bool inner);
     platform::Routine WinPrizeRoutine();
