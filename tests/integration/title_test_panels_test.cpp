@@ -18,6 +18,7 @@
 
 #include "ClassicTitleClientTest.h"
 #include "devtools/BackDoors.h"
+#include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Dropdown.h"
@@ -30,6 +31,7 @@
 #include "slot/flow/bonus/WheelGame.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
 
+using glix::integration::Control;
 using platform::Json;
 
 namespace {

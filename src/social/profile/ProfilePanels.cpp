@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Clipboard.h"
 #include "platform/ui/Text.h"
+#include "slot/core/GameProxy.h"
 #include "social/profile/ProfileRecordTabs.h"
 #include "store/MainStoreUI.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Sprite.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
