@@ -1,15 +1,15 @@
 // The drawing's cost: one frame of a lobby-sized canvas (2,000 objects: 1,800 images, 200 texts) drawn
-// into the frame buffer at 1280 by 720, against the floor of one fill of that buffer. Prints both, their
-// ratio, the frame's overdraw (the pixels it wrote over its background / the frame's pixels) and the
-// ratio per unit of overdraw (2.8 fills at most wanted: within 15 % of the pixel work alone, so that the walk
-// over the objects costs little beside the pixels),
-// and the frame's drawing time beside the 16.7 ms that 60 frames a second allow; the same for a frame
-// with one text changed before it (a jackpot ticker's figure), for which the kept draw list lays out that
-// text again instead of walking the canvas, with the same goal.
+// into the frame buffer at 1280 by 720, against the floor of one fill of that buffer, the two taking turns. Prints
+// both, their ratio, the frame's overdraw (the pixels it wrote over its background / the frame's pixels) and the ratio
+// per unit of overdraw (2.8 fills at most wanted: within 15 % of the pixel work alone, so that the walk over the
+// objects costs little beside the pixels), and the frame's drawing time beside the 16.7 ms that 60 frames a second
+// allow; the same for a frame with one text changed before it (a jackpot ticker's figure), for which the kept draw list
+// lays out that text again instead of walking the canvas, with the same goal.
 //
 //   build/release/bench/draw_bench
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -58,55 +58,59 @@ struct DrawBench {
     }
 };
 
-void BM_Floor_FillFrame(benchmark::State& state) {
-    Picture frame("Frame", kDrawBenchWidth, kDrawBenchHeight);
-    for (auto _ : state) {
-        frame.Fill({1, 2, 3, 255});
-        benchmark::DoNotOptimize(frame.data());
-    }
-}
+using DrawBenchClock = std::chrono::steady_clock;
 
-// The overdraw of the lobby frame, as the last drawing measured it.
-double drawBenchOverdraw = 0;
+// A frame drawn and the floor, one fill of the same frame's pixels, taking turns within each iteration,
+// so that both see the same load of the machine (a loaded machine's memory moves both alike, and
+// repetitions of each alone, one after the other, saw different loads). Each meets the pixels as the
+// other left them, as a frame loop's drawing and fills meet them. The
+// iteration's time is the drawing's; the counters "fill" (the fill's mean time, us) and "ratio" (the
+// drawings' time / the fills' over the repetition) are set at its end, with "overdraw" (the pixels the
+// last frame wrote / the frame's pixels). `beforeFrame` runs before each frame, off the clock of neither.
+template <class BeforeFrame>
+void DrawBenchTurns(benchmark::State& state, DrawBench& bench, BeforeFrame beforeFrame) {
+    Picture frame("Frame", 0, 0);
+    CanvasRenderer::DrawFrame(frame);  // glyphs rendered once, as after the first frame of a run
+    DrawBenchClock::duration drawing{}, filling{};
+    for (auto _ : state) {
+        beforeFrame(bench);
+        const auto start = DrawBenchClock::now();
+        CanvasRenderer::DrawFrame(frame);
+        const auto drawn = DrawBenchClock::now();
+        benchmark::DoNotOptimize(frame.data());
+        frame.Fill({1, 2, 3, 255});
+        const auto filled = DrawBenchClock::now();
+        benchmark::DoNotOptimize(frame.data());
+        drawing += drawn - start;
+        filling += filled - drawn;
+        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
+    }
+    const double fills = std::chrono::duration<double>(filling).count();
+    state.counters["ratio"] = fills > 0 ? std::chrono::duration<double>(drawing).count() / fills : 0;
+    state.counters["fill"] = fills * 1e6 / static_cast<double>(state.iterations());
+    state.counters["overdraw"] =
+        static_cast<double>(CanvasRenderer::pixelsWritten()) / (kDrawBenchWidth * kDrawBenchHeight);
+}
 
 void BM_DrawLobbyFrame(benchmark::State& state) {
     DrawBench bench;
-    Picture frame("Frame", 0, 0);
-    CanvasRenderer::DrawFrame(frame);  // glyphs rendered once, as after the first frame of a run
-    for (auto _ : state) {
-        CanvasRenderer::DrawFrame(frame);
-        benchmark::DoNotOptimize(frame.data());
-    }
-    drawBenchOverdraw = static_cast<double>(CanvasRenderer::pixelsWritten()) / (kDrawBenchWidth * kDrawBenchHeight);
-    state.counters["overdraw"] = drawBenchOverdraw;
+    DrawBenchTurns(state, bench, [](DrawBench&) {});
 }
-
-// The overdraw of the frames with the ticker's text changed, as the last drawing measured it.
-double drawBenchTickerOverdraw = 0;
 
 // The lobby frame with one text changed before each frame, as a jackpot ticker changes its figure: the
 // kept draw list lays out the changed text again, and each frame pays for that and its drawing.
 void BM_DrawLobbyFrameTickerChanged(benchmark::State& state) {
     DrawBench bench;
-    Picture frame("Frame", 0, 0);
-    CanvasRenderer::DrawFrame(frame);
     int64_t jackpot = 1'234'567;
-    std::string figure;
-    for (auto _ : state) {
-        figure = "Lobby " + std::to_string(++jackpot);
-        bench.ticker->setText(figure);
-        CanvasRenderer::DrawFrame(frame);
-        benchmark::DoNotOptimize(frame.data());
-    }
-    drawBenchTickerOverdraw =
-        static_cast<double>(CanvasRenderer::pixelsWritten()) / (kDrawBenchWidth * kDrawBenchHeight);
-    state.counters["overdraw"] = drawBenchTickerOverdraw;
+    DrawBenchTurns(state, bench, [&jackpot](DrawBench& b) { b.ticker->setText("Lobby " + std::to_string(++jackpot)); });
 }
 
 constexpr int kDrawBenchRepetitions = 9;
-BENCHMARK(BM_Floor_FillFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
-BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
-BENCHMARK(BM_DrawLobbyFrameTickerChanged)->Unit(benchmark::kMicrosecond)->Repetitions(kDrawBenchRepetitions);
+BENCHMARK(BM_DrawLobbyFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(kDrawBenchRepetitions);
+BENCHMARK(BM_DrawLobbyFrameTickerChanged)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(kDrawBenchRepetitions);
 
 }  // namespace
 
@@ -114,18 +118,17 @@ int main(int argc, char** argv) {
     glix::bench::SummaryReporter reporter;
     if (!glix::bench::RunBenchmarks(argc, argv, reporter)) return 1;
 
-    const auto& fills = reporter.Times("BM_Floor_FillFrame");
-    const double fill = glix::bench::Median(fills);
-    if (fill <= 0) return 0;
-    std::printf("\nmedians of %d repetitions; one fill %.1f us\n", kDrawBenchRepetitions, fill);
+    std::printf("\nmedians of %d repetitions, each frame drawn and the floor filled in turns\n", kDrawBenchRepetitions);
     bool ok = true;
     // Prints one kind of frame's figures against the fill and its goal, and keeps whether it was met.
-    auto against = [&](const char* what, const std::vector<double>& draws, double overdraw) {
-        const double draw = glix::bench::Median(draws);
+    auto against = [&](const char* what, const std::string& name) {
+        const double draw = glix::bench::Median(reporter.Times(name));
         if (draw <= 0) return;
-        const double ratio = glix::bench::MedianRatio(draws, fills);
-        std::printf("\n%s, per frame at %dx%d: drawing %.1f us (%d images, %d texts)\n", what, kDrawBenchWidth,
-                    kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts);
+        const double ratio = glix::bench::Median(reporter.Counter(name, "ratio"));
+        const double fill = glix::bench::Median(reporter.Counter(name, "fill"));
+        const double overdraw = glix::bench::Median(reporter.Counter(name, "overdraw"));
+        std::printf("\n%s, per frame at %dx%d: drawing %.1f us (%d images, %d texts), one fill %.1f us\n", what,
+                    kDrawBenchWidth, kDrawBenchHeight, draw, kDrawBenchImages, kDrawBenchTexts, fill);
         std::printf("drawing / fill = %.1f, overdraw %.2f (pixels written / frame pixels)\n", ratio, overdraw);
         if (overdraw > 0) {
             const double perUnit = ratio / overdraw;
@@ -137,8 +140,7 @@ int main(int argc, char** argv) {
         std::printf("drawing time %.2f ms of the 16.7 ms budget of 60 frames a second: %s\n", draw / 1000.0,
                     draw <= 16700.0 ? "within" : "OVER");
     };
-    against("nothing changed", reporter.Times("BM_DrawLobbyFrame"), drawBenchOverdraw);
-    against("one text changed a frame (a jackpot ticker)", reporter.Times("BM_DrawLobbyFrameTickerChanged"),
-            drawBenchTickerOverdraw);
+    against("nothing changed", "BM_DrawLobbyFrame");
+    against("one text changed a frame (a jackpot ticker)", "BM_DrawLobbyFrameTickerChanged");
     return ok ? 0 : 1;
 }
