@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -334,7 +335,14 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
     }
 
     // What the texts say: no key or identifier, no time in raw seconds, no large number without its groups.
+    // What a player types into a field (an amount to send, a code) stands as it was typed.
+    auto typed = [](const LayoutItem& t) {
+        for (const platform::SceneObject* o = t.object; o; o = o->parent())
+            if (const auto* field = o->GetComponent<platform::InputField>()) return field->textComponent() == t.text;
+        return false;
+    };
     for (const LayoutItem& t : texts) {
+        if (typed(t)) continue;
         const std::string words = t.text->shownText();
         if (LayoutLooksLikeKey(words))
             found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -307,6 +308,36 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
         std::vector<std::string> all = found.faults;
         all.insert(all.end(), found.reported.begin(), found.reported.end());
         EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
+    }
+}
+
+// What a player types into a field (an amount to send, a code) stands as it was typed; the same words
+// shown by the screen itself are found.
+TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool typed : {true, false}) {
+        for (const char* words : {"20001", "mall_event"}) {
+            SCOPED_TRACE(std::string(words) + (typed ? " typed" : " shown"));
+            LoadScene(
+                [&](platform::Scene&) {
+                    platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                    platform::Image* plate = MakeImage(&canvas, "AmountInput", {0, 0}, {700, 120});
+                    plate->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                    platform::Text* text = TextAt(*plate->transform(), "Text", words, {0, 0});
+                    text->setColor({0.95f, 0.95f, 0.95f, 1.0f});
+                    if (typed) {
+                        auto* field = plate->sceneObject()->AddComponent<platform::InputField>();
+                        field->setTextComponent(text);
+                        field->setText(words);
+                    }
+                },
+                "Menu");
+            Step();
+            LayoutCheck::Found found = LayoutCheck::Check("Menu");
+            std::vector<std::string> all = found.faults;
+            all.insert(all.end(), found.reported.begin(), found.reported.end());
+            EXPECT_EQ(all.empty(), typed) << (all.empty() ? "" : all.front());
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 
@@ -70,8 +71,9 @@ Text* ActivityLabel(SceneObject& parent, const char* name, platform::Vector2 pos
     return object->AddComponent<Text>();
 }
 
+// grouped as the balance is ("1,000/10,000")
 std::string ActivityNumber(double v) {
-    return std::to_string(AnswerValue::Whole(v).value_or(0));
+    return panel_widgets::WholeAmount(v);
 }
 
 // An activity's button: a square that fits the machine's column beside the money bag.
@@ -128,7 +130,8 @@ void BuildActivityDetailRow(SceneObject& root) {
         Text* cell = ActivityLabel(root, ("Cell" + std::to_string(c)).c_str(), {-170.0f + 170.0f * c, 0});
         cell->setSupportRichText(false);
         auto event = std::make_shared<StringEvent>();
-        event->AddPersistentListener(cell, &Text::setText);
+        event->AddPersistentListener(
+            cell, [](Text& t, const std::string& v) { t.setText(panel_widgets::GroupedIfWhole(v)); });
         item->_OnColumnText.push_back(event);
     }
 }

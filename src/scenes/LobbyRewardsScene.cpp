@@ -913,7 +913,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
         value, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Your value {0}", v)); });
     platform::Text* maxScore = LobbyRewardsText(*detail, "MaxScoreText", {250, 260});
     manager->_OnMaxScoreEvent.AddPersistentListener(
-        maxScore, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Goal {0}", v)); });
+        maxScore, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Goal {0:N0}", v)); });
     platform::Text* price = LobbyRewardsText(*detail, "PriceTipText", {0, -160}, {800, 40});
     manager->_OnPriceTipEvent.AddPersistentListener(price, &platform::Text::setText);
     SceneObject* banner = widgets::Panel(*detail, "Banner", {256, 128}, true);

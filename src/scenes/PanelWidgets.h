@@ -37,6 +37,9 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
 // An amount as a text shows it: whole units, thousands grouped ("1,234,567"); "0" for one that no amount
 // can be (beyond 64 bits, not finite), as an answer may send.
 std::string WholeAmount(double value);
+// A text that is a whole number ("8000000000", "-5000") grouped as an amount is ("8,000,000,000"); any other text
+// (a prize's name, "x2", a number beyond 64 bits) as it came.
+std::string GroupedIfWhole(const std::string& text);
 // Shows or hides an object that may be gone.
 void Show(platform::SceneObject* object, bool shown);
 // The listeners that show or hide the object they are bound to.

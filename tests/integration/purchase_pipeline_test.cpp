@@ -261,7 +261,7 @@ TEST_F(PurchasePipelineTest, ABoughtGoldMiniGameRollsOnTheDailyBonusMachineAndIs
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
     EXPECT_EQ(reels(), "333");
-    EXPECT_EQ(text("WinText"), "50000");
+    EXPECT_EQ(text("WinText"), "50,000");
     EXPECT_TRUE(shown("CollectButton"));
     Json rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
     EXPECT_EQ(rolls["goldRolls"], Json::array({2}));
@@ -275,7 +275,7 @@ TEST_F(PurchasePipelineTest, ABoughtGoldMiniGameRollsOnTheDailyBonusMachineAndIs
     Start(record);
     ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
     EXPECT_EQ(reels(), "333");
-    EXPECT_EQ(text("WinText"), "50000");
+    EXPECT_EQ(text("WinText"), "50,000");
     engine_->Advance(3.0);
     rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
     EXPECT_EQ(rolls["goldRolls"], Json::array({2}));

@@ -233,8 +233,7 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
                 }
             }
             Effect* counter = EffectPool::IsExist() && _EffectRoot
-                                  ? EffectPool::Instance()->GetEffect(_effectName, platform::Vector3{},
-                                                                      platform::Quaternion{}, _EffectRoot.get())
+                                  ? EffectPool::Instance()->GetEffect(_effectName, _EffectRoot.get(), _EffectRoot.get())
                                   : nullptr;
             if (counter) {
                 counter->OnStop().AddListener(this, [this, amount] {
