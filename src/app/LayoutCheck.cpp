@@ -191,10 +191,10 @@ bool LayoutReportsOnly(LayoutRule rule) {
         case LayoutRule::Picture:
         case LayoutRule::PictureOff:
         case LayoutRule::Contrast:
-        case LayoutRule::Key:
-        case LayoutRule::RawNumber:
             return true;
+        case LayoutRule::Key:
         case LayoutRule::RawSeconds:
+        case LayoutRule::RawNumber:
             return false;
     }
     return true;
@@ -356,10 +356,19 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
 
     // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
     // text, 3:1 for large (24 pixels, or 19 bold).
+    // A text under a see-through picture drawn over the whole of it (a window's dimmed backdrop, a
+    // transition's veil) is not there to be read now: the veil dims its ground and its ink alike.
+    auto veiled = [&](const LayoutItem& t) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const LayoutItem& p) {
+            return t.order < p.order && p.object != t.object && !LayoutBelow(p.object, t.object) &&
+                   LayoutContains(p.box, t.box);
+        });
+    };
     if (!texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
+            if (veiled(t)) continue;
             platform::Color32 ground{};
             if (!LayoutGroundOf(frame, t.box, ground)) continue;
             const platform::Color c = t.text->shownColor();

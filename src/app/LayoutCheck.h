@@ -15,8 +15,8 @@
 //     (3:1 for large text: 24 pixels, or 19 bold);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
 //     seconds ("86,400 s left") or a number of five digits or more without group separators.
-// A time in raw seconds is a fault; the other rules of the last five report what they find (Check's
-// `reported`), failing nothing, until the screens they find are mended.
+// A key, a time in raw seconds and an ungrouped number are faults; the rules on pictures and contrast
+// report what they find (Check's `reported`), failing nothing, until the screens they find are mended.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //

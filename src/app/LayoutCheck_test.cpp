@@ -204,6 +204,13 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(*spin->transform(), "Label", "Spin 3", {50, 0})->setColor(dark);
          },
          ""},
+        {"a dark caption on a white plate, dimmed by a veil drawn over the whole screen",
+         [&](platform::Transform& canvas) {
+             MakeImage(&canvas, "Plate", {0, 0}, {700, 120});
+             TextAt(canvas, "Caption", "Free spins", {0, 0})->setColor(dark);
+             MakeImage(&canvas, "Veil", {0, 0}, {4000, 3000})->setColor({0, 0, 0, 0.78f});
+         },
+         ""},
         {"a picture over a caption",
          [&](platform::Transform& canvas) {
              lightText(*plate(canvas, "Bar", {0, 0}), "Caption", "Free spins");

@@ -103,6 +103,7 @@ Text* GiftsLabel(SceneObject& parent, const std::string& name, platform::Vector2
                  platform::Vector2 size = {300, 40}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
+    label->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the panels' dark plate
     return label;
 }
 
