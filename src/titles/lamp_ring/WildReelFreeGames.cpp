@@ -146,11 +146,12 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
     auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
     platform::RectTransform* countRect = platform::EnsureRectTransform(*count->sceneObject());
-    countRect->setAnchoredPosition({0, 300});
-    countRect->setSizeDelta({300, 36});
-    // light and captioned on the dark screen: a bare dark figure read as nothing
+    // between the balance and the machine's top, light and captioned on the dark screen: a bare dark
+    // figure over the marquee read as nothing
+    countRect->setAnchoredPosition({0, 242});
+    countRect->setSizeDelta({300, 30});
     count->setColor(platform::Color::white());
-    count->setFontSize(24);
+    count->setFontSize(22);
     count->setAlignment(platform::TextAnchor::MiddleCenter);
     title.game->_OnFreeGameCurrentCount.AddPersistentListener(
         count, [](platform::Text& t, int32_t left) { t.setText("FREE GAMES " + std::to_string(left)); });
