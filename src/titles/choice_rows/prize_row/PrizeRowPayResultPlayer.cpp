@@ -278,8 +278,8 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
     OnFeatureEffect.Invoke();
     co_await platform::WaitForSeconds{_DelayTime};
     if (_isGameEffect && EffectPool::IsExist() && _GameSceneEffectRoot) {
-        if (Effect* e = EffectPool::Instance()->GetEffect(_GameSceneEffectName, platform::Vector3{},
-                                                          platform::Quaternion{}, _GameSceneEffectRoot.get()))
+        if (Effect* e = EffectPool::Instance()->GetEffect(_GameSceneEffectName, _GameSceneEffectRoot.get(),
+                                                          _GameSceneEffectRoot.get()))
             e->Play();
     }
     OnStop.Invoke(response);
