@@ -428,6 +428,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     // the break-down dialog
     SceneObject* dialog = widgets::Panel(*panel, "Decompose", {520, 300}, false);
     dialog->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 44, 80));
+    widgets::Backdrop(*dialog);
     auto* decompose = dialog->AddComponent<StampAlbumDecompose>();
     auto pictures = LobbyRewardsStampPictures();
     decompose->_parameter = pictures;

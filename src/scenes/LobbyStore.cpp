@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
@@ -191,6 +192,7 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
 RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
     platform::SceneObject* panel = store_w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
     panel->AddComponent<platform::Image>();
+    panel_widgets::Backdrop(*panel);
     auto* offer = panel->AddComponent<RecommendPackManager>();
     platform::Ref<RecommendPackManager> target(offer);
     store_w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");

@@ -1251,6 +1251,7 @@ void BuildMailCollectAll(SceneObject& window, MailProxy& mail, MailRequest* requ
         });
     SceneObject* summaryObject = w::Panel(window, "CollectAll", {560, 300}, false);
     summaryObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 60, 40));
+    w::Backdrop(*summaryObject);
     auto* summary = summaryObject->AddComponent<MailCollectAllPanel>();
     summaryObject->AddComponent<MailCollectSkip>()->_OnClick.AddPersistentListener(summaryObject, &w::HideObject);
     Text* amounts = WindowLabel(*summaryObject, "Amounts", {0, 90}, {520, 40});

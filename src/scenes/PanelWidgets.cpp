@@ -88,6 +88,25 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
     return field;
 }
 
+void Backdrop(platform::SceneObject& window) {
+    const platform::Image* plate = window.GetComponent<platform::Image>();
+    const platform::RectTransform* rect = platform::RectTransform::Of(&window);
+    platform::SceneObject* backdrop = window.CreateChild("Backdrop");
+    platform::EnsureRectTransform(*backdrop)->setSizeDelta({8000, 8000});
+    auto* dim = backdrop->AddComponent<platform::Image>();
+    dim->setColor(platform::Color::FromBytes(20, 22, 34));
+    dim->setRaycastTarget(false);
+    backdrop->transform()->SetAsFirstSibling();
+    if (!plate || !rect) return;
+    platform::SceneObject* again = window.CreateChild("Plate");
+    platform::EnsureRectTransform(*again)->setSizeDelta(rect->sizeDelta());
+    auto* look = again->AddComponent<platform::Image>();
+    look->setSprite(plate->sprite());
+    look->setColor(plate->color());
+    look->setRaycastTarget(false);
+    again->transform()->SetSiblingIndex(1);
+}
+
 void Show(platform::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }

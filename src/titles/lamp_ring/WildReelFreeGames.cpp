@@ -146,9 +146,10 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
     auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
     platform::RectTransform* countRect = platform::EnsureRectTransform(*count->sceneObject());
-    // between the balance and the machine's top, light and captioned on the dark screen: a bare dark
-    // figure over the marquee read as nothing
-    countRect->setAnchoredPosition({0, 242});
+    // under the machine between the win and the spin button (the top holds the balance and a title's
+    // jackpot plates), light and captioned on the dark screen: a bare dark figure over the marquee read
+    // as nothing
+    countRect->setAnchoredPosition({0, -300});
     countRect->setSizeDelta({300, 30});
     count->setColor(platform::Color::white());
     count->setFontSize(22);
