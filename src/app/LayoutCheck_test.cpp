@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 
 namespace {
 
@@ -315,6 +316,35 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
         std::vector<std::string> all = found.faults;
         all.insert(all.end(), found.reported.begin(), found.reported.end());
         EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
+    }
+}
+
+// A window opened over a page covers part of the page's texts: on a backdrop of its own the page is hidden
+// whole, and only the window reads.
+TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool backdrop : {false, true}) {
+        SCOPED_TRACE(backdrop ? "on a backdrop" : "bare");
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                TextAt(canvas, "Info", "Packs for a new player", {-150, 0})->setColor({0.95f, 0.95f, 0.95f, 1});
+                platform::Image* window = MakeImage(&canvas, "Offer", {50, 0}, {300, 200});
+                window->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                if (backdrop) scenes::panel_widgets::Backdrop(*window->sceneObject());
+                TextAt(*window->transform(), "Title", "Offer", {0, 0})->setColor({0.95f, 0.95f, 0.95f, 1});
+            },
+            "Menu");
+        Step();
+        LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        std::vector<std::string> all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        if (backdrop) {
+            EXPECT_TRUE(all.empty()) << all.front();
+        } else {
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(all.front().rfind("Menu: text Canvas/Info ", 0), 0u) << all.front();
+        }
     }
 }
 
