@@ -146,13 +146,16 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
     auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
     platform::RectTransform* countRect = platform::EnsureRectTransform(*count->sceneObject());
-    // under the machine between the win and the spin button (the top holds the balance and a title's
-    // jackpot plates), light and captioned on the dark screen: a bare dark figure over the marquee read
-    // as nothing
-    countRect->setAnchoredPosition({0, -300});
-    countRect->setSizeDelta({300, 30});
+    // in the left column between the machine's buttons (the top holds the balance and a title's jackpot
+    // plates, the bottom its spin buttons), light and captioned on the dark screen: a bare dark figure over
+    // the marquee read as nothing
+    countRect->setAnchoredPosition({-565, 30});
+    countRect->setSizeDelta({150, 30});
     count->setColor(platform::Color::white());
-    count->setFontSize(22);
+    count->setFontSize(18);
+    count->setResizeTextForBestFit(true);
+    count->setResizeTextMinSize(10);
+    count->setResizeTextMaxSize(18);
     count->setAlignment(platform::TextAnchor::MiddleCenter);
     title.game->_OnFreeGameCurrentCount.AddPersistentListener(
         count, [](platform::Text& t, int32_t left) { t.setText("FREE GAMES " + std::to_string(left)); });
