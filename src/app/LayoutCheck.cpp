@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -190,10 +191,10 @@ bool LayoutReportsOnly(LayoutRule rule) {
         case LayoutRule::Picture:
         case LayoutRule::PictureOff:
         case LayoutRule::Contrast:
-        case LayoutRule::Key:
-        case LayoutRule::RawNumber:
             return true;
+        case LayoutRule::Key:
         case LayoutRule::RawSeconds:
+        case LayoutRule::RawNumber:
             return false;
     }
     return true;
@@ -334,7 +335,14 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
     }
 
     // What the texts say: no key or identifier, no time in raw seconds, no large number without its groups.
+    // What a player types into a field (an amount to send, a code) stands as it was typed.
+    auto typed = [](const LayoutItem& t) {
+        for (const platform::SceneObject* o = t.object; o; o = o->parent())
+            if (const auto* field = o->GetComponent<platform::InputField>()) return field->textComponent() == t.text;
+        return false;
+    };
     for (const LayoutItem& t : texts) {
+        if (typed(t)) continue;
         const std::string words = t.text->shownText();
         if (LayoutLooksLikeKey(words))
             found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
@@ -348,10 +356,19 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
 
     // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
     // text, 3:1 for large (24 pixels, or 19 bold).
+    // A text under a see-through picture drawn over the whole of it (a window's dimmed backdrop, a
+    // transition's veil) is not there to be read now: the veil dims its ground and its ink alike.
+    auto veiled = [&](const LayoutItem& t) {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const LayoutItem& p) {
+            return t.order < p.order && p.object != t.object && !LayoutBelow(p.object, t.object) &&
+                   LayoutContains(p.box, t.box);
+        });
+    };
     if (!texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
+            if (veiled(t)) continue;
             platform::Color32 ground{};
             if (!LayoutGroundOf(frame, t.box, ground)) continue;
             const platform::Color c = t.text->shownColor();

@@ -12,11 +12,13 @@
 //     under an opaque picture, a character over a caption;
 //   - a picture partly off the screen, unless it spans the screen's width or height (a backdrop, a bar);
 //   - a text whose colour, against what the frame shows around its ink, falls below a contrast of 4.5:1
-//     (3:1 for large text: 24 pixels, or 19 bold);
+//     (3:1 for large text: 24 pixels, or 19 bold), unless a see-through veil drawn over the whole of it
+//     dims it (it is not there to be read then);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
-//     seconds ("86,400 s left") or a number of five digits or more without group separators.
-// A time in raw seconds is a fault; the other rules of the last five report what they find (Check's
-// `reported`), failing nothing, until the screens they find are mended.
+//     seconds ("86,400 s left") or a number of five digits or more without group separators (what a
+//     player typed into a field stands as typed).
+// A key, a time in raw seconds and an ungrouped number are faults; the rules on pictures and contrast
+// report what they find (Check's `reported`), failing nothing, until the screens they find are mended.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //

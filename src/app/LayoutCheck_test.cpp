@@ -18,9 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 
 namespace {
 
@@ -203,6 +205,13 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(*spin->transform(), "Label", "Spin 3", {50, 0})->setColor(dark);
          },
          ""},
+        {"a dark caption on a white plate, dimmed by a veil drawn over the whole screen",
+         [&](platform::Transform& canvas) {
+             MakeImage(&canvas, "Plate", {0, 0}, {700, 120});
+             TextAt(canvas, "Caption", "Free spins", {0, 0})->setColor(dark);
+             MakeImage(&canvas, "Veil", {0, 0}, {4000, 3000})->setColor({0, 0, 0, 0.78f});
+         },
+         ""},
         {"a picture over a caption",
          [&](platform::Transform& canvas) {
              lightText(*plate(canvas, "Bar", {0, 0}), "Caption", "Free spins");
@@ -307,6 +316,65 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
         std::vector<std::string> all = found.faults;
         all.insert(all.end(), found.reported.begin(), found.reported.end());
         EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
+    }
+}
+
+// A window opened over a page covers part of the page's texts: on a backdrop of its own the page is hidden
+// whole, and only the window reads.
+TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool backdrop : {false, true}) {
+        SCOPED_TRACE(backdrop ? "on a backdrop" : "bare");
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                TextAt(canvas, "Info", "Packs for a new player", {-150, 0})->setColor({0.95f, 0.95f, 0.95f, 1});
+                platform::Image* window = MakeImage(&canvas, "Offer", {50, 0}, {300, 200});
+                window->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                if (backdrop) scenes::panel_widgets::Backdrop(*window->sceneObject());
+                TextAt(*window->transform(), "Title", "Offer", {0, 0})->setColor({0.95f, 0.95f, 0.95f, 1});
+            },
+            "Menu");
+        Step();
+        LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        std::vector<std::string> all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        if (backdrop) {
+            EXPECT_TRUE(all.empty()) << all.front();
+        } else {
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(all.front().rfind("Menu: text Canvas/Info ", 0), 0u) << all.front();
+        }
+    }
+}
+
+// What a player types into a field (an amount to send, a code) stands as it was typed; the same words
+// shown by the screen itself are found.
+TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool typed : {true, false}) {
+        for (const char* words : {"20001", "mall_event"}) {
+            SCOPED_TRACE(std::string(words) + (typed ? " typed" : " shown"));
+            LoadScene(
+                [&](platform::Scene&) {
+                    platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                    platform::Image* plate = MakeImage(&canvas, "AmountInput", {0, 0}, {700, 120});
+                    plate->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                    platform::Text* text = TextAt(*plate->transform(), "Text", words, {0, 0});
+                    text->setColor({0.95f, 0.95f, 0.95f, 1.0f});
+                    if (typed) {
+                        auto* field = plate->sceneObject()->AddComponent<platform::InputField>();
+                        field->setTextComponent(text);
+                        field->setText(words);
+                    }
+                },
+                "Menu");
+            Step();
+            LayoutCheck::Found found = LayoutCheck::Check("Menu");
+            std::vector<std::string> all = found.faults;
+            all.insert(all.end(), found.reported.begin(), found.reported.end());
+            EXPECT_EQ(all.empty(), typed) << (all.empty() ? "" : all.front());
+        }
     }
 }
 

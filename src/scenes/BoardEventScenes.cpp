@@ -889,6 +889,7 @@ void BuildLobbyQuestList(SceneObject& canvas) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(PlayerProxy::Instance()->Chip() + chips);
     });
     SceneObject* win = BoardPanel(*panel, "BoxWin", {0, 0}, {400, 240}, platform::Color::FromBytes(90, 70, 20));
+    panel_widgets::Backdrop(*win);
     auto* boxWin = win->AddComponent<QuestBoxWin>();
     boxWin->_CollectStartPos = win->transform();
     Text* winChip = BoardText(*win, "Chip", {0, 50}, {300, 40});

@@ -26,6 +26,7 @@
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/LobbyStartHook.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
@@ -159,7 +160,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     platform::Text* jp = DailyBonusTextOf(*machineObject, "Jackpot", {0, 250});
     platform::EnsureRectTransform(*jp->sceneObject())->setSizeDelta({380, 60});  // on one line
     control->_OnJPData.AddPersistentListener(
-        jp, [](platform::Text& t, const std::string& v) { t.setText("Jackpot " + v); });
+        jp, [](platform::Text& t, const std::string& v) { t.setText("Jackpot " + panel_widgets::GroupedIfWhole(v)); });
     std::vector<platform::Ref<platform::Text>> reels;
     for (int i = 0; i < 3; ++i)
         reels.emplace_back(
@@ -232,7 +233,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         for (size_t i = 0; i < lights.size(); ++i) show(lights[i], static_cast<int32_t>(i) == row);
         m->SetWinData();
         if (winRef) {
-            winRef->setText(platform::Format("{0}", AnswerValue::Whole(r.totalWin).value_or(0)));
+            winRef->setText(platform::Format("{0:N0}", AnswerValue::Whole(r.totalWin).value_or(0)));
             winRef->sceneObject()->SetActive(true);
         }
         show(spinRef, false);

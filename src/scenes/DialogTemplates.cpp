@@ -36,9 +36,12 @@ SceneObject* Rect(SceneObject& parent, const std::string& name, Vector2 position
     return o;
 }
 
+// A dialog's text, centred in its box: a title, a question or a caption in the corner of its panel or its
+// button reads as misplaced.
 Text* Label(SceneObject& parent, const std::string& name, Vector2 position, Vector2 size) {
     Text* t = Rect(parent, name, position, size)->AddComponent<Text>();
     t->setFontSize(28);
+    t->setAlignment(platform::TextAnchor::MiddleCenter);
     return t;
 }
 

@@ -1270,6 +1270,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     }
     SceneObject* confirm = w::Panel(*window, "SwapConfirm", {520, 220}, false);
     confirm->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 60, 90));
+    w::Backdrop(*confirm);
     Ref<Text> cost = EventText(*confirm, "Cost", {0, 50}, {480, 40});
     Ref<SceneObject> confirmRef(confirm);
     page->_Confirm = confirm;

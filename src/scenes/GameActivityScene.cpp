@@ -20,6 +20,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 
@@ -70,8 +71,16 @@ Text* ActivityLabel(SceneObject& parent, const char* name, platform::Vector2 pos
     return object->AddComponent<Text>();
 }
 
+// A text of an activity's page, light on the page's dark plate.
+Text* ActivityPageLabel(SceneObject& parent, const char* name, platform::Vector2 position) {
+    Text* t = ActivityLabel(parent, name, position);
+    t->setColor(platform::Color::FromBytes(235, 235, 245));
+    return t;
+}
+
+// grouped as the balance is ("1,000/10,000")
 std::string ActivityNumber(double v) {
-    return std::to_string(AnswerValue::Whole(v).value_or(0));
+    return panel_widgets::WholeAmount(v);
 }
 
 // An activity's button: a square that fits the machine's column beside the money bag.
@@ -125,10 +134,11 @@ void BuildActivityDetailRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({520, 40});
     auto* item = root.AddComponent<GameActivityDetailItem>();
     for (int c = 0; c < 3; ++c) {
-        Text* cell = ActivityLabel(root, ("Cell" + std::to_string(c)).c_str(), {-170.0f + 170.0f * c, 0});
+        Text* cell = ActivityPageLabel(root, ("Cell" + std::to_string(c)).c_str(), {-170.0f + 170.0f * c, 0});
         cell->setSupportRichText(false);
         auto event = std::make_shared<StringEvent>();
-        event->AddPersistentListener(cell, &Text::setText);
+        event->AddPersistentListener(
+            cell, [](Text& t, const std::string& v) { t.setText(panel_widgets::GroupedIfWhole(v)); });
         item->_OnColumnText.push_back(event);
     }
 }
@@ -145,7 +155,7 @@ void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, Game
     for (const char* kind : {"winSpin", "rushCity", "asyncRushCity", "rushBoss"})
         table->Table.push_back({kind, kActivityDetailRow, kActivityDetailRow});
     detail->_gameActivityDetailTableParameter = table;
-    Text* title = ActivityLabel(*page, "Title", {0, 240});
+    Text* title = ActivityPageLabel(*page, "Title", {0, 240});
     platform::EnsureRectTransform(*title->sceneObject())->setSizeDelta({560, 40});
     title->setSupportRichText(false);
     detail->_OnTitle.AddPersistentListener(title, &Text::setText);
@@ -154,7 +164,7 @@ void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, Game
         platform::RectTransform* slotRect = platform::EnsureRectTransform(*slot);
         slotRect->setSizeDelta({560, 40});
         slotRect->setAnchoredPosition({0, 180.0f - 50.0f * b});
-        Text* label = ActivityLabel(*slot, "Value", {0, 0});
+        Text* label = ActivityPageLabel(*slot, "Value", {0, 0});
         platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({560, 40});
         detail->_barInfo.emplace_back(slot);
         auto events = std::make_shared<GameActivityDetail::GameActivityDetailBarEvent>();
@@ -183,7 +193,7 @@ void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, Game
         events->_OnPlayStrip.AddPersistentListener(label, settle);
         events->_OnPlayLattice.AddPersistentListener(label, settle);
     }
-    Text* info = ActivityLabel(*page, "Info", {0, 70});
+    Text* info = ActivityPageLabel(*page, "Info", {0, 70});
     platform::EnsureRectTransform(*info->sceneObject())->setSizeDelta({560, 80});
     info->setSupportRichText(false);
     detail->_OnInfo.AddPersistentListener(info, &Text::setText);

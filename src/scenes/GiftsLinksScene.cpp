@@ -103,6 +103,7 @@ Text* GiftsLabel(SceneObject& parent, const std::string& name, platform::Vector2
                  platform::Vector2 size = {300, 40}) {
     Text* label = w::Label(parent, name, "", at, size);
     label->setSupportRichText(false);
+    label->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the panels' dark plate
     return label;
 }
 
@@ -133,7 +134,7 @@ SceneObject* GiftsChild(SceneObject& parent, const char* name) {
 }
 
 std::string GiftsAmount(double value) {
-    return std::fabs(value) < 9.0e18 ? std::to_string(static_cast<int64_t>(value)) : std::string("-");
+    return std::fabs(value) < 9.0e18 ? w::WholeAmount(value) : std::string("-");
 }
 
 // ---- the gift panel ----
@@ -353,8 +354,8 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
     players->_OnMyName.AddPersistentListener(me, [](Text& t, const std::string& v) { t.setText("From: " + v); });
     players->_OnTargetName.AddPersistentListener(target, [](Text& t, const std::string& v) { t.setText("To: " + v); });
     players->_OnTargetID.AddPersistentListener(targetId, [](Text& t, const std::string& v) { t.setText("ID: " + v); });
-    players->_OnQuota.AddPersistentListener(quota,
-                                            [](Text& t, int64_t v) { t.setText("Today: " + std::to_string(v)); });
+    players->_OnQuota.AddPersistentListener(
+        quota, [](Text& t, int64_t v) { t.setText(platform::Format("Today: {0:N0}", v)); });
     players->_OnFee.AddPersistentListener(fee, [](Text& t, int64_t v) { t.setText("Fee: " + std::to_string(v)); });
     // both sides' avatars, shown from their addresses as on the other panels
     BindPhotoSticker(players->_OnMyAvatar, AddPhotoSticker(*transfer, "MyAvatar", -330, 180, 40, 40));

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyStore.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
@@ -244,6 +245,7 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
     // the VIP panel
     platform::SceneObject* vipPanel = mall_w::Rect(*root, "VipStatus", {640, 360}, {0, -40});
     vipPanel->AddComponent<platform::Image>();
+    panel_widgets::Backdrop(*vipPanel);
     auto* vip = vipPanel->AddComponent<DepartmentStorePlayerVIPStatus>();
     platform::Text* level = mall_w::Text(*vipPanel, "Level", {0, 120}, {600, 44});
     platform::Text* points = mall_w::Text(*vipPanel, "Points", {0, 60}, {600, 44});

@@ -427,6 +427,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     // the break-down dialog
     SceneObject* dialog = widgets::Panel(*panel, "Decompose", {520, 300}, false);
     dialog->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 44, 80));
+    widgets::Backdrop(*dialog);
     auto* decompose = dialog->AddComponent<StampAlbumDecompose>();
     auto pictures = LobbyRewardsStampPictures();
     decompose->_parameter = pictures;
@@ -908,7 +909,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
         value, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Your value {0}", v)); });
     platform::Text* maxScore = LobbyRewardsText(*detail, "MaxScoreText", {250, 260});
     manager->_OnMaxScoreEvent.AddPersistentListener(
-        maxScore, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Goal {0}", v)); });
+        maxScore, [](platform::Text& t, int32_t v) { t.setText(platform::Format("Goal {0:N0}", v)); });
     platform::Text* price = LobbyRewardsText(*detail, "PriceTipText", {0, -160}, {800, 40});
     manager->_OnPriceTipEvent.AddPersistentListener(price, &platform::Text::setText);
     SceneObject* banner = widgets::Panel(*detail, "Banner", {256, 128}, true);

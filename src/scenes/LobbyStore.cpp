@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/GiftsLinksScene.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
@@ -70,12 +71,15 @@ void StoreWindowHide(platform::SceneObject& o) {
 
 // ---- the deposit tab ----
 
-// A row template: its price as text, and a buy button. Each clone runs this again, so its button buys
-// its own row's product.
+// A row template: the gold it buys and its price, and a buy button. Each clone runs this again, so its
+// button buys its own row's product.
 void BuildDepositRow(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
-    auto* price = object.AddComponent<platform::Text>();
+    platform::Text* gold = store_w::Text(object, "Gold", {-100, 18}, {440, 36});
+    row->_goldEvent.AddPersistentListener(
+        gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
+    platform::Text* price = store_w::Text(object, "Price", {-100, -22}, {440, 36});
     row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
     platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
@@ -193,6 +197,7 @@ MainStoreUI_Novice* BuildNoviceTab(platform::SceneObject& window) {
 RecommendPackManager* BuildRecommendPack(platform::SceneObject& window) {
     platform::SceneObject* panel = store_w::Rect(window, "RecommendPack", {560, 360}, {0, -40});
     panel->AddComponent<platform::Image>();
+    panel_widgets::Backdrop(*panel);
     auto* offer = panel->AddComponent<RecommendPackManager>();
     platform::Ref<RecommendPackManager> target(offer);
     store_w::Text(*panel, "Title", {0, 130}, {500, 44})->setText("Recommended for you");

@@ -545,8 +545,7 @@ void BuildRankRow(SceneObject& root) {
     Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
-    row->_OnScoreEvent.AddPersistentListener(
-        score, [](Text& t, double v) { t.setText(std::to_string(AnswerValue::Whole(v).value_or(0))); });
+    row->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(w::WholeAmount(v)); });
     row->_IsMyselfEvent.AddPersistentListener(own, [](Text& t, bool mine) { t.setText(mine ? "You" : ""); });
     row->_OnSelfPlayerEvent.AddPersistentListener(row, [](ChampionshipPlayerElement&) {
         if (PlayerProxy::IsExist()) OpenLobbyProfile(PlayerProxy::Instance()->Id());
@@ -685,7 +684,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
         Text* name = WindowLabel(*teams, "Team" + std::to_string(k), {-100, 170.0f - 50 * k}, {300, 40});
         Text* total = WindowLabel(*teams, "TeamScore" + std::to_string(k), {150, 170.0f - 50 * k}, {200, 40});
         overview->_TeamNameEvents[static_cast<size_t>(k)]->AddPersistentListener(name, &Text::setText);
-        overview->_TeamTotalScoreEvents[static_cast<size_t>(k)]->AddPersistentListener(total, &Text::setText);
+        overview->_TeamTotalScoreEvents[static_cast<size_t>(k)]->AddPersistentListener(
+            total, [](Text& t, const std::string& v) { t.setText(w::GroupedIfWhole(v)); });
     }
     Text* teamName = WindowLabel(*teams, "TeamName", {0, -60}, {500, 40});
     Text* teamRanks = WindowLabel(*teams, "TeamRanks", {0, -110}, {560, 40});
@@ -1252,6 +1252,7 @@ void BuildMailCollectAll(SceneObject& window, MailProxy& mail, MailRequest* requ
         });
     SceneObject* summaryObject = w::Panel(window, "CollectAll", {560, 300}, false);
     summaryObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 60, 40));
+    w::Backdrop(*summaryObject);
     auto* summary = summaryObject->AddComponent<MailCollectAllPanel>();
     summaryObject->AddComponent<MailCollectSkip>()->_OnClick.AddPersistentListener(summaryObject, &w::HideObject);
     Text* amounts = WindowLabel(*summaryObject, "Amounts", {0, 90}, {520, 40});

@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/LobbyWheelsScene.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -314,7 +315,9 @@ void LuckyWheelTemplates() {
             auto* item = o.AddComponent<LuckyWheelPrizeItem>();
             auto* value = LuckyWheelText(o, "Value", {0, 0}, {60, 40});
             for (StringEvent* e : {&item->_OnNormalValue, &item->_OnBigValue, &item->_OnSuperBiglValue})
-                e->AddPersistentListener(value, &platform::Text::setText);
+                e->AddPersistentListener(value, [](platform::Text& t, const std::string& v) {
+                    t.setText(panel_widgets::GroupedIfWhole(v));
+                });
         });
     }
 }

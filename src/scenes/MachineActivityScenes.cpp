@@ -105,7 +105,7 @@ void ActShow(SceneObject& o) {
 }
 
 std::string ActNumber(double value) {
-    return std::to_string(AnswerValue::Whole(value).value_or(0));
+    return w::WholeAmount(value);  // grouped as the balance is
 }
 
 // An amount of gold as the balance shows it: whole, with its digit groups ("1,234,567"), however large.

@@ -570,8 +570,8 @@ void BuildIslandTemplate(SceneObject& root) {
     island->_OnGroupNumber.AddPersistentListener(
         groupLabel, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Island {0}", n)); });
     platform::Text* score = HallLabel(root, "Score", "", {0, 125}, {280, 30});
-    island->_OnIslandScore.AddPersistentListener(score,
-                                                 [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
+    island->_OnIslandScore.AddPersistentListener(
+        score, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0:N0}", s)); });
     // the island's seats are its own rows, filled by its seat events, not objects spawned from a pool: the
     // island has no seat layout to hand back (handing the rows to the pool hid them on the next list)
     SceneObject* seats = HallRect(root, "Seats", {300, 280}, {0, -40});
@@ -736,13 +736,14 @@ void BuildDartBoard(const SlotTitleScene& title) {
         DartOwnerView(*seatObject, seat->_OnOwnerBG);
         seat->_scoreRoot = seatObject->transform();
         platform::Text* score = HallLabel(*seatObject, "Score", "", {0, 0}, {60, 14});
-        seat->_OnOwnerScore.AddPersistentListener(
-            score, [](platform::Text& t, double s) { t.setText(std::to_string(AnswerValue::Whole(s).value_or(0))); });
+        seat->_OnOwnerScore.AddPersistentListener(score, [](platform::Text& t, double s) {
+            t.setText(platform::Format("{0:N0}", AnswerValue::Whole(s).value_or(0)));
+        });
         control->_DartBoardSeat.emplace_back(seat);
     }
     platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
     control->_OnIslandScoreSet.AddPersistentListener(
-        island, [](platform::Text& t, int64_t s) { t.setText(std::to_string(s)); });
+        island, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0:N0}", s)); });
     // the board's time left counts down, under the seats; when it runs out the board is asked for again,
     // and an answer that says it ended ends it (the hub reloads the machine)
     platform::Text* time = HallLabel(*view, "Remaining", "", {110, -52}, {80, 22});

@@ -1,6 +1,8 @@
 #include "scenes/PanelWidgets.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
@@ -20,6 +22,14 @@ namespace scenes::panel_widgets {
 
 std::string WholeAmount(double value) {
     return platform::Format("{0:N0}", AnswerValue::Whole(value).value_or(0));
+}
+
+std::string GroupedIfWhole(const std::string& text) {
+    const size_t sign = text.starts_with('-') ? 1 : 0;
+    const bool digits =
+        text.size() > sign && std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int64_t> whole = digits ? AnswerValue::Of<int64_t>(platform::Json(text)) : std::nullopt;
+    return whole ? platform::Format("{0:N0}", *whole) : text;
 }
 
 platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown) {
@@ -76,6 +86,25 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
     field->setTextComponent(text);
     if (changed) field->onValueChanged().AddListener(std::move(changed));
     return field;
+}
+
+void Backdrop(platform::SceneObject& window) {
+    const platform::Image* plate = window.GetComponent<platform::Image>();
+    const platform::RectTransform* rect = platform::RectTransform::Of(&window);
+    platform::SceneObject* backdrop = window.CreateChild("Backdrop");
+    platform::EnsureRectTransform(*backdrop)->setSizeDelta({8000, 8000});
+    auto* dim = backdrop->AddComponent<platform::Image>();
+    dim->setColor(platform::Color::FromBytes(20, 22, 34));
+    dim->setRaycastTarget(false);
+    backdrop->transform()->SetAsFirstSibling();
+    if (!plate || !rect) return;
+    platform::SceneObject* again = window.CreateChild("Plate");
+    platform::EnsureRectTransform(*again)->setSizeDelta(rect->sizeDelta());
+    auto* look = again->AddComponent<platform::Image>();
+    look->setSprite(plate->sprite());
+    look->setColor(plate->color());
+    look->setRaycastTarget(false);
+    again->transform()->SetSiblingIndex(1);
 }
 
 void Show(platform::SceneObject* object, bool shown) {

@@ -37,6 +37,13 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
 // An amount as a text shows it: whole units, thousands grouped ("1,234,567"); "0" for one that no amount
 // can be (beyond 64 bits, not finite), as an answer may send.
 std::string WholeAmount(double value);
+// A text that is a whole number ("8000000000", "-5000") grouped as an amount is ("8,000,000,000"); any other text
+// (a prize's name, "x2", a number beyond 64 bits) as it came.
+std::string GroupedIfWhole(const std::string& text);
+// Under a window that opens over a page (an offer over the store, a confirmation over its list): an
+// opaque backdrop over the whole screen, drawn first of the window's children and taking no taps, and the
+// window's own plate again over it, so that nothing of the page shows half covered around the window.
+void Backdrop(platform::SceneObject& window);
 // Shows or hides an object that may be gone.
 void Show(platform::SceneObject* object, bool shown);
 // The listeners that show or hide the object they are bound to.

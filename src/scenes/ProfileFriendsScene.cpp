@@ -121,9 +121,9 @@ void ShowNumber(IntEvent& event, Text* label, const std::string& prefix) {
 
 void ShowAmount(DoubleEvent& event, Text* label, const std::string& prefix) {
     event.AddPersistentListener(label, [prefix](Text& t, double v) {
-        // whole amounts in digits; one beyond 64 bits (or no number) in its shortest form
+        // whole amounts grouped; one beyond 64 bits (or no number) in its shortest form
         t.setText(prefix + (std::fabs(v) < 9.0e18
-                                ? std::to_string(static_cast<int64_t>(v))
+                                ? w::WholeAmount(v)
                                 : platform::ToString(v, {}, platform::CultureInfo::InvariantCulture())));
     });
 }

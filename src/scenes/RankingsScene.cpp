@@ -374,8 +374,8 @@ void BuildRankList(SceneObject& canvas) {
     detailUi->_OnSelfRank.AddPersistentListener(
         ownRank, [](platform::Text& t, const std::string& rank) { t.setText("My rank " + rank); });
     platform::Text* ownValue = RankingsLabel(*panel, "OwnValue", {150, 260}, {260, 50});
-    detailUi->_OnSelfValue.AddPersistentListener(ownValue,
-                                                 [](platform::Text& t, const std::string& v) { t.setText(v); });
+    detailUi->_OnSelfValue.AddPersistentListener(
+        ownValue, [](platform::Text& t, const std::string& v) { t.setText(w::GroupedIfWhole(v)); });
     platform::Text* empty = RankingsLabel(*panel, "NoRows", {0, -60}, {400, 50});
     detailUi->_OnNotHaveItems.AddPersistentListener(
         empty, [](platform::Text& t, bool none) { t.setText(none ? "No ranking yet" : ""); });

@@ -9,6 +9,7 @@
 #include "foundation/effects/PrefabObjectPool.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Template.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,7 +35,7 @@ Text* RewardDisplayLabel(SceneObject& parent, const char* name, platform::Vector
 }
 
 std::string RewardDisplayAmount(double value) {
-    return std::to_string(AnswerValue::Whole(std::round(value)).value_or(0));
+    return platform::Format("{0:N0}", AnswerValue::Whole(std::round(value)).value_or(0));
 }
 
 // One reward item: a kind line and an amount line, filled by the item's events.

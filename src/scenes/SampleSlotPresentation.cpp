@@ -103,6 +103,7 @@ DoubleCounter* SampleCounter(SceneObject& object, float seconds) {
     auto* text = object.AddComponent<platform::Text>();
     text->setFontSize(32);
     text->setAlignment(platform::TextAnchor::MiddleCenter);
+    text->setColor(platform::Color::white());  // light on the effects' deep plates
     text->setText("0");
     auto* display = object.AddComponent<NumeralDisplay>();
     display->_format = "{0:N0}";

@@ -160,4 +160,29 @@ TEST(PanelWidgetsAmount, AnAmountShowsWholeAndGroupedAndOneBeyondSixtyFourBitsAs
     }
 }
 
+TEST(PanelWidgetsAmount, AWholeNumberTextShowsGroupedAndAnyOtherTextAsItCame) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"8000000000", "8,000,000,000"},
+        {"10000", "10,000"},
+        {"999", "999"},
+        {"9223372036854775807", "9,223,372,036,854,775,807"},
+        {"9223372036854775808", "9223372036854775808"},  // beyond 64 bits: not wrapped
+        {"1,000", "1,000"},
+        {"-5000", "-5,000"},
+        {"-", "-"},
+        {"+5000", "+5000"},
+        {"12.5", "12.5"},
+        {"x2", "x2"},
+        {"JACKPOT", "JACKPOT"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(scenes::panel_widgets::GroupedIfWhole(c.text), c.shown);
+    }
+}
+
 }  // namespace

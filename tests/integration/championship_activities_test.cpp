@@ -168,7 +168,7 @@ TEST_F(ChampionshipActivitiesTest, TheRunningActivityMovesWithEverySpinAnswer) {
                item->transform()->Find("Score")->sceneObject()->GetComponent<platform::Text>()->text();
     };
     EXPECT_EQ(button(), "act-spin - 0");  // a fresh list shows no goal bar yet
-    for (const char* expected : {"act-spin 1000/10000 1000", "act-spin 2000/10000 2000"}) {
+    for (const char* expected : {"act-spin 1,000/10,000 1,000", "act-spin 2,000/10,000 2,000"}) {
         // What the slot machine's spin answer handler hands over.
         const Json answer = Spin();
         ASSERT_TRUE(answer.contains("activityList"));

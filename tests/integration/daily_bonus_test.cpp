@@ -102,7 +102,7 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
 
     Tap(std::string(kDailyBonusMachine) + "SpinButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("WinText"); }));
-    EXPECT_EQ(Window(), "333 row 1 win 50000");
+    EXPECT_EQ(Window(), "333 row 1 win 50,000");
     log = Log();
     ASSERT_EQ(log["spins"].size(), 1u);
     EXPECT_EQ(log["spins"][0]["query"]["type"], "miniGameSpin");
@@ -114,12 +114,12 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
     // a restart before collecting shows the stored result again (no prize table yet: no row lit)
     Restart();
     Step(2);
-    EXPECT_EQ(Window(), "333 row win 50000");
+    EXPECT_EQ(Window(), "333 row win 50,000");
     EXPECT_TRUE(Shown("CollectButton"));
     EXPECT_EQ(Log()["spins"].size(), 1u);  // nothing spun again
     Restart();
     Step(2);
-    EXPECT_EQ(Window(), "333 row win 50000");  // until it is collected
+    EXPECT_EQ(Window(), "333 row win 50,000");  // until it is collected
 
     // collecting removes it; the advertisement continuation is offered, and granted by the server after
     // the advertisement's reward, which the ads manager's unit plays
@@ -151,7 +151,7 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
     Control("POST", "/__control/miniGame", {{"uid", uid_}, {"winId", 4}});
     Tap(std::string(kDailyBonusMachine) + "SpinButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("WinText"); }));
-    EXPECT_EQ(Window(), "111 row 3 win 10000");
+    EXPECT_EQ(Window(), "111 row 3 win 10,000");
     Tap(std::string(kDailyBonusMachine) + "CollectButton");
     ASSERT_TRUE(StepUntil([&] { return Log()["marquees"].size() == 1u; }));
     EXPECT_EQ(Log()["marquees"][0][0], uid_ + " won 10000 in the daily bonus");

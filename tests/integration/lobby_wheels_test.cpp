@@ -202,10 +202,10 @@ TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShow
     PlayerProxy::Instance()->Ticket(20);
     Tap("WheelCanvas/SpinButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RankBoard/Slide"); }, std::chrono::seconds(30)));
-    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Slide/Content/NewRecord/Award"), "300000");
+    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Slide/Content/NewRecord/Award"), "300,000");
     ASSERT_TRUE(StepUntil([&] { return !Shown("WheelCanvas/RankBoard/Slide"); }));
     EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Name"), PlayerProxy::Instance()->Name());
-    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Award"), "300000");
+    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Award"), "300,000");
     // the rows shown before, one row down; a full board lets its last one go
     for (size_t i = 0; i < before.size() && i + 1 < static_cast<size_t>(RankBoardManager::kRows); ++i)
         EXPECT_EQ(TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i + 1)), before[i]) << i;

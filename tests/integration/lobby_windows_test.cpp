@@ -227,7 +227,7 @@ TEST_F(LobbyWindowsTest, ASpinsActivityOpensItsPage) {
         return title && title->text() == "Spin race";
     }));
     auto* bar = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Bar0/Value");
-    EXPECT_EQ(bar->text(), "Goal 1000/10000");
+    EXPECT_EQ(bar->text(), "Goal 1,000/10,000");
     auto* info = engine_->FindComponent<platform::Text>("Canvas/GameActivityDetail/Info");
     EXPECT_EQ(info->text(), "Spin the sample game\nto climb the race");
 }

@@ -291,7 +291,7 @@ TEST_F(MachineActivitiesTest, SpinsFillTheDiamondMeterWhoseJackpotIsCollectedOnc
     const double before = PlayerProxy::Instance()->Gold();
     Tap("Canvas/JackpotManager/CollectButton");
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/CollectJackpotEffect"); }));
-    EXPECT_EQ(TextAt("Canvas/CollectJackpotEffect/Gold"), "50000 gold");
+    EXPECT_EQ(TextAt("Canvas/CollectJackpotEffect/Gold"), "50,000 gold");
     EXPECT_EQ(TextAt("Canvas/JackpotManager/DiamondMeter"), "Diamonds 0/30");
     EXPECT_FALSE(Active("Canvas/JackpotManager/CollectButton"));
     Tap("Canvas/CollectJackpotEffect/CloseButton");

@@ -261,7 +261,7 @@ TEST_F(PurchasePipelineTest, ABoughtGoldMiniGameRollsOnTheDailyBonusMachineAndIs
     ASSERT_TRUE(StepUntil([&] { return BoughtAndClosed(); }));
     ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
     EXPECT_EQ(reels(), "333");
-    EXPECT_EQ(text("WinText"), "50000");
+    EXPECT_EQ(text("WinText"), "50,000");
     EXPECT_TRUE(shown("CollectButton"));
     Json rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
     EXPECT_EQ(rolls["goldRolls"], Json::array({2}));
@@ -275,7 +275,7 @@ TEST_F(PurchasePipelineTest, ABoughtGoldMiniGameRollsOnTheDailyBonusMachineAndIs
     Start(record);
     ASSERT_TRUE(StepUntil([&] { return shown("WinText"); }));
     EXPECT_EQ(reels(), "333");
-    EXPECT_EQ(text("WinText"), "50000");
+    EXPECT_EQ(text("WinText"), "50,000");
     engine_->Advance(3.0);
     rolls = glix::integration::Control("GET", "/__control/miniGame?uid=" + uid);
     EXPECT_EQ(rolls["goldRolls"], Json::array({2}));
@@ -343,13 +343,18 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
     auto* tab = engine_->FindComponent<MainStoreUI_Despoit>("LobbyCanvas/MainStoreUI/MainStoreUI_Despoit");
     ASSERT_NE(tab, nullptr);
     ASSERT_TRUE(StepUntil([&] { return tab->_rows.size() == 3; }));
-    std::vector<std::string> prices, ids, names;
+    std::vector<std::string> golds, prices, ids, names;
     for (const auto& row : tab->_rows) {
-        prices.push_back(row->sceneObject()->GetComponent<platform::Text>()->text());
+        auto shown = [&](const char* part) {
+            return row->transform()->Find(part)->sceneObject()->GetComponent<platform::Text>()->text();
+        };
+        golds.push_back(shown("Gold"));
+        prices.push_back(shown("Price"));
         ids.push_back(row->_IAPProduct);
         names.push_back(row->sceneObject()->name());
     }
     // the store's price for the product it knows, the server's for the others
+    EXPECT_EQ(golds, (std::vector<std::string>{"100,000 gold", "600,000 gold", "300,000 gold"}));
     EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "150", "90"}));
     EXPECT_EQ(ids, (std::vector<std::string>{"gold.100.a", "gold.500.a", "pack.starter.a"}));
     EXPECT_EQ(names,

@@ -160,8 +160,9 @@ void ChoiceControl::GetEffectItem(const std::string& effName, int32_t index, dou
     if (effName.empty() || !EffectPool::IsExist()) return;
     if (index < 0 || static_cast<size_t>(index) >= _itemContainer.size() || !_itemContainer[static_cast<size_t>(index)])
         return;
-    Effect* effect = EffectPool::Instance()->GetEffect(effName, platform::Vector3{}, platform::Quaternion::identity(),
-                                                       _itemContainer[static_cast<size_t>(index)]->transform());
+    // on the picked item, not at the screen's corner
+    platform::Transform* item = _itemContainer[static_cast<size_t>(index)]->transform();
+    Effect* effect = EffectPool::Instance()->GetEffect(effName, item, item);
     if (!effect) return;
     if (auto* amount = effect->GetComponent<ChoiceObjectEffect>()) amount->SetScore(win);
     effect->Play();

@@ -317,6 +317,7 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
 }
 
 platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text);
+void WheelCaption(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text);
 std::string WheelAmount(double v);
 constexpr const char* kClassicJackpotWin = "ClassicJackpotWin";  // under "Canvas"
 
@@ -638,6 +639,9 @@ struct ClassicScene {
 bool ClassicWinsWheel(const SlotsResponse& r, const std::string& scene = std::string());
 
 // A winner row: date, nickname, score and bet texts, the kind's mark.
+// The ink of the information panel's texts, light on its dark plate.
+constexpr platform::Color kClassicInfoInk{0.92f, 0.92f, 0.96f, 1.0f};
+
 void ClassicWinnerRow(SceneObject& row) {
     namespace w = scenes::panel_widgets;
     platform::EnsureRectTransform(row)->setSizeDelta({900, 40});
@@ -648,7 +652,11 @@ void ClassicWinnerRow(SceneObject& row) {
     platform::Text* bet = w::Label(row, "Bet", "", {290, 0}, {180, 40});
     platform::Text* kind = w::Label(row, "Kind", "", {410, 0}, {60, 40});
     // centred in their columns: a name's first letter never runs out of its cell
-    for (platform::Text* t : {date, id, chip, bet, kind}) t->setAlignment(platform::TextAnchor::MiddleCenter);
+    // light on the panel's dark plate
+    for (platform::Text* t : {date, id, chip, bet, kind}) {
+        t->setAlignment(platform::TextAnchor::MiddleCenter);
+        t->setColor(kClassicInfoInk);
+    }
     sample->_ItemDate.AddPersistentListener(date, [](platform::Text& t, const std::string& v) { t.setText(v); });
     sample->_ItemID.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText(v); });
     sample->_ItemChip.AddPersistentListener(
@@ -754,6 +762,7 @@ void BuildClassicInformation(ClassicScene& s) {
     for (platform::Button* b : {panel->MinusButton.get(), panel->PlusButton.get()})
         platform::EnsureRectTransform(*b->sceneObject())->setSizeDelta({120, 56});
     platform::Text* room = w::Label(*root, "BetRoom", "", {0, -250}, {200, 50});
+    for (platform::Text* t : {panel->_MultiLanguageTitle.get(), superWin, feature, room}) t->setColor(kClassicInfoInk);
     panel->_BetLevel.AddPersistentListener(
         room, [](platform::Text& t, int32_t v) { t.setText(platform::Format("ROOM {0}", v + 1)); });
     platform::Button* close = w::Button(*root, "CloseButton", "Close", {400, 270});
@@ -1305,6 +1314,12 @@ platform::Text* WheelText(SceneObject& canvas, const char* name, platform::Vecto
     return t;
 }
 
+// A smaller caption that says what a number beside it is ("TOTAL WIN" over a bonus's total): a bare number
+// reads as nothing.
+void WheelCaption(SceneObject& canvas, const char* name, platform::Vector2 at, const std::string& text) {
+    WheelText(canvas, name, at, text)->setFontSize(18);
+}
+
 std::string WheelAmount(double v) {
     return platform::Format("{0:N0}", v);
 }
@@ -1541,6 +1556,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     platform::Text* rounds = WheelText(*canvas, kWheelRounds, {0, 330}, "");
     platform::Text* prizeText = WheelText(*canvas, kWheelPrize, {0, 80}, "");
     platform::Text* winText = WheelText(*canvas, kWheelWin, {0, -330}, "0");
+    WheelCaption(*canvas, "WinCaption", {0, -302}, "TOTAL WIN");
     platform::Text* cellText = WheelText(*canvas, kWheelSmallSlot, {0, -60}, "");
 
     SceneObject* flow = SceneObject::Create("WheelFlow");
@@ -1778,7 +1794,9 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
         face->sceneObject()->SetActive(false);
         player->_clocks.emplace_back(clock);
     }
+    WheelText(*canvas, "PickPrompt", {0, 250}, "PICK A BOX");
     platform::Text* winText = WheelText(*canvas, "PickWin", {0, -300}, "0");
+    WheelCaption(*canvas, "WinCaption", {0, -272}, "TOTAL WIN");
     auto taken = std::make_shared<double>(0);
     player->_OnWinPrize.AddPersistentListener(winText, [taken](platform::Text& t, double v) {
         *taken += v;
@@ -1880,6 +1898,7 @@ ClassicPickScene BuildClassicPickScene(platform::Scene& scene, std::vector<Bonus
     p.proxy->_ClickGameParameter = std::move(parameter);
     p.flow = SceneObject::Create("PickFlow");
     p.win = WheelText(*p.canvas, "PickWin", {0, -300}, "0");
+    WheelCaption(*p.canvas, "WinCaption", {0, -272}, "TOTAL WIN");
 
     // the end: the banner shows the bonus's total; when it has played the bonus is booked and left
     p.finish = ClassicStep<BonusGameFinish>(*p.flow, "BonusGameFinish");
@@ -2151,6 +2170,7 @@ void BuildVarurIzoruLanes(platform::Scene& scene) {
     choice->backend = p.backend;
     platform::Ref<VarurIzoruWinPlayer> playerRef = player;
     platform::Ref<ClassicPickChoice> choiceRef = choice;
+    WheelText(*p.canvas, "PickPrompt", {0, 270}, "PICK A LANE");
     for (int32_t lane = 0; lane < 3; ++lane) {
         SceneObject* laneObject =
             ClassicRect(*p.canvas, "Lane" + std::to_string(lane), {180, 360}, {-250.0f + 250.0f * lane, 40});

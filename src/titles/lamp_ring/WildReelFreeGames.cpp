@@ -145,9 +145,20 @@ FreeGameController* WildReelFreeSeries(const scenes::SlotTitleScene& title, cons
     series->_addTimesDuration = kWildReelFreeAddSeconds;
     auto* score = root->AddComponent<SlotModule::FreeGameScorePlayer>();
     auto* count = title.canvas->CreateChild(kWildReelFreeCount)->AddComponent<platform::Text>();
-    platform::EnsureRectTransform(*count->sceneObject())->setAnchoredPosition({0, 300});
+    platform::RectTransform* countRect = platform::EnsureRectTransform(*count->sceneObject());
+    // in the left column between the machine's buttons (the top holds the balance and a title's jackpot
+    // plates, the bottom its spin buttons), light and captioned on the dark screen: a bare dark figure over
+    // the marquee read as nothing
+    countRect->setAnchoredPosition({-565, 30});
+    countRect->setSizeDelta({150, 30});
+    count->setColor(platform::Color::white());
+    count->setFontSize(18);
+    count->setResizeTextForBestFit(true);
+    count->setResizeTextMinSize(10);
+    count->setResizeTextMaxSize(18);
+    count->setAlignment(platform::TextAnchor::MiddleCenter);
     title.game->_OnFreeGameCurrentCount.AddPersistentListener(
-        count, [](platform::Text& t, int32_t left) { t.setText(std::to_string(left)); });
+        count, [](platform::Text& t, int32_t left) { t.setText("FREE GAMES " + std::to_string(left)); });
     series->_OnSpin.AddPersistentListener(title.machine,
                                           [](SlotsMachine& m, const WildReelFreeResponse&) { m.SlotModule_Spin(); });
     // a spin's end: its win on the series' total, the games it added, the next spin or the end

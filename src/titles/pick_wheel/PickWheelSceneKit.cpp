@@ -38,6 +38,7 @@ platform::Image* Picture(SceneObject& parent, const std::string& name, const std
 platform::Text* Label(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at,
                       const std::string& text) {
     auto* t = Rect(parent, name, size, at)->AddComponent<platform::Text>();
+    t->setColor(platform::Color::white());  // light on the titles' dark screens
     t->setText(text);
     return t;
 }

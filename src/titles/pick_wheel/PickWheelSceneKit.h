@@ -38,7 +38,7 @@ platform::SceneObject* Rect(platform::SceneObject& parent, const std::string& na
 // The same with a picture of the sprite `sprite`.
 platform::Image* Picture(platform::SceneObject& parent, const std::string& name, const std::string& sprite,
                          platform::Vector2 size, platform::Vector2 at);
-// The same with a text showing `text`.
+// The same with a light text showing `text` (the titles' screens are dark).
 platform::Text* Label(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
                       platform::Vector2 at, const std::string& text = {});
 // A touchable picture, with a caption when `caption` is not empty.

@@ -133,7 +133,7 @@ TEST_F(GameActivityTest, ASpinAnswerMovesOnlyTheNumbersOfRunningActivities) {
         {"value alone clears goal and score, keeps the top score", R"([{"eventId": "A", "data": {"value": 7}}])",
          "A - 7 Idle | B - 0 Idle", 7, 0, 50, 0},
         {"absent value reads -1", R"([{"eventId": "A", "data": {"threshold": 5000000000}}])",
-         "A -1/5000000000 -1 Idle | B - 0 Idle", -1, 0, 50, 5000000000},
+         "A -1/5,000,000,000 -1 Idle | B - 0 Idle", -1, 0, 50, 5000000000},
         {"text that is no number reads -1", R"([{"eventId": "A", "data": {"value": "lots", "threshold": 9}}])",
          "A -1/9 -1 Idle | B - 0 Idle", -1, 0, 50, 9},
         {"unknown ids, entries without data and non-objects change nothing",

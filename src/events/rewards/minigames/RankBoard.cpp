@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 #include "services/pictures/PhotoSticker.h"
 
 using platform::Json;
@@ -36,7 +37,7 @@ void RankItemManager::SetRankInfo(const std::string& picurl, const std::string& 
     _timestamp = timestamp;
     if (_avatarPS) _avatarPS->PhotoStickerUrl("");  // the default picture until the player's loads
     if (_name) _name->setText(name);
-    if (_award) _award->setText(award);
+    if (_award) _award->setText(scenes::panel_widgets::GroupedIfWhole(award));  // an amount reads grouped
     if (_time) _time->setText(TimeText(timestamp));
     if (!picurl.empty() && _avatarPS) _avatarPS->PhotoStickerUrl(picurl);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/effects/Effect.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -145,6 +146,26 @@ TEST_F(SchemePlayersTest, RandomWildsPlayCellByCellAndEndWithTheirEffects) {
     EXPECT_FALSE(stopped);
     ASSERT_TRUE(StepUntilDone([&] { return stopped; }));
     EXPECT_GE(platform::Time::time(), 0.5);  // the half-second effects ended first
+}
+
+// An effect spawned at a place (a cell, a reel) stands at that place, under the root it is given or else
+// under the place itself, never at the world's origin (the screen's corner).
+TEST_F(SchemePlayersTest, AnEffectSpawnedAtAPlaceStandsThereUnderItsRootOrThePlace) {
+    platform::Transform* at = nullptr;
+    platform::Transform* root = nullptr;
+    BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+        at = s.CreateObject("Cell")->transform();
+        at->setPosition({120, -40, 0});
+        root = s.CreateObject("Effects")->transform();
+    });
+    for (bool rooted : {true, false}) {
+        SCOPED_TRACE(rooted ? "under a root" : "under the place");
+        Effect* effect = SlotModule::SchemeSteps::SpawnAt("frame", at, rooted ? root : nullptr);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->transform()->parent(), rooted ? root : at);
+        EXPECT_FLOAT_EQ(effect->transform()->position().x, 120);
+        EXPECT_FLOAT_EQ(effect->transform()->position().y, -40);
+    }
 }
 
 // The change rule search and what reaches the record: both ranks, else the shown rank, else none.

@@ -105,8 +105,7 @@ std::optional<ExpandingSymbol> ReadExpandingSymbol(const SlotModule_SlotsRespons
 Effect* SpawnAt(const std::string& name, const platform::Transform* at, platform::Transform* root) {
     if (name.empty() || !at || !EffectPool::IsExist()) return nullptr;
     EffectPool* pool = EffectPool::Instance();
-    if (root) return pool->GetEffect(name, at, root);
-    return pool->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, const_cast<platform::Transform*>(at));
+    return pool->GetEffect(name, at, root ? root : const_cast<platform::Transform*>(at));
 }
 
 Effect* SpawnAt(const std::string& name, const SlotModule_Symbol* symbol, platform::Transform* root) {

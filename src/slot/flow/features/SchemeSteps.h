@@ -73,8 +73,8 @@ struct ExpandingSymbol {
 std::optional<ExpandingSymbol> ReadExpandingSymbol(const SlotModule_SlotsResponse& response, const char* who);
 
 // ---- effects ----
-// A pooled effect at the world pose of `at` under `root`; with no root, at the origin as a child of `at`
-// itself. Null (nothing spawned) for an empty name, no pool, no place, or a name the pool lacks.
+// A pooled effect at the world pose of `at` under `root`; with no root, there as a child of `at` itself. Null (nothing
+// spawned) for an empty name, no pool, no place, or a name the pool lacks.
 Effect* SpawnAt(const std::string& name, const platform::Transform* at, platform::Transform* root);
 Effect* SpawnAt(const std::string& name, const SlotModule_Symbol* symbol, platform::Transform* root);
 // The pool's play: the return delay and z-order are set, then the effect plays.

@@ -233,8 +233,7 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
                 }
             }
             Effect* counter = EffectPool::IsExist() && _EffectRoot
-                                  ? EffectPool::Instance()->GetEffect(_effectName, platform::Vector3{},
-                                                                      platform::Quaternion{}, _EffectRoot.get())
+                                  ? EffectPool::Instance()->GetEffect(_effectName, _EffectRoot.get(), _EffectRoot.get())
                                   : nullptr;
             if (counter) {
                 counter->OnStop().AddListener(this, [this, amount] {
@@ -279,8 +278,8 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
     OnFeatureEffect.Invoke();
     co_await platform::WaitForSeconds{_DelayTime};
     if (_isGameEffect && EffectPool::IsExist() && _GameSceneEffectRoot) {
-        if (Effect* e = EffectPool::Instance()->GetEffect(_GameSceneEffectName, platform::Vector3{},
-                                                          platform::Quaternion{}, _GameSceneEffectRoot.get()))
+        if (Effect* e = EffectPool::Instance()->GetEffect(_GameSceneEffectName, _GameSceneEffectRoot.get(),
+                                                          _GameSceneEffectRoot.get()))
             e->Play();
     }
     OnStop.Invoke(response);

@@ -103,6 +103,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
         platform::EnsureRectTransform(*cellObject)->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
         cellObject->AddComponent<platform::Animator>();
         auto* text = cellObject->AddComponent<platform::Text>();
+        text->setColor(platform::Color::white());  // light on the title's dark screen
         auto* cell = cellObject->AddComponent<Cell>();
         auto number = [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); };
         cell->BetEvent.AddPersistentListener(text, number);

@@ -104,6 +104,7 @@ platform::Text* RevizUreText(platform::SceneObject& parent, const std::string& n
     platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
     platform::EnsureRectTransform(*o)->setSizeDelta({150.0f, 40.0f});
     auto* t = o->AddComponent<platform::Text>();
+    t->setColor(platform::Color::white());  // light on the title's dark screen
     t->setText(text);
     return t;
 }

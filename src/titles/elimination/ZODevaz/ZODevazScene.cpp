@@ -119,6 +119,7 @@ platform::Text* ZODevazSceneText(platform::SceneObject& parent, const char* name
     platform::EnsureRectTransform(*o)->setAnchoredPosition(at);
     platform::EnsureRectTransform(*o)->setSizeDelta({160.0f, 50.0f});
     auto* t = o->AddComponent<platform::Text>();
+    t->setColor(platform::Color::white());  // light on the title's dark screen
     t->setText(text);
     return t;
 }

@@ -112,7 +112,7 @@ void VazozaDE_ColliderPlayer::Catch(platform::Collider2D* other) {
 
 void VazozaDE_ColliderPlayer::ShowWin(double value) {
     if (EffectPool::IsExist() && !_effectName.empty()) {
-        if (Effect* effect = EffectPool::Instance()->GetEffect(_effectName, {}, {}, transform())) {
+        if (Effect* effect = EffectPool::Instance()->GetEffect(_effectName, transform(), transform())) {
             if (auto* format = effect->GetComponentInChildren<TextFormator>(true))
                 format->Float(static_cast<float>(value));
             effect->Play();
