@@ -10,6 +10,8 @@
 #include "foundation/core/CountDownTimerManager.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollElementManager.h"
+#include "foundation/widgets/ScrollRectContentTool.h"
 #include "hall/MachineEntry.h"
 #include "lobby/MeLightProxy.h"
 #include "platform/core/Prefab.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/ChatMessageList.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "scenes/PanelWidgets.h"
@@ -52,8 +55,8 @@ using platform::SceneObject;
 using platform::Text;
 
 constexpr const char* kCommunityChatRow = "ChatRoomMessageSample";  // the chat room's row template
-constexpr const char* kCommunityPages[] = {kChatRoomPage, kFriendPage, kGMPage, kChatListPage, kInteractionPage,
-                                           kPrivateChat};
+constexpr const char* kCommunityPages[] = {kChatRoomPage, kFriendPage,      kGMPage,
+                                           kChatListPage, kInteractionPage, kPrivateChat};
 
 // A text that shows what a player wrote or the server sent: never rich text, and no tap target.
 Text* CommunityLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
@@ -96,7 +99,9 @@ SceneObject* CommunityRedDot(SceneObject& owner, platform::Vector2 at) {
     return dot;
 }
 
-void CommunityShow(SceneObject& o, bool shown) { o.SetActive(shown); }
+void CommunityShow(SceneObject& o, bool shown) {
+    o.SetActive(shown);
+}
 
 SceneObject* CommunityChild(SceneObject& parent, const char* name) {
     platform::Transform* child = parent.transform()->Find(name);
@@ -132,21 +137,30 @@ void CommunityCoolDown(SceneObject& owner, P* proxy, Event<>& start) {
     timer->_OnTimeEnd.AddPersistentListener(proxy, [](P& p) { p.IsCountingDown(false); });
 }
 
-// A conversation's rows: each taken message redraws the conversation's last messages on the page's rows,
-// each row reading its message from the conversation by index (`fill`).
+// A conversation's rows: every message the conversation keeps on a recycling chat list on a view of
+// `size` at `at`, each row reading its message from the conversation by index (`fill`); a taken message
+// is added at the bottom, which the view follows.
 template <class P>
-void CommunityConversationRows(SceneObject& rows, P* proxy, void (ChatRoomMessage::*fill)(size_t)) {
-    Ref<P> ref(proxy);
-    proxy->_OnChatRoomEvent.AddPersistentListener(&rows, [ref, fill](SceneObject& list, const ChatRoomData&) {
-        if (!ref) return;
-        ShowChatRows(list, ref->ChatRoomDataList().size(), kCommunityShownRows,
-                     [fill](ChatRoomMessage& row, size_t index) { (row.*fill)(index); });
+SceneObject* CommunityConversationRows(SceneObject& parent, platform::Vector2 at, platform::Vector2 size, P* proxy,
+                                       void (ChatRoomMessage::*fill)(size_t)) {
+    SceneObject* rows = parent.CreateChild("Rows");
+    platform::RectTransform* rect = platform::EnsureRectTransform(*rows);
+    rect->setSizeDelta(size);
+    rect->setAnchoredPosition(at);
+    const ChatMessageList list = BuildChatMessageList(*rows, "Content", [fill](ChatRoomMessage& row, int32_t index) {
+        if (index >= 0) (row.*fill)(static_cast<size_t>(index));
     });
+    proxy->_ScrollRectContentTool = list.tool;
+    proxy->_OnChatRoomEvent.AddPersistentListener(
+        proxy, [list](P& p, const ChatRoomData&) { ChatMessageListAdd(list, p.ChatRoomDataList().size(), true); });
+    return rows;
 }
 
+// A conversation's rows emptied (the conversation dropped its messages).
 void CommunityClearRows(SceneObject* rows) {
     if (!rows) return;
-    for (auto* row : rows->GetComponentsInChildren<ChatRoomMessage>(true)) SocialDespawn(*row->sceneObject());
+    ChatMessageListClear(
+        {rows->GetComponent<ScrollRectContentTool>(), rows->GetComponent<DynamicScrollElementManager>()});
 }
 
 // A child of the lobby canvas by name, hidden or shown (a path finds shown objects only).
@@ -160,7 +174,9 @@ SceneObject* CommunityCanvasChild(const char* name) {
     return canvas ? CommunityChild(*canvas, name) : nullptr;
 }
 
-SceneObject* CommunityPanelObject() { return CommunityCanvasChild(kCommunityPanel); }
+SceneObject* CommunityPanelObject() {
+    return CommunityCanvasChild(kCommunityPanel);
+}
 
 // Shows one page of the community panel (null: none of these), hides the others and the pickers.
 void ShowCommunityPage(const char* shown, eCommunityStatus status) {
@@ -226,7 +242,8 @@ void BuildInteractionRow(SceneObject& root) {
     row->_OnMessage.AddPersistentListener(CommunityLabel(root, "Message", {-60, 0}, {560, 44}), &Text::setText);
     Text* ago = CommunityLabel(root, "Time", {320, 0}, {160, 44});
     row->_OnTime.AddPersistentListener(ago, [](Text& t, int64_t seconds) {
-        t.setText(seconds < 3600 ? std::to_string(seconds / 60) + " min ago" : std::to_string(seconds / 3600) + " h ago");
+        t.setText(seconds < 3600 ? std::to_string(seconds / 60) + " min ago"
+                                 : std::to_string(seconds / 3600) + " h ago");
     });
     Ref<InteractionElement> ref(row);
     platform::Button* action = CommunityButtonAt(root, "ActionButton", "", {500, 0}, {140, 44}, [ref] {
@@ -313,8 +330,8 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     content->_freeEmojiRect = Ref<platform::RectTransform>(area("Free", 10, 1));
     content->_rect = Ref<platform::RectTransform>(area("Owned", -118, 2));
     Text* tip = CommunityLabel(*panel, "Tip", {0, -185}, {600, 30});
-    content->_OnMessageTipEvent.AddPersistentListener(tip,
-                                                      [](Text& t, bool none) { t.setText(none ? "No emojis owned" : ""); });
+    content->_OnMessageTipEvent.AddPersistentListener(
+        tip, [](Text& t, bool none) { t.setText(none ? "No emojis owned" : ""); });
     Ref<EmojiMessageProxy> ref(proxy);
     content->_OnItemMade = [ref](EmojiSpriteElement& item) {
         item.sceneObject()->setName("Emoji_" + item.emojiInfo().Index + "_" + item.emojiInfo().Key);
@@ -359,9 +376,10 @@ void BuildPhrasePanel(SceneObject& community, SceneObject& services) {
             if (elementRef) elementRef->SavePhrase(input->text());
             input->setText("");
         });
-        platform::Button* sendButton = CommunityButtonAt(*slot, "SendButton", "Send", {380, 0}, {100, 50}, [elementRef] {
-            if (elementRef) elementRef->SendPhrase();
-        });
+        platform::Button* sendButton =
+            CommunityButtonAt(*slot, "SendButton", "Send", {380, 0}, {100, 50}, [elementRef] {
+                if (elementRef) elementRef->SendPhrase();
+            });
         element->_OnInitElementUIEvent.AddPersistentListener(
             sendButton, [](platform::Button& b, bool held) { b.setInteractable(held); });
         element->_OnSavePhraseEvent.AddPersistentListener(proxy, &PhraseProxy::SavePhrase);
@@ -385,7 +403,8 @@ void BuildPhrasePanel(SceneObject& community, SceneObject& services) {
 void BindPickers(CahtRoomSendMessageEvent& emoji, CahtRoomSendMessageEvent& phrase) {
     if (auto* e = CommunityService<EmojiMessageProxy>("EmojiMessageProxy"))
         emoji.AddPersistentListener(e, &EmojiMessageProxy::Initialize);
-    if (auto* p = CommunityService<PhraseProxy>("PhraseProxy")) phrase.AddPersistentListener(p, &PhraseProxy::Initialize);
+    if (auto* p = CommunityService<PhraseProxy>("PhraseProxy"))
+        phrase.AddPersistentListener(p, &PhraseProxy::Initialize);
 }
 
 // ---- the private chat ----
@@ -406,8 +425,8 @@ void BuildPrivateChat(SceneObject& community, SceneObject& services, ReadToProxy
     platform::EnsureRectTransform(*window)->setAnchoredPosition({0, -40});
     window->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 44, 64));
     Text* partner = CommunityLabel(*window, "Partner", {-400, 250}, {360, 44});
-    SceneObject* rows = CommunityList(*window, "Rows", {0, 20}, {1180, 400});
-    CommunityConversationRows(*rows, proxy, &ChatRoomMessage::GetPrivateMessageData);
+    SceneObject* rows =
+        CommunityConversationRows(*window, {0, 20}, {1180, 400}, proxy, &ChatRoomMessage::GetPrivateMessageData);
     proxy->_OnStartPrivateChatEvent.AddPersistentListener(partner, [](Text& t, const PrivateChatData& data) {
         t.setText(data.nickName);
         if (CommunityManager::IsExist()) CommunityManager::Instance()->CurPreivateTopic(data.topicId);
@@ -464,9 +483,8 @@ void BuildChatListPage(SceneObject& community, SceneObject& services) {
     content->_OnRowMade = [ref](ChatListElement& row, int32_t position) {
         row.sceneObject()->setName("Row" + std::to_string(position));
         if (position >= kCommunityShownRows) row.sceneObject()->SetActive(false);
-        row._OnPrivateChatEvent.AddPersistentListener(&row, [](ChatListElement&, const std::string& uid) {
-            OpenCommunityPrivateChat(uid);
-        });
+        row._OnPrivateChatEvent.AddPersistentListener(
+            &row, [](ChatListElement&, const std::string& uid) { OpenCommunityPrivateChat(uid); });
         row._OnOpenPlayerInfo.AddPersistentListener(&row, [](ChatListElement&, const std::string& uid) {
             if (OtherProfileInfoRequest::IsExist()) OtherProfileInfoRequest::Instance()->GetOtherUserData(uid);
         });
@@ -525,7 +543,8 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
             entry.OnLayout->AddPersistentListener(state, [online, image](Text& t) {
                 t.setText(online ? "Online" : "Offline");
                 if (image)
-                    image->setColor(online ? platform::Color::FromBytes(60, 130, 80) : platform::Color::FromBytes(80, 80, 90));
+                    image->setColor(online ? platform::Color::FromBytes(60, 130, 80)
+                                           : platform::Color::FromBytes(80, 80, 90));
             });
             slot->_OnGMStateEvents.push_back(entry);
         }
@@ -538,16 +557,17 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
     proxy->_OnGMUpdateStatusEvent.AddPersistentListener(layout, &GMChatLayoutStatus::SetGMStatus);
     // the preselected GM's conversation opens
     layout->_OnInitGMListEvent.AddPersistentListener(layout, [slotList](GMChatLayoutStatus&, int32_t index) {
-        if (index >= 0 && static_cast<size_t>(index) < slotList.size()) slotList[static_cast<size_t>(index)]->OpenGMChat();
+        if (index >= 0 && static_cast<size_t>(index) < slotList.size())
+            slotList[static_cast<size_t>(index)]->OpenGMChat();
     });
 
     SceneObject* talk = page->CreateChild("Conversation");
     platform::EnsureRectTransform(*talk)->setAnchoredPosition({0, 0});
     Text* partner = CommunityLabel(*talk, "Partner", {160, 250}, {500, 44});
     // the chat room's rows (1160 wide) drawn at three quarters, so that they fit right of the GM slots
-    SceneObject* rows = CommunityList(*talk, "Rows", {160, 20}, {1160, 530});
+    SceneObject* rows =
+        CommunityConversationRows(*talk, {160, 20}, {1160, 530}, proxy, &ChatRoomMessage::GetGMMessageData);
     platform::RectTransform::Of(rows)->setLocalScale({0.75f, 0.75f, 1.0f});
-    CommunityConversationRows(*rows, proxy, &ChatRoomMessage::GetGMMessageData);
     proxy->_OnListenTopic.AddPersistentListener(partner, [ref, rows](Text& t, const std::string& topic) {
         CommunityClearRows(rows);
         if (ref && ref->currentGM()) t.setText(ref->currentGM()->nickName);
@@ -618,7 +638,9 @@ MeLightProxy* CommunityLight() {
 }
 
 void BindRedDots(SceneObject& canvas, SceneObject& community, CommunityManager& manager) {
-    auto dotOf = [&](SceneObject* owner, platform::Vector2 at) { return owner ? CommunityRedDot(*owner, at) : nullptr; };
+    auto dotOf = [&](SceneObject* owner, platform::Vector2 at) {
+        return owner ? CommunityRedDot(*owner, at) : nullptr;
+    };
     SceneObject* chatDot = dotOf(CommunityChild(community, "ChatTab"), {90, 22});
     SceneObject* gmDot = dotOf(CommunityChild(community, kGMTab), {90, 22});
     SceneObject* listDot = dotOf(CommunityChild(community, kChatListTab), {90, 22});
@@ -634,23 +656,20 @@ void BindRedDots(SceneObject& canvas, SceneObject& community, CommunityManager& 
         return;
     }
     // The badges' flags drive the pages' dots; a page's own news lights its flag.
-    light->_OnChatListEvent.AddPersistentListener(&manager, [](CommunityManager& m, bool on) {
-        m.CheckRedDot(eCommunityStatus::eChatList, on);
-    });
-    light->_OnGmListEvent.AddPersistentListener(&manager, [](CommunityManager& m, bool on) {
-        m.CheckRedDot(eCommunityStatus::eGM, on);
-    });
-    light->_OnChatRoomEvent.AddPersistentListener(&manager, [](CommunityManager& m, bool on) {
-        m.CheckRedDot(eCommunityStatus::eChatRoom, on);
-    });
+    light->_OnChatListEvent.AddPersistentListener(
+        &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eChatList, on); });
+    light->_OnGmListEvent.AddPersistentListener(
+        &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eGM, on); });
+    light->_OnChatRoomEvent.AddPersistentListener(
+        &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eChatRoom, on); });
     if (interactionDot) light->_OnInteractiveEvent.AddPersistentListener(interactionDot, &CommunityShow);
     // The interactions (follows, plays with the player) are the friends' news: their unread state is the
     // friend page's, which has no dot of its own and lights the community button's.
-    light->_OnInteractiveEvent.AddPersistentListener(&manager, [](CommunityManager& m, bool on) {
-        m.CheckRedDot(eCommunityStatus::eFriendList, on);
-    });
+    light->_OnInteractiveEvent.AddPersistentListener(
+        &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eFriendList, on); });
     manager._OnLightEvent.AddPersistentListener(light, &MeLightProxy::showLight);
-    manager._OnAudioEvent.AddPersistentListener(&manager, [](CommunityManager&) { Debug::Log("community: new message"); });
+    manager._OnAudioEvent.AddPersistentListener(&manager,
+                                                [](CommunityManager&) { Debug::Log("community: new message"); });
     if (auto* readTo = CommunityService<ReadToProxy>("ReadToProxy"))
         readTo->_OnLightEvent.AddPersistentListener(light, [](MeLightProxy& l, const platform::Json& flags) {
             if (!flags.is_null()) l.CheckPlayerLight(flags);
@@ -710,7 +729,8 @@ void BuildTabs(SceneObject& canvas, SceneObject& community) {
                                                                 : std::string());
         if (pintopRef) pintopRef->Initialize();
     });
-    auto* gate = canvas.transform()->Find("InteractionDownloadCtrl")->sceneObject()->GetComponent<InteractionDownloadCtrl>();
+    auto* gate =
+        canvas.transform()->Find("InteractionDownloadCtrl")->sceneObject()->GetComponent<InteractionDownloadCtrl>();
     Ref<InteractionDownloadCtrl> gateRef(gate);
     CommunityButtonAt(community, kInteractionTab, "Activity", {380, 310}, {200, 60}, [gateRef, pintopRef] {
         ShowCommunityPage(kInteractionPage, eCommunityStatus::eNone);
@@ -772,9 +792,10 @@ void BuildProfilePrivateChat() {
         return;
     }
     Ref<OtherProfileInfoRequest> ref(request);
-    platform::Button* button = CommunityButtonAt(*panel, "PrivateChatButton", "Private chat", {250, 90}, {220, 60}, [ref] {
-        if (ref) ref->PrivateChat();
-    });
+    platform::Button* button =
+        CommunityButtonAt(*panel, "PrivateChatButton", "Private chat", {250, 90}, {220, 60}, [ref] {
+            if (ref) ref->PrivateChat();
+        });
     request->_OnShowPrivateChatEvent.AddPersistentListener(button->sceneObject(), &CommunityShow);
     request->_OnPrivateChatEvent.AddPersistentListener(request, [](OtherProfileInfoRequest& r, const std::string& uid) {
         r.ClosePanel();
@@ -825,26 +846,6 @@ void OpenCommunityPrivateChat(const std::string& uid) {
     ShowCommunityPage(kPrivateChat, eCommunityStatus::eNone);
     if (CommunityManager::IsExist()) CommunityManager::Instance()->IsPrivateTalk(true);
     proxy->Initialize(uid);
-}
-
-void ShowChatRows(SceneObject& rows, size_t count, size_t shown,
-                  const std::function<void(ChatRoomMessage&, size_t)>& fill) {
-    std::vector<ChatRoomMessage*> active;
-    for (auto* row : rows.GetComponentsInChildren<ChatRoomMessage>(true))
-        if (row->sceneObject()->activeSelf()) active.push_back(row);
-    const size_t wanted = std::min(count, shown);
-    while (active.size() > wanted) {
-        SocialDespawn(*active.front()->sceneObject());
-        active.erase(active.begin());
-    }
-    while (active.size() < wanted) {
-        SceneObject* made = SpawnSocialTemplate(kCommunityChatRow, rows.transform());
-        auto* row = made ? made->GetComponent<ChatRoomMessage>() : nullptr;
-        if (!row) break;
-        made->transform()->SetAsLastSibling();
-        active.push_back(row);
-    }
-    for (size_t i = 0; i < active.size(); ++i) fill(*active[i], count - active.size() + i);
 }
 
 void RegisterCommunityChatTemplates() {

@@ -42,9 +42,5 @@ void OpenCommunityPrivateChat(const std::string& uid);
 // After the community panel's chat room and friend pages are built.
 void BuildLobbyCommunityChats(platform::SceneObject& canvas);
 void RegisterCommunityChatTemplates();
-// Shows a chat's last `shown` messages of its `count` on the rows under `rows`, oldest first: rows are
-// made or taken away as needed, and `fill` gives each row its message by the message's list index.
-void ShowChatRows(platform::SceneObject& rows, size_t count, size_t shown,
-                  const std::function<void(ChatRoomMessage&, size_t)>& fill);
 
 }  // namespace scenes

@@ -69,9 +69,11 @@
 #include "scenes/FishWeaponsScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/ProfileFriendsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "social/profile/OtherProfileInfoRequest.h"
 
 namespace scenes {
 
@@ -154,7 +156,16 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         platform::RectTransform* rect = platform::EnsureRectTransform(*seat);
         rect->setSizeDelta({kFishSeatWidth, kFishSeatHeight});
         rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1]});
-        seat->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(20, 60, 110));
+        auto* plate = seat->AddComponent<platform::Image>();
+        plate->setColor(platform::Color::FromBytes(20, 60, 110));
+        // A tap on a seat asks for its player's profile (another player's opens over the table; an empty
+        // seat gives nothing).
+        auto* profile = seat->AddComponent<platform::Button>();
+        profile->setTargetGraphic(plate);
+        platform::Ref<PlayersGroupControl> groupRef(&group);
+        profile->onClick().AddListener([groupRef, i] {
+            if (groupRef) groupRef->ProfileOpen(static_cast<int32_t>(i));
+        });
         FortShoot* fort = parts[i].fort.get();
 
         auto* controller = seat->AddComponent<PlayController>();
@@ -223,8 +234,10 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         free->setColor(platform::Color::FromBytes(150, 180, 210));
         free->sceneObject()->SetActive(true);
         FetchCaption(*free->sceneObject(), "fishFreeSeat");
-        view->_OnSeatUsing.AddPersistentListener(free->sceneObject(), [](platform::SceneObject& o) { o.SetActive(false); });
-        view->_OnSeatEmpty.AddPersistentListener(free->sceneObject(), [](platform::SceneObject& o) { o.SetActive(true); });
+        view->_OnSeatUsing.AddPersistentListener(free->sceneObject(),
+                                                 [](platform::SceneObject& o) { o.SetActive(false); });
+        view->_OnSeatEmpty.AddPersistentListener(free->sceneObject(),
+                                                 [](platform::SceneObject& o) { o.SetActive(true); });
         // The bet buttons stand on the own seat only.
         platform::Button* up =
             FishSceneButton(*seat, "BetUpButton", "+", {56, 36}, {kFishSeatWidth / 2 - 32, -kFishSeatHeight / 3});
@@ -766,12 +779,17 @@ void BuildFishTable(platform::Scene& scene) {
     // The idle watch hears the table's answers: those that come without the player's doing (the paths,
     // the other seats' comings and goings, the scene changes, the relayed notices) are no activity.
     if (GameIdleProxy::IsExist())
-        GameIdleProxy::Instance()->_webSocketMethods = {kFishDirectorInit,    kFishDirectorUpdate, kFishPlayerEntry,
-                                                        kFishPlayerInterrupt, kFishChangeSeat,     kFishPrepareSceneChange,
-                                                        kFishSceneChange,     "notification"};
+        GameIdleProxy::Instance()->_webSocketMethods = {
+            kFishDirectorInit, kFishDirectorUpdate,     kFishPlayerEntry, kFishPlayerInterrupt,
+            kFishChangeSeat,   kFishPrepareSceneChange, kFishSceneChange, "notification"};
 
     // ---- the table's chat and canned messages ----
     BuildFishGroupChat(*canvas, *seatsGroup);
+    // another seat's player's profile, over the table
+    seatsGroup->_OnProfileOthers.AddPersistentListener(seatsGroup, [](PlayersGroupControl&, const std::string& uid) {
+        if (OtherProfileInfoRequest::IsExist()) OtherProfileInfoRequest::Instance()->GetOtherUserData(uid);
+    });
+    BuildMachineProfiles(*canvas);
 }
 
 }  // namespace

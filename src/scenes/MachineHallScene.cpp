@@ -95,7 +95,8 @@ platform::Button* HallButton(SceneObject& parent, const std::string& name, const
     platform::Button* button = w::Button(parent, name, caption, at, std::move(click));
     platform::EnsureRectTransform(*button->sceneObject())->setSizeDelta(size);
     if (auto* label = button->sceneObject()->GetComponentInChildren<platform::Text>())
-        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({size.x - 8, size.y - 8});
+        // the label stretches over its button: its size is an inset, 4 on each side
+        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({-8, -8});
     return button;
 }
 
@@ -581,9 +582,7 @@ void BuildIslandTemplate(SceneObject& root) {
         platform::Button* button = HallButton(*seats, "Seat" + std::to_string(j), "", {216, 48}, {-32, y});
         auto* seat = button->sceneObject()->AddComponent<SelectIslandSeatItem>();
         platform::Text* label = button->sceneObject()->GetComponentInChildren<platform::Text>();
-        // the number and a nickname of any length within the seat, clear of its profile button (the label
-        // stretches over its button: its size is an inset)
-        platform::EnsureRectTransform(*label->sceneObject())->setSizeDelta({-8, -8});
+        // the number and a nickname of any length within the seat, clear of its profile button
         label->setHorizontalOverflow(platform::HorizontalWrapMode::Wrap);
         label->setResizeTextForBestFit(true);
         label->setResizeTextMinSize(10);

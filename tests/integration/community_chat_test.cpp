@@ -267,6 +267,30 @@ TEST_F(CommunityChatTest, EveryKeptLobbyLineScrollsBackOnTheChatPageAndALongOneT
     EXPECT_EQ(rowAt(list.size() - 1), nullptr);
 }
 
+// A private talk keeps every line on its recycling list: past the view's rows the oldest line has no row
+// until the player scrolls back to it.
+TEST_F(CommunityChatTest, EveryLineOfAPrivateTalkScrollsBack) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(WaitForPushes());
+    const std::string other = glix::integration::OwnTestPath("community-", "-scroller");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 16; ++i) lines.push_back("private line " + std::to_string(i));
+    ASSERT_NO_FATAL_FAILURE(TellPlayer(other, lines[0]));
+    ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
+    ASSERT_NO_FATAL_FAILURE(TapShown(P("ChatListTab")));
+    ASSERT_NO_FATAL_FAILURE(TapShown(P("ChatListPage/Rows/Row0/OpenButton")));
+    const std::string rows = P("PrivateChat/Rows");
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, lines[0]) == 1; }));
+    for (size_t i = 1; i < lines.size(); ++i) ASSERT_NO_FATAL_FAILURE(TellPlayer(other, lines[i]));
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, lines.back()) == 1; }));
+    EXPECT_EQ(RowsSaying(rows, lines[0]), 0u);
+    auto* view = engine_->FindComponent<platform::ScrollRect>(rows);
+    ASSERT_NE(view, nullptr);
+    view->setVerticalNormalizedPosition(1);
+    ASSERT_TRUE(StepUntil([&] { return RowsSaying(rows, lines[0]) == 1; }));
+    EXPECT_EQ(RowsSaying(rows, lines.back()), 0u);
+}
+
 TEST_F(CommunityChatTest, ALobbyLineDuringASceneChangeShowsAfterwards) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_TRUE(

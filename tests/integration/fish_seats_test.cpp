@@ -28,6 +28,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
@@ -117,6 +118,39 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
     std::multiset<std::string> marquees;
     for (const Json& m : HeardByB("marquee")) marquees.insert(m.value("marquee", ""));
     for (const std::string& key : marquees) EXPECT_EQ(marquees.count(key), 1u) << key;
+
+    LeaveBoth();
+}
+
+// A tap on another player's seat opens his profile over the table; the own seat and an empty one open none.
+TEST_F(FishSeatsTest, AnotherPlayersSeatOpensHisProfile) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("p", "q");
+    if (HasFatalFailure()) return;
+    platform::testing::PointerHarness pointer(*this);
+    const std::string profile = "FishCanvas/OtherProfilePanel";
+    auto shown = [&](const std::string& path) {
+        platform::SceneObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    };
+    auto seat = [](int32_t i) { return "FishCanvas/Seats/Seat" + std::to_string(i); };
+    ASSERT_TRUE(StepUntil([&] { return !Label(seatB_, "Nickname").empty(); }));
+    const int32_t empty = [&] {
+        for (int32_t i = 0;; ++i)
+            if (i != seatA_ && i != seatB_) return i;
+    }();
+    for (int32_t none : {seatA_, empty}) {
+        ASSERT_TRUE(pointer.Tap(seat(none)));
+        StepFor(0.5);
+        EXPECT_FALSE(shown(profile)) << "seat " << none;
+    }
+    ASSERT_TRUE(pointer.Tap(seat(seatB_)));
+    ASSERT_TRUE(StepUntil([&] {
+        auto* name = FindComponent<platform::Text>(profile + "/NickName");
+        return shown(profile) && name && name->text() == Label(seatB_, "Nickname");
+    }));
+    ASSERT_TRUE(pointer.Tap(profile + "/CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return !shown(profile); }));
 
     LeaveBoth();
 }

@@ -22,9 +22,13 @@
 #include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
+#include "platform/core/Transform.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/ButtonLabel.h"
 #include "scenes/SlotBetControls.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/PayTable.h"
@@ -212,6 +216,36 @@ TEST_F(MachineHallIntegrationTest, ASeatedPlayersProfileOpensFromHisSeatAndHisIs
     ASSERT_TRUE(pointer.Tap(info));
     ASSERT_TRUE(profileOf("Seat Neighbour"));
     closeProfile();
+}
+
+// The island panel's buttons, of many sizes (its seats, their profile buttons, its pages, its close
+// button), each keep their captions within them.
+TEST_F(MachineHallIntegrationTest, TheIslandPanelsButtonsKeepTheirCaptionsWithinThem) {
+    Seat("9006", 3, 21);  // clear of the other tests' seats in room 2
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    platform::testing::PointerHarness pointer(*engine_);
+    ASSERT_TRUE(pointer.Tap("Canvas/SelectIslandButton"));
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* seat =
+            engine_->Find("Canvas/SelectIslandPanel/Island0/Sample_SelectIslandGroupItem(Clone)/Seats/Seat0");
+        return seat && seat->activeInHierarchy();
+    }));
+    int checked = 0;
+    platform::SceneObject* panel = engine_->Find("Canvas/SelectIslandPanel");
+    ASSERT_NE(panel, nullptr);
+    for (platform::Button* button : panel->GetComponentsInChildren<platform::Button>()) {
+        platform::Transform* found = button->transform()->Find(scenes::kButtonLabel);
+        if (!found || !found->sceneObject()->GetComponent<platform::Text>()) continue;
+        const auto outer = platform::EnsureRectTransform(*button->sceneObject())->GetWorldCorners();
+        const auto inner = platform::EnsureRectTransform(*found->sceneObject())->GetWorldCorners();
+        EXPECT_TRUE(inner[0].x >= outer[0].x - 0.01f && inner[0].y >= outer[0].y - 0.01f &&
+                    inner[2].x <= outer[2].x + 0.01f && inner[2].y <= outer[2].y + 0.01f)
+            << button->sceneObject()->name() << ": label from (" << inner[0].x << ", " << inner[0].y << ") to ("
+            << inner[2].x << ", " << inner[2].y << "), button from (" << outer[0].x << ", " << outer[0].y << ") to ("
+            << outer[2].x << ", " << outer[2].y << ")";
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);  // the panel's five and an island's seats
 }
 
 TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGoldOnce) {
