@@ -468,8 +468,7 @@ void DeduzuRE_PigBankAniPlayer::ServerLastRollToPigBank(const platform::Json& la
 }
 
 void DeduzuRE_PigBankAniPlayer::GetCoin() {
-    if (!_coinEffectRoot || _Status < 1 || static_cast<size_t>(_Status - 1) >= _coinEffectRoot->childCount() ||
-        !EffectPool::IsExist()) {
+    if (!_coinEffectRoot || _Status < 1 || _Status - 1 >= _coinEffectRoot->childCount() || !EffectPool::IsExist()) {
         // a level without a coin target: the coin still counts
         ++CoinIndex;
         ActerStatusUp();

@@ -303,8 +303,7 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
         frame->Play();
     _effectReel = nullptr;
     const int32_t slot = centre->_OrderIndex - 1;
-    if (_effectReelRoot && slot >= 0 && static_cast<size_t>(slot) < _effectReelRoot->childCount() &&
-        EffectPool::IsExist()) {
+    if (_effectReelRoot && slot >= 0 && slot < _effectReelRoot->childCount() && EffectPool::IsExist()) {
         platform::Transform* at = _effectReelRoot->GetChild(static_cast<size_t>(slot));
         _effectReel =
             EffectPool::Instance()->GetEffect(_bigReelEffectName, platform::Vector3{}, platform::Quaternion{}, at);
@@ -457,7 +456,7 @@ void DerarAdidoBigSymbolChangePlayer::PlayClip() {
 
 void DerarAdidoBigSymbolPayResultPlayer::Play() {
     if (!_effectRoot) return;
-    for (size_t i = 0; i < 3 && i < _effectRoot->childCount(); ++i) {
+    for (int i = 0; i < 3 && i < _effectRoot->childCount(); ++i) {
         platform::Transform* child = _effectRoot->GetChild(i);
         if (child->childCount() > 0) PlayEffect(child);
     }
