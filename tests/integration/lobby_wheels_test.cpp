@@ -223,21 +223,21 @@ TEST_F(LobbyWheelsTest, ATierChangeTurnsTheWheelToTheNewTiersCellsOnItsNextFace)
         auto* text = item ? item->sceneObject()->GetComponentInChildren<platform::Text>(true) : nullptr;
         return text ? text->text() : "(none)";
     };
-    EXPECT_EQ(cell("Outer/Cell0"), "1000");
-    EXPECT_EQ(cell("Inner/Cell1"), "10000");
+    EXPECT_EQ(cell("Outer/Cell0"), "1,000");
+    EXPECT_EQ(cell("Inner/Cell1"), "10,000");
     PlayerProxy::Instance()->Ticket(500);
     Tap("WheelCanvas/Tier2");
     // the tier of 100 on the face the wheel turns to; its own face keeps the tier it showed
-    EXPECT_EQ(cell("NextFace/Outer/Cell0"), "10000");
-    EXPECT_EQ(cell("NextFace/Inner/Cell1"), "100000");
-    EXPECT_EQ(cell("Outer/Cell0"), "1000");
+    EXPECT_EQ(cell("NextFace/Outer/Cell0"), "10,000");
+    EXPECT_EQ(cell("NextFace/Inner/Cell1"), "100,000");
+    EXPECT_EQ(cell("Outer/Cell0"), "1,000");
     EXPECT_FALSE(Shown("WheelCanvas/Wheel/NextFace"));
     ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/Wheel/NextFace"); }));
-    EXPECT_EQ(cell("Outer/Cell0"), "1000");
+    EXPECT_EQ(cell("Outer/Cell0"), "1,000");
     // turned: the wheel's own face, where the spins roll, holds the new tier
     ASSERT_TRUE(StepUntil([&] { return !Shown("WheelCanvas/Wheel/NextFace"); }));
-    EXPECT_EQ(cell("Outer/Cell0"), "10000");
-    EXPECT_EQ(cell("Inner/Cell1"), "100000");
+    EXPECT_EQ(cell("Outer/Cell0"), "10,000");
+    EXPECT_EQ(cell("Inner/Cell1"), "100,000");
 }
 
 TEST_F(LobbyWheelsTest, ALuckyWheelSpinTheServerRefusesGivesTheSpinButtonBack) {
