@@ -268,9 +268,7 @@ TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
 
 // Stopped in RevedoZidid's free games after the first of two, the client started again goes back into the
 // free game, whose last roll puts the coin values of the last free window back on its coins.
-// Disabled: the client started again in the free game ends in "ExitRoom" ("The network is not available")
-// before any title scene loads, with the stand-in's free-game last roll or without it.
-TEST_F(TrainRowsTitlesTest, DISABLED_RevedoZididFreeGameCoinValuesComeBackAfterARestart) {
+TEST_F(TrainRowsTitlesTest, RevedoZididFreeGameCoinValuesComeBackAfterARestart) {
     UseOwnDataFolder("revedo-free-coins");
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     // the second spin's train bonus is played out, the third wins the free games
@@ -301,7 +299,10 @@ TEST_F(TrainRowsTitlesTest, DISABLED_RevedoZididFreeGameCoinValuesComeBackAfterA
         << ActiveScene() << " " << RpcRequester::_SaveData.errorMsg << " " << RpcRequester::_SaveData.url << " "
         << RpcRequester::_SaveData.errorCode;
     ASSERT_EQ(ActiveScene(), freeScene);
-    EXPECT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(30)))
+    // before the free game left has been played: the values are the last roll's
+    EXPECT_TRUE(
+        StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected && Stand("9705")["free"]["played"] == 1; },
+                  std::chrono::seconds(30)))
         << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
     // the free game left is played, once, and the title comes back
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == big_reels::kRevedoZidid; }, std::chrono::seconds(120)));
