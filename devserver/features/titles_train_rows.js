@@ -25,7 +25,9 @@
 // free game ("clientGameType" "fg") debits nothing, pays its win and answers "randType" 1 while more are
 // left ("fgRemainder" the games left, "fgTotalTimes" those granted, "allTotalWin" the series' wins so
 // far), 0 on the last; one with none left answers "202.010". Every free game pays; DareZuduza's keep its
-// level.
+// level. While RevedoZidid's free games are left its "lastRoll" is a free-game roll ("randType" "fg",
+// "fgRemainder", "fgTotalTimes", "bet", "allTotalWin") whose "symbolRecord" holds the granting spin under
+// "mg" and, after a free game, "fg" {"symbol", "sp" {"scoreObjPrize", "scoreObjWin"}}: the last free window.
 // The reels of a feature spin land on its first entry's window.
 //
 // Control path (tests):
@@ -176,10 +178,23 @@ function revedoStep(uid) {
 }
 
 // Out of the bonus, the last roll's record of a main spin also carries the coins of its window, so that
-// they show their values again at the next entry; after a free spin it is the seat's plain record.
+// they show their values again at the next entry. While free games are left it is a free-game roll: the
+// granting spin's record under "mg" and, once a free game has been played, the last free window's coins
+// under "fg"; after the series it is the seat's plain record.
+function revedoFreeLastRoll(p) {
+  const f = p.free;
+  const m = f.main;
+  const record = {
+    mg: { symbol: m.symbol.slice(), attach: m.attach.slice(), script: m.script, sp: { scoreObjPrize: m.coins.prize.slice(), scoreObjWin: m.coins.win.slice() } },
+  };
+  if (f.last) record.fg = { symbol: f.last.symbol.slice(), sp: { scoreObjPrize: f.last.coins.prize.slice(), scoreObjWin: f.last.coins.win.slice() } };
+  return { randType: 'fg', fgRemainder: f.left, fgTotalTimes: f.granted, bet: f.bet, allTotalWin: f.won, symbolRecord: record };
+}
+
 function revedoLastRoll(uid) {
   const p = playerOf(uid, REVEDO);
   const b = p.bonus;
+  if (!b && p.free.left > 0 && p.free.main) return revedoFreeLastRoll(p);
   if (!b) {
     const m = p.lastMain;
     if (!m) return undefined;
@@ -219,6 +234,7 @@ registerGame(REVEDO, {
       land(spinData);
       playFree(spinData, p);
       p.lastMain = null;
+      p.free.last = p.free.left > 0 ? { symbol: spinData.reel.symbol.slice(), coins: coinLists(unitOf(bet)) } : null;
       return;
     }
     p.spins += 1;
@@ -227,6 +243,7 @@ registerGame(REVEDO, {
     land(spinData);
     const reel = spinData.reel;
     p.lastMain = { symbol: reel.symbol.slice(), attach: (reel.attach || []).slice(), script: JSON.parse(JSON.stringify(reel.script || [])), coins: coinLists(unitOf(bet)) };
+    if (p.spins === REVEDO_FREE_SPIN) Object.assign(p.free, { main: p.lastMain, bet });
   },
   bonusStep: revedoStep,
   lastRoll: ({ uid }) => revedoLastRoll(uid),

@@ -13,6 +13,7 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "foundation/state/PlayerProxy.h"
+#include "net/http/RpcRequester.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
@@ -33,16 +34,18 @@ using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 
 const std::string kTrainRowsTiles =
-    "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap LobbyCanvas/LobbyHallPanel/Hall1\n"
+    "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap "
+    "LobbyCanvas/LobbyHallPanel/Hall1\n"
     "wait gone LobbyCanvas/LobbyHallPanel 30\n";
-const std::string kTrainRowsSpin = "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
+const std::string kTrainRowsSpin =
+    "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n";
 const std::string kTrainRowsLeave =
     "tap Canvas/ExitButton\nwait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
     "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\nwait scene Lobby 60\n";
 
 std::string TrainRowsEnter(const std::string& id, const std::string& scene) {
-    return "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" + id + " 30\ntap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" +
-           id + "\nwait scene " + scene + " 60\n";
+    return "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" + id +
+           " 30\ntap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/" + id + "\nwait scene " + scene + " 60\n";
 }
 
 class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
@@ -52,10 +55,11 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         const std::string scene = ActiveScene();
         // back from a free game: the balance the client shows beside the server's, once its win notice is up
         if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
-        if (!backFromFree_.empty() && scene == backFromFree_ && engine_->Find(kAlertOkButton) && PlayerProxy::IsExist()) {
+        if (!backFromFree_.empty() && scene == backFromFree_ && engine_->Find(kAlertOkButton) &&
+            PlayerProxy::IsExist()) {
             const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
-            freeReturns_.push_back({backFromFree_, static_cast<int64_t>(PlayerProxy::Instance()->Gold()),
-                                    balance["gold"].get<int64_t>()});
+            freeReturns_.push_back(
+                {backFromFree_, static_cast<int64_t>(PlayerProxy::Instance()->Gold()), balance["gold"].get<int64_t>()});
             backFromFree_.clear();
         }
         if (scene != hookedScene_) hooked_ = false;
@@ -85,8 +89,10 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
                     if (worn == names[c - 1]) colour = c;
                 colours_.push_back(colour);
             });
-            trains->OnLastGameTotalWin.AddListener([this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
-            trains->OnEnd.AddListener([this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
+            trains->OnLastGameTotalWin.AddListener(
+                [this](double v) { lastTotals_.push_back(static_cast<int64_t>(v)); });
+            trains->OnEnd.AddListener(
+                [this](const BonusResponse& r) { endScores_.push_back(r ? static_cast<int64_t>(r->TotalScore) : -1); });
             queue->OnLight.AddListener([this](int32_t c) { lit_.push_back(c); });
         } else if (scene == std::string(big_reels::kRevedoZidid) + "_FreeGame") {
             auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididFreePlayers");
@@ -121,14 +127,16 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             hooked_ = true;
             thunder->_OnStop.AddListener([this, thunder](const Response&) {
                 for (size_t i = 0; i < thunder->_thunders.size(); ++i)
-                    if (thunder->_thunders[i] && thunder->_thunders[i]->activeSelf()) struck_.push_back(static_cast<int>(i));
+                    if (thunder->_thunders[i] && thunder->_thunders[i]->activeSelf())
+                        struck_.push_back(static_cast<int>(i));
             });
             dragon->_OnEffectIndex.AddListener([this](int32_t cell) { burntWild_.push_back(cell); });
             block->_OnStop.AddListener([this, block](const Response&) { ranks_.push_back(block->_currentRank); });
         }
     }
     Json Stand(const std::string& gameId) {
-        return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId, Json());
+        return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId,
+                                          Json());
     }
     bool hooked_ = false;
     bool headShown_ = true;
@@ -202,7 +210,8 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
 // and the bonus runs on from there; the train left is paid once.
 TEST_F(TrainRowsTitlesTest, ALeftTrainBonusComesBackWithItsWaitingTrains) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    glix::integration::Control("POST", "/__control/titles/train_rows/bonus", Json{{"uid", uid_}, {"bet", 10}, {"trainsRun", 1}});
+    glix::integration::Control("POST", "/__control/titles/train_rows/bonus",
+                               Json{{"uid", uid_}, {"bet", 10}, {"trainsRun", 1}});
     const int64_t bookedBefore = Stand("9705")["booked"].get<int64_t>();
     ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid_BonusGame") +
                                       "wait object Canvas/RevedoZididQueue/Slot0/GoldHead 30\n"
@@ -257,14 +266,59 @@ TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
         << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
 }
 
+// Stopped in RevedoZidid's free games after the first of two, the client started again goes back into the
+// free game, whose last roll puts the coin values of the last free window back on its coins.
+TEST_F(TrainRowsTitlesTest, RevedoZididFreeGameCoinValuesComeBackAfterARestart) {
+    UseOwnDataFolder("revedo-free-coins");
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the second spin's train bonus is played out, the third wins the free games
+    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid") +
+                                      "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin +
+                                      "tap Canvas/SpinButton\nwait scene RevedoZidid_BonusGame 60\n"
+                                      "wait scene RevedoZidid 120\nwait object Canvas/SpinButton 60\n"
+                                      "tap Canvas/SpinButton\nwait scene RevedoZidid_FreeGame 60\n"));
+    const std::string freeScene = std::string(big_reels::kRevedoZidid) + "_FreeGame";
+    ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
+    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
+    std::vector<std::string> expected(15);
+    expected[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
+    expected[7] = "jp";
+    expected[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    ASSERT_TRUE(
+        StepUntil([&] { return Stand("9705")["free"]["played"] == 1 && RevedoZididCoinValues(*engine_) == expected; },
+                  std::chrono::seconds(60)));
+    ASSERT_EQ(Stand("9705")["free"]["left"], 1);
+
+    StartOnTheFolder();
+    StartAtBoot();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return ActiveScene() == freeScene || ActiveScene() == big_reels::kRevedoZidid || ActiveScene() == "Lobby";
+        },
+        std::chrono::seconds(90)))
+        << ActiveScene() << " " << RpcRequester::_SaveData.errorMsg << " " << RpcRequester::_SaveData.url << " "
+        << RpcRequester::_SaveData.errorCode;
+    ASSERT_EQ(ActiveScene(), freeScene);
+    // before the free game left has been played: the values are the last roll's
+    EXPECT_TRUE(
+        StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected && Stand("9705")["free"]["played"] == 1; },
+                  std::chrono::seconds(30)))
+        << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
+    // the free game left is played, once, and the title comes back
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == big_reels::kRevedoZidid; }, std::chrono::seconds(120)));
+    EXPECT_EQ(Stand("9705")["free"]["played"], 2);
+    EXPECT_EQ(Stand("9705")["free"]["left"], 0);
+}
+
 // DareZuduza's opened rows and main-game win come back from the last roll when the player enters again.
 TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9706", "DareZuduza") +
-                                      "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin + kTrainRowsSpin +
-                                      kTrainRowsLeave + TrainRowsEnter("9706", "DareZuduza") +
-                                      "wait object " + std::string(kAlertOkButton) + " 30\ntap " + kAlertOkButton + "\n"
-                                      "wait gone Canvas/DareZuduzaWindow/Lock2 30\nwait object Canvas/SpinButton 30\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayLines(kTrainRowsTiles + TrainRowsEnter("9706", "DareZuduza") + "wait object Canvas/SpinButton 30\n" +
+                  kTrainRowsSpin + kTrainRowsSpin + kTrainRowsLeave + TrainRowsEnter("9706", "DareZuduza") +
+                  "wait object " + std::string(kAlertOkButton) + " 30\ntap " + kAlertOkButton +
+                  "\n"
+                  "wait gone Canvas/DareZuduzaWindow/Lock2 30\nwait object Canvas/SpinButton 30\n"));
     const Json stand = Stand("9706");
     ASSERT_FALSE(restoredLevels_.empty());
     EXPECT_EQ(restoredLevels_.back(), 1);
@@ -273,9 +327,11 @@ TEST_F(TrainRowsTitlesTest, DareZuduzaRowsAndWinAreRestoredOnReturn) {
     ASSERT_TRUE(DareZuduzaRowController::IsExist());
     EXPECT_EQ(DareZuduzaRowController::Instance()->_NowOpenIndex(), 1);
     // level 1: row 2 (reel 0's cell 2) opened, the bottom rows always open, rows 1 and 0 still locked
-    for (const auto& [cell, open] : std::vector<std::pair<int32_t, bool>>{{2, true}, {26, true}, {5, true}, {1, false}, {0, false}, {24, false}})
+    for (const auto& [cell, open] :
+         std::vector<std::pair<int32_t, bool>>{{2, true}, {26, true}, {5, true}, {1, false}, {0, false}, {24, false}})
         EXPECT_EQ(DareZuduzaRowController::Instance()->IsOpenRow(cell), open) << cell;
-    EXPECT_TRUE(engine_->Find("Canvas/DareZuduzaWindow/Lock0") && engine_->Find("Canvas/DareZuduzaWindow/Lock0")->activeSelf());
+    EXPECT_TRUE(engine_->Find("Canvas/DareZuduzaWindow/Lock0") &&
+                engine_->Find("Canvas/DareZuduzaWindow/Lock0")->activeSelf());
 }
 
 }  // namespace
