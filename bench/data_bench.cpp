@@ -2,8 +2,9 @@
 // of its repetitions):
 //   - decoding a 1 MB MessagePack answer into platform::Json, against msgpack-cxx's own unpack of the same
 //     bytes into its zone-allocated objects, the floor (ours should take at most 3 times as long);
-//   - decoding maps of 1,000, 10,000 and 100,000 keys: the time per key stays flat (within 2x from the
-//     smallest to the largest), against nlohmann's own from_msgpack into its unordered json;
+//   - decoding maps of 1,000, 10,000 and 100,000 keys, in turns: the time per key stays flat (within 2x
+//     from the fastest size to the slowest), each size beside nlohmann's own from_msgpack into its
+//     unordered json;
 //   - the same decoding and releasing again, against msgpack-cxx's unpack and release of the same bytes (at
 //     most 2 times), measured two ways: in a steady loop of each alone, and with the two taking turns (ten
 //     of ours, then ten of msgpack-cxx's, in each of nine rounds), as a client decodes between other work:
@@ -249,6 +250,35 @@ BENCHMARK(BM_DecodeKeysOurs)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kDataBenchRepetitions);
 
+// The three maps decoded in turns within each iteration, the same number of keys of each (a hundred of
+// 1,000, ten of 10,000, one of 100,000), so that all three see the same load of the machine: the three
+// sizes' runs one after the other saw different loads, and their ratio moved by half from run to run.
+// The counter "ratio" is the slowest size's time per key / the fastest's over the repetition; "nsN" the
+// time per key of the maps of N keys.
+void BM_DecodeKeysInTurns(benchmark::State& state) {
+    constexpr int64_t kSizes[] = {1000, 10000, 100000};
+    DataBenchClock::duration spent[3]{};
+    for (auto _ : state) {
+        for (int size = 0; size < 3; ++size) {
+            const std::string& bytes = ManyKeys(kSizes[size]);
+            const auto start = DataBenchClock::now();
+            for (int64_t n = 0; n < 100000 / kSizes[size]; ++n)
+                benchmark::DoNotOptimize(platform::DecodeMsgPackToJson(bytes));
+            spent[size] += DataBenchClock::now() - start;
+        }
+    }
+    double fastest = 0, slowest = 0;
+    for (int size = 0; size < 3; ++size) {
+        const double perKey =
+            std::chrono::duration<double>(spent[size]).count() / (100000.0 * static_cast<double>(state.iterations()));
+        state.counters["ns" + std::to_string(kSizes[size])] = perKey * 1e9;
+        fastest = size == 0 ? perKey : std::min(fastest, perKey);
+        slowest = std::max(slowest, perKey);
+    }
+    state.counters["ratio"] = fastest > 0 ? slowest / fastest : 0;
+}
+BENCHMARK(BM_DecodeKeysInTurns)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
+
 void BM_DecodeKeysNlohmann(benchmark::State& state) {
     const std::string& bytes = ManyKeys(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::from_msgpack(bytes));
@@ -409,18 +439,16 @@ int main(int argc, char** argv) {
             reporter.allowances[name] / mb, met ? "ok" : "OVER");
         ok = ok && met;
     }
-    double fastest = 0, slowest = 0;
     for (int keys : {1000, 10000, 100000}) {
         std::string ours = "BM_DecodeKeysOurs/" + std::to_string(keys);
         std::string theirs = "BM_DecodeKeysNlohmann/" + std::to_string(keys);
         if (!s.count(ours) || !s.count(theirs)) continue;
-        double perKey = s[ours] / keys;
-        fastest = fastest == 0 ? perKey : std::min(fastest, perKey);
-        slowest = std::max(slowest, perKey);
         std::printf("Map of %d keys: %.1f ns a key, nlohmann's unordered json %.1f ns (ours / nlohmann = %.2f)\n", keys,
-                    perKey * 1e9, s[theirs] / keys * 1e9, s[ours] / s[theirs]);
+                    s[ours] / keys * 1e9, s[theirs] / keys * 1e9, s[ours] / s[theirs]);
     }
-    if (fastest > 0) against("Time per key, slowest / fastest of the three maps", slowest / fastest, 2.0);
+    if (reporter.ratios.count("BM_DecodeKeysInTurns"))
+        against("Time per key, slowest / fastest of the three maps decoded in turns",
+                reporter.ratios["BM_DecodeKeysInTurns"], 2.0);
     if (s.count("BM_PreferenceSaveOfOneKey/100") && s.count("BM_PreferenceSaveOfOneKey/10000"))
         std::printf("Preference save of one key: %.1f us with 10,000 keys, %.1f us with 100 (ratio %.2f)\n",
                     s["BM_PreferenceSaveOfOneKey/10000"] * 1e6, s["BM_PreferenceSaveOfOneKey/100"] * 1e6,
