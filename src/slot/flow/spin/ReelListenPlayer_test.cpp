@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
@@ -38,11 +40,11 @@ ListenSymbolRankStruct ListenRow(int32_t atLeast, int32_t start, int32_t end, bo
 }
 
 // The machine's five NormalStop reels, a spin player whose OnListen goes to the listen player beside it,
-// and the game state.
+// and the game state; `more` adds to the scene after them.
 class ReelListenPlayerTest : public slot_flow_test::SlotFlowFixture {
   protected:
-    void Build() {
-        BuildSlot([this](platform::Scene& s, SlotsMachine* m) {
+    void Build(std::function<void(platform::Scene&, SlotsMachine*)> more = {}) {
+        BuildSlot([this, more](platform::Scene& s, SlotsMachine* m) {
             game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
             auto* object = platform::SceneObject::Create("Spin", m->transform());
             spin = object->AddComponent<SpinPlayer>();
@@ -53,6 +55,7 @@ class ReelListenPlayerTest : public slot_flow_test::SlotFlowFixture {
             listen->_StopReelSpin.AddListener([this](int32_t r) {
                 stops.push_back({r, platform::Time::realtimeSinceStartup()});
             });
+            if (more) more(s, m);
         });
     }
     std::vector<bool> Decide(int32_t groups, std::vector<ListenSymbolRankStruct> rows, const Response& r) {
@@ -161,15 +164,7 @@ TEST_F(ReelListenPlayerTest, TheListenHoldsInRealTimeWhileStopPausesRunInGameTim
 TEST_F(ReelListenPlayerTest, AStopThatResetsTheSpeedResetsOnlyThatReelsOutOfFrameReel) {
     SlotsMachineOutFrame* frame = nullptr;
     std::vector<SlotModule_Reel*> outReels;
-    BuildSlot([&](platform::Scene& s, SlotsMachine* m) {
-        game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
-        auto* object = platform::SceneObject::Create("Spin", m->transform());
-        spin = object->AddComponent<SpinPlayer>();
-        listen = object->AddComponent<ReelListenPlayer>();
-        spin->_OnListen.AddPersistentListener(listen, &ReelListenPlayer::Play);
-        spin->_OnStop.AddListener([this](const Response&) { stopped = true; });
-        frame = AddOutFrame(s, m, outReels);
-    });
+    Build([&](platform::Scene& s, SlotsMachine* m) { frame = AddOutFrame(s, m, outReels); });
     spin->IsListenResetSpeed(true);
     spin->_LoopDuration = 0.1f;
     for (auto* reel : outReels) reel->_Animator->SetFloat("Boost", 9);
