@@ -118,6 +118,10 @@ class ServerStateLock {
 class OwnServer {
   public:
     OwnServer() {
+        // a second one in the same process (a fixture's member beside its base's) shares the one held:
+        // flock locks belong to the open file, so taking the held stand-in's lock again through a new
+        // one would wait on this process itself, for good
+        if (Depth()++ > 0) return;
         const size_t count = DevServer::All().size() - 1;
         if (count == 0) {
             shared_ = std::make_unique<ServerStateLock>();
@@ -129,6 +133,7 @@ class OwnServer {
         if (fd_ < 0) Take(1 + first, LOCK_EX);
     }
     ~OwnServer() {
+        --Depth();
         if (fd_ < 0) return;
         DevServer::Use(0);
         ::flock(fd_, LOCK_UN);
@@ -138,6 +143,10 @@ class OwnServer {
     OwnServer& operator=(const OwnServer&) = delete;
 
   private:
+    static int& Depth() {
+        static int depth = 0;
+        return depth;
+    }
     void Take(size_t index, int how) {
         const std::string path = std::string(DevServer::EnvFile()) + ".lock." + std::to_string(index);
         const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);

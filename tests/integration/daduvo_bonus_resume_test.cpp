@@ -23,8 +23,6 @@ using platform::Json;
 
 class DaduvoBonusResumeTest : public glix::integration::LobbyClientTest {
   protected:
-    glix::integration::OwnServer serverState_;
-
     double ServerCredit() const {
         const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
         return balance["gold"].get<double>() + balance["chip"].get<double>();

@@ -18,9 +18,6 @@ using platform::Json;
 
 class FishTableReturnTest : public glix::integration::LobbyClientTest {
   protected:
-    // the seat stays held across the restart: a stand-in of its own, so no other test meets it at a table
-    glix::integration::OwnServer serverState_;
-
     bool SeatShown() const {
         platform::SceneObject* name = engine_->Find("FishCanvas/Seats/Seat0/Nickname");
         return name && name->activeInHierarchy();

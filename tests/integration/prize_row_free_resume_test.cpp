@@ -35,8 +35,6 @@ struct PrizeRowResumeTitle {
 class PrizeRowFreeResumeTest : public glix::integration::LobbyClientTest,
                                public ::testing::WithParamInterface<PrizeRowResumeTitle> {
   protected:
-    glix::integration::OwnServer serverState_;
-
     void Queue(const Json& answers) {
         glix::integration::Control("POST", "/__control/titles/choice_rows/answers",
                                    Json{{"gameId", GetParam().gameId}, {"answers", answers}});

@@ -27,8 +27,6 @@ using platform::Json;
 
 class WheelBonusResumeTest : public glix::integration::LobbyClientTest {
   protected:
-    glix::integration::OwnServer serverState_;
-
     Json Bonus() const { return glix::integration::Control("GET", "/__control/vudozivezovu?uid=" + uid_, Json()); }
     double ServerCredit() const {
         const Json balance = glix::integration::Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
