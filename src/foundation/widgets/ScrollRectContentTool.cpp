@@ -57,13 +57,23 @@ void ScrollRectContentTool::ReloadItmesWithOldPosition() {
 }
 
 void ScrollRectContentTool::UpdateScroll() {
+    // A list hidden meanwhile (its panel closed before a late reload) runs no routine: it is shown at the
+    // position at once.
+    if (!isActiveAndEnabled()) {
+        ShowInitPosition();
+        return;
+    }
     StartCoroutine(ScrollToBottom());
 }
 
 platform::Routine ScrollRectContentTool::ScrollToBottom() {
     co_await platform::EndOfFrame{};
+    ShowInitPosition();
+}
+
+void ScrollRectContentTool::ShowInitPosition() {
     platform::ScrollRect* view = scrollRect();
-    if (!view) co_return;
+    if (!view) return;
     view->setVerticalNormalizedPosition(_InitPosition);
     if (view->verticalScrollbar()) view->verticalScrollbar()->setValue(_InitPosition);
 }

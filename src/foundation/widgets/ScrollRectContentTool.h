@@ -43,7 +43,7 @@ class ScrollRectContentTool : public platform::Component {
     // ---- rows ----
     void ReloadItmes();
     void ReloadItmesWithOldPosition();
-    // At the end of this frame, shows the list at _InitPosition.
+    // At the end of this frame, shows the list at _InitPosition (at once while the list is hidden).
     void UpdateScroll();
     void ClearAllItems();
     // Spawns the rows around a vertical position (1 top, 0 bottom) and hands back those outside.
@@ -54,6 +54,7 @@ class ScrollRectContentTool : public platform::Component {
 
   private:
     platform::Routine ScrollToBottom();
+    void ShowInitPosition();
     void SetContentHeight(float height);
 
     std::shared_ptr<ElementList> _ScrollRectElementToolList = std::make_shared<ElementList>();
