@@ -327,8 +327,10 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         t->Play();
     });
     request->_requestFail.AddListener([collectRef] { LobbyWheelsShow(collectRef, true); });
-    // a coin flies from the lucky coin to the balance with the collected chips
+    // a coin flies from the lucky coin to the balance with the collected chips; it leaves from under the
+    // coin's own texts (drawn first of them), which the count-down going on again reads over
     SceneObject* coinObject = LobbyWheelsNode(*node, "FlyingCoin", {0, 0}, {40, 40});
+    coinObject->transform()->SetAsFirstSibling();
     coinObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 200, 40));
     coinObject->GetComponent<platform::Image>()->setRaycastTarget(false);
     auto* coin = coinObject->AddComponent<CoinController>();

@@ -342,6 +342,7 @@ void BuildChannelButton(SceneObject& root) {
     button->setTargetGraphic(image);
     auto* item = root.AddComponent<ChannelsItem>();
     Text* label = w::Label(root, "Label", "", {0, 0}, {150, 50});
+    label->setColor(platform::Color::FromBytes(236, 236, 244));  // light on the button's green or grey
     item->_OnLanguageEvent.AddPersistentListener(label, &Text::setText);
     for (eChannels status : {eChannels::eSelf, eChannels::eOther}) {
         ChannelsEvent entry;
