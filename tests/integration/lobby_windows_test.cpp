@@ -11,10 +11,12 @@
 #include <string>
 
 #include "LobbyClientTest.h"
+#include "app/LayoutCheck.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/render/GlyphRaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -247,11 +249,19 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(),
               "Gold 1,000, Diamonds 2");
 
+    // what the layout check finds on the mail window: nothing of it half covered, by the chest or the detail
+    auto unread = [] {
+        if (!platform::GlyphRaster::available()) return std::string();
+        for (const std::string& found : LayoutCheck::Check("Lobby").reported)
+            if (found.find("LobbyCanvas/MailPanel/") != std::string::npos) return found;
+        return std::string();
+    };
     const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
     ASSERT_TRUE(
         StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Chest") && Shown(rows + "Mail1/Mail01/DeleteButton"); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Chest/Title")->text(), "Welcome back");
+    EXPECT_EQ(unread(), "");
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), diamonds + 2);
     EXPECT_FALSE(Shown(rows + "Mail1/Mail01/CollectButton"));
@@ -271,8 +281,10 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Detail/Sender")->text(), "System");
     EXPECT_TRUE(Shown("LobbyCanvas/MailPanel/Detail/BackButton"));
+    EXPECT_EQ(unread(), "");
     ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailDeleteButton"); }));
+    EXPECT_EQ(unread(), "");
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
     std::vector<std::string> names;
     for (auto* item :
