@@ -190,6 +190,7 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
         auto* card = b->sceneObject()->AddComponent<LuckyPickReward>();
         card->_ChooseIndex = i;
         platform::Text* reward = LobbyRewardsText(*b->sceneObject(), "RewardText", {0, -80}, {190, 40});
+        reward->setColor(platform::Color::FromBytes(50, 50, 50));  // dark on the card's white face
         card->_CollectRewardDataEvent.AddPersistentListener(
             reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
         card->_BigRewardDataEvent.AddPersistentListener(reward, [](platform::Text& t, const CollectRewardData& r) {
