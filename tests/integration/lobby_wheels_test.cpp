@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "RpcRoadFixture.h"
-#include "app/LayoutCheck.h"
 #include "events/rewards/minigames/LittleMaryProxy.h"
 #include "events/rewards/minigames/LuckyWheelManager.h"
 #include "events/rewards/minigames/RankBoard.h"
@@ -24,7 +23,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/render/CanvasRenderer.h"
-#include "platform/render/GlyphRaster.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -157,6 +155,8 @@ TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntil
     Tap("LobbyCanvas/LittleMaryPanel/SpinButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/Card"); }));
     EXPECT_EQ(TextAt("LobbyCanvas/LittleMaryPanel/Card/AwardText"), "3,000");
+    // the card stands between the ring's rows, the cells' values whole
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", "LobbyCanvas/LittleMaryPanel/"), "");
     // the lamp stopped on the server's cell: "lm4", the fourth of the ring
     auto* light = platform::SceneObject::Find("LobbyCanvas/LittleMaryPanel/Ring/Cell3/AwardChip(Clone)/Light");
     ASSERT_NE(light, nullptr);
@@ -202,11 +202,7 @@ TEST_F(LobbyWheelsTest, TheWinFrameGoesRoundTheWonCellWhereItsRingStopped) {
             platform::CanvasRenderer::ScreenBoxOf(*platform::RectTransform::Of(platform::SceneObject::Find(path)));
         return platform::Vector2{(box[0] + box[2]) / 2.0f, (box[1] + box[3]) / 2.0f};
     };
-    auto unread = [] {
-        if (!platform::GlyphRaster::available()) return std::string();
-        const LayoutCheck::Found found = LayoutCheck::Check("LuckyWheel");
-        return found.reported.empty() ? std::string() : found.reported.front();
-    };
+    auto unread = [] { return glix::integration::LayoutUnread("LuckyWheel"); };
     struct Case {
         Json index;
         const char* cell;  // the won cell; none for the core

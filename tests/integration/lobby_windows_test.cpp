@@ -11,12 +11,10 @@
 #include <string>
 
 #include "LobbyClientTest.h"
-#include "app/LayoutCheck.h"
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/render/GlyphRaster.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -249,13 +247,8 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(),
               "Gold 1,000, Diamonds 2");
 
-    // what the layout check finds on the mail window: nothing of it half covered, by the chest or the detail
-    auto unread = [] {
-        if (!platform::GlyphRaster::available()) return std::string();
-        for (const std::string& found : LayoutCheck::Check("Lobby").reported)
-            if (found.find("LobbyCanvas/MailPanel/") != std::string::npos) return found;
-        return std::string();
-    };
+    // nothing of the mail window is half covered, by the chest or the detail
+    auto unread = [] { return glix::integration::LayoutUnread("Lobby", "LobbyCanvas/MailPanel/"); };
     const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
     ASSERT_TRUE(
