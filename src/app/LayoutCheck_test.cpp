@@ -348,6 +348,33 @@ TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
     }
 }
 
+// A widget button that cannot be pressed, on a window's dark plate: its grey plate is opaque, so its dark
+// caption reads there as on the white plate of one that can be pressed.
+TEST_F(LayoutCheckTest, AWidgetButtonThatCannotBePressedReadsOnADarkWindow) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool pressable : {true, false}) {
+        SCOPED_TRACE(pressable ? "pressable" : "greyed out");
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                platform::Image* window = MakeImage(&canvas, "Window", {0, 0}, {900, 500});
+                window->setColor(platform::Color::FromBytes(28, 34, 58));
+                for (const char* caption : {"Collect", "Bet diamonds"}) {
+                    platform::Button* b = scenes::panel_widgets::Button(*window->sceneObject(), caption, caption,
+                                                                        {0, caption[0] == 'C' ? 80.0f : -80.0f});
+                    b->rectTransform()->setSizeDelta({150, 44});
+                    b->setInteractable(pressable);
+                }
+            },
+            "Menu");
+        Step(30);  // the tint's fade ends
+        const LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        std::vector<std::string> all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        EXPECT_TRUE(all.empty()) << all.front();
+    }
+}
+
 // What a player types into a field (an amount to send, a code) stands as it was typed; the same words
 // shown by the screen itself are found.
 TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {

@@ -1338,6 +1338,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     // the chest
     SceneObject* chestObject = w::Panel(*window, "Chest", {520, 260}, false);
     chestObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 50, 30));
+    w::Backdrop(*chestObject);  // it opens over the rewards and the task
     auto* chest = chestObject->AddComponent<MonthlyTaskChest>();
     Ref<MonthlyTaskChest> ch(chest);
     Ref<SceneObject> chestRef(chestObject);

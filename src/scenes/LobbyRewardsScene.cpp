@@ -190,6 +190,7 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
         auto* card = b->sceneObject()->AddComponent<LuckyPickReward>();
         card->_ChooseIndex = i;
         platform::Text* reward = LobbyRewardsText(*b->sceneObject(), "RewardText", {0, -80}, {190, 40});
+        reward->setColor(platform::Color::FromBytes(50, 50, 50));  // dark on the card's white face
         card->_CollectRewardDataEvent.AddPersistentListener(
             reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
         card->_BigRewardDataEvent.AddPersistentListener(reward, [](platform::Text& t, const CollectRewardData& r) {
@@ -433,7 +434,8 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     // the labels' list keeps its place: the block of labels here is never longer than the panel
     layout->startLableTopPos = 0;
     layout->lableHeight = 0;
-    platform::Text* title = LobbyRewardsText(*panel, "TitleText", {60, 260});
+    // the title over the strip of the page's stamps, both above the stamps and the labels' collect buttons
+    platform::Text* title = LobbyRewardsText(*panel, "TitleText", {60, 285});
     layout->_OnTitleEvent.AddPersistentListener(title, &platform::Text::setText);
     platform::Text* page = LobbyRewardsText(*panel, "PageText", {60, -190}, {200, 40});
     layout->_OnPageNumberEvent.AddPersistentListener(page, &platform::Text::setText);
@@ -452,6 +454,10 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     auto pictures = LobbyRewardsStampPictures();
     decompose->_parameter = pictures;
     decompose->_OnLayoutEvent.AddPersistentListener(dialog, &SceneObject::SetActive);
+    // it opens over the stamps, which are built after it
+    decompose->_OnLayoutEvent.AddPersistentListener(dialog, [](SceneObject& d, bool shown) {
+        if (shown) d.transform()->SetAsLastSibling();
+    });
     platform::Text* spare = LobbyRewardsText(*dialog, "AmountText", {0, 80}, {480, 44});
     decompose->_OnAmountEvent.AddPersistentListener(
         spare, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Break down {0} copies", n)); });
@@ -477,6 +483,11 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         cell->_stampTypes[1].Type = "exclusive";
         cell->_OnLayoutEvent.AddPersistentListener(o, &SceneObject::SetActive);
         cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
+        // the count on a plate of its own: the stamps' colours vary
+        SceneObject* plate = o->CreateChild("AmountPlate");
+        platform::EnsureRectTransform(*plate)->setSizeDelta({90, 36});
+        platform::EnsureRectTransform(*plate)->setAnchoredPosition({0, 40});
+        plate->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(26, 30, 56));
         platform::Text* amount = LobbyRewardsText(*o, "AmountText", {0, 40}, {120, 36});
         cell->_OnAmountEvent.AddPersistentListener(
             amount, [](platform::Text& t, int32_t n) { t.setText(platform::Format("x{0}", n)); });
@@ -527,7 +538,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     layout->_OnStampAlbumTextureData.AddPersistentListener(bar, &StampAlbumCollectBar::Initialize);
     // the page's stamps at a glance: a strip of small cells under the title
     SceneObject* strip = widgets::Panel(*panel, "PageStamps", {600, 30}, true);
-    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 225});
+    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 240});
     auto* grid = strip->AddComponent<StampTextureContent>();
     grid->_objectName = "StampCell";
     grid->_spawnCell = [pictures](SceneObject& parent) -> StampAlbumTextureItem* {
