@@ -183,27 +183,7 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platfo
     return true;
 }
 
-// The rules that only report what they find (printed at rest points, failing no play) until the screens
-// they find are mended.
-enum class LayoutRule { Picture, PictureOff, Contrast, Key, RawSeconds, RawNumber };
-bool LayoutReportsOnly(LayoutRule rule) {
-    switch (rule) {
-        case LayoutRule::Picture:
-        case LayoutRule::PictureOff:
-        case LayoutRule::Contrast:
-            return true;
-        case LayoutRule::Key:
-        case LayoutRule::RawSeconds:
-        case LayoutRule::RawNumber:
-            return false;
-    }
-    return true;
-}
-
-void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, std::vector<std::string>& reported) {
-    auto found = [&](LayoutRule rule, std::string fault) {
-        (LayoutReportsOnly(rule) ? reported : faults).push_back(std::move(fault));
-    };
+void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
     auto addScene = [&](const platform::Scene* s) {
@@ -316,9 +296,9 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
             if (LayoutEmpty(where) || LayoutContains(p.box, item.box)) continue;
             const bool opaqueOne =
                 std::any_of(opaque.begin(), opaque.end(), [&](const LayoutItem& q) { return q.object == p.object; });
-            found(LayoutRule::Picture, scene + ": " + what + " " + item.path + " " + LayoutBoxText(item.box) +
-                                           " is partly under " + (opaqueOne ? "opaque picture " : "picture ") + p.path +
-                                           " " + LayoutBoxText(p.box));
+            faults.push_back(scene + ": " + what + " " + item.path + " " + LayoutBoxText(item.box) +
+                             " is partly under " + (opaqueOne ? "opaque picture " : "picture ") + p.path + " " +
+                             LayoutBoxText(p.box));
         }
     };
     for (const LayoutItem& t : texts) pictureOver("text", t, false);
@@ -330,8 +310,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         const bool across = (p.box[0] <= 0 && p.box[2] >= w) || (p.box[1] <= 0 && p.box[3] >= h);
         const bool onScreen = !LayoutEmpty(LayoutIntersect(p.box, {0, 0, w, h}));
         if (!across && onScreen && outside(p.box))
-            found(LayoutRule::PictureOff,
-                  scene + ": picture " + p.path + " leaves the screen: " + LayoutBoxText(p.box));
+            faults.push_back(scene + ": picture " + p.path + " leaves the screen: " + LayoutBoxText(p.box));
     }
 
     // What the texts say: no key or identifier, no time in raw seconds, no large number without its groups.
@@ -345,13 +324,12 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         if (typed(t)) continue;
         const std::string words = t.text->shownText();
         if (LayoutLooksLikeKey(words))
-            found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
         if (LayoutRawSeconds(words))
-            found(LayoutRule::RawSeconds,
-                  scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
         if (LayoutUngroupedNumber(words))
-            found(LayoutRule::RawNumber,
-                  scene + ": text " + t.path + " shows a large number without group separators: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a large number without group separators: \"" + words +
+                             "\"");
     }
 
     // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
@@ -388,10 +366,10 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
             if (contrast < least) {
                 char ratio[16];
                 std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
-                found(LayoutRule::Contrast,
-                      scene + ": text " + t.path + " \"" + t.text->shownText() + "\" reads at a contrast of " + ratio +
-                          ":1 against what is under it (" + std::to_string(ground.r) + "," + std::to_string(ground.g) +
-                          "," + std::to_string(ground.b) + "), below " + (least > 3 ? "4.5" : "3") + ":1");
+                faults.push_back(scene + ": text " + t.path + " \"" + t.text->shownText() +
+                                 "\" reads at a contrast of " + ratio + ":1 against what is under it (" +
+                                 std::to_string(ground.r) + "," + std::to_string(ground.g) + "," +
+                                 std::to_string(ground.b) + "), below " + (least > 3 ? "4.5" : "3") + ":1");
             }
         }
     }
@@ -435,12 +413,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
 
 }  // namespace
 
-LayoutCheck::Found LayoutCheck::Check(const std::string& scene) {
-    Found found;
-    LayoutFaults(scene, found.faults, found.reported);
-    return found;
-}
-
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
-    return Check(scene).faults;
+    std::vector<std::string> faults;
+    LayoutFaults(scene, faults);
+    return faults;
 }

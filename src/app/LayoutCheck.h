@@ -17,8 +17,6 @@
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
 //     seconds ("86,400 s left") or a number of five digits or more without group separators (what a
 //     player typed into a field stands as typed).
-// A key, a time in raw seconds and an ungrouped number are faults; the rules on pictures and contrast
-// report what they find (Check's `reported`), failing nothing, until the screens they find are mended.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
@@ -31,10 +29,5 @@
 
 class LayoutCheck {
   public:
-    // The faults, and what the rules that only report for now find (printed, failing nothing).
-    struct Found {
-        std::vector<std::string> faults, reported;
-    };
-    static Found Check(const std::string& scene);
     static std::vector<std::string> Faults(const std::string& scene);
 };

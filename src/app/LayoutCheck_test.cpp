@@ -42,6 +42,8 @@ class LayoutCheckTest : public platform::testing::EngineFixture {
     static platform::Text* TextAt(platform::Transform& canvas, const char* name, const char* text,
                                   platform::Vector2 at) {
         platform::Text* t = MakeText(&canvas, name, text, 24);
+        // light, as on the dark screen and panels the cases build
+        t->setColor({0.95f, 0.95f, 0.95f, 1.0f});
         t->rectTransform()->setSizeDelta({300, 40});
         t->rectTransform()->setAnchoredPosition(at);
         return t;
@@ -273,9 +275,7 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
         LoadScene([&](platform::Scene&) { c.build(*platform::testing::MakeCanvas()->sceneObject()->transform()); },
                   "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        all = LayoutCheck::Faults("Menu");
         if (c.fault.empty()) {
             EXPECT_TRUE(all.empty()) << all.front();
             continue;
@@ -312,9 +312,7 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
             },
             "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
         EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
     }
 }
@@ -336,9 +334,7 @@ TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
             },
             "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
         if (backdrop) {
             EXPECT_TRUE(all.empty()) << all.front();
         } else {
@@ -397,9 +393,7 @@ TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {
                 },
                 "Menu");
             Step();
-            LayoutCheck::Found found = LayoutCheck::Check("Menu");
-            std::vector<std::string> all = found.faults;
-            all.insert(all.end(), found.reported.begin(), found.reported.end());
+            std::vector<std::string> all = LayoutCheck::Faults("Menu");
             EXPECT_EQ(all.empty(), typed) << (all.empty() ? "" : all.front());
         }
     }
