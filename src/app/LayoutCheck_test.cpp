@@ -364,9 +364,7 @@ TEST_F(LayoutCheckTest, AWidgetButtonThatCannotBePressedReadsOnADarkWindow) {
             },
             "Menu");
         Step(30);  // the tint's fade ends
-        const LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
         EXPECT_TRUE(all.empty()) << all.front();
     }
 }

@@ -74,11 +74,9 @@ TEST_F(BonusLayoutTest, TheBonusScenesReadAndTheCardBoardLeavesTheLobbyButtonWho
     }
 }
 
-// What the check finds, the rules that only report included, as failures.
+// What the check finds, as failures.
 void TitleLayoutExpectReads(const std::string& scene) {
-    const LayoutCheck::Found found = LayoutCheck::Check(scene);
-    for (const std::string& fault : found.faults) ADD_FAILURE() << fault;
-    for (const std::string& line : found.reported) ADD_FAILURE() << line;
+    for (const std::string& fault : LayoutCheck::Faults(scene)) ADD_FAILURE() << fault;
 }
 
 // Two pick bonuses as they start: the door bonus's heads name their multipliers under them and its doors'

@@ -29,12 +29,12 @@
 
 namespace glix::integration {
 
-// The first thing the layout check's reporting rules find on the screen of `scene` that names an object
-// under `under` (a panel's path): a picture over part of it, a picture off the screen or a colour that
-// does not read; empty when it reads, or when there is no font face to draw its texts with.
+// The first fault the layout check finds on the screen of `scene` that names an object under `under` (a
+// panel's path): a picture over part of it, a picture off the screen, a colour that does not read, ...;
+// empty when it reads, or when there is no font face to draw its texts with.
 inline std::string LayoutUnread(const std::string& scene, const std::string& under = "") {
     if (!platform::GlyphRaster::available()) return {};
-    for (const std::string& found : LayoutCheck::Check(scene).reported)
+    for (const std::string& found : LayoutCheck::Faults(scene))
         if (found.find(under) != std::string::npos) return found;
     return {};
 }
