@@ -164,11 +164,15 @@ double LayoutContrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// What is drawn under a text: the colour most of the pixels just around its ink show in the frame.
-bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platform::Color32& ground) {
+// What is drawn under a text: the colour most of the pixels just around its ink show in the frame, inside
+// `within` (past the edge of a mask above it nothing of the text is drawn: a marquee's line coming into
+// its strip stands on the strip, not on the screen beside it).
+bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const LayoutBox& within,
+                    platform::Color32& ground) {
     std::map<uint32_t, int> counts;
     auto add = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) return;
+        if (x < within[0] || y < within[1] || x >= within[2] || y >= within[3]) return;
         const platform::Color32 c = frame.GetPixel(x, y);
         ++counts[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
     };
@@ -347,16 +351,22 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
             if (veiled(t)) continue;
+            // the sides of the text's rect a mask above it cuts
+            const auto* rt = platform::RectTransform::Of(t.object);
+            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
+            const LayoutBox shown = platform::CanvasRenderer::ShownBoxOf(*rt);
+            constexpr int kAnywhere = 1 << 30;
+            const LayoutBox within{
+                shown[0] > rect[0] ? shown[0] : -kAnywhere, shown[1] > rect[1] ? shown[1] : -kAnywhere,
+                shown[2] < rect[2] ? shown[2] : kAnywhere, shown[3] < rect[3] ? shown[3] : kAnywhere};
             platform::Color32 ground{};
-            if (!LayoutGroundOf(frame, t.box, ground)) continue;
+            if (!LayoutGroundOf(frame, t.box, within, ground)) continue;
             const platform::Color c = t.text->shownColor();
             const double a = std::clamp(static_cast<double>(c.a), 0.0, 1.0);
             auto over = [a](double fore, uint8_t back) { return fore * a + back / 255.0 * (1 - a); };
             const double contrast =
                 LayoutContrast(LayoutLuminance(over(c.r, ground.r), over(c.g, ground.g), over(c.b, ground.b)),
                                LayoutLuminance(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0));
-            const auto* rt = platform::RectTransform::Of(t.object);
-            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
             const float height = rt->rect().height;
             const double scale = height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0;
             const double size = t.text->fontSize() * scale;

@@ -11,7 +11,8 @@
 //   - a picture (not a button's own plate or icon) over part of a text's ink or of a button: a text partly
 //     under an opaque picture, a character over a caption;
 //   - a picture partly off the screen, unless it spans the screen's width or height (a backdrop, a bar);
-//   - a text whose colour, against what the frame shows around its ink, falls below a contrast of 4.5:1
+//   - a text whose colour, against what the frame shows around its ink (inside the masks above it: past a
+//     mask's edge nothing of the text is drawn), falls below a contrast of 4.5:1
 //     (3:1 for large text: 24 pixels, or 19 bold), unless a see-through veil drawn over the whole of it
 //     dims it (it is not there to be read then);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw

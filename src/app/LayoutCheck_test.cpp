@@ -19,6 +19,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -190,6 +191,19 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
         t->setColor(light);
         return t;
     };
+    // a marquee's white strip on a dark screen, its line (of `colour`) coming in at the strip's right edge:
+    // a few pixels of its first letter are shown, the rest is masked
+    auto marquee = [](platform::Transform& canvas, platform::Color colour) {
+        MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+        platform::Image* strip = MakeImage(&canvas, "Strip", {0, 0}, {600, 20});
+        strip->sceneObject()->AddComponent<platform::Mask>();
+        platform::Text* line = MakeText(strip->transform(), "Line", "Welcome to the lobby!", 16);
+        line->setAlignment(platform::TextAnchor::MiddleLeft);
+        line->setColor(colour);
+        line->rectTransform()->setSizeDelta({600, 20});
+        // the line's left edge 5 pixels inside the strip's right edge
+        line->rectTransform()->setAnchoredPosition({300 - 5 + 600 / 2, 0});
+    };
     struct Case {
         const char* what;
         std::function<void(platform::Transform&)> build;
@@ -248,6 +262,11 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(canvas, "Tab", "Friends", {0, 0})->setColor({1.0f, 0.6f, 0.8f, 1});
          },
          "Menu: text Canvas/Tab \"Friends\" reads at a contrast of"},
+        {"a marquee's dark line coming into its white strip",
+         [&](platform::Transform& canvas) { marquee(canvas, dark); }, ""},
+        {"a marquee's light line coming into its white strip",
+         [&](platform::Transform& canvas) { marquee(canvas, light); },
+         "Menu: text Canvas/Strip/Line \"Welcome to the lobby!\" reads at a contrast of"},
         {"a text-table key",
          [&](platform::Transform& canvas) {
              lightText(*plate(canvas, "Head", {0, 0}), "Title", "mallEvent");
