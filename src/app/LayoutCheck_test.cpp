@@ -240,6 +240,20 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(*plate(canvas, "Prompt", {0, 0}), "Words", "Pick a door", {0, 0})->setColor({0.3f, 0.3f, 0.3f, 1});
          },
          "Menu: text Canvas/Prompt/Words \"Pick a door\" reads at a contrast of"},
+        {"the dark caption of a greyed-out button, which cannot be pressed now",
+         [&](platform::Transform& canvas) {
+             platform::Button* minus = MakeButton(&canvas, "MinusButton", {0, 0}, {300, 100});
+             minus->setInteractable(false);
+             TextAt(*minus->transform(), "Label", "Bet down", {0, 0})->setColor({0.2f, 0.2f, 0.2f, 1});
+         },
+         ""},
+        {"the same dark caption on a grey plate of a button that can be pressed",
+         [&](platform::Transform& canvas) {
+             platform::Button* minus = MakeButton(&canvas, "MinusButton", {0, 0}, {300, 100});
+             minus->targetGraphic()->setColor({0.45f, 0.45f, 0.45f, 1});
+             TextAt(*minus->transform(), "Label", "Bet down", {0, 0})->setColor({0.2f, 0.2f, 0.2f, 1});
+         },
+         "Menu: text Canvas/MinusButton/Label \"Bet down\" reads at a contrast of"},
         {"pink on white",
          [&](platform::Transform& canvas) {
              MakeImage(&canvas, "Tabs", {0, 0}, {700, 120});
