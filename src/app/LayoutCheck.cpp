@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -164,11 +165,28 @@ double LayoutContrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// What is drawn under a text: the colour most of the pixels just around its ink show in the frame.
-bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platform::Color32& ground) {
+// The view a mask above an object lets it be seen through (a marquee's strip, a list's viewport): its
+// nearest masking parent's shown box; the whole frame where none is.
+LayoutBox LayoutViewOf(const platform::SceneObject* o, const platform::Picture& frame) {
+    for (const platform::SceneObject* p = o ? o->parent() : nullptr; p; p = p->parent()) {
+        const auto* rt = platform::RectTransform::Of(p);
+        if (!rt) continue;
+        const auto* mask = p->GetComponent<platform::Mask>();
+        const auto* rectMask = p->GetComponent<platform::RectMask2D>();
+        if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->IsActive()))
+            return platform::CanvasRenderer::ShownBoxOf(*rt);
+    }
+    return {0, 0, frame.width(), frame.height()};
+}
+
+// What is drawn under a text: the colour most of the pixels just around its ink show in the frame, within
+// the view it is seen through (beyond a marquee's strip lies no ground of its words).
+bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const LayoutBox& view,
+                    platform::Color32& ground) {
     std::map<uint32_t, int> counts;
     auto add = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) return;
+        if (x < view[0] || y < view[1] || x >= view[2] || y >= view[3]) return;
         const platform::Color32 c = frame.GetPixel(x, y);
         ++counts[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
     };
@@ -377,7 +395,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         for (const LayoutItem& t : texts) {
             if (veiled(t) || inactiveCaption(t)) continue;
             platform::Color32 ground{};
-            if (!LayoutGroundOf(frame, t.box, ground)) continue;
+            if (!LayoutGroundOf(frame, t.box, LayoutViewOf(t.object, frame), ground)) continue;
             const platform::Color c = t.text->shownColor();
             const double a = std::clamp(static_cast<double>(c.a), 0.0, 1.0);
             auto over = [a](double fore, uint8_t back) { return fore * a + back / 255.0 * (1 - a); };
