@@ -127,9 +127,13 @@ void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCo
         platform::EnsureRectTransform(*coin)->setSizeDelta({kTrainRowsCell, kTrainRowsCell});
         coin->AddComponent<platform::Image>()->setSprite(
             platform::Sprite::Create("RevedoZidid_Coin", kTrainRowsCell, kTrainRowsCell));
-        platform::Text* value = TrainRowsText(*coin, "Value", "");
-        value->setColor(platform::Color::FromBytes(20, 20, 24));  // dark on the coin's light face
-        coins.ScoreText.push_back(value);
+        // its value light on a dark plate of its own, over the coin's face
+        platform::SceneObject* plate = coin->CreateChild("ValuePlate");
+        platform::EnsureRectTransform(*plate)->setSizeDelta({84, 28});
+        auto* plateLook = plate->AddComponent<platform::Image>();
+        plateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+        plateLook->setRaycastTarget(false);
+        coins.ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
         // a badge for each of the four jackpots a coin may carry
         auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
         for (int32_t jp = 1; jp <= 4; ++jp) {
