@@ -371,8 +371,8 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
                              kVarezErodiRowPitch * static_cast<float>(rows) + 2 * kVarezErodiFrameBorder});
         frame->setLocalScale({1.0f, 1.0f, 1.0f});
     }
-    for (auto& reel : machine->SlotModule_Reels) {
-        if (!reel) continue;
+    // the reels as the frame holds them: the machine lists its reels only once it wakes, after this
+    for (SlotModule_Reel* reel : machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
         const int32_t k = reel->_OrderIndex;
         const float column = static_cast<float>(k / rows) - (static_cast<float>(columns) - 1.0f) / 2.0f;
         const float row = (static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(k % rows);
