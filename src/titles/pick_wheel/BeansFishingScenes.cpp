@@ -336,9 +336,11 @@ void BuildDaduvoRerozIdarFreeGame(platform::Scene& scene) {
         title.game, [](GameProxy& g, const Response& r) { g.SlotModule_FreeGameResponse(r); });
     floors->_topFloor = title.assets.machine ? static_cast<int32_t>(title.assets.machine->ReelSymbolCount()) - 3 : 0;
     floors->_multiMoveSpeed = 2.0f;
-    SceneObject* background = kit::Picture(*title.canvas, "DaduvoRerozIdarFreeBackground",
-                                           "DaduvoRerozIdar_FreeBackground", {1280, 720}, {0, 0})
-                                  ->sceneObject();
+    platform::Image* backgroundLook = kit::Picture(*title.canvas, "DaduvoRerozIdarFreeBackground",
+                                                   "DaduvoRerozIdar_FreeBackground", {1280, 720}, {0, 0});
+    // dimmed, so that the info bar's gold and light words read on it as on the main game's dark screen
+    backgroundLook->setColor(platform::Color{0.45f, 0.45f, 0.5f, 1.0f});
+    SceneObject* background = backgroundLook->sceneObject();
     background->transform()->SetSiblingIndex(0);
     floors->_freeAnimator = kit::AnimateFromTitle(*background, title, "DaduvoRerozIdarFreeBackground");
     AddDaduvoRerozIdarFloorAnimation(title, *floors);

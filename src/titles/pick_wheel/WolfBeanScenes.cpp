@@ -283,9 +283,9 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     title.machine->_SlotModule_OnSpin.AddPersistentListener(
         title.game, [](GameProxy& g, const Response& r) { g.SlotModule_FreeGameResponse(r); });
 
-    // above the reels, right of the lobby button above the room's upper left corner (centred, the first
-    // house lay over that button and took its taps)
-    SceneObject* row = kit::Rect(*title.canvas, "Houses", {900, 120}, {150, 250});
+    // a column right of the reels, under the info bar and above the chat button (a row above the reels lay
+    // over the balance, the jackpot and the diamond meter)
+    SceneObject* row = kit::Rect(*title.canvas, "Houses", {110, 400}, {500, 107});
     SceneObject* holder = houses->sceneObject();
     auto report = [holder](const char* name, void (DezUdur_FreeSceneManager::*fn)()) {
         return [holder, name, fn](SceneObject& o) {
@@ -298,7 +298,7 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     };
     for (int32_t h = 1; h <= kWolfBeanHouses; ++h) {
         SceneObject* house = kit::Picture(*row, "House" + std::to_string(h), "DezUdur_House" + std::to_string(h),
-                                          {150, 110}, {(static_cast<float>(h) - 3.0f) * 170.0f, 0})
+                                          {100, 70}, {0, (3.0f - static_cast<float>(h)) * 79.0f})
                                  ->sceneObject();
         houses->_houseAni.push_back(kit::Animate(
             *house,
@@ -306,18 +306,19 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
         report("BuildBlowFinish", &DezUdur_FreeSceneManager::BuildBlowFinish)(*house);
         houses->_AudioClip.push_back(nullptr);
         if (h < 2) continue;
-        SceneObject* border = kit::Picture(*house, "Border", "DezUdur_Border", {150, 110}, {0, 0})->sceneObject();
+        SceneObject* border = kit::Picture(*house, "Border", "DezUdur_Border", {100, 70}, {0, 0})->sceneObject();
         houses->_border.push_back(border);
-        SceneObject* hide = kit::Rect(*house, "HideSister", {60, 60}, {-40, -40});
+        SceneObject* hide = kit::Rect(*house, "HideSister", {40, 40}, {-25, -15});
         houses->_hideSisterAni.push_back(kit::Animate(
             *hide,
             kit::Controller("WolfBeanScenes", "DezUdurSister", {{"Move", "Move", 0.4f, {{0.4f, "ScaryFinish"}}}})));
         report("ScaryFinish", &DezUdur_FreeSceneManager::ScaryFinish)(*hide);
-        SceneObject* wave = kit::Rect(*house, "WaveSister", {60, 60}, {40, -40});
+        SceneObject* wave = kit::Rect(*house, "WaveSister", {40, 40}, {25, -15});
         houses->_waveSisterAni.push_back(
             kit::Animate(*wave, kit::Controller("WolfBeanScenes", "DezUdurWave", {{"Wave", "Wave", 0.4f}})));
     }
-    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {140, 160}, {-560, 120})->sceneObject();
+    // under the machine-info button, clear of it
+    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {140, 160}, {-560, 95})->sceneObject();
     houses->_wolfAni = kit::Animate(*wolf, kit::Controller("WolfBeanScenes", "DezUdurWolf",
                                                            {{"Select", "Select", 0.2f},
                                                             {"Fail", "Fail", 0.5f, {{0.5f, "NoBlowFinish"}}},
@@ -331,7 +332,8 @@ void BuildDezUdurFreeGame(platform::Scene& scene) {
     report("MoveFinish", &DezUdur_FreeSceneManager::MoveFinish)(*mirror);
     for (int i = 0; i < 15; ++i)
         kit::Rect(*mirror, "Mirror" + std::to_string(i), {140, 130}, {0, 0})->AddComponent<platform::Image>();
-    platform::Text* multiplier = kit::Label(*title.canvas, "DezUdurMultiplier", {200, 60}, {520, 250}, "x1");
+    // between the wolf and the emoji button
+    platform::Text* multiplier = kit::Label(*title.canvas, "DezUdurMultiplier", {140, 60}, {-565, -20}, "x1");
     SceneObject* display = multiplier->sceneObject();
     houses->_multiplierAnimator =
         kit::Animate(*display, kit::Controller("WolfBeanScenes", "DezUdurMultiplier", {}, {"Next"}));

@@ -90,7 +90,14 @@ void AddVudoziVezovuEffect(SceneObject& pool, const std::string& name, float sec
         image->setColor(color);
         image->setRaycastTarget(false);
         root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+        // the count on a dark plate of its own: the effect's see-through colour lies over symbols of
+        // every colour
+        SceneObject* plate = scenes::SampleFeatureRect(root, "NumberPlate", {56, 30}, {0, -30});
+        auto* plateLook = plate->AddComponent<platform::Image>();
+        plateLook->setColor(platform::Color::FromBytes(24, 24, 36));
+        plateLook->setRaycastTarget(false);
         auto* text = scenes::SampleFeatureText(root, "Number", {100, 40}, {0, -30});
+        text->setColor(platform::Color::white());
         auto* number = root.AddComponent<TextFormator>();
         number->_Format = "{0}";
         number->_OnFormat.AddPersistentListener(text, [](platform::Text& t, const std::string& v) { t.setText(v); });

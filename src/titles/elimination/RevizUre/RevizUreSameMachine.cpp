@@ -79,8 +79,9 @@ void RevizUreSameReel::Initial(const std::vector<SlotModule_SymbolRank>& ranks) 
     RevizUreSameMachine* machine = RevizUreSameMachine::Instance();
     const auto n = static_cast<int32_t>(ranks.size());
     for (int32_t j = 0; j < n && j < static_cast<int32_t>(_roots.size()); ++j) {
+        // at its root, where its fall ends (at the world's zero it showed at the screen's corner first)
         Effect* effect =
-            pool->GetEffect(_symbolName, platform::Vector3{}, platform::Quaternion::identity(), _roots[j].get());
+            pool->GetEffect(_symbolName, _roots[j]->position(), platform::Quaternion::identity(), _roots[j].get());
         if (!effect) continue;
         RevizUreSameBoost(effect, machine->FallSpeed());
         const SlotModule_SymbolRank rank = ranks[n - 1 - j];
