@@ -1,5 +1,6 @@
 #include "slot/core/SlotModule_Reel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/core/Debug.h"
@@ -365,6 +366,16 @@ void SlotModule_Reel::_InteranlOnSpinStop() {
     FrontSymbols(FinalSymbols());
     BottonSymbol(_RemainderBottonSymbol.Rank != kReelBlank ? _RemainderBottonSymbol : WindoiwTopSymbol());
     WindoiwTopSymbol(TopSymbol());
+    // A reel of an out-of-frame set stands unclipped once stopped (its mask opens): its views outside the
+    // window, the spare rows above and below it, lie beyond the machine's frame, so the ranks rolled into
+    // them would stand over the screen's other parts (the controls, past the screen's edge). Only the
+    // window's cells stand out of the frame; the spares show nothing until the next spin rolls into them.
+    if (_SlotsMachineOutFrame) {
+        const std::vector<SlotModule_Symbol*> window = FrontSymbol();
+        for (const auto& view : _Symbols)
+            if (view && std::find(window.begin(), window.end(), view.get()) == window.end())
+                view->SymbolAndAttachementRank(Pair{});
+    }
     _OnSpinStop.Invoke();
     _OnFeatureEvent.Invoke(_OrderIndex);
 }

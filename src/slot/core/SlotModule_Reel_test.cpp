@@ -436,6 +436,20 @@ TEST_F(OutFrameReel, OnlyTheSetsRanksEnterAndTheyTakeTheirOwnSize) {
     EXPECT_EQ(reel->ReelStartPos(), before);
 }
 
+TEST_F(OutFrameReel, TheStoppedReelsSpareViewsShowNothingOutsideTheWindow) {
+    reel->Initialize(
+        {{SlotModule_SymbolRank::Two, {}}, {SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::Two, {}}}, 3, {});
+    // a Two rolled into each spare view, above and below the window, as a spin leaves them
+    reel->TopSymbol({SlotModule_SymbolRank::Two, {}});
+    reel->BottonSymbol({SlotModule_SymbolRank::Two, {SlotModule_SymbolRank::Two}});
+    reel->_InteranlOnSpinStop();
+    EXPECT_EQ(reel->FrontSymbols(), (std::vector<Pair>{{SlotModule_SymbolRank::Two, {}},
+                                                       {SlotModule_SymbolRank::One, {}},
+                                                       {SlotModule_SymbolRank::Two, {}}}));
+    EXPECT_EQ(reel->TopSymbol(), Pair{});
+    EXPECT_EQ(reel->BottonSymbol(), Pair{});
+}
+
 // A reel of six views on a pachi-slot machine with a choice state.
 class PachiReel : public slot_test::SlotCoreFixture {
   protected:
