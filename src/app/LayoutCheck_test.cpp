@@ -348,6 +348,39 @@ TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
     }
 }
 
+// A panel's button that takes no taps now is greyed on its dark panel: its caption still reads there,
+// where the default half-clear tint let the panel through and the dark caption sank into it.
+TEST_F(LayoutCheckTest, APanelButtonThatTakesNoTapsStillReadsOnADarkPanel) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool defaultTint : {true, false}) {
+        SCOPED_TRACE(defaultTint ? "the default tint" : "the panel button's own");
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                platform::Image* panel = MakeImage(&canvas, "Rewards", {0, 0}, {700, 300});
+                panel->setColor(platform::Color::FromBytes(20, 30, 30));
+                platform::Button* collect =
+                    scenes::panel_widgets::Button(*panel->sceneObject(), "CollectButton", "Collect", {0, 0});
+                if (defaultTint) collect->setColors(platform::ColorBlock::defaultColorBlock());
+                collect->setInteractable(false);
+            },
+            "Menu");
+        Advance(0.5);
+        LayoutCheck::Found found = LayoutCheck::Check("Menu");
+        std::vector<std::string> all = found.faults;
+        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        if (defaultTint) {
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(
+                all.front().rfind("Menu: text Canvas/Rewards/CollectButton/Label \"Collect\" reads at a contrast", 0),
+                0u)
+                << all.front();
+        } else {
+            EXPECT_TRUE(all.empty()) << all.front();
+        }
+    }
+}
+
 // What a player types into a field (an amount to send, a code) stands as it was typed; the same words
 // shown by the screen itself are found.
 TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {

@@ -47,6 +47,11 @@ platform::Button* Button(platform::SceneObject& parent, const std::string& name,
     rect->setAnchoredPosition(at);
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(o->AddComponent<platform::Image>());
+    // a button that takes no taps now is greyed but stays opaque: the default half-clear tint lets a dark
+    // panel through, and the dark caption no longer reads on it
+    platform::ColorBlock colors = button->colors();
+    colors.disabledColor = platform::Color::FromBytes(170, 170, 170);
+    button->setColors(colors);
     BuildButtonLabel(*o, caption);
     if (click) button->onClick().AddListener(std::move(click));
     return button;
