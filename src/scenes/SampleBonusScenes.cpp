@@ -325,8 +325,11 @@ void BuildSampleBonusGame(platform::Scene& scene) {
             if (at < select->bonusSelectEffects.size() && select->bonusSelectEffects[at]) {
                 const auto& effect = select->bonusSelectEffects[at];
                 (*revealed)[at] = true;
-                if (auto* label = effect->GetComponentInChildren<platform::Text>())
+                // the win in light on the revealed button's darkened plate
+                if (auto* label = effect->GetComponentInChildren<platform::Text>()) {
                     label->setText(SampleBonusMoney(static_cast<double>(bonus->BonusChooseData.Win)));
+                    label->setColor(platform::Color::FromBytes(245, 245, 250));
+                }
                 effect->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 90, 90));
                 // the round's win flies from the picked button to the total
                 scoreFly->transform()->SetParent(effect->transform(), false);
@@ -491,7 +494,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
             SampleFeatureRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
         c->AddComponent<platform::Image>()->setColor(
             cell.Rank == SlotModule_SymbolRank::Exit    ? platform::Color::FromBytes(160, 40, 40)
-            : cell.Rank == SlotModule_SymbolRank::Lucky ? platform::Color::FromBytes(40, 140, 60)
+            : cell.Rank == SlotModule_SymbolRank::Lucky ? platform::Color::FromBytes(30, 110, 50)
                                                         : platform::Color::FromBytes(60, 80, 120));
         SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
     }
