@@ -164,11 +164,15 @@ double LayoutContrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// What is drawn under a text: the colour most of the pixels just around its ink show in the frame.
-bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platform::Color32& ground) {
+// What is drawn under a text: the colour most of the pixels just around its ink show in the frame, inside
+// `within` (past the edge of a mask above it nothing of the text is drawn: a marquee's line coming into
+// its strip stands on the strip, not on the screen beside it).
+bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const LayoutBox& within,
+                    platform::Color32& ground) {
     std::map<uint32_t, int> counts;
     auto add = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) return;
+        if (x < within[0] || y < within[1] || x >= within[2] || y >= within[3]) return;
         const platform::Color32 c = frame.GetPixel(x, y);
         ++counts[(uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b];
     };
@@ -183,27 +187,7 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, platfo
     return true;
 }
 
-// The rules that only report what they find (printed at rest points, failing no play) until the screens
-// they find are mended.
-enum class LayoutRule { Picture, PictureOff, Contrast, Key, RawSeconds, RawNumber };
-bool LayoutReportsOnly(LayoutRule rule) {
-    switch (rule) {
-        case LayoutRule::Picture:
-        case LayoutRule::PictureOff:
-        case LayoutRule::Contrast:
-            return true;
-        case LayoutRule::Key:
-        case LayoutRule::RawSeconds:
-        case LayoutRule::RawNumber:
-            return false;
-    }
-    return true;
-}
-
-void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, std::vector<std::string>& reported) {
-    auto found = [&](LayoutRule rule, std::string fault) {
-        (LayoutReportsOnly(rule) ? reported : faults).push_back(std::move(fault));
-    };
+void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
     auto addScene = [&](const platform::Scene* s) {
@@ -316,9 +300,9 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
             if (LayoutEmpty(where) || LayoutContains(p.box, item.box)) continue;
             const bool opaqueOne =
                 std::any_of(opaque.begin(), opaque.end(), [&](const LayoutItem& q) { return q.object == p.object; });
-            found(LayoutRule::Picture, scene + ": " + what + " " + item.path + " " + LayoutBoxText(item.box) +
-                                           " is partly under " + (opaqueOne ? "opaque picture " : "picture ") + p.path +
-                                           " " + LayoutBoxText(p.box));
+            faults.push_back(scene + ": " + what + " " + item.path + " " + LayoutBoxText(item.box) +
+                             " is partly under " + (opaqueOne ? "opaque picture " : "picture ") + p.path + " " +
+                             LayoutBoxText(p.box));
         }
     };
     for (const LayoutItem& t : texts) pictureOver("text", t, false);
@@ -330,8 +314,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         const bool across = (p.box[0] <= 0 && p.box[2] >= w) || (p.box[1] <= 0 && p.box[3] >= h);
         const bool onScreen = !LayoutEmpty(LayoutIntersect(p.box, {0, 0, w, h}));
         if (!across && onScreen && outside(p.box))
-            found(LayoutRule::PictureOff,
-                  scene + ": picture " + p.path + " leaves the screen: " + LayoutBoxText(p.box));
+            faults.push_back(scene + ": picture " + p.path + " leaves the screen: " + LayoutBoxText(p.box));
     }
 
     // What the texts say: no key or identifier, no time in raw seconds, no large number without its groups.
@@ -345,13 +328,12 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         if (typed(t)) continue;
         const std::string words = t.text->shownText();
         if (LayoutLooksLikeKey(words))
-            found(LayoutRule::Key, scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a key or identifier: \"" + words + "\"");
         if (LayoutRawSeconds(words))
-            found(LayoutRule::RawSeconds,
-                  scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a time in raw seconds: \"" + words + "\"");
         if (LayoutUngroupedNumber(words))
-            found(LayoutRule::RawNumber,
-                  scene + ": text " + t.path + " shows a large number without group separators: \"" + words + "\"");
+            faults.push_back(scene + ": text " + t.path + " shows a large number without group separators: \"" + words +
+                             "\"");
     }
 
     // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
@@ -369,16 +351,22 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
             if (veiled(t)) continue;
+            // the sides of the text's rect a mask above it cuts
+            const auto* rt = platform::RectTransform::Of(t.object);
+            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
+            const LayoutBox shown = platform::CanvasRenderer::ShownBoxOf(*rt);
+            constexpr int kAnywhere = 1 << 30;
+            const LayoutBox within{
+                shown[0] > rect[0] ? shown[0] : -kAnywhere, shown[1] > rect[1] ? shown[1] : -kAnywhere,
+                shown[2] < rect[2] ? shown[2] : kAnywhere, shown[3] < rect[3] ? shown[3] : kAnywhere};
             platform::Color32 ground{};
-            if (!LayoutGroundOf(frame, t.box, ground)) continue;
+            if (!LayoutGroundOf(frame, t.box, within, ground)) continue;
             const platform::Color c = t.text->shownColor();
             const double a = std::clamp(static_cast<double>(c.a), 0.0, 1.0);
             auto over = [a](double fore, uint8_t back) { return fore * a + back / 255.0 * (1 - a); };
             const double contrast =
                 LayoutContrast(LayoutLuminance(over(c.r, ground.r), over(c.g, ground.g), over(c.b, ground.b)),
                                LayoutLuminance(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0));
-            const auto* rt = platform::RectTransform::Of(t.object);
-            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
             const float height = rt->rect().height;
             const double scale = height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0;
             const double size = t.text->fontSize() * scale;
@@ -388,10 +376,10 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
             if (contrast < least) {
                 char ratio[16];
                 std::snprintf(ratio, sizeof ratio, "%.1f", contrast);
-                found(LayoutRule::Contrast,
-                      scene + ": text " + t.path + " \"" + t.text->shownText() + "\" reads at a contrast of " + ratio +
-                          ":1 against what is under it (" + std::to_string(ground.r) + "," + std::to_string(ground.g) +
-                          "," + std::to_string(ground.b) + "), below " + (least > 3 ? "4.5" : "3") + ":1");
+                faults.push_back(scene + ": text " + t.path + " \"" + t.text->shownText() +
+                                 "\" reads at a contrast of " + ratio + ":1 against what is under it (" +
+                                 std::to_string(ground.r) + "," + std::to_string(ground.g) + "," +
+                                 std::to_string(ground.b) + "), below " + (least > 3 ? "4.5" : "3") + ":1");
             }
         }
     }
@@ -435,12 +423,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, st
 
 }  // namespace
 
-LayoutCheck::Found LayoutCheck::Check(const std::string& scene) {
-    Found found;
-    LayoutFaults(scene, found.faults, found.reported);
-    return found;
-}
-
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
-    return Check(scene).faults;
+    std::vector<std::string> faults;
+    LayoutFaults(scene, faults);
+    return faults;
 }

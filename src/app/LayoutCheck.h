@@ -11,14 +11,13 @@
 //   - a picture (not a button's own plate or icon) over part of a text's ink or of a button: a text partly
 //     under an opaque picture, a character over a caption;
 //   - a picture partly off the screen, unless it spans the screen's width or height (a backdrop, a bar);
-//   - a text whose colour, against what the frame shows around its ink, falls below a contrast of 4.5:1
+//   - a text whose colour, against what the frame shows around its ink (inside the masks above it: past a
+//     mask's edge nothing of the text is drawn), falls below a contrast of 4.5:1
 //     (3:1 for large text: 24 pixels, or 19 bold), unless a see-through veil drawn over the whole of it
 //     dims it (it is not there to be read then);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
 //     seconds ("86,400 s left") or a number of five digits or more without group separators (what a
 //     player typed into a field stands as typed).
-// A key, a time in raw seconds and an ungrouped number are faults; the rules on pictures and contrast
-// report what they find (Check's `reported`), failing nothing, until the screens they find are mended.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
@@ -31,10 +30,5 @@
 
 class LayoutCheck {
   public:
-    // The faults, and what the rules that only report for now find (printed, failing nothing).
-    struct Found {
-        std::vector<std::string> faults, reported;
-    };
-    static Found Check(const std::string& scene);
     static std::vector<std::string> Faults(const std::string& scene);
 };

@@ -19,6 +19,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -42,6 +43,8 @@ class LayoutCheckTest : public platform::testing::EngineFixture {
     static platform::Text* TextAt(platform::Transform& canvas, const char* name, const char* text,
                                   platform::Vector2 at) {
         platform::Text* t = MakeText(&canvas, name, text, 24);
+        // light, as on the dark screen and panels the cases build
+        t->setColor({0.95f, 0.95f, 0.95f, 1.0f});
         t->rectTransform()->setSizeDelta({300, 40});
         t->rectTransform()->setAnchoredPosition(at);
         return t;
@@ -188,6 +191,19 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
         t->setColor(light);
         return t;
     };
+    // a marquee's white strip on a dark screen, its line (of `colour`) coming in at the strip's right edge:
+    // a few pixels of its first letter are shown, the rest is masked
+    auto marquee = [](platform::Transform& canvas, platform::Color colour) {
+        MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+        platform::Image* strip = MakeImage(&canvas, "Strip", {0, 0}, {600, 20});
+        strip->sceneObject()->AddComponent<platform::Mask>();
+        platform::Text* line = MakeText(strip->transform(), "Line", "Welcome to the lobby!", 16);
+        line->setAlignment(platform::TextAnchor::MiddleLeft);
+        line->setColor(colour);
+        line->rectTransform()->setSizeDelta({600, 20});
+        // the line's left edge 5 pixels inside the strip's right edge
+        line->rectTransform()->setAnchoredPosition({300 - 5 + 600 / 2, 0});
+    };
     struct Case {
         const char* what;
         std::function<void(platform::Transform&)> build;
@@ -246,6 +262,11 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(canvas, "Tab", "Friends", {0, 0})->setColor({1.0f, 0.6f, 0.8f, 1});
          },
          "Menu: text Canvas/Tab \"Friends\" reads at a contrast of"},
+        {"a marquee's dark line coming into its white strip",
+         [&](platform::Transform& canvas) { marquee(canvas, dark); }, ""},
+        {"a marquee's light line coming into its white strip",
+         [&](platform::Transform& canvas) { marquee(canvas, light); },
+         "Menu: text Canvas/Strip/Line \"Welcome to the lobby!\" reads at a contrast of"},
         {"a text-table key",
          [&](platform::Transform& canvas) {
              lightText(*plate(canvas, "Head", {0, 0}), "Title", "mallEvent");
@@ -273,9 +294,7 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
         LoadScene([&](platform::Scene&) { c.build(*platform::testing::MakeCanvas()->sceneObject()->transform()); },
                   "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        all = LayoutCheck::Faults("Menu");
         if (c.fault.empty()) {
             EXPECT_TRUE(all.empty()) << all.front();
             continue;
@@ -312,9 +331,7 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
             },
             "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
         EXPECT_EQ(!all.empty(), c.fault) << (all.empty() ? "" : all.front());
     }
 }
@@ -336,9 +353,7 @@ TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
             },
             "Menu");
         Step();
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
         if (backdrop) {
             EXPECT_TRUE(all.empty()) << all.front();
         } else {
@@ -348,36 +363,28 @@ TEST_F(LayoutCheckTest, AWindowOverAPageOnItsBackdropLeavesNothingHalfCovered) {
     }
 }
 
-// A panel's button that takes no taps now is greyed on its dark panel: its caption still reads there,
-// where the default half-clear tint let the panel through and the dark caption sank into it.
-TEST_F(LayoutCheckTest, APanelButtonThatTakesNoTapsStillReadsOnADarkPanel) {
+// A widget button that cannot be pressed, on a window's dark plate: its grey plate is opaque, so its dark
+// caption reads there as on the white plate of one that can be pressed.
+TEST_F(LayoutCheckTest, AWidgetButtonThatCannotBePressedReadsOnADarkWindow) {
     if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
-    for (bool defaultTint : {true, false}) {
-        SCOPED_TRACE(defaultTint ? "the default tint" : "the panel button's own");
+    for (bool pressable : {true, false}) {
+        SCOPED_TRACE(pressable ? "pressable" : "greyed out");
         LoadScene(
             [&](platform::Scene&) {
                 platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
-                platform::Image* panel = MakeImage(&canvas, "Rewards", {0, 0}, {700, 300});
-                panel->setColor(platform::Color::FromBytes(20, 30, 30));
-                platform::Button* collect =
-                    scenes::panel_widgets::Button(*panel->sceneObject(), "CollectButton", "Collect", {0, 0});
-                if (defaultTint) collect->setColors(platform::ColorBlock::defaultColorBlock());
-                collect->setInteractable(false);
+                platform::Image* window = MakeImage(&canvas, "Window", {0, 0}, {900, 500});
+                window->setColor(platform::Color::FromBytes(28, 34, 58));
+                for (const char* caption : {"Collect", "Bet diamonds"}) {
+                    platform::Button* b = scenes::panel_widgets::Button(*window->sceneObject(), caption, caption,
+                                                                        {0, caption[0] == 'C' ? 80.0f : -80.0f});
+                    b->rectTransform()->setSizeDelta({150, 44});
+                    b->setInteractable(pressable);
+                }
             },
             "Menu");
-        Advance(0.5);
-        LayoutCheck::Found found = LayoutCheck::Check("Menu");
-        std::vector<std::string> all = found.faults;
-        all.insert(all.end(), found.reported.begin(), found.reported.end());
-        if (defaultTint) {
-            ASSERT_FALSE(all.empty());
-            EXPECT_EQ(
-                all.front().rfind("Menu: text Canvas/Rewards/CollectButton/Label \"Collect\" reads at a contrast", 0),
-                0u)
-                << all.front();
-        } else {
-            EXPECT_TRUE(all.empty()) << all.front();
-        }
+        Step(30);  // the tint's fade ends
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
+        EXPECT_TRUE(all.empty()) << all.front();
     }
 }
 
@@ -403,9 +410,7 @@ TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {
                 },
                 "Menu");
             Step();
-            LayoutCheck::Found found = LayoutCheck::Check("Menu");
-            std::vector<std::string> all = found.faults;
-            all.insert(all.end(), found.reported.begin(), found.reported.end());
+            std::vector<std::string> all = LayoutCheck::Faults("Menu");
             EXPECT_EQ(all.empty(), typed) << (all.empty() ? "" : all.front());
         }
     }

@@ -349,10 +349,7 @@ bool ScriptPlayer::Settling(double nowSeconds) {
 bool ScriptPlayer::CheckLayout(const Line& line) {
     if (layoutChecking_ == LayoutChecking::Off) return true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
-    const LayoutCheck::Found found = LayoutCheck::Check(active ? active->name() : std::string());
-    for (const std::string& fault : found.reported)
-        if (layoutFaults_.insert(fault).second) Say("layout (reported): " + fault);
-    for (const std::string& fault : found.faults) {
+    for (const std::string& fault : LayoutCheck::Faults(active ? active->name() : std::string())) {
         if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault);
         if (layoutFaults_.insert(fault).second) Say("layout: " + fault);
     }

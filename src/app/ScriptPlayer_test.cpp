@@ -84,6 +84,7 @@ class ScriptPlayerTest : public platform::testing::EngineFixture {
                 shown_->SetActive(false);
                 balance_ = canvas->CreateChild("Balance")->AddComponent<platform::Text>();
                 balance_->setText("1,000");
+                balance_->setColor({0.95f, 0.95f, 0.95f, 1.0f});  // light on the dark screen
                 ok_ = platform::testing::MakeButton(canvas->transform(), "Ok", {0, 0});
                 ok_->onClick().AddListener([this] {
                     ++taps_;

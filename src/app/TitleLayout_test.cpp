@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "platform/app/Screen.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/render/GlyphRaster.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/score/HighScoreEffectPlayer.h"
 
 namespace {
 
@@ -68,6 +72,56 @@ TEST_F(BonusLayoutTest, TheBonusScenesReadAndTheCardBoardLeavesTheLobbyButtonWho
         const bool apart = box[2] <= button[0] || button[2] <= box[0] || box[3] <= button[1] || button[3] <= box[1];
         EXPECT_TRUE(apart) << p;
     }
+}
+
+// What the check finds, as failures.
+void TitleLayoutExpectReads(const std::string& scene) {
+    for (const std::string& fault : LayoutCheck::Faults(scene)) ADD_FAILURE() << fault;
+}
+
+// Two pick bonuses as they start: the door bonus's heads name their multipliers under them and its doors'
+// captions stand on plates of their own, and the basket bonus's wolf and pot leave the title's side
+// buttons and the baskets whole.
+TEST_F(BonusLayoutTest, TheDoorAndBasketBonusesReadWithTheirPicturesClearOfTheButtons) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    scenes::RegisterAll();
+    for (const char* scene : {"Dezur_BonusGame", "DezUdur_BonusGameA"}) {
+        ASSERT_NE(LoadScene(scene), nullptr) << scene;
+        // past the entry's cover
+        Advance(2.0);
+        TitleLayoutExpectReads(scene);
+    }
+}
+
+// Keno after a draw, as the big win counts: balls landed in both rows, a missed pick greyed on the board,
+// the draw's buttons shut, and the big win's panel over the board, which hides the balls whole rather than
+// half.
+TEST_F(BonusLayoutTest, KenoReadsAfterADrawWithItsBigWinCountingOverTheBoard) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    scenes::RegisterAll();
+    ASSERT_NE(LoadScene("KenoShowExtra"), nullptr);
+    Advance(2.0);
+    for (const std::string row : {"WhiteBallRow", "YellowBallRow"})
+        for (int i = 0; i < 2; ++i) {
+            platform::SceneObject* ball = Find("Canvas/" + row + "/Ball" + std::to_string(i));
+            ASSERT_NE(ball, nullptr) << row << i;
+            ball->SetActive(true);
+            for (platform::Text* t : ball->GetComponentsInChildren<platform::Text>(true)) t->setText(i ? "38" : "7");
+        }
+    platform::SceneObject* missed = Find("Canvas/KenoBoard/Ball38/NormalNoHit");
+    ASSERT_NE(missed, nullptr);
+    missed->SetActive(true);
+    for (const char* name : {"KenoStartButton", "KenoAutoButton", "KenoClearButton"}) {
+        auto* button = FindComponent<platform::Button>(std::string("Canvas/") + name);
+        ASSERT_NE(button, nullptr) << name;
+        button->setInteractable(false);
+    }
+    auto* bigWin = FindComponent<SlotModule::HighScoreEffectPlayer>("Canvas/Players/HighScoreEffectPlayer");
+    ASSERT_NE(bigWin, nullptr);
+    bigWin->Play(600, false);
+    Step(3);
+    ASSERT_NE(Find("Canvas/EffectRoot/BigWinEffect(Clone)"), nullptr);
+    TitleLayoutExpectReads("KenoShowExtra");
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ Text* CommunityLabel(SceneObject& parent, const std::string& name, platform::Vec
     return label;
 }
 
+// A CommunityLabel drawn on the panel's dark pages and rows: light ink, so that it reads there.
+Text* CommunityLightLabel(SceneObject& parent, const std::string& name, platform::Vector2 at,
+                          platform::Vector2 size = {400, 40}) {
+    Text* label = CommunityLabel(parent, name, at, size);
+    label->setColor(platform::Color::FromBytes(236, 236, 244));
+    return label;
+}
+
 platform::Button* CommunityButtonAt(SceneObject& parent, const std::string& name, const std::string& caption,
                                     platform::Vector2 at, platform::Vector2 size, std::function<void()> click) {
     platform::Button* button = w::Button(parent, name, caption, at, std::move(click));
@@ -218,9 +226,9 @@ void BuildChatListRow(SceneObject& root) {
         entry.OnLayout->AddPersistentListener(background, [color](platform::Image& i) { i.setColor(color); });
         row->_OnStateEvents.push_back(entry);
     }
-    row->_OnNickName.AddPersistentListener(CommunityLabel(root, "NickName", {-460, 0}, {220, 44}), &Text::setText);
-    row->_OnMessage.AddPersistentListener(CommunityLabel(root, "Message", {-80, 0}, {500, 44}), &Text::setText);
-    row->_OnTime.AddPersistentListener(CommunityLabel(root, "Time", {230, 0}, {100, 44}), &Text::setText);
+    row->_OnNickName.AddPersistentListener(CommunityLightLabel(root, "NickName", {-460, 0}, {220, 44}), &Text::setText);
+    row->_OnMessage.AddPersistentListener(CommunityLightLabel(root, "Message", {-80, 0}, {500, 44}), &Text::setText);
+    row->_OnTime.AddPersistentListener(CommunityLightLabel(root, "Time", {230, 0}, {100, 44}), &Text::setText);
     SceneObject* dot = CommunityRedDot(root, {-570, 14});
     row->_OnRedPoint.AddPersistentListener(dot, &CommunityShow);
     Ref<ChatListElement> ref(row);
@@ -238,9 +246,9 @@ void BuildChatListRow(SceneObject& root) {
 void BuildInteractionRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({1160, 48});
     auto* row = root.AddComponent<InteractionElement>();
-    row->_OnNickName.AddPersistentListener(CommunityLabel(root, "NickName", {-460, 0}, {220, 44}), &Text::setText);
-    row->_OnMessage.AddPersistentListener(CommunityLabel(root, "Message", {-60, 0}, {560, 44}), &Text::setText);
-    Text* ago = CommunityLabel(root, "Time", {320, 0}, {160, 44});
+    row->_OnNickName.AddPersistentListener(CommunityLightLabel(root, "NickName", {-460, 0}, {220, 44}), &Text::setText);
+    row->_OnMessage.AddPersistentListener(CommunityLightLabel(root, "Message", {-60, 0}, {560, 44}), &Text::setText);
+    Text* ago = CommunityLightLabel(root, "Time", {320, 0}, {160, 44});
     row->_OnTime.AddPersistentListener(ago, [](Text& t, int64_t seconds) {
         t.setText(seconds < 3600 ? std::to_string(seconds / 60) + " min ago"
                                  : std::to_string(seconds / 3600) + " h ago");
@@ -305,6 +313,8 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     // under the private chat's Profile and Close buttons
     platform::EnsureRectTransform(*panel)->setAnchoredPosition({0, -40});
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(50, 40, 80));
+    // over the whole conversation, so that none of its rows and buttons shows half covered around it
+    w::Backdrop(*panel);
     auto* content = panel->AddComponent<EmojiContent>();
     content->_parameter = CommunityEmojiTable();
     // light on the panel's dark plate
@@ -329,7 +339,7 @@ void BuildEmojiPanel(SceneObject& community, SceneObject& services) {
     content->_oftenRect = Ref<platform::RectTransform>(area("Often", 120, 1));
     content->_freeEmojiRect = Ref<platform::RectTransform>(area("Free", 10, 1));
     content->_rect = Ref<platform::RectTransform>(area("Owned", -118, 2));
-    Text* tip = CommunityLabel(*panel, "Tip", {0, -185}, {600, 30});
+    Text* tip = CommunityLightLabel(*panel, "Tip", {0, -185}, {600, 30});
     content->_OnMessageTipEvent.AddPersistentListener(
         tip, [](Text& t, bool none) { t.setText(none ? "No emojis owned" : ""); });
     Ref<EmojiMessageProxy> ref(proxy);
@@ -358,6 +368,7 @@ void BuildPhrasePanel(SceneObject& community, SceneObject& services) {
 
     SceneObject* panel = w::Panel(community, kPhrasePanel, {900, 420}, false);
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 80));
+    w::Backdrop(*panel);
     proxy->_OnInitPhraseEvent.resize(PlayerProxy::ChatPhrase{}.phraseInfo.size());
     Ref<PhraseProxy> ref(proxy);
     for (size_t i = 0; i < proxy->_OnInitPhraseEvent.size(); ++i) {
@@ -366,7 +377,7 @@ void BuildPhrasePanel(SceneObject& community, SceneObject& services) {
         rect->setSizeDelta({860, 60});
         rect->setAnchoredPosition({0, 130.0f - 66.0f * static_cast<float>(i)});
         auto* element = slot->AddComponent<PhraseElement>();
-        Text* text = CommunityLabel(*slot, "Text", {-300, 0}, {240, 50});
+        Text* text = CommunityLightLabel(*slot, "Text", {-300, 0}, {240, 50});
         element->_OnPhraseEvent.AddPersistentListener(text, &Text::setText);
         platform::InputField* input = w::Input(*slot, "Input", {20, 0});
         platform::EnsureRectTransform(*input->sceneObject())->setSizeDelta({360, 54});
@@ -424,7 +435,7 @@ void BuildPrivateChat(SceneObject& community, SceneObject& services, ReadToProxy
     SceneObject* window = w::Panel(community, kPrivateChat, {1240, 600}, false);
     platform::EnsureRectTransform(*window)->setAnchoredPosition({0, -40});
     window->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 44, 64));
-    Text* partner = CommunityLabel(*window, "Partner", {-400, 250}, {360, 44});
+    Text* partner = CommunityLightLabel(*window, "Partner", {-400, 250}, {360, 44});
     SceneObject* rows =
         CommunityConversationRows(*window, {0, 20}, {1180, 400}, proxy, &ChatRoomMessage::GetPrivateMessageData);
     proxy->_OnStartPrivateChatEvent.AddPersistentListener(partner, [](Text& t, const PrivateChatData& data) {
@@ -475,10 +486,10 @@ void BuildChatListPage(SceneObject& community, SceneObject& services) {
     proxy->_RpcRequester = requester;
     SceneObject* page = w::Panel(community, kChatListPage, {1240, 600}, false);
     platform::EnsureRectTransform(*page)->setAnchoredPosition({0, -40});
-    Text* pinned = CommunityLabel(*page, "Pinned", {0, 260}, {900, 40});
+    Text* pinned = CommunityLightLabel(*page, "Pinned", {0, 260}, {900, 40});
     SceneObject* rows = CommunityList(*page, "Rows", {0, -20}, {1180, 480});
     auto* content = rows->AddComponent<ChatListContent>();
-    Text* none = CommunityLabel(*page, "Empty", {0, 200}, {600, 40});
+    Text* none = CommunityLightLabel(*page, "Empty", {0, 200}, {600, 40});
     Ref<ChatListProxy> ref(proxy);
     content->_OnRowMade = [ref](ChatListElement& row, int32_t position) {
         row.sceneObject()->setName("Row" + std::to_string(position));
@@ -533,8 +544,9 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
         button->onClick().AddListener([slotRef] {
             if (slotRef) slotRef->OpenGMChat();
         });
-        slot->_OnName.AddPersistentListener(CommunityLabel(*slotObject, "Name", {0, 20}, {280, 40}), &Text::setText);
-        Text* state = CommunityLabel(*slotObject, "Status", {0, -24}, {280, 36});
+        slot->_OnName.AddPersistentListener(CommunityLightLabel(*slotObject, "Name", {0, 20}, {280, 40}),
+                                            &Text::setText);
+        Text* state = CommunityLightLabel(*slotObject, "Status", {0, -24}, {280, 36});
         auto* image = slotObject->GetComponent<platform::Image>();
         for (auto status : {GMChatStatus::eGMStatus::eOnline, GMChatStatus::eGMStatus::eOffline}) {
             GMChatStatus::GMStatusEvent entry;
@@ -563,7 +575,7 @@ void BuildGMPage(SceneObject& community, SceneObject& services, ReadToProxy* rea
 
     SceneObject* talk = page->CreateChild("Conversation");
     platform::EnsureRectTransform(*talk)->setAnchoredPosition({0, 0});
-    Text* partner = CommunityLabel(*talk, "Partner", {160, 250}, {500, 44});
+    Text* partner = CommunityLightLabel(*talk, "Partner", {160, 250}, {500, 44});
     // the chat room's rows (1160 wide) drawn at three quarters, so that they fit right of the GM slots
     SceneObject* rows =
         CommunityConversationRows(*talk, {160, 20}, {1160, 530}, proxy, &ChatRoomMessage::GetGMMessageData);
@@ -597,7 +609,7 @@ void BuildInteractionPage(SceneObject& community, SceneObject& services, SceneOb
     SceneObject* requester = services.CreateChild("InteractionRequester");
     BuildRpcRequester(*requester);
     proxy->_RpcRequester = Ref<RpcRequester>(requester->GetComponent<RpcRequester>());
-    Text* pinned = CommunityLabel(*page, "Pinned", {0, 260}, {900, 40});
+    Text* pinned = CommunityLightLabel(*page, "Pinned", {0, 260}, {900, 40});
     if (auto* pintop = CommunityService<PintopProxy>("PintopProxy"))
         pintop->_OnInteractionEvent.AddPersistentListener(pinned, &Text::setText);
     SceneObject* rows = CommunityList(*page, "Rows", {0, -20}, {1180, 480});

@@ -311,6 +311,11 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (p) p->RpcGetAllMissionPassGetReward();
     });
     all->setInteractable(false);
+    // turned off, while nothing waits, a plain grey whose caption still reads (the usual half see-through
+    // grey of a button turned off dimmed it into the dark window)
+    platform::ColorBlock colors = all->colors();
+    colors.disabledColor = platform::Color::FromBytes(170, 172, 180);
+    all->setColors(colors);
     Ref<platform::Button> allRef(all);
     config->_CanCollectAllBtnEvent.AddListener([allRef, count](bool on) {
         if (allRef) allRef->setInteractable(on);
@@ -618,6 +623,9 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     config->_PrefabObjectPool = pool;
     config->StageItemLayout = stages->transform();
     config->_contentScrollRect = stagesRect;
+    // the route scrolls the current stage to the middle of the screen (further right, the next one ran
+    // off its edge)
+    config->scrollOffsetVector2 = {150, 0};
     Ref<MainQuestConfigPanel> c(config);
     Ref<Text> remaining = EventText(*route, "Remaining", {0, 320}, {260, 40});
     Ref<Text> finalReward = EventText(*route, "FinalReward", {0, -250}, {500, 40});
@@ -1330,6 +1338,7 @@ void BuildMonthly(SceneObject& canvas, SceneObject& services) {
     // the chest
     SceneObject* chestObject = w::Panel(*window, "Chest", {520, 260}, false);
     chestObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 50, 30));
+    w::Backdrop(*chestObject);  // it opens over the rewards and the task
     auto* chest = chestObject->AddComponent<MonthlyTaskChest>();
     Ref<MonthlyTaskChest> ch(chest);
     Ref<SceneObject> chestRef(chestObject);

@@ -259,6 +259,10 @@ void BuildFishBoss(platform::SceneObject& o, const std::string& type, platform::
 void BuildFishEventCountDown(platform::SceneObject& canvas, PathProxy& path) {
     platform::SceneObject* root = canvas.CreateChild("EventCountDown");
     FishWeaponsRect(*root, {260, 48}, {0, 240});
+    // a dark plate of its own under the clock, which the table's backgrounds of any colour show through
+    auto* plate = root->AddComponent<platform::Image>();
+    plate->setColor(platform::Color::FromBytes(0, 0, 0, 190));
+    plate->setRaycastTarget(false);
     auto* control = root->AddComponent<EventConutDownControl>();
     auto* timer = root->AddComponent<CountDownTimerManager>();
     timer->_CountDownType = CountDownType::TransformToFormatMinute;

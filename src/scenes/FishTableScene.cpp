@@ -372,7 +372,7 @@ void BuildFishScoreBoard(platform::SceneObject& o, platform::Ref<FishScoreFinish
     platform::EnsureRectTransform(*amount)->setSizeDelta({200, 56});
     auto* text = amount->AddComponent<platform::Text>();
     text->setFontSize(30);
-    text->setColor(platform::Color::white());
+    text->setColor(platform::Color::FromBytes(40, 30, 10));  // dark on the board's gold
     text->setAlignment(platform::TextAnchor::MiddleCenter);
     o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(FishScoreBoardAnimator());
     auto* player = o.AddComponent<KeepScorePlayer>();

@@ -658,9 +658,10 @@ void BuildFishExchange(const FishWeaponsSetup& s) {
         BuildButtonLabel(*o, label);
         return t;
     };
-    // The currency: chips unless the player chose gold (the chip toggle is the one read first).
-    platform::Toggle* chipToggle = toggle("ChipToggle", "Chips", 130);
-    platform::Toggle* goldToggle = toggle("GoldToggle", "Gold", -130);
+    // The currency: chips unless the player chose gold (the chip toggle is the one read first); the two
+    // stand far enough apart for the ratio between them.
+    platform::Toggle* chipToggle = toggle("ChipToggle", "Chips", 150);
+    platform::Toggle* goldToggle = toggle("GoldToggle", "Gold", -150);
     manager->_toggleChip = platform::Ref<platform::Toggle>(chipToggle);
     manager->_toggleGold = platform::Ref<platform::Toggle>(goldToggle);
     manager->_inputGold = platform::Ref<platform::Text>(amount);

@@ -197,6 +197,7 @@ SceneObject* BuildGiftMessageRow(SceneObject& root, int32_t index, std::shared_p
     });
     Text* kind = GiftsLabel(*row, "Kind", {-520, 0}, {100, 40});
     Text* name = GiftsLabel(*nameButton->sceneObject(), "Nickname", {0, 0}, {176, 40});
+    name->setColor(platform::Color::FromBytes(40, 40, 50));  // dark on the name button's light plate
     Text* gold = GiftsLabel(*row, "Gold", {-220, 0}, {140, 40});
     Text* when = GiftsLabel(*row, "Time", {-70, 0}, {160, 40});
     Text* state = GiftsLabel(*row, "State", {80, 0}, {140, 40});
@@ -324,7 +325,7 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
                                                [](GiftPanel& b, const GiftProxy::GiftGoldData& d) { b.GoldDatac(d); });
 
     // the players gifts went to
-    w::Label(*page, "UsedPlayersTitle", "Sent to before", {-380, 150}, {300, 40});
+    GiftsLabel(*page, "UsedPlayersTitle", {-380, 150}, {300, 40})->setText("Sent to before");
     SceneObject* usedObject = page->CreateChild("UsedPlayers");
     platform::EnsureRectTransform(*usedObject)->setAnchoredPosition({-380, 100});
     SceneObject* usedRows = usedObject->CreateChild("Rows");
@@ -346,11 +347,12 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
     transfer->SetActive(false);
     parts->transfer = transfer;
     auto* players = transfer->AddComponent<GiftPlayerPanel>();
-    Text* me = GiftsLabel(*transfer, "MyName", {0, 180}, {560, 40});
-    Text* target = GiftsLabel(*transfer, "TargetName", {0, 130}, {560, 40});
-    Text* targetId = GiftsLabel(*transfer, "TargetID", {0, 80}, {560, 40});
-    Text* quota = GiftsLabel(*transfer, "Quota", {0, 30}, {560, 40});
-    Text* fee = GiftsLabel(*transfer, "Fee", {0, -20}, {560, 40});
+    // the texts right of the avatars, which stand clear of the receiver box's search button
+    Text* me = GiftsLabel(*transfer, "MyName", {30, 180}, {500, 40});
+    Text* target = GiftsLabel(*transfer, "TargetName", {30, 130}, {500, 40});
+    Text* targetId = GiftsLabel(*transfer, "TargetID", {30, 80}, {500, 40});
+    Text* quota = GiftsLabel(*transfer, "Quota", {30, 30}, {500, 40});
+    Text* fee = GiftsLabel(*transfer, "Fee", {30, -20}, {500, 40});
     players->_OnMyName.AddPersistentListener(me, [](Text& t, const std::string& v) { t.setText("From: " + v); });
     players->_OnTargetName.AddPersistentListener(target, [](Text& t, const std::string& v) { t.setText("To: " + v); });
     players->_OnTargetID.AddPersistentListener(targetId, [](Text& t, const std::string& v) { t.setText("ID: " + v); });
@@ -358,8 +360,8 @@ void BuildGiftSendPage(std::shared_ptr<GiftsParts> parts) {
         quota, [](Text& t, int64_t v) { t.setText(platform::Format("Today: {0:N0}", v)); });
     players->_OnFee.AddPersistentListener(fee, [](Text& t, int64_t v) { t.setText("Fee: " + std::to_string(v)); });
     // both sides' avatars, shown from their addresses as on the other panels
-    BindPhotoSticker(players->_OnMyAvatar, AddPhotoSticker(*transfer, "MyAvatar", -330, 180, 40, 40));
-    BindPhotoSticker(players->_OnTargetAvatar, AddPhotoSticker(*transfer, "TargetAvatar", -330, 130, 40, 40));
+    BindPhotoSticker(players->_OnMyAvatar, AddPhotoSticker(*transfer, "MyAvatar", -265, 180, 40, 40));
+    BindPhotoSticker(players->_OnTargetAvatar, AddPhotoSticker(*transfer, "TargetAvatar", -265, 130, 40, 40));
     Ref<GiftPlayerPanel> playersRef(players);
     players->_inputField = GiftsInput(*transfer, "AmountInput", {-80, -90}, {320, 60});
     players->_inputField->onValueChanged().AddListener([playersRef](const std::string& text) {

@@ -452,13 +452,16 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     redeem->_RpcRequester = LobbyArrivalRequester(*redeemObject);
     redeem->_maxLength = 20;
     SceneObject* panel = LobbyArrivalPanel(canvas, kLobbyRedeemPanel, {600, 320});
-    w::Label(*panel, "Title", "Redeem a code", {0, 120}, {500, 50});
+    // the panel's texts light on its dark plate
+    const platform::Color ink = platform::Color::FromBytes(236, 236, 244);
+    w::Label(*panel, "Title", "Redeem a code", {0, 120}, {500, 50})->setColor(ink);
     platform::Ref<RedeemProxy> ref(redeem);
     platform::InputField* input = w::Input(*panel, "Input", {0, 40}, [ref](const std::string& text) {
         if (ref) ref->CheckString(text);
     });
     redeem->inputField = platform::Ref<platform::InputField>(input);
     platform::Text* message = w::Label(*panel, "Message", "", {0, -30}, {540, 44});
+    message->setColor(ink);
     LobbyArrivalButton(*panel, "SendButton", "Redeem", {180, 64}, {-120, -110}, [ref] {
         if (ref) ref->Redeem();
     });
@@ -471,6 +474,7 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
     redeem->_Show.AddPersistentListener(message, [](platform::Text& t) { t.setText(""); });
     // the membership's time left, when the panel opens and after a code granted days
     platform::Text* status = w::Label(*panel, "PremiumStatus", "", {0, 85}, {500, 30});
+    status->setColor(ink);
     auto* expire = panel->AddComponent<PremiumExpireCheck>();
     expire->_OnPremiumExpireTime.AddPersistentListener(status, [](platform::Text& t, int32_t seconds) {
         t.setText("Premium: " + LobbyArrivalPremiumDays(seconds) + " days left");

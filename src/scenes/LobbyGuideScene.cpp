@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LanguageScenes.h"
@@ -150,9 +151,18 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
                         {240, 24}, {400.0f, 205.0f});
     guide._OnFreeMoneyPanel.AddPersistentListener(LobbyGuidePrompt(*money->sceneObject()),
                                                   &GuideFingerTrigger::AnimatorEnable);
-    // put under the first game tile by the guide
-    platform::Text* arrow = LobbyGuideLabel(canvas, kGuideGameArrow, CaptionOr("guideGameArrow", "Play here!"), {120, 22}, {0, 0});
-    guide._GameArrow = platform::Ref<platform::SceneObject>(arrow->sceneObject());
+    // put under the first game tile by the guide: the arrow's words on a dark plate of their own, since
+    // the tile's picture under them is any colour
+    platform::SceneObject* arrow = canvas.CreateChild(kGuideGameArrow);
+    platform::EnsureRectTransform(*arrow)->setSizeDelta({120, 22});
+    auto* plate = arrow->AddComponent<platform::Image>();
+    plate->setColor(platform::Color::FromBytes(20, 22, 34));
+    plate->setRaycastTarget(false);
+    LobbyGuideLabel(*arrow, "Label", CaptionOr("guideGameArrow", "Play here!"), {120, 22}, {0, 0})
+        ->sceneObject()
+        ->SetActive(true);
+    arrow->SetActive(false);
+    guide._GameArrow = platform::Ref<platform::SceneObject>(arrow);
 
     auto* starter = guide.sceneObject()->AddComponent<LobbyGuideStarter>();
     starter->_guide = platform::Ref<GuideFingerProxy>(&guide);
@@ -164,7 +174,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     // the `line`th line of the prompts' strip (the prompt names its entrance in its words)
     auto place = [](GuideFingerTrigger* trigger, int line) {
         platform::EnsureRectTransform(*trigger->sceneObject())
-            ->setAnchoredPosition({kLobbyGuideStripX, kLobbyGuideStripTop - kLobbyGuideStripPitch * static_cast<float>(line)});
+            ->setAnchoredPosition(
+                {kLobbyGuideStripX, kLobbyGuideStripTop - kLobbyGuideStripPitch * static_cast<float>(line)});
     };
     // lucky time: the lucky wheel, whose spins take the diamonds
     GuideFingerTrigger* lucky = prompt(kGuideLuckyTimePrompt, CaptionOr("guideLuckyTime", "Spin the lucky wheel!"));
@@ -177,10 +188,12 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     guide._OnMaryTimeClosePanel.AddPersistentListener(mary, &GuideFingerTrigger::AnimatorEnableFalse);
     // the free-spin box: first its button, then its pages
     guide.sceneObject()->AddComponent<GuideFingerDropDown>();
-    GuideFingerTrigger* freeSpin = prompt(kGuideFreeSpinPrompt, CaptionOr("guideFreeSpins", "Your free spins are here!"));
+    GuideFingerTrigger* freeSpin =
+        prompt(kGuideFreeSpinPrompt, CaptionOr("guideFreeSpins", "Your free spins are here!"));
     guide._OnFreeSpinStep1Panel.AddPersistentListener(freeSpin, &GuideFingerTrigger::AnimatorEnable);
     guide._OnFreeSpinStep2Panel.AddPersistentListener(freeSpin, [](GuideFingerTrigger& t, int32_t value) {
-        if (auto* text = t.GetComponent<platform::Text>()) text->setText(CaptionOr("guidePickFreeSpins", "Pick a game's free spins"));
+        if (auto* text = t.GetComponent<platform::Text>())
+            text->setText(CaptionOr("guidePickFreeSpins", "Pick a game's free spins"));
         t.AnimatorEnable(value);
     });
     guide._OnFreeSpinStep3Panel.AddPersistentListener(freeSpin,
@@ -201,7 +214,8 @@ void BuildLobbyGuideFinger(platform::SceneObject& canvas, GuideFingerProxy& guid
     place(heart, 2);
     // the binding: what the account still lacks, beside the settings
     GuideFingerTrigger* binding = prompt(kGuideBindingPrompt, "");
-    binding->_FBTelAnimator = platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
+    binding->_FBTelAnimator =
+        platform::Ref<platform::Animator>(binding->sceneObject()->AddComponent<platform::Animator>());
     guide._OnFBAndTelConnent.AddPersistentListener(binding, [](GuideFingerTrigger& t, int32_t status) {
         if (status < 0 || status > 2) {
             t.AnimatorEnableFalse();

@@ -196,11 +196,14 @@ MarqueeProxy* BuildNoticesMarquee(SceneObject& canvas, Vector2 at, float width) 
         channel.rect = platform::Ref<platform::RectTransform>(platform::RectTransform::Of(&texts));
     };
     lay(marquee->_allChannelPos, *strip, *strip);
-    // the urgent channel: one frame per colour over the strip, each the parent of its text
+    // the urgent channel: one frame per colour over the strip, each the parent of its text; a frame
+    // spans the strip at whatever size the screen's layout gives it, so that no plain notice shows beside
+    // an urgent one
     marquee->_urgentChannelPos.startPos = marquee->_allChannelPos.startPos;
     marquee->_urgentChannelPos.endPos = marquee->_allChannelPos.endPos;
     auto frame = [&](const char* name) {
         SceneObject* o = NoticesRect(*strip, name, {0, 0}, {width, 20});
+        platform::RectTransform::Of(o)->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         o->AddComponent<platform::Image>()->setRaycastTarget(false);
         o->AddComponent<platform::Mask>();
         o->SetActive(false);

@@ -150,10 +150,13 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     LockableEntrance(*strip, "luckyPick");
     auto* status = strip->sceneObject()->AddComponent<LuckyPickStatus>();
     status->_LuckyPickUIs.resize(5);
-    Ref<platform::Text> caption = strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    Ref<platform::Text> caption =
+        strip->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     status->_OpenEvent.AddListener([caption, s = Ref<LuckyPickStatus>(status)] {
-        if (caption && s) caption->setText(CaptionOr("lobbyLuckyPickCount", platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount),
-                                                    {std::to_string(s->luckyPickInfoData().finishCount)}));
+        if (caption && s)
+            caption->setText(CaptionOr("lobbyLuckyPickCount",
+                                       platform::Format("Pick {0}/5", s->luckyPickInfoData().finishCount),
+                                       {std::to_string(s->luckyPickInfoData().finishCount)}));
     });
     Ref<platform::Button> stripButton = strip;
     status->_LuckyPickBtnOn.AddListener([stripButton] {
@@ -182,11 +185,12 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     platform::Text* last = LobbyRewardsText(*panel, "LastCardText", {0, -160}, {400, 44}, "The ladder's last row");
     last->sceneObject()->SetActive(false);
     for (int i = 0; i < kLobbyRewardsCards; ++i) {
-        platform::Button* b = LobbyRewardsButton(*panel, platform::Format("Card{0}", i), "?", {-250.0f + 250.0f * i, 40},
-                                                 {200, 240});
+        platform::Button* b =
+            LobbyRewardsButton(*panel, platform::Format("Card{0}", i), "?", {-250.0f + 250.0f * i, 40}, {200, 240});
         auto* card = b->sceneObject()->AddComponent<LuckyPickReward>();
         card->_ChooseIndex = i;
         platform::Text* reward = LobbyRewardsText(*b->sceneObject(), "RewardText", {0, -80}, {190, 40});
+        reward->setColor(platform::Color::FromBytes(50, 50, 50));  // dark on the card's white face
         card->_CollectRewardDataEvent.AddPersistentListener(
             reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
         card->_BigRewardDataEvent.AddPersistentListener(reward, [](platform::Text& t, const CollectRewardData& r) {
@@ -244,17 +248,17 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
     });
     layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
     platform::Text* picture = LobbyRewardsText(*panel, "MapText", {-300, 250}, {300, 44});
-    layout->_OnAnimatorCtrlEvent.AddPersistentListener(
-        picture, [](platform::Text& t, const AnimatorCtrlInfo& info) { t.setText(platform::Format("Map {0}", info.value)); });
+    layout->_OnAnimatorCtrlEvent.AddPersistentListener(picture, [](platform::Text& t, const AnimatorCtrlInfo& info) {
+        t.setText(platform::Format("Map {0}", info.value));
+    });
     platform::Text* next = LobbyRewardsText(*panel, "NextMapText", {200, 250}, {400, 44});
     proxy->_OnChipSec.AddPersistentListener(
         next, [](platform::Text& t, int32_t s) { t.setText(platform::Format("Next map in {0} s", s)); });
     proxy->_OnNoChipSec.AddPersistentListener(next, [](platform::Text& t) { t.setText(""); });
     platform::Text* speedUp = LobbyRewardsText(*panel, "SpeedUpText", {0, -200}, {600, 44}, "Speed the next map up");
     speedUp->sceneObject()->SetActive(false);
-    proxy->_OnOpenTreasureMapSpeedUpEvent.AddListener([s = Ref<SceneObject>(speedUp->sceneObject())] {
-        LobbyRewardsShow(s, true);
-    });
+    proxy->_OnOpenTreasureMapSpeedUpEvent.AddListener(
+        [s = Ref<SceneObject>(speedUp->sceneObject())] { LobbyRewardsShow(s, true); });
 
     layout->_OnItemDataEvent.resize(kLobbyRewardsMapItems);
     Ref<TreasureMapProxy> p = proxy;
@@ -281,7 +285,8 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         using S = TreasureItem::eTreasureItemCollectState;
         item->_OnCollectStateEvents.resize(3);
         item->_OnCollectStateEvents[0].State = S::eCollect;
-        item->_OnCollectStateEvents[0].OnLayout.AddListener([state](const TreasureItemData&) { state(true, false, false); });
+        item->_OnCollectStateEvents[0].OnLayout.AddListener(
+            [state](const TreasureItemData&) { state(true, false, false); });
         item->_OnCollectStateEvents[1].State = S::eCollected;
         Ref<TreasureItem> itemRef = item;
         item->_OnCollectStateEvents[1].OnLayout.AddListener([state, itemRef](const TreasureItemData& data) {
@@ -296,13 +301,18 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
             ChestShowProxy::Instance()->OpenNormalAndChest(shown);
         });
         item->_OnCollectStateEvents[2].State = S::eLock;
-        item->_OnCollectStateEvents[2].OnLayout.AddListener([state](const TreasureItemData&) { state(false, false, true); });
+        item->_OnCollectStateEvents[2].OnLayout.AddListener(
+            [state](const TreasureItemData&) { state(false, false, true); });
         state(false, false, true);
         using L = TreasureItemButtonStatus::eTreasureItemState;
-        const std::vector<std::pair<L, const char*>> looks = {
-            {L::eCoin, "Gold"},           {L::eTicket, "Diamonds"},           {L::ePremium, "Premium"},
-            {L::eFinalCoin, "Final gold"}, {L::eFinalTicket, "Final diamonds"}, {L::eFinalPremium, "Final premium"},
-            {L::eEPoint, "E-points"},     {L::eFinalEPoint, "Final e-points"}};
+        const std::vector<std::pair<L, const char*>> looks = {{L::eCoin, "Gold"},
+                                                              {L::eTicket, "Diamonds"},
+                                                              {L::ePremium, "Premium"},
+                                                              {L::eFinalCoin, "Final gold"},
+                                                              {L::eFinalTicket, "Final diamonds"},
+                                                              {L::eFinalPremium, "Final premium"},
+                                                              {L::eEPoint, "E-points"},
+                                                              {L::eFinalEPoint, "Final e-points"}};
         for (const auto& [s, name] : looks) {
             look->_OnItemStateEvents.emplace_back();
             look->_OnItemStateEvents.back().State = s;
@@ -312,7 +322,8 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
                 });
         }
         layout->_OnItemDataEvent[static_cast<size_t>(i)].AddPersistentListener(item, &TreasureItem::Initialize);
-        layout->_OnItemDataEvent[static_cast<size_t>(i)].AddPersistentListener(look, &TreasureItemButtonStatus::Initialize);
+        layout->_OnItemDataEvent[static_cast<size_t>(i)].AddPersistentListener(look,
+                                                                               &TreasureItemButtonStatus::Initialize);
         collect->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->CheckAD();
         });
@@ -361,19 +372,25 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
 // ---- the stamp album ----
 
 // The stamps' pictures are the chat's emoji table: a stamp is an emoji the player owns.
-std::shared_ptr<const EmojiSpriteParameter> LobbyRewardsStampPictures() { return CommunityEmojiTable(); }
+std::shared_ptr<const EmojiSpriteParameter> LobbyRewardsStampPictures() {
+    return CommunityEmojiTable();
+}
 
 StampAlbumLable* LobbyRewardsStampLabel(SceneObject& list, StampAlbumLayout& layout, StampAlbumCollectProxy& collect) {
     const int n = list.childCount();
-    platform::Button* b = LobbyRewardsButton(list, platform::Format("Label{0}", n), "", {0, 200.0f - 64.0f * n}, {220, 56});
+    platform::Button* b =
+        LobbyRewardsButton(list, platform::Format("Label{0}", n), "", {0, 200.0f - 64.0f * n}, {220, 56});
     auto* label = b->sceneObject()->AddComponent<StampAlbumLable>();
     platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     label->_TitleEvent.AddPersistentListener(caption, &platform::Text::setText);
     platform::Button* get = LobbyRewardsButton(*b->sceneObject(), "CollectButton", "Collect", {170, 0}, {110, 50});
     get->sceneObject()->SetActive(false);
-    label->_CanCollectEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(true); });
-    label->_CannotCollectEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(false); });
-    label->_IsCollectedEvent.AddPersistentListener(get->sceneObject(), [](SceneObject& o, int32_t) { o.SetActive(false); });
+    label->_CanCollectEvent.AddPersistentListener(get->sceneObject(),
+                                                  [](SceneObject& o, int32_t) { o.SetActive(true); });
+    label->_CannotCollectEvent.AddPersistentListener(get->sceneObject(),
+                                                     [](SceneObject& o, int32_t) { o.SetActive(false); });
+    label->_IsCollectedEvent.AddPersistentListener(get->sceneObject(),
+                                                   [](SceneObject& o, int32_t) { o.SetActive(false); });
     Ref<StampAlbumLable> labelRef = label;
     get->onClick().AddListener([labelRef] {
         if (labelRef) labelRef->Collect();
@@ -397,8 +414,12 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     collect->_RpcRequester = proxy->_RpcRequester;
     auto* layout = panel->AddComponent<StampAlbumLayout>();
     Ref<StampAlbumLayout> layoutRef = layout;
-    panel->transform()->Find("CloseButton")->sceneObject()->GetComponent<platform::Button>()->onClick().AddListener(
-        [layoutRef] {
+    panel->transform()
+        ->Find("CloseButton")
+        ->sceneObject()
+        ->GetComponent<platform::Button>()
+        ->onClick()
+        .AddListener([layoutRef] {
             if (layoutRef) layoutRef->Close();
         });
     layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
@@ -413,7 +434,8 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     // the labels' list keeps its place: the block of labels here is never longer than the panel
     layout->startLableTopPos = 0;
     layout->lableHeight = 0;
-    platform::Text* title = LobbyRewardsText(*panel, "TitleText", {60, 260});
+    // the title over the strip of the page's stamps, both above the stamps and the labels' collect buttons
+    platform::Text* title = LobbyRewardsText(*panel, "TitleText", {60, 285});
     layout->_OnTitleEvent.AddPersistentListener(title, &platform::Text::setText);
     platform::Text* page = LobbyRewardsText(*panel, "PageText", {60, -190}, {200, 40});
     layout->_OnPageNumberEvent.AddPersistentListener(page, &platform::Text::setText);
@@ -432,6 +454,10 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     auto pictures = LobbyRewardsStampPictures();
     decompose->_parameter = pictures;
     decompose->_OnLayoutEvent.AddPersistentListener(dialog, &SceneObject::SetActive);
+    // it opens over the stamps, which are built after it
+    decompose->_OnLayoutEvent.AddPersistentListener(dialog, [](SceneObject& d, bool shown) {
+        if (shown) d.transform()->SetAsLastSibling();
+    });
     platform::Text* spare = LobbyRewardsText(*dialog, "AmountText", {0, 80}, {480, 44});
     decompose->_OnAmountEvent.AddPersistentListener(
         spare, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Break down {0} copies", n)); });
@@ -457,17 +483,22 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         cell->_stampTypes[1].Type = "exclusive";
         cell->_OnLayoutEvent.AddPersistentListener(o, &SceneObject::SetActive);
         cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
+        // the count on a plate of its own: the stamps' colours vary
+        SceneObject* plate = o->CreateChild("AmountPlate");
+        platform::EnsureRectTransform(*plate)->setSizeDelta({90, 36});
+        platform::EnsureRectTransform(*plate)->setAnchoredPosition({0, 40});
+        plate->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(26, 30, 56));
         platform::Text* amount = LobbyRewardsText(*o, "AmountText", {0, 40}, {120, 36});
-        cell->_OnAmountEvent.AddPersistentListener(amount,
-                                                   [](platform::Text& t, int32_t n) { t.setText(platform::Format("x{0}", n)); });
+        cell->_OnAmountEvent.AddPersistentListener(
+            amount, [](platform::Text& t, int32_t n) { t.setText(platform::Format("x{0}", n)); });
         platform::Button* down = LobbyRewardsButton(*o, "BreakDownButton", "Break", {0, -45}, {120, 50});
         cell->_OnBreakDownTipEvent.AddPersistentListener(down->sceneObject(), &SceneObject::SetActive);
         down->onClick().AddListener([c = Ref<StampAlbumTextureItem>(cell)] {
             if (c) c->OpenDecompose();
         });
         cell->_OnStampAlbumTextureItemEvent.AddPersistentListener(decompose, &StampAlbumDecompose::Initialize);
-        layout->_OnStampAlbumTextureDataEvent[static_cast<size_t>(i)].AddPersistentListener(cell,
-                                                                                            &StampAlbumTextureItem::Initialize);
+        layout->_OnStampAlbumTextureDataEvent[static_cast<size_t>(i)].AddPersistentListener(
+            cell, &StampAlbumTextureItem::Initialize);
     }
 
     // the collection bar and its tickets
@@ -495,16 +526,19 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         platform::EnsureRectTransform(*t)->setAnchoredPosition({300.0f + 70.0f * i, 0});
         auto* ticket = t->AddComponent<StampAlbumTicket>();
         platform::Text* amount = LobbyRewardsText(*t, "AmountText", {0, 0}, {60, 36});
-        ticket->_OnAmountEvent.AddPersistentListener(amount, [](platform::Text& x, int32_t n) { x.setText(std::to_string(n)); });
+        ticket->_OnAmountEvent.AddPersistentListener(
+            amount, [](platform::Text& x, int32_t n) { x.setText(std::to_string(n)); });
         platform::Text* got = LobbyRewardsText(*t, "Collected", {0, -30}, {60, 24}, "got");
         ticket->_OnCollectEvent.AddPersistentListener(got->sceneObject(), &SceneObject::SetActive);
-        bar->_OnStampAlbumTicketDataEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::Initialize);
-        bar->_OnPlayTicketItemEvent[static_cast<size_t>(i)].AddPersistentListener(ticket, &StampAlbumTicket::ShowCollectEffect);
+        bar->_OnStampAlbumTicketDataEvent[static_cast<size_t>(i)].AddPersistentListener(ticket,
+                                                                                        &StampAlbumTicket::Initialize);
+        bar->_OnPlayTicketItemEvent[static_cast<size_t>(i)].AddPersistentListener(ticket,
+                                                                                  &StampAlbumTicket::ShowCollectEffect);
     }
     layout->_OnStampAlbumTextureData.AddPersistentListener(bar, &StampAlbumCollectBar::Initialize);
     // the page's stamps at a glance: a strip of small cells under the title
     SceneObject* strip = widgets::Panel(*panel, "PageStamps", {600, 30}, true);
-    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 225});
+    platform::EnsureRectTransform(*strip)->setAnchoredPosition({60, 240});
     auto* grid = strip->AddComponent<StampTextureContent>();
     grid->_objectName = "StampCell";
     grid->_spawnCell = [pictures](SceneObject& parent) -> StampAlbumTextureItem* {
@@ -517,22 +551,23 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         cell->_OnTextureEvent.AddPersistentListener(image, &platform::Image::setSprite);
         return cell;
     };
-    layout->_StampAlbumCategoryDataEvent.AddPersistentListener(grid, [](StampTextureContent& g, const StampAlbumCategoryData& page) {
-        g.Despawn();
-        g.Initialize(page.listTextureData);
-    });
-    proxy->_OnStampAlbumDataEvent.AddPersistentListener(layout, &StampAlbumLayout::Initialize);
-    proxy->_OnStampAlbumChangeTextureDataEvent.AddListener(
-        [decomposeRef, b = Ref<StampAlbumCollectBar>(bar), barText = Ref<platform::Text>(barText), barShown,
-         showBar](const StampAlbumChangeTextureData& change) {
-            if (decomposeRef) decomposeRef->Close();
-            if (b) {
-                b->UpdateCollectBar(change);
-                b->PlayTicketItem();
-            }
-            barShown->first = change.myVal;
-            if (barText) showBar(*barText);
+    layout->_StampAlbumCategoryDataEvent.AddPersistentListener(
+        grid, [](StampTextureContent& g, const StampAlbumCategoryData& page) {
+            g.Despawn();
+            g.Initialize(page.listTextureData);
         });
+    proxy->_OnStampAlbumDataEvent.AddPersistentListener(layout, &StampAlbumLayout::Initialize);
+    proxy->_OnStampAlbumChangeTextureDataEvent.AddListener([decomposeRef, b = Ref<StampAlbumCollectBar>(bar),
+                                                            barText = Ref<platform::Text>(barText), barShown,
+                                                            showBar](const StampAlbumChangeTextureData& change) {
+        if (decomposeRef) decomposeRef->Close();
+        if (b) {
+            b->UpdateCollectBar(change);
+            b->PlayTicketItem();
+        }
+        barShown->first = change.myVal;
+        if (barText) showBar(*barText);
+    });
 
     // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
     platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
@@ -573,7 +608,8 @@ void LobbyRewardsLotteryHistory(SceneObject& canvas, SceneObject& lottery, Kelvo
     Ref<DynamicScrollContent> rows = LobbyRewardsRows(*panel, "HistoryRow", [](SceneObject& row) {
         auto* item = row.AddComponent<KelvoLotteryRecordItem>();
         platform::Text* id = LobbyRewardsText(row, "Id", {-330, 0}, {220, 40});
-        item->_OnLotteryId.AddPersistentListener(id, [](platform::Text& t, const std::string& v) { t.setText("Draw " + v); });
+        item->_OnLotteryId.AddPersistentListener(
+            id, [](platform::Text& t, const std::string& v) { t.setText("Draw " + v); });
         for (int b = 0; b < 5; ++b)
             item->_numberTexts.emplace_back(
                 LobbyRewardsText(row, platform::Format("Ball{0}", b), {-160.0f + 64.0f * b, 0}, {56, 40}));
@@ -612,10 +648,13 @@ void LobbyRewardsLotteryPrizes(SceneObject& canvas, SceneObject& lottery, KelvoL
         item->_OnPrizeType.AddPersistentListener(
             rank, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Prize {0}", n)); });
         platform::Text* gold = LobbyRewardsText(row, "Gold", {-120, 0}, {200, 40});
-        item->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
+        item->_OnGold.AddPersistentListener(gold,
+                                            [](platform::Text& t, double v) { t.setText(LobbyRewardsAmount(v)); });
         platform::Text* extra = LobbyRewardsText(row, "Event", {220, 0}, {440, 40});
         item->_OnEventStart.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
-        auto add = [](platform::Text& t, const std::string& part) { t.setText(t.text().empty() ? part : t.text() + " " + part); };
+        auto add = [](platform::Text& t, const std::string& part) {
+            t.setText(t.text().empty() ? part : t.text() + " " + part);
+        };
         item->_OnEventGold.AddPersistentListener(
             extra, [add](platform::Text& t, double v) { add(t, "+ " + LobbyRewardsAmount(v) + " gold"); });
         item->_OnEventTicket.AddPersistentListener(
@@ -648,8 +687,8 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     // the four paths go out side by side (the draw and its history at the opening); each path itself
     // carries one request at a time
     if (auto* web = proxy->sceneObject()->GetComponent<WebRequester>()) web->Sendcontinuously = true;
-    for (const char* path : {KelvoLotteryProxy::kLobbyPath, KelvoLotteryProxy::kInfoPath, KelvoLotteryProxy::kHistoryPath,
-                             KelvoLotteryProxy::kBetPath}) {
+    for (const char* path : {KelvoLotteryProxy::kLobbyPath, KelvoLotteryProxy::kInfoPath,
+                             KelvoLotteryProxy::kHistoryPath, KelvoLotteryProxy::kBetPath}) {
         CallAPI::APIEventSwitcher row;
         row.EventName = path;
         row.DefaultError.AddPersistentListener(proxy, &CallAPI::AlertErrorMessage);
@@ -666,11 +705,13 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     controller->_OnLotteryId.AddPersistentListener(
         draw, [](platform::Text& t, const std::string& id) { t.setText("Draw " + id); });
     platform::Text* picked = LobbyRewardsText(*panel, "NumbersText", {250, 60});
-    controller->_OnMyNumberList.AddPersistentListener(picked, [](platform::Text& t, const std::vector<int32_t>& numbers) {
-        std::string text;
-        for (int32_t n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
-        t.setText(text);
-    });
+    controller->_OnMyNumberList.AddPersistentListener(picked,
+                                                      [](platform::Text& t, const std::vector<int32_t>& numbers) {
+                                                          std::string text;
+                                                          for (int32_t n : numbers)
+                                                              text += (text.empty() ? "" : " ") + std::to_string(n);
+                                                          t.setText(text);
+                                                      });
     platform::Text* bets = LobbyRewardsText(*panel, "BetsText", {250, 0});
     controller->_OnPlayerBetsCount.AddPersistentListener(
         bets, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Bets placed: {0}", n)); });
@@ -691,16 +732,18 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     for (int i = 0; i < 5; ++i)
         prompt->_numberTexts.emplace_back(
             LobbyRewardsText(*balls, platform::Format("Ball{0}", i), {-140.0f + 70.0f * i, 0}, {60, 40}));
-    controller->_OnMyNumberList.AddPersistentListener(prompt, [](KelvoLotteryBetBallPrompt& b, const std::vector<int32_t>& n) {
-        for (auto& t : b._numberTexts)
-            if (t) t->setText("");
-        b.SetNumbers(n);
-    });
+    controller->_OnMyNumberList.AddPersistentListener(prompt,
+                                                      [](KelvoLotteryBetBallPrompt& b, const std::vector<int32_t>& n) {
+                                                          for (auto& t : b._numberTexts)
+                                                              if (t) t->setText("");
+                                                          b.SetNumbers(n);
+                                                      });
     SceneObject* prizeObject = widgets::Panel(*panel, "TopPrizeRow", {400, 44}, true);
     platform::EnsureRectTransform(*prizeObject)->setAnchoredPosition({250, 200});
     auto* prize = prizeObject->AddComponent<KelvoLotteryRewardItem>();
     platform::Text* prizeText = LobbyRewardsText(*prizeObject, "Text", {0, 0}, {400, 40});
-    prize->_OnGold.AddPersistentListener(prizeText, [](platform::Text& t, double g) { t.setText("1st " + LobbyRewardsAmount(g)); });
+    prize->_OnGold.AddPersistentListener(
+        prizeText, [](platform::Text& t, double g) { t.setText("1st " + LobbyRewardsAmount(g)); });
     prize->_OnEventPremiumDay.AddPersistentListener(prizeText, [](platform::Text& t, int32_t d) {
         t.setText(t.text() + platform::Format(" + {0} premium days", d));
     });
@@ -745,8 +788,10 @@ void LobbyRewardsLottery(SceneObject& canvas) {
         p->Numbers(c->_mySelectedNumbers);
         p->SendBet(type);
     };
-    platform::Button* bet = LobbyRewardsButton(*panel, "BetButton", "Bet diamonds", {0, -160}, {200, 60}, [send] { send("diamond"); });
-    platform::Button* ad = LobbyRewardsButton(*panel, "AdButton", "Bet by ad", {230, -160}, {200, 60}, [send] { send("ad"); });
+    platform::Button* bet =
+        LobbyRewardsButton(*panel, "BetButton", "Bet diamonds", {0, -160}, {200, 60}, [send] { send("diamond"); });
+    platform::Button* ad =
+        LobbyRewardsButton(*panel, "AdButton", "Bet by ad", {230, -160}, {200, 60}, [send] { send("ad"); });
     controller->_OnBetButton.AddPersistentListener(bet, &platform::Button::setInteractable);
     controller->_OnAdButton.AddPersistentListener(ad, &platform::Button::setInteractable);
     controller->_OnAdButtonActive.AddPersistentListener(ad->sceneObject(), &SceneObject::SetActive);
@@ -796,13 +841,14 @@ void LobbyRewardsLottery(SceneObject& canvas) {
 
 AccumulatValueActivityElement* LobbyRewardsActivity(SceneObject& list, AccumulatValueProxy& proxy) {
     const int n = list.childCount();
-    platform::Button* b = LobbyRewardsButton(list, platform::Format("Activity{0}", n), "", {0, 200.0f - 80.0f * n}, {600, 64});
+    platform::Button* b =
+        LobbyRewardsButton(list, platform::Format("Activity{0}", n), "", {0, 200.0f - 80.0f * n}, {600, 64});
     auto* element = b->sceneObject()->AddComponent<AccumulatValueActivityElement>();
     platform::Text* caption = b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
-    element->_OnTypeEvent.AddPersistentListener(caption, [](platform::Text& t, bool limited) {
-        t.setText(limited ? "Limited value offer" : "Value offer");
-    });
+    element->_OnTypeEvent.AddPersistentListener(
+        caption, [](platform::Text& t, bool limited) { t.setText(limited ? "Limited value offer" : "Value offer"); });
     platform::Text* mark = LobbyRewardsText(*b->sceneObject(), "CollectMark", {250, 0}, {80, 40}, "!");
+    mark->setColor(platform::Color::FromBytes(200, 30, 30));  // a red mark on the offer's light plate
     element->_OnCollectFlagEvent.AddPersistentListener(mark->sceneObject(), &SceneObject::SetActive);
     b->onClick().AddListener([e = Ref<AccumulatValueActivityElement>(element)] {
         if (e) e->ClickOpen();
@@ -818,7 +864,8 @@ AccumulatValueRewardElement* LobbyRewardsValueReward(SceneObject& bar, Accumulat
     o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 60, 30));
     auto* element = o->AddComponent<AccumulatValueRewardElement>();
     platform::Text* score = LobbyRewardsText(*o, "ScoreText", {0, 40}, {110, 36});
-    element->_OnScoreEvent.AddPersistentListener(score, [](platform::Text& t, int32_t s) { t.setText(std::to_string(s)); });
+    element->_OnScoreEvent.AddPersistentListener(score,
+                                                 [](platform::Text& t, int32_t s) { t.setText(std::to_string(s)); });
     platform::Text* reward = LobbyRewardsText(*o, "RewardText", {0, 5}, {110, 30});
     element->_OnRewardEvent.AddPersistentListener(
         reward, [](platform::Text& t, const CollectRewardData& r) { t.setText(LobbyRewardsAmount(r.Gold)); });
@@ -947,9 +994,11 @@ void LobbyRewardsReBirth(SceneObject& canvas) {
     platform::Text* status = LobbyRewardsText(*panel, "StatusText", {0, 60}, {800, 60});
     proxy->_OnOpenEvent.AddPersistentListener(panel, &panel_widgets::ShowObject);
     proxy->_OnCloseEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
-    proxy->_OnTreasureEvent.AddPersistentListener(status, [](platform::Text& t) { t.setText("The revival offer is on"); });
+    proxy->_OnTreasureEvent.AddPersistentListener(status,
+                                                  [](platform::Text& t) { t.setText("The revival offer is on"); });
     proxy->_OnCountDownEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
-        t.setText(platform::Format("The revival offer comes again in {0}:{1:00}:{2:00}", s / 3600, s / 60 % 60, s % 60));
+        t.setText(
+            platform::Format("The revival offer comes again in {0}:{1:00}:{2:00}", s / 3600, s / 60 % 60, s % 60));
     });
     LobbyRewardsEntry(canvas, "ReBirthButton", "Revive", 5, [p] {
         if (p) p->Open();
@@ -966,13 +1015,15 @@ void LobbyRewardsActivities(SceneObject& canvas, AccumulatValueProxy& value) {
     list->_spawnItem = [v](SceneObject& parent) -> SpecialiseActivityItem* {
         // one icon fills the block's place; more stand beside it
         const int n = parent.childCount();
-        platform::Button* b = LobbyRewardsButton(parent, platform::Format("Activity{0}", n), CaptionOr("lobbyOffer", "Offer"),
-                                                 {static_cast<float>(n) * kLobbyRewardsStepX, 0}, kLobbyRewardsEntrySize);
+        platform::Button* b =
+            LobbyRewardsButton(parent, platform::Format("Activity{0}", n), CaptionOr("lobbyOffer", "Offer"),
+                               {static_cast<float>(n) * kLobbyRewardsStepX, 0}, kLobbyRewardsEntrySize);
         auto* item = b->sceneObject()->AddComponent<SpecialiseActivityItem>();
         item->_OnStateEvents.resize(1);
-        item->_OnStateEvents[0]._OnSpecialiseActivityItemDataEvent.AddListener([v](const SpecialiseActivityItemData& d) {
-            if (v) v->GetAccumulateValueInfo(d);
-        });
+        item->_OnStateEvents[0]._OnSpecialiseActivityItemDataEvent.AddListener(
+            [v](const SpecialiseActivityItemData& d) {
+                if (v) v->GetAccumulateValueInfo(d);
+            });
         b->onClick().AddListener([i = Ref<SpecialiseActivityItem>(item)] {
             if (i) i->OnClick();
         });
@@ -996,7 +1047,8 @@ void LobbyRewardsTicketGame(SceneObject& canvas) {
     auto* item = entry->sceneObject()->AddComponent<TicketGameEntranceItem>();
     // the router's table of the ticket games: the entrance leads to the scene its row names
     item->_TicketGameParameter = TicketGameTable();
-    platform::Text* caption = entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+    platform::Text* caption =
+        entry->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
     item->_GameNameEvent.AddPersistentListener(caption, [](platform::Text& t, const std::string& name) {
         if (!name.empty()) t.setText(name == "JackAdventure" ? CaptionOr("lobbyJackAdventure", "Jack") : name);
     });
@@ -1021,7 +1073,8 @@ void LobbyRewardsTicketGame(SceneObject& canvas) {
         if (i && i->Status() == "online") i->GoToTicketGame();
     });
     // the ticket game of this season: JackAdventure, open
-    item->StartSetValue(platform::Json{{"type", "JackAdventure"}, {"status", "online"}, {"showRemaining", false}, {"remaining", 0}});
+    item->StartSetValue(
+        platform::Json{{"type", "JackAdventure"}, {"status", "online"}, {"showRemaining", false}, {"remaining", 0}});
 }
 
 void LobbyRewardsLuckyWords(SceneObject& canvas) {
@@ -1040,11 +1093,12 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [featureRef](LuckyWordsDownloadCtrl& g, const std::string&) {
-        if (!featureRef) return;
-        g.AssignObject(featureRef.get());
-        g.OpenSystem();
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
+                                                      [featureRef](LuckyWordsDownloadCtrl& g, const std::string&) {
+                                                          if (!featureRef) return;
+                                                          g.AssignObject(featureRef.get());
+                                                          g.OpenSystem();
+                                                      });
     entry->onClick().AddListener([g = Ref<LuckyWordsDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });

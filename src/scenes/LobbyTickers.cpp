@@ -220,7 +220,8 @@ void BuildTitleTickers(platform::SceneObject& canvas) {
     rect->setSizeDelta({300, 30});
     rect->setAnchoredPosition({0, 326});
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 20);
-    if (auto* amount = jackpot->GetComponent<platform::Text>()) amount->setColor(platform::Color::FromBytes(250, 210, 80));
+    if (auto* amount = jackpot->GetComponent<platform::Text>())
+        amount->setColor(platform::Color::FromBytes(250, 210, 80));
     platform::SceneObject* caption = jackpot->CreateChild("Caption");
     platform::RectTransform* captionRect = platform::EnsureRectTransform(*caption);
     captionRect->setSizeDelta({90, 30});
@@ -371,7 +372,8 @@ void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject&
                 }
                 pages->setName(kSimpleStore);
                 // its pages come to the front on their backdrop, as the lobby's windows laid out before
-                if (platform::Transform* canvas = pages->transform()->parent()) LayOutLobbyWindows(*canvas->sceneObject());
+                if (platform::Transform* canvas = pages->transform()->parent())
+                    LayOutLobbyWindows(*canvas->sceneObject());
                 self->AssignObject(pages.get());
                 self->Initialize();
             });
@@ -475,15 +477,19 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
     proxy->_OnGameWinRankMainDataEvent.AddPersistentListener(
         location, [](PlayerLocationDetection& l, const GameWinRankMainData&) { l.AppenPlayerLocation(); });
 
+    // the panel's texts light on its dark plate
+    const platform::Color ink = platform::Color::FromBytes(236, 236, 244);
     platform::SceneObject* title = panel->CreateChild("Title");
     // one line each, the title over the time left
     platform::EnsureRectTransform(*title)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 232}, {640, 30});
     platform::Text* titleText = LobbyTickerText(*title, 20);
+    titleText->setColor(ink);
     layout->_OnTopBonusEvent.AddPersistentListener(
         titleText, [](platform::Text& t, double bonus) { t.setText("Top bonus " + LobbyTickerAmount(bonus)); });
     platform::SceneObject* time = panel->CreateChild("TimeLeft");
     platform::EnsureRectTransform(*time)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 204}, {640, 24});
     platform::Text* timeText = LobbyTickerText(*time, 16);
+    timeText->setColor(ink);
     layout->_OnTimeEvent.AddPersistentListener(
         timeText, [](platform::Text& t, int32_t seconds) { t.setText(CountDownClock(seconds) + " left"); });
 
@@ -499,6 +505,7 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
             platform::SceneObject* row = week->CreateChild("Row" + std::to_string(i));
             platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 170.0f - 36.0f * static_cast<float>(i)});
             platform::Text* text = LobbyTickerText(*row, 14);
+            text->setColor(ink);
             auto* element = row->AddComponent<GameWinRankPlayerElement>();
             element->_OnScoreEvent.AddPersistentListener(
                 text, [element = platform::Ref<GameWinRankPlayerElement>(element)](platform::Text& t, double score) {

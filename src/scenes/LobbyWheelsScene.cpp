@@ -327,8 +327,10 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
         t->Play();
     });
     request->_requestFail.AddListener([collectRef] { LobbyWheelsShow(collectRef, true); });
-    // a coin flies from the lucky coin to the balance with the collected chips
+    // a coin flies from the lucky coin to the balance with the collected chips; it leaves from under the
+    // coin's own texts (drawn first of them), which the count-down going on again reads over
     SceneObject* coinObject = LobbyWheelsNode(*node, "FlyingCoin", {0, 0}, {40, 40});
+    coinObject->transform()->SetAsFirstSibling();
     coinObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 200, 40));
     coinObject->GetComponent<platform::Image>()->setRaycastTarget(false);
     auto* coin = coinObject->AddComponent<CoinController>();
@@ -447,17 +449,18 @@ void LobbyWheelsLittleMary(SceneObject& canvas) {
     runner->_stopWaitTime = 0.3f;
     platform::Button* spin = LobbyWheelsButton(*panel, "SpinButton", {0, -180}, "Spin", {200, 72});
     spin->sceneObject()->SetActive(false);
-    SceneObject* cardObject = LobbyWheelsNode(*panel, "Card", {0, 60}, {500, 200});
+    // in the ring's middle, between its two rows, which stay seen (the lit cell is the award's)
+    SceneObject* cardObject = LobbyWheelsNode(*panel, "Card", {0, 60}, {500, 130});
     cardObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 40, 110));
     auto* card = cardObject->AddComponent<LittleMaryAwardPerformance>();
     // the award, its kind and the button one under the other, inside the card
-    platform::Text* award = LobbyWheelsText(*cardObject, "AwardText", {0, 50}, {460, 60});
-    platform::Text* kind = LobbyWheelsText(*cardObject, "KindText", {0, -5}, {460, 40});
+    platform::Text* award = LobbyWheelsText(*cardObject, "AwardText", {0, 38}, {460, 44});
+    platform::Text* kind = LobbyWheelsText(*cardObject, "KindText", {0, 2}, {460, 28});
     card->_OnValueSet.AddPersistentListener(award,
                                             [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
     card->_OnChipShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("chips"); });
     card->_OnFreeSpinShow.AddPersistentListener(kind, [](platform::Text& t) { t.setText("free spins"); });
-    platform::Button* take = LobbyWheelsButton(*cardObject, "OkButton", {0, -64}, "OK", {140, 52});
+    platform::Button* take = LobbyWheelsButton(*cardObject, "OkButton", {0, -38}, "OK", {140, 44});
     cardObject->SetActive(false);
 
     Ref<LittleMaryProxy> p = proxy;

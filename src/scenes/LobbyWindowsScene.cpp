@@ -342,6 +342,7 @@ void BuildChannelButton(SceneObject& root) {
     button->setTargetGraphic(image);
     auto* item = root.AddComponent<ChannelsItem>();
     Text* label = w::Label(root, "Label", "", {0, 0}, {150, 50});
+    label->setColor(platform::Color::FromBytes(236, 236, 244));  // light on the button's green or grey
     item->_OnLanguageEvent.AddPersistentListener(label, &Text::setText);
     for (eChannels status : {eChannels::eSelf, eChannels::eOther}) {
         ChannelsEvent entry;
@@ -867,15 +868,16 @@ void BuildMailRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({1000, 60});
     auto* row = root.AddComponent<MailUIControl>();
     auto* look = root.AddComponent<MailButtonSwitcher>();
-    Text* name = WindowLabel(root, "Name", {-360, 0}, {260, 50});
-    Text* content = WindowLabel(root, "Content", {-40, 0}, {380, 50});
-    Text* amount = WindowLabel(root, "Amount", {240, 0}, {180, 50});
-    platform::Button* button = WindowButton(root, "Button", "Open", {420, 0}, {150, 50}, {});
+    // left to right inside the row: the avatar, the name, the content, the amount, the button, the picture
+    Text* name = WindowLabel(root, "Name", {-340, 0}, {220, 50});
+    Text* content = WindowLabel(root, "Content", {-65, 0}, {330, 50});
+    Text* amount = WindowLabel(root, "Amount", {185, 0}, {140, 50});
+    platform::Button* button = WindowButton(root, "Button", "Open", {340, 0}, {150, 50}, {});
     SceneObject* buttonObject = button->sceneObject();
     Text* caption = buttonObject->GetComponentInChildren<Text>();
     // the sender's avatar and the mail's picture, downloaded from their addresses
-    PhotoSticker* avatar = AddPhotoSticker(root, "Avatar", -470, 0, 40, 40);
-    PhotoSticker* picture = AddPhotoSticker(root, "Picture", 530, 0, 80, 50);
+    PhotoSticker* avatar = AddPhotoSticker(root, "Avatar", -475, 0, 40, 40);
+    PhotoSticker* picture = AddPhotoSticker(root, "Picture", 460, 0, 70, 50);
     for (int t = 0; t <= 2; ++t) {
         auto entry = std::make_shared<StateMailTypeEvent>();
         entry->State = static_cast<eMailMsgType>(t);
@@ -1143,21 +1145,22 @@ void BuildMailWindow(SceneObject& root) {
 
 // The detail view of one mail, beside the rows.
 MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request, Ref<MailProxyDownloadCtrl> bingo) {
-    SceneObject* detailObject = w::Panel(window, "Detail", {480, 560}, false);
-    platform::EnsureRectTransform(*detailObject)->setAnchoredPosition({390, -20});
+    // right of the rows' delete buttons, which it leaves seen
+    SceneObject* detailObject = w::Panel(window, "Detail", {440, 560}, false);
+    platform::EnsureRectTransform(*detailObject)->setAnchoredPosition({410, -20});
     detailObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 50, 80));
     auto* detail = detailObject->AddComponent<MailOpenPanel>();
     Ref<MailOpenPanel> ref(detail);
-    detail->_TitleText = WindowLabel(*detailObject, "Sender", {0, 240}, {440, 36});
-    Text* content = WindowLabel(*detailObject, "Content", {0, 195}, {440, 36});
-    Text* time = WindowLabel(*detailObject, "Time", {0, 155}, {440, 30});
-    Text* body = WindowLabel(*detailObject, "Body", {0, 80}, {440, 100});
+    detail->_TitleText = WindowLabel(*detailObject, "Sender", {0, 240}, {400, 36});
+    Text* content = WindowLabel(*detailObject, "Content", {0, 195}, {400, 36});
+    Text* time = WindowLabel(*detailObject, "Time", {0, 155}, {400, 30});
+    Text* body = WindowLabel(*detailObject, "Body", {0, 80}, {400, 100});
     SceneObject* banner = detailObject->CreateChild("Banner");
     platform::EnsureRectTransform(*banner)->setAnchoredPosition({0, 0});
-    Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {440, 36});
+    Text* bannerText = WindowLabel(*banner, "Text", {0, 0}, {400, 36});
     detail->_BannerImage = banner;
-    Text* amounts = WindowLabel(*detailObject, "Amounts", {0, -50}, {440, 36});
-    Text* endDate = WindowLabel(*detailObject, "EndDate", {0, -95}, {440, 30});
+    Text* amounts = WindowLabel(*detailObject, "Amounts", {0, -50}, {400, 36});
+    Text* endDate = WindowLabel(*detailObject, "EndDate", {0, -95}, {400, 30});
     detail->_OnContent.AddPersistentListener(content, &Text::setText);
     detail->_OnDetailContent.AddPersistentListener(body, &Text::setText);
     // a new body lays the view out again at once
@@ -1209,6 +1212,7 @@ struct LobbyWindowsCollectAllRun {
 void BuildMailChest(SceneObject& window, MailRequest* request, std::shared_ptr<LobbyWindowsCollectAllRun> run) {
     SceneObject* chestObject = w::Panel(window, "Chest", {560, 400}, false);
     chestObject->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(70, 50, 30));
+    w::Backdrop(*chestObject);  // it opens over the rows and the detail view
     auto* chest = chestObject->AddComponent<MailChest>();
     Text* title = WindowLabel(*chestObject, "Title", {0, 160}, {500, 40});
     Text* amounts = WindowLabel(*chestObject, "Amounts", {0, 115}, {500, 40});

@@ -57,6 +57,7 @@ using platform::SceneObject;
 
 constexpr int kLuckyWheelOuterCells = 16;
 constexpr int kLuckyWheelInnerCells = 8;
+constexpr float kLuckyWheelOuterRadius = 205.0f, kLuckyWheelInnerRadius = 115.0f;
 constexpr int kLuckyWheelTiers = 3;
 constexpr const char* kLuckyWheelLobbyAddress = "lobby";  // the lobby's scene address
 
@@ -322,13 +323,14 @@ void LuckyWheelTemplates() {
     }
 }
 
-// Lays `count` cells on a circle of `radius` under `parent`, cell 0 at the top, going clockwise.
+// Lays `count` cells on a circle of `radius` under `parent`, cell 0 at the top, going counter-clockwise:
+// a roll to cell i turns the ring clockwise by i cells' angle, which brings cell i up under the pointer.
 std::vector<Ref<platform::Transform>> LuckyWheelRing(SceneObject& parent, int count, float radius) {
     std::vector<Ref<platform::Transform>> cells;
     for (int i = 0; i < count; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
         SceneObject* cell = LuckyWheelNode(parent, platform::Format("Cell{0}", i),
-                                           {radius * std::sin(a), radius * std::cos(a)}, {60, 40});
+                                           {-radius * std::sin(a), radius * std::cos(a)}, {60, 40});
         cells.emplace_back(cell->transform());
     }
     return cells;
@@ -342,8 +344,9 @@ void LuckyWheelFace(SceneObject& parent, SceneObject*& outer, SceneObject*& inne
     inner = LuckyWheelNode(parent, "Inner", {0, 0}, {260, 260});
     outerRoot = outer->transform();
     innerRoot = inner->transform();
-    outerCells = LuckyWheelRing(*outer, kLuckyWheelOuterCells, 205);
-    innerCells = LuckyWheelRing(*inner, kLuckyWheelInnerCells, 100);
+    outerCells = LuckyWheelRing(*outer, kLuckyWheelOuterCells, kLuckyWheelOuterRadius);
+    // far enough out that no cell's value, wherever the ring stops, reaches the core's frame
+    innerCells = LuckyWheelRing(*inner, kLuckyWheelInnerCells, kLuckyWheelInnerRadius);
 }
 
 void BuildLuckyWheel(platform::Scene& scene) {
@@ -501,6 +504,7 @@ void BuildLuckyWheel(platform::Scene& scene) {
     // ---- the reward display ----
     SceneObject* reward = LuckyWheelNode(*canvas, "RewardDisplay", {-200, 20}, {360, 160});
     reward->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 60, 20));
+    panel_widgets::Backdrop(*reward);  // it opens over the wheel
     platform::Text* prize = LuckyWheelText(*reward, "PrizeText", {0, 30}, {320, 60});
     platform::Button* ok = LuckyWheelButton(*reward, "OkButton", {0, -45}, "OK", {120, 52});
     reward->SetActive(false);
@@ -621,22 +625,34 @@ void BuildLuckyWheel(platform::Scene& scene) {
     auto framed = [f = Ref<LuckyWheelWinFrame>(frame), frameKind](platform::Vector2 at, platform::Vector2 size) {
         if (f) f->Play(at, size, *frameKind);
     };
-    outerRoll->_OnStop.AddListener([m, innerRef, framed] {
+    // where a ring's won cell rests on the wheel: a stop leaves the ring up to half a cell off the pointer,
+    // and the frame goes round the cell itself rather than across it and a neighbour; the pointer's place
+    // when the cell is not known
+    auto wonCellAt = [wheelRef = Ref<SceneObject>(wheel)](const std::vector<Ref<platform::Transform>>& cells,
+                                                          int32_t index, platform::Vector2 pointer) {
+        if (!wheelRef || index < 0 || static_cast<size_t>(index) >= cells.size() || !cells[static_cast<size_t>(index)])
+            return pointer;
+        const platform::Vector3 at =
+            wheelRef->transform()->InverseTransformPoint(cells[static_cast<size_t>(index)]->position());
+        return platform::Vector2{at.x, at.y};
+    };
+    outerRoll->_OnStop.AddListener([m, innerRef, framed, wonCellAt] {
         if (!m) return;
         if (m->IndexArr()[1] != -1 && innerRef) {
             innerRef->Roll();
             return;
         }
-        framed({0, 205}, {72, 52});
+        framed(wonCellAt(m->_wheelItems, m->IndexArr()[0], {0, kLuckyWheelOuterRadius}), {72, 52});
         m->WinPrize();
     });
-    innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core), framed] {
+    innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core), framed, wonCellAt] {
         if (!m) return;
         if (m->IndexArr()[2] != -1 && c) {
             c->Roll();
             return;
         }
-        framed({0, 100}, {72, 52});
+        // wide enough for an inner value, the larger of the two rings' texts
+        framed(wonCellAt(m->_wheelInnerItems, m->IndexArr()[1], {0, kLuckyWheelInnerRadius}), {84, 44});
         m->WinPrize();
     });
     // the core turns onto its stop; its prize shows when its animation ends

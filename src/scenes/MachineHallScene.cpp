@@ -178,6 +178,13 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
     info->_listButton = HallButton(*panel, "ListButton", "Greetings", {200, 56}, {250, 170}, [ref] {
         if (ref) ref->OpenList();
     });
+    // the page shown has its tab's button turned off: that tab shows gold, its caption as readable as
+    // the others' (the usual half see-through grey of a button turned off dimmed it into the dark panel)
+    for (platform::Button* tab : {info->_winningButton.get(), info->_graphButton.get(), info->_listButton.get()}) {
+        platform::ColorBlock colors = tab->colors();
+        colors.disabledColor = platform::Color::FromBytes(250, 215, 110);
+        tab->setColors(colors);
+    }
     info->_HoldMachineImage = HallMarker(*panel, "HoldImage", {60, 60}, {-380, 240});
     info->_OnHoldSprite.AddPersistentListener(
         info->_HoldMachineImage.get(), [](SceneObject& o, const std::string& sprite) {

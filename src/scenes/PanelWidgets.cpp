@@ -20,6 +20,12 @@
 
 namespace scenes::panel_widgets {
 
+namespace {
+// The plate of a button that cannot be pressed: a mid grey, clearly not the white of one that can, on
+// which the dark caption still reads.
+constexpr platform::Color kDisabledPlate = platform::Color::FromBytes(165, 165, 170);
+}  // namespace
+
 std::string WholeAmount(double value) {
     return platform::Format("{0:N0}", AnswerValue::Whole(value).value_or(0));
 }
@@ -47,10 +53,10 @@ platform::Button* Button(platform::SceneObject& parent, const std::string& name,
     rect->setAnchoredPosition(at);
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(o->AddComponent<platform::Image>());
-    // a button that takes no taps now is greyed but stays opaque: the default half-clear tint lets a dark
-    // panel through, and the dark caption no longer reads on it
+    // a button that cannot be pressed greys out opaque: the default half see-through tint lets a dark
+    // window show through its plate, and its dark caption no longer reads there
     platform::ColorBlock colors = button->colors();
-    colors.disabledColor = platform::Color::FromBytes(170, 170, 170);
+    colors.disabledColor = kDisabledPlate;
     button->setColors(colors);
     BuildButtonLabel(*o, caption);
     if (click) button->onClick().AddListener(std::move(click));

@@ -86,6 +86,17 @@ platform::Button* ProfileButtonAt(SceneObject& parent, const std::string& name, 
     return button;
 }
 
+// A tab of the own profile's record pages: a dark plate, under the light captions a tab shows open
+// (white) and closed (a see-through pink).
+platform::Button* ProfileTabAt(SceneObject& parent, const std::string& name, const std::string& caption,
+                               platform::Vector2 at, std::function<void()> click) {
+    platform::Button* tab = ProfileButtonAt(parent, name, caption, at, {200, 60}, std::move(click));
+    if (auto* plate = tab->sceneObject()->GetComponent<platform::Image>())
+        plate->setColor(platform::Color::FromBytes(40, 25, 60));
+    if (auto* label = tab->sceneObject()->GetComponentInChildren<Text>(true)) label->setColor(kProfileTabOpenColor);
+    return tab;
+}
+
 // A full-screen panel with a backdrop that takes the taps meant for the lobby under it.
 SceneObject* ProfilePanel(SceneObject& canvas, const char* name) {
     SceneObject* panel = w::Panel(canvas, name, {1280, 720}, false);
@@ -469,15 +480,15 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     auto* games = gamePage->AddComponent<ProfileGameRecord>();
     // every record on a recycled list ("GameRecord/List/Content/Row<i>"), each row filled by its index;
     // the account tab sizes it to the records at each load
-    DynamicScrollContent* gameRows = ScrollRowsList(
-        *gamePage, "GameRecordRow", {0, -26}, {1160, 448}, {1160, 52}, [](SceneObject& row) {
+    DynamicScrollContent* gameRows =
+        ScrollRowsList(*gamePage, "GameRecordRow", {0, -26}, {1160, 448}, {1160, 52}, [](SceneObject& row) {
             using G = GameRecordBoardItem;
             auto* item = row.AddComponent<G>();
             const std::pair<const char*, StringEvent G::*> fields[] = {{"Name", &G::_OnGameNameText},
-                                                                        {"Room", &G::_OnRoomInfoText},
-                                                                        {"Bet", &G::_OnBetText},
-                                                                        {"Win", &G::_OnWinText},
-                                                                        {"Time", &G::_OnTimeText}};
+                                                                       {"Room", &G::_OnRoomInfoText},
+                                                                       {"Bet", &G::_OnBetText},
+                                                                       {"Win", &G::_OnWinText},
+                                                                       {"Time", &G::_OnTimeText}};
             float x = -580.0f + 116.0f;
             for (const auto& [name, event] : fields) {
                 ShowText((*item).*event, ProfileLabel(row, name, {x, 0}, {222, 44}));
@@ -550,32 +561,31 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     };
     Ref<SceneObject> accountObject(accountPage), gameObject(gamePage), luckyObject(luckyPage),
         depositObject(depositPage), diamondObject(diamondPage);
-    platform::Button* accountTab = ProfileButtonAt(*panel, "AccountBtn", "Account", {-500, 310}, {200, 60}, [=] {
+    platform::Button* accountTab = ProfileTabAt(*panel, "AccountBtn", "Account", {-500, 310}, [=] {
         closeAll();
         only(accountObject.get());
         if (accountRef) accountRef->OpenProfileAccount();
         if (updateRef) updateRef->SycnProfile();
         if (tabsRef) tabsRef->ChangeButtonLayoutOrder(0);
     });
-    platform::Button* gameTab = ProfileButtonAt(*panel, "GameRecordBtn", "Games", {-290, 310}, {200, 60}, [=] {
+    platform::Button* gameTab = ProfileTabAt(*panel, "GameRecordBtn", "Games", {-290, 310}, [=] {
         closeAll();
         only(gameObject.get());
         if (gamesRef) gamesRef->OpenProfileGameRecord();
         if (tabsRef) tabsRef->ChangeButtonLayoutOrder(1);
     });
-    platform::Button* luckyTab =
-        ProfileButtonAt(*panel, "LuckyTimeRecordBtn", "Lucky time", {-80, 310}, {200, 60}, [=] {
-            closeAll();
-            only(luckyObject.get());
-            if (luckyRef) luckyRef->OpenProfileLuckyTimeRecord();
-            if (tabsRef) tabsRef->ChangeButtonLayoutOrder(2);
-        });
-    ProfileButtonAt(*panel, "DepositRecordBtn", "Purchases", {130, 310}, {200, 60}, [=] {
+    platform::Button* luckyTab = ProfileTabAt(*panel, "LuckyTimeRecordBtn", "Lucky time", {-80, 310}, [=] {
+        closeAll();
+        only(luckyObject.get());
+        if (luckyRef) luckyRef->OpenProfileLuckyTimeRecord();
+        if (tabsRef) tabsRef->ChangeButtonLayoutOrder(2);
+    });
+    ProfileTabAt(*panel, "DepositRecordBtn", "Purchases", {130, 310}, [=] {
         closeAll();
         only(depositObject.get());
         if (depositRef) depositRef->VipInfoUpdate();
     });
-    ProfileButtonAt(*panel, "DiamondRecordBtn", "Diamonds", {340, 310}, {200, 60}, [=] {
+    ProfileTabAt(*panel, "DiamondRecordBtn", "Diamonds", {340, 310}, [=] {
         closeAll();
         only(diamondObject.get());
         if (diamondRef) diamondRef->GemInfoUpdate(0);

@@ -97,6 +97,7 @@ void BuildRewardDisplay(SceneObject& canvas) {
     auto* group = panel->AddComponent<RewardGroupManager>();
     proxy->_RewardGroupManager = group;
     Text* title = RewardDisplayLabel(*panel, "Title", {0, 220}, {800, 60});
+    title->setColor(platform::Color::FromBytes(236, 236, 244));  // light on the panel's dark plate
     group->_SetTitleEvent.AddPersistentListener(title, &Text::setText);
 
     SceneObject* items = panel->CreateChild(kRewardItems);
@@ -137,7 +138,8 @@ void BuildRewardDisplay(SceneObject& canvas) {
 
     // The chest display: the chest shows while it opens, then the panel shows the rest.
     SceneObject* chest = nullptr;
-    if (auto prefab = platform::PrefabRegistry::Find(kChestDisplay)) chest = platform::Object::Instantiate(*prefab, canvas.transform());
+    if (auto prefab = platform::PrefabRegistry::Find(kChestDisplay))
+        chest = platform::Object::Instantiate(*prefab, canvas.transform());
     if (!chest) chest = platform::BuildTemplate(kChestDisplay, BuildChestDisplay, canvas.transform());
     chest->setName(kChestDisplay);
     Text* chestLevel = chest->transform()->Find("Level")->sceneObject()->GetComponent<Text>();

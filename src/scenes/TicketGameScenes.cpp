@@ -620,6 +620,9 @@ void BuildSambaTicket(platform::Scene& scene) {
         platform::Text* caption =
             b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
         platform::Text* bonus = TicketGameText(*b->sceneObject(), "Bonus", {0, -28}, {200, 22});
+        // a dark plate, under its light caption and bonus line, enabled or dimmed while a game runs
+        b->sceneObject()->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(52, 72, 140));
+        caption->setColor(platform::Color::white());
         auto& events = panel->_TicketGameEvents[static_cast<size_t>(i)];
         events._useDiamondEvent.AddPersistentListener(
             caption, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v) + " diamonds"); });
@@ -668,8 +671,9 @@ void BuildSambaTicket(platform::Scene& scene) {
                                                   [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
         button->_SelectAnimator.AddPersistentListener(
             look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(255, 200, 60)); });
+        // a light grey, under which the dark caption of a button not picked still reads
         button->_NotSelectAnimator.AddPersistentListener(
-            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(120, 120, 120)); });
+            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(170, 170, 170)); });
         b->onClick().AddListener([c = Ref<SambaTicketChoosePlayer>(chooser), i] {
             if (c) c->SelectButtonIndex(i);
         });

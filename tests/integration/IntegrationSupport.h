@@ -18,14 +18,26 @@
 #include <vector>
 
 #include "DevServer.h"
+#include "app/LayoutCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/data/Json.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/GlyphRaster.h"
 
 namespace glix::integration {
+
+// The first fault the layout check finds on the screen of `scene` that names an object under `under` (a
+// panel's path): a picture over part of it, a picture off the screen, a colour that does not read, ...;
+// empty when it reads, or when there is no font face to draw its texts with.
+inline std::string LayoutUnread(const std::string& scene, const std::string& under = "") {
+    if (!platform::GlyphRaster::available()) return {};
+    for (const std::string& found : LayoutCheck::Faults(scene))
+        if (found.find(under) != std::string::npos) return found;
+    return {};
+}
 
 // Calls `step` (one engine frame) until `done` holds; false once `limit` of the wall clock has passed, so
 // a hung exchange cannot hang the test. The frames run as fast as they are stepped: while a request of

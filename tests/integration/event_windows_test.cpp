@@ -203,6 +203,9 @@ TEST_F(EventWindowsTest, AMonthlyTaskIsCollectedItsPointsExchangedAndTheNextTask
     // 50 points buy the first reward; the second needs 100
     EXPECT_FALSE(Pressable(monthly + "Rewards/Reward1"));
     TapWhen(monthly + "Rewards/Reward0");
+    // the chest opens on its own backdrop: nothing of the panel shows half covered around it
+    ASSERT_TRUE(StepUntil([&] { return Shown(monthly + "Chest/ChestClose"); }));
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", "MonthlyTaskPanel/"), "");
     TapWhen(monthly + "Chest/ChestClose");
     ASSERT_TRUE(ShowsText(monthly + "Rewards/Reward0/Times", "1/1"));
     EXPECT_FALSE(Pressable(monthly + "Rewards/Reward0"));

@@ -110,6 +110,10 @@ TEST_F(LobbyRewardsTest, AMapItemThatAsksForAVideoIsCollectedAfterTheAdsReward) 
 
 TEST_F(LobbyRewardsTest, AFinishedStampCategoryIsCollectedAndTheAlbumComesBack) {
     ASSERT_TRUE(Tap("LobbyCanvas/StampAlbumButton"));
+    // the page's strip of small stamps stands clear of the labels' collect buttons, the stamps' counts
+    // on plates of their own
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton"); }));
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", "StampAlbumLayout/"), "");
     TapWhenShown("LobbyCanvas/StampAlbumLayout/CategoryList/Label0/CollectButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/RewardPanel/CloseButton"); }));
     Json log = Log();

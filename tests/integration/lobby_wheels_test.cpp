@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include <string>
@@ -19,7 +20,9 @@
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -152,6 +155,8 @@ TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntil
     Tap("LobbyCanvas/LittleMaryPanel/SpinButton");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/Card"); }));
     EXPECT_EQ(TextAt("LobbyCanvas/LittleMaryPanel/Card/AwardText"), "3,000");
+    // the card stands between the ring's rows, the cells' values whole
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", "LobbyCanvas/LittleMaryPanel/"), "");
     // the lamp stopped on the server's cell: "lm4", the fourth of the ring
     auto* light = platform::SceneObject::Find("LobbyCanvas/LittleMaryPanel/Ring/Cell3/AwardChip(Clone)/Light");
     ASSERT_NE(light, nullptr);
@@ -185,6 +190,50 @@ TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
     EXPECT_EQ(log["diamond"], 10);  // 20 diamonds less the tier's 10
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), log["chip"].get<double>());
+}
+
+// A spin that stops on a ring leaves the ring up to half a cell off the pointer: the frame blinks round
+// the won cell where it rests, not across it and its neighbour. The prize's display over the wheel hides
+// the wheel whole; once it is closed the frame, round a ring's cell or the core, crosses no cell's value.
+TEST_F(LobbyWheelsTest, TheWinFrameGoesRoundTheWonCellWhereItsRingStopped) {
+    ASSERT_NO_FATAL_FAILURE(OpenLuckyWheel());
+    auto middle = [](const std::string& path) {
+        const platform::CanvasRenderer::PixelBox box =
+            platform::CanvasRenderer::ScreenBoxOf(*platform::RectTransform::Of(platform::SceneObject::Find(path)));
+        return platform::Vector2{(box[0] + box[2]) / 2.0f, (box[1] + box[3]) / 2.0f};
+    };
+    auto unread = [] { return glix::integration::LayoutUnread("LuckyWheel"); };
+    struct Case {
+        Json index;
+        const char* cell;  // the won cell; none for the core
+        float up;  // how far above the wheel's middle it rests at least: under the pointer, give or take half a cell
+    };
+    // an outer cell of chips; through the outer lucky cell onto an inner one; through both onto the core
+    for (const Case& c :
+         {Case{Json::array({3, nullptr, nullptr}), "Outer/Cell3", 190},
+          Case{Json::array({4, 3, nullptr}), "Inner/Cell3", 100}, Case{Json::array({4, 0, 2}), nullptr, 0}}) {
+        SCOPED_TRACE(c.cell ? c.cell : "the core");
+        platform::Random::InitState(5);
+        Control("POST", "/__control/luckyWheel", {{"uid", uid_}, {"index", c.index}});
+        Control("POST", "/__control/game/balance", {{"uid", uid_}, {"diamond", 20}});
+        PlayerProxy::Instance()->Ticket(20);
+        Tap("WheelCanvas/SpinButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RewardDisplay"); }, std::chrono::seconds(30)));
+        if (c.cell) {
+            const platform::Vector2 frame = middle("WheelCanvas/Wheel/WinFrame"),
+                                    cell = middle(std::string("WheelCanvas/Wheel/") + c.cell),
+                                    wheel = middle("WheelCanvas/Wheel");
+            EXPECT_GT(cell.y - wheel.y, c.up);
+            EXPECT_GT(std::abs(cell.x - wheel.x), 4.0f);  // the ring rests off the pointer
+            EXPECT_NEAR(frame.x, cell.x, 1.5f);
+            EXPECT_NEAR(frame.y, cell.y, 1.5f);
+        }
+        EXPECT_EQ(unread(), "");
+        Tap("WheelCanvas/RewardDisplay/OkButton");
+        ASSERT_TRUE(
+            StepUntil([&] { return !Shown("WheelCanvas/RewardDisplay") && Shown("WheelCanvas/Wheel/WinFrame/Lit"); }));
+        EXPECT_EQ(unread(), "");
+    }
 }
 
 TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShownRowsMoveDownOne) {

@@ -247,11 +247,14 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     EXPECT_EQ(engine_->FindComponent<platform::Text>(rows + "Mail1/Mail01/OpenButton/Amounts")->text(),
               "Gold 1,000, Diamonds 2");
 
+    // nothing of the mail window is half covered, by the chest or the detail
+    auto unread = [] { return glix::integration::LayoutUnread("Lobby", "LobbyCanvas/MailPanel/"); };
     const double gold = PlayerProxy::Instance()->Gold(), diamonds = PlayerProxy::Instance()->Ticket();
     ASSERT_TRUE(Tap(rows + "Mail1/Mail01/CollectButton"));
     ASSERT_TRUE(
         StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Chest") && Shown(rows + "Mail1/Mail01/DeleteButton"); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Chest/Title")->text(), "Welcome back");
+    EXPECT_EQ(unread(), "");
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + 1000);
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), diamonds + 2);
     EXPECT_FALSE(Shown(rows + "Mail1/Mail01/CollectButton"));
@@ -271,8 +274,10 @@ TEST_F(LobbyWindowsTest, TheMailWindowsRowsAndDetailCollectOnceWithTheServersBal
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"); }));
     EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/MailPanel/Detail/Sender")->text(), "System");
     EXPECT_TRUE(Shown("LobbyCanvas/MailPanel/Detail/BackButton"));
+    EXPECT_EQ(unread(), "");
     ASSERT_TRUE(Tap("LobbyCanvas/MailPanel/Detail/DetailOpenBoxButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MailPanel/Detail/DetailDeleteButton"); }));
+    EXPECT_EQ(unread(), "");
     EXPECT_EQ(PlayerProxy::Instance()->Chip(), chips + 500);
     std::vector<std::string> names;
     for (auto* item :

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
@@ -52,6 +55,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
   protected:
     void EveryFrame() override {
         WatchFreeGameCells();
+        WatchDareZuduzaEffects();
         const std::string scene = ActiveScene();
         // back from a free game: the balance the client shows beside the server's, once its win notice is up
         if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
@@ -134,6 +138,37 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             block->_OnStop.AddListener([this, block](const Response&) { ranks_.push_back(block->_currentRank); });
         }
     }
+    // DareZuduza's window is shrunk to stand between the info bar and the spin button: each lock, wild, hint
+    // and win effect shown on it stays inside the window's cells (a few pixels of a cell's gap aside), off
+    // the balance and the buttons around the window.
+    void WatchDareZuduzaEffects() {
+        const std::string scene = ActiveScene();
+        if (scene.rfind(big_reels::kDareZuduza, 0) != 0 || !SlotsMachine::IsExist()) return;
+        using Box = platform::CanvasRenderer::PixelBox;
+        Box cells{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+        for (auto* view : SlotsMachine::Instance()->SlotModule_GetWindowSymbols()) {
+            const auto* rect = view ? platform::RectTransform::Of(view->sceneObject()) : nullptr;
+            if (!rect) continue;
+            const Box b = platform::CanvasRenderer::ScreenBoxOf(*rect);
+            cells = {std::min(cells[0], b[0]), std::min(cells[1], b[1]), std::max(cells[2], b[2]),
+                     std::max(cells[3], b[3])};
+        }
+        if (cells[0] >= cells[2]) return;
+        constexpr int kGap = 4;
+        for (const char* root : {"Canvas/EffectRoot", "Canvas/DareZuduzaWildEffects", "Canvas/DareZuduzaWindow"}) {
+            platform::SceneObject* o = engine_->Find(root);
+            if (!o) continue;
+            for (auto* image : o->GetComponentsInChildren<platform::Image>()) {
+                if (!image->isShown()) continue;
+                const Box b = platform::CanvasRenderer::ShownBoxOf(*image->rectTransform());
+                if (b[0] >= b[2] || b[1] >= b[3]) continue;
+                ++dareEffects_;
+                if (b[0] < cells[0] - kGap || b[1] < cells[1] - kGap || b[2] > cells[2] + kGap ||
+                    b[3] > cells[3] + kGap)
+                    dareEffectsOff_.insert(image->sceneObject()->name());
+            }
+        }
+    }
     Json Stand(const std::string& gameId) {
         return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId,
                                           Json());
@@ -153,6 +188,8 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::string backFromFree_;
     std::vector<int> dareCells_;
     int spreads_ = 0;
+    int dareEffects_ = 0;                   // DareZuduza's effect pictures seen on its window, frame by frame
+    std::set<std::string> dareEffectsOff_;  // those that reached past the window's cells
 };
 
 TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceAsItsTotal) {
@@ -178,6 +215,8 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30, 30}));
     EXPECT_EQ(spreads_, 1);
     EXPECT_EQ(levels_, (std::vector<int>{1, 2, 3}));
+    EXPECT_GT(dareEffects_, 0);
+    EXPECT_TRUE(dareEffectsOff_.empty()) << ::testing::PrintToString(dareEffectsOff_);
     // the free games of both, each played once, and each title back with the server's balance
     for (const char* id : {"9705", "9706"}) {
         const Json f = Stand(id)["free"];

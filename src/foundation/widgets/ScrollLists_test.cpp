@@ -275,6 +275,17 @@ TEST_F(ChatRowsTest, ReloadShowsTheInitialPositionOnlyAfterTheFrameEnds) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-5);
 }
 
+TEST_F(ChatRowsTest, AReloadWhileTheListIsClosedTakesTheInitialPositionAtOnce) {
+    // an answer that fills the list after its window closed
+    Build({40, 60, 80}, 100);
+    list->_InitPosition = 0;
+    scroll->setVerticalNormalizedPosition(1);
+    list->sceneObject()->SetActive(false);
+    list->ReloadItmes();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-5);
+    EXPECT_FALSE(LoggedError("inactive"));
+}
+
 TEST_F(ChatRowsTest, ClearingTheListEmptiesTheSharedHeightsAndTheContent) {
     Build({40, 60}, 100);
     std::shared_ptr<ScrollRectContentTool::ElementList> shared = list->ScrollRectElementToolList();

@@ -57,13 +57,23 @@ void ScrollRectContentTool::ReloadItmesWithOldPosition() {
 }
 
 void ScrollRectContentTool::UpdateScroll() {
+    // a list filled while its window is closed (an answer that came after the close) takes its place at
+    // once: an inactive object runs no routine, and nothing lays it out before it shows again
+    if (!isActiveAndEnabled()) {
+        PlaceAtStart();
+        return;
+    }
     StartCoroutine(ScrollToBottom());
 }
 
 platform::Routine ScrollRectContentTool::ScrollToBottom() {
     co_await platform::EndOfFrame{};
+    PlaceAtStart();
+}
+
+void ScrollRectContentTool::PlaceAtStart() {
     platform::ScrollRect* view = scrollRect();
-    if (!view) co_return;
+    if (!view) return;
     view->setVerticalNormalizedPosition(_InitPosition);
     if (view->verticalScrollbar()) view->verticalScrollbar()->setValue(_InitPosition);
 }

@@ -54,6 +54,8 @@ class ScrollRectContentTool : public platform::Component {
 
   private:
     platform::Routine ScrollToBottom();
+    // The view at its start place (`_InitPosition`), the scroll bar with it.
+    void PlaceAtStart();
     void SetContentHeight(float height);
 
     std::shared_ptr<ElementList> _ScrollRectElementToolList = std::make_shared<ElementList>();

@@ -185,6 +185,27 @@ TEST_F(CallAPITest, ARequestEndedWithoutAnAnswerFreesItsRowAndUndoesItsCallerOnc
     }
 }
 
+TEST_F(CallAPITest, APathStillOutWaitsForItsAnswerWhenTheOneSentBeforeItEnds) {
+    // a window that asks two paths at once: the one sent first answers before the other
+    proxy_->_apiEventSwitchers = {Row("/api/rank", "rank"), Row("/api/tier", "tier")};
+    int undone = 0;
+    for (const char* path : {"/api/rank", "/api/tier"})
+        proxy_->GetRequest(
+            path, "POST", Json(), Json(), [this, path](const Json&) { log_.push_back(std::string(path) + " ran"); },
+            [&undone] { ++undone; });
+    ASSERT_EQ(http_.count(), 2u);
+    AnswerWith("200", 0);
+    Step(5);
+    EXPECT_EQ(undone, 0);
+    EXPECT_TRUE(proxy_->_apiEventSwitchers[1].Sending);
+    EXPECT_TRUE(web_->IsRequesting());
+    AnswerWith("200", 1);
+    EXPECT_EQ(undone, 0);
+    EXPECT_FALSE(web_->IsRequesting());
+    EXPECT_EQ(log_, (std::vector<std::string>{"rank.sending", "tier.sending", "/api/rank ran", "rank.success",
+                                              "/api/tier ran", "tier.success"}));
+}
+
 TEST_F(CallAPITest, ARequestThatCannotGoOutUndoesItsCaller) {
     struct Case {
         const char* name;

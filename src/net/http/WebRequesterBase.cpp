@@ -87,20 +87,52 @@ bool WebRequesterBase::_Request(Request request, int32_t timeOut) {
         return false;
     }
     platform::Coroutine started = StartCoroutine(_Send(request));
-    // A send that ended at once (dropped, or answered within the call) leaves no mark; the mark may
-    // already name a resend that its handling started.
-    if (started.isRunning()) _Coroutine = started;
+    // A send that ended at once (dropped, or answered within the call) is not kept.
+    std::erase_if(_sends, [](const platform::Coroutine& send) { return !send.isRunning(); });
+    if (started.isRunning()) {
+        _Coroutine = started;
+        _sends.push_back(started);
+    }
     return static_cast<bool>(started);
 }
 
 void WebRequesterBase::StopRequest() {
-    StopCoroutine(_Coroutine);
+    // each stopped send releases its own request (its InFlight mark)
+    std::vector<platform::Coroutine> sends;
+    sends.swap(_sends);
+    for (const platform::Coroutine& send : sends) StopCoroutine(send);
     _Coroutine = {};
-    if (_current) {
-        Release(_current);
-        _current.reset();
-    }
 }
+
+// A send's request counted as out from its start until it ends; a send stopped before its end releases
+// its request. A transport that sends continuously carries several at a time, and carries a request
+// until the last of them ends, whichever order they end in.
+class WebRequesterBase::InFlight {
+  public:
+    InFlight(WebRequesterBase& owner, Request request) : owner_(&owner), request_(std::move(request)) {
+        ++owner_->_inFlight;
+    }
+    ~InFlight() {
+        if (!ended_ && owner_) {
+            End();
+            owner_->Release(request_);
+        }
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+    void End() {
+        if (ended_) return;
+        ended_ = true;
+        if (!owner_) return;
+        --owner_->_inFlight;
+        if (owner_->_current == request_) owner_->_current.reset();
+    }
+
+  private:
+    platform::Ref<WebRequesterBase> owner_;
+    Request request_;
+    bool ended_ = false;
+};
 
 bool WebRequesterBase::CheckRequestData(const std::string& uri, const platform::Hash128& hash,
                                         const std::string& bundleName) {
@@ -138,16 +170,16 @@ platform::Routine WebRequesterBase::_Send(Request request) {
     if (_errorCount > 0) {
         // A failure of this transport is still being dealt with: its dialog or resend goes on.
         Release(request);
-        _Coroutine = {};
         co_return;
     }
     liveRequests().push_back(request);
     _current = request;
+    InFlight mark(*this, request);
     request->Send();
-    platform::HttpRequest* inFlight = request.get();
-    co_await platform::WaitUntil{[inFlight] { return inFlight->isDone(); }};
-    _Coroutine = {};
-    if (_current == request) _current.reset();
+    platform::HttpRequest* sent = request.get();
+    co_await platform::WaitUntil{[sent] { return sent->isDone(); }};
+    // no longer out: what handling the answer sends is not refused as a second request
+    mark.End();
     // A request released while it was in flight (a scene unload) has nothing left to hand on.
     if (request->isDisposed()) co_return;
     if (!IsFail(*request)) {

@@ -36,7 +36,7 @@ class WebRequesterBase : public platform::Component {
     BytesEvent _OnBytes;             // scene listeners that take an answer body instead of the requester
     Event<> _OnErrorReLoad;          // scene listeners that load again, from some failure dialogs
     BoolEvent _OnCacheLoading;       // the answer of a cache check
-    platform::Coroutine _Coroutine;  // the running send: the in-flight mark
+    platform::Coroutine _Coroutine;  // the latest send
     int32_t _errorCount = 0;         // failures not yet dealt with; new sends are dropped meanwhile
     int32_t _errorReBootCount = 0;   // resends after a missing network since the last success
     static constexpr int32_t _errorCountLimit = 3;
@@ -54,7 +54,8 @@ class WebRequesterBase : public platform::Component {
     // Hands a token refresh to the refresh component of the same scene object.
     virtual bool UpdateToken(bool isGameToken) = 0;
     bool UpdateGlixToken() { return UpdateToken(false); }
-    bool IsRequesting() const { return _Coroutine.isRunning(); }
+    // Whether a request of this transport is out: any of them, when it sends continuously.
+    bool IsRequesting() const { return _inFlight > 0; }
 
     // False for status 200, true for every other status (0 when none arrived).
     static bool IsFail(const platform::HttpRequest& request);
@@ -72,6 +73,7 @@ class WebRequesterBase : public platform::Component {
     static void ReleaseAll(std::vector<Request>& list);
 
   private:
+    class InFlight;
     bool _Request(Request request, int32_t timeOut);
     platform::Routine _Send(Request request);
     void Release(const Request& request);
@@ -83,5 +85,7 @@ class WebRequesterBase : public platform::Component {
                               const Request& request);
     static Request Build(const std::string& method, const std::string& uri, const rpc_form::Pairs& headers);
 
-    Request _current;  // the request of the running send
+    Request _current;                         // the request of the latest send
+    int32_t _inFlight = 0;                    // sends whose request is out and not yet ended
+    std::vector<platform::Coroutine> _sends;  // the running sends, which StopRequest stops
 };

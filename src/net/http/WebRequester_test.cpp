@@ -230,11 +230,24 @@ TEST_F(WebRequesterTest, BusyTransportRefusesAndHeadersWithoutValueAreSkipped) {
     EXPECT_TRUE(web_->RequestGetText("https://api.test/b", {}));
     EXPECT_EQ(http_.count(), 2u);
 
-    // A stopped send leaves the transport ready for the next request.
+    // Stopped sends leave the transport ready for the next request.
     web_->Sendcontinuously = false;
     web_->StopRequest();
     EXPECT_FALSE(web_->IsRequesting());
     EXPECT_TRUE(web_->RequestGetText("https://api.test/c", {}));
+}
+
+TEST_F(WebRequesterTest, AContinuousTransportCarriesARequestUntilTheLastOfItsSendsEnds) {
+    web_->Sendcontinuously = true;
+    ASSERT_TRUE(web_->RequestGetText("https://api.test/a", {}));
+    ASSERT_TRUE(web_->RequestGetText("https://api.test/b", {}));
+    ASSERT_EQ(http_.count(), 2u);
+    http_.Answer(200, "", {}, 0);  // the first one sent ends first
+    Step(3);
+    EXPECT_TRUE(web_->IsRequesting());
+    http_.Answer(200, "", {}, 1);
+    Step(3);
+    EXPECT_FALSE(web_->IsRequesting());
 }
 
 TEST_F(WebRequesterTest, EachTransportClassCountsItsOwnSilentResends) {

@@ -37,11 +37,13 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/ReelStopEventManager.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/win/WinPlayer.h"
 #include "titles/TitleAmounts.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
@@ -709,17 +711,31 @@ constexpr int32_t kDareZuduzaColumns = 5;
 constexpr int32_t kDareZuduzaLevels = 3;
 
 // The title scene's reel and row pitch, and how far the 5 x 6 machine is shrunk and lifted to stand
-// above the spin button and below the screen's top.
+// above the spin button and below the info bar (the balance and the diamond meter).
 constexpr float kDareZuduzaReelPitch = 150.0f;
 constexpr float kDareZuduzaRowPitch = 140.0f;
-constexpr float kDareZuduzaScale = 0.62f;
-constexpr float kDareZuduzaLift = 45.0f;
+constexpr float kDareZuduzaScale = 0.58f;
+constexpr float kDareZuduzaLift = 22.0f;
+
+// A cell of the fitted machine on the screen: the size of its locks and of the effects on it.
+platform::Vector2 DareZuduzaCellSize() {
+    return {kDareZuduzaReelPitch * kDareZuduzaScale, kDareZuduzaRowPitch * kDareZuduzaScale};
+}
 
 void DareZuduzaFitMachine(const scenes::SlotTitleScene& title) {
     if (!title.machine) return;
     platform::RectTransform* rect = platform::EnsureRectTransform(*title.machine->sceneObject());
     rect->setLocalScale({kDareZuduzaScale, kDareZuduzaScale, 1.0f});
     rect->setAnchoredPosition({0.0f, kDareZuduzaLift});
+    // the win effects stand under the canvas's effect root, beside the shrunk machine: each takes the
+    // machine's scale, so that it covers its symbol and not its neighbours or the buttons
+    if (!title.win) return;
+    auto* scales = title.machine->sceneObject()->AddComponent<SlotModule_EffectScaleManager>();
+    const auto reels = static_cast<int32_t>(title.machine->SlotModule_WindowColumnCount());
+    for (int32_t reel = 0; reel < reels; ++reel)
+        scales->_ScaleInfo.push_back({reel, {kDareZuduzaScale, kDareZuduzaScale, 1.0f}});
+    title.win->_ChangeScaleWithSymbol = true;
+    title.win->_EffectScaleManager = scales;
 }
 
 // The centre of a reel-major cell of the fitted machine.
@@ -775,7 +791,11 @@ void BuildDareZuduza(platform::Scene& scene) {
     scenes::SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.canvas || !title.spin) return;
     DareZuduzaFitMachine(title);
-    TrainRowsEffects(title, {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown", "Hint_ScatterA"});
+    // the wilds and hints each cover one cell of the fitted machine
+    if (title.effectPool)
+        for (const char* name : {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown", "Hint_ScatterA"})
+            scenes::AddPassingEffectTemplate(title.effectPool->transform(), name, title.assets.hitEffect,
+                                             DareZuduzaCellSize());
     give->_EffectData = {"DareZuduza_WildUp", "DareZuduza_WildMid", "DareZuduza_WildDown"};
     platform::SceneObject* wildEffects = TrainRowsNode(title, "DareZuduzaWildEffects");
     DareZuduzaPassTaps(*wildEffects);
@@ -793,7 +813,9 @@ void BuildDareZuduza(platform::Scene& scene) {
     for (const auto& entry : rows->LockData)
         for (int32_t cell : entry.SymbolList) {
             platform::SceneObject* lock = window->CreateChild("Lock" + std::to_string(cell));
-            platform::EnsureRectTransform(*lock)->setAnchoredPosition(DareZuduzaCellAt(cell));
+            platform::RectTransform* at = platform::EnsureRectTransform(*lock);
+            at->setAnchoredPosition(DareZuduzaCellAt(cell));
+            at->setSizeDelta(DareZuduzaCellSize());
             lock->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 85, 80));
             locks.push_back({cell, lock});
         }
@@ -867,7 +889,9 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
     for (int32_t level = 1; level <= kDareZuduzaLevels; ++level) {
         const int32_t row = kDareZuduzaLevels - level;
         platform::SceneObject* cover = covers->CreateChild("Row" + std::to_string(row));
-        platform::EnsureRectTransform(*cover)->setAnchoredPosition({0, DareZuduzaCellAt(2 * kDareZuduzaRows + row).y});
+        platform::RectTransform* at = platform::EnsureRectTransform(*cover);
+        at->setAnchoredPosition({0, DareZuduzaCellAt(2 * kDareZuduzaRows + row).y});
+        at->setSizeDelta({DareZuduzaCellSize().x * kDareZuduzaColumns, DareZuduzaCellSize().y});
         cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 470, 80));
         expend->_ArrExpendAnimator.push_back(cover);
     }

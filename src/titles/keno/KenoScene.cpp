@@ -21,6 +21,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
+#include "slot/present/score/HighScoreEffect.h"
 #include "titles/TitleAmounts.h"
 #include "titles/keno/KenoShowExtra.h"
 
@@ -51,13 +52,29 @@ platform::Text* KenoSceneText(platform::SceneObject& parent, const std::string& 
     return text;
 }
 
+// A drawn ball's number, centred on a light plate of its own: the ball's look is a picture whose colour
+// no text colour reads on in every case.
+void KenoSceneBallNumber(platform::SceneObject& ball) {
+    platform::SceneObject* plate = KenoSceneRect(ball, "NumberPlate", {24, 20}, {0, 0});
+    auto* look = plate->AddComponent<platform::Image>();
+    look->setColor(platform::Color::FromBytes(240, 238, 230));
+    look->setRaycastTarget(false);
+    platform::Text* number = KenoSceneText(ball, "Number", "");
+    platform::RectTransform::Of(number->sceneObject())->setSizeDelta({28, 28});
+    number->setFontSize(13);
+    number->setAlignment(platform::TextAnchor::MiddleCenter);
+    number->setColor(platform::Color::FromBytes(30, 30, 40));
+    number->setRaycastTarget(false);
+}
+
 // a mark under a ball or a row, shown by one of its looks
 platform::SceneObject* KenoSceneMark(platform::SceneObject& parent, const std::string& name) {
     platform::SceneObject* mark = KenoSceneRect(parent, name, {48, 48}, {0, 0});
     // a look of its own colour (a picture's name would stand over the ball's number)
     platform::Color look = platform::Color::FromBytes(90, 140, 200);  // picked, and a row that hit
     if (name == "NormalHit" || name == "ExtraHit") look = platform::Color::FromBytes(250, 190, 60);
-    if (name == "NormalNoHit" || name == "ExtraNoHit") look = platform::Color::FromBytes(120, 120, 130);
+    // a picked ball the draw missed: greyed, light enough for its dark number
+    if (name == "NormalNoHit" || name == "ExtraNoHit") look = platform::Color::FromBytes(165, 165, 172);
     if (name == "WhiteHint" || name == "YellowHint") look = platform::Color::FromBytes(240, 230, 150);
     if (name == "Hit") look = platform::Color::FromBytes(60, 110, 70);
     auto* image = mark->AddComponent<platform::Image>();
@@ -72,6 +89,11 @@ platform::Button* KenoSceneButton(platform::SceneObject& canvas, const std::stri
     platform::SceneObject* o = KenoSceneRect(canvas, name, {120, 50}, at);
     auto* button = o->AddComponent<platform::Button>();
     button->setTargetGraphic(o->AddComponent<platform::Image>());
+    // shut during a draw, greyed but opaque: its dark caption reads on it (half see-through, it took the
+    // dark screen's colour)
+    platform::ColorBlock colors = button->colors();
+    colors.disabledColor = platform::Color::FromBytes(165, 165, 172);
+    button->setColors(colors);
     scenes::BuildButtonLabel(*o, caption);
     return button;
 }
@@ -142,7 +164,7 @@ std::vector<platform::Ref<platform::SceneObject>> KenoSceneSlots(platform::Scene
                                                     {(static_cast<float>(i) - count / 2.0f) * 30.0f, 0});
         slot->AddComponent<platform::Image>()->setSprite(
             platform::Sprite::Create("KenoShowExtra_" + name + "Ball", 28, 28));
-        KenoSceneText(*slot, "Number", "");
+        KenoSceneBallNumber(*slot);
         slot->SetActive(false);
         slots.push_back(slot);
     }
@@ -183,7 +205,7 @@ KenoShowExtraBallRollPlayer* KenoSceneRoller(platform::SceneObject& canvas, cons
         platform::SceneObject* ball = KenoSceneRect(*root.sceneObject(), "RollingBall", {28, 28}, {0, 0});
         ball->AddComponent<platform::Image>()->setSprite(
             platform::Sprite::Create(white ? "KenoShowExtra_WhiteBall" : "KenoShowExtra_YellowBall", 28, 28));
-        KenoSceneText(*ball, "Number", "");
+        KenoSceneBallNumber(*ball);
         ball->AddComponent<KenoSceneBallFlight>()->player = ref;
         return ball;
     };
@@ -191,6 +213,41 @@ KenoShowExtraBallRollPlayer* KenoSceneRoller(platform::SceneObject& canvas, cons
         return KenoSceneRect(*root.sceneObject(), "LandingBall", {28, 28}, {0, 0});
     };
     return player;
+}
+
+// While a big win counts in the effects' root, a plate hides the whole board under it: the win's panel is
+// wider than the board but not as tall, and balls half covered above and below it could be neither read
+// nor aimed at.
+class KenoSceneBigWinCover : public platform::Component {
+  public:
+    platform::Ref<platform::SceneObject> cover;
+
+  protected:
+    void LateUpdate() override {
+        if (!cover) return;
+        bool counting = false;
+        const platform::SceneObject& root = *sceneObject();
+        for (int i = 0; i < root.childCount() && !counting; ++i) {
+            const platform::SceneObject* child = root.child(i);
+            counting = child->activeSelf() && child->GetComponent<SlotModule::HighScoreEffect>() != nullptr;
+        }
+        if (cover->activeSelf() != counting) cover->SetActive(counting);
+    }
+};
+
+void KenoSceneCoverUnderBigWin(platform::SceneObject& effects, const platform::SceneObject& board) {
+    const auto* boardRect = platform::RectTransform::Of(&board);
+    if (!boardRect) return;
+    // the board's balls with a margin round them
+    const platform::Vector2 size = boardRect->sizeDelta();
+    platform::SceneObject* cover =
+        KenoSceneRect(effects, "BigWinCover", {size.x + 20.0f, size.y + 24.0f}, boardRect->anchoredPosition());
+    auto* look = cover->AddComponent<platform::Image>();
+    look->setColor(platform::Color::FromBytes(20, 22, 34));
+    look->setRaycastTarget(false);
+    cover->transform()->SetAsFirstSibling();
+    cover->SetActive(false);
+    effects.AddComponent<KenoSceneBigWinCover>()->cover = cover;
 }
 
 std::shared_ptr<const SlotModule::KenoShowExtraPayTableParameter> KenoScenePayTable(
@@ -378,7 +435,10 @@ void BuildKenoShowExtra(platform::Scene& scene) {
                 event->AddPersistentListener(button, [](platform::Button& bt, bool on) { bt.setInteractable(on); });
     board->CheckButtonState();
     // the win effects (the big win's plate) show over the board and its buttons, built after them
-    if (platform::Transform* effects = canvas.transform()->Find("EffectRoot")) effects->SetAsLastSibling();
+    if (platform::Transform* effects = canvas.transform()->Find("EffectRoot")) {
+        effects->SetAsLastSibling();
+        KenoSceneCoverUnderBigWin(*effects->sceneObject(), *boardObject);
+    }
 
     // the reconnect: the last draw of the machine entry on screen
     auto* reconnect = players->AddComponent<KenoShowReconnectProxy>();

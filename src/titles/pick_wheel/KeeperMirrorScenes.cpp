@@ -459,6 +459,18 @@ void BuildRoroveZuridi(platform::Scene& scene) {
         });
 }
 
+// A pick item's score at `y` on its picture, light on a dark plate of its own: the picture under it does
+// not keep one colour (a picked chest is dimmed).
+platform::Text* RoroveZuridiItemScore(SceneObject& item, float y) {
+    constexpr platform::Vector2 kPlate{140, 28};
+    auto* plate = kit::Rect(item, "ScorePlate", kPlate, {0, y})->AddComponent<platform::Image>();
+    plate->setColor(platform::Color::FromBytes(30, 24, 48));
+    plate->setRaycastTarget(false);
+    platform::Text* score = kit::Label(item, "Score", kPlate, {0, y});
+    score->setAlignment(platform::TextAnchor::MiddleCenter);
+    return score;
+}
+
 SlotTitleScene RoroveZuridiBonusTitle(platform::Scene& scene, const char* name) {
     SlotTitleSceneSetup setup;
     setup.sceneName = name;
@@ -605,8 +617,9 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
                          {"Open", "", 1.0f, {}, true},
                          {"Reset", "Reset", 0.3f}});
     for (int32_t i = 0; i < kKeeperMirrorMirrors; ++i) {
+        // five mirrors left of the queen, who stands above the chat button
         SceneObject* m = kit::Picture(*row, "Mirror" + std::to_string(i), "RoroveZuridi_Mirror", {170, 240},
-                                      {(static_cast<float>(i) - 2.0f) * 190.0f, 0})
+                                      {(static_cast<float>(i) - 2.0f) * 185.0f, 0})
                              ->sceneObject();
         auto* button = m->AddComponent<platform::Button>();
         auto* item = m->AddComponent<RoroveZuridi::RoroveZuridi_BonusGameItem>();
@@ -621,7 +634,7 @@ void BuildRoroveZuridiMirrors(platform::Scene& scene) {
         item->_SelectPrincess = node("SelectPrincess", "RoroveZuridi_Princess");
         item->_NonSelectQueen = node("NonSelectQueen", "RoroveZuridi_Queen_Dark");
         item->_NonSelectPrincess = node("NonSelectPrincess", "RoroveZuridi_Princess_Dark");
-        platform::Text* score = kit::Label(*m, "Score", {160, 40}, {0, -95});
+        platform::Text* score = RoroveZuridiItemScore(*m, -95);
         item->_ItemScore.AddPersistentListener(score,
                                                [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
         auto show = [](SceneObject& o) { o.SetActive(true); };
@@ -728,7 +741,7 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
         bad->SetActive(false);
         item->_Good.AddPersistentListener(good, [](SceneObject& g) { g.SetActive(true); });
         item->_Bad.AddPersistentListener(bad, [](SceneObject& b) { b.SetActive(true); });
-        platform::Text* score = kit::Label(*o, "Score", {160, 40}, {0, -85});
+        platform::Text* score = RoroveZuridiItemScore(*o, -78);
         item->_ItemScore.AddPersistentListener(score,
                                                [](platform::Text& t, int64_t v) { t.setText(std::to_string(v)); });
         platform::Ref<RoroveZuridi::RoroveZuridi_BonusGame2Item> itemRef = item;
@@ -740,8 +753,12 @@ void BuildRoroveZuridiGoodBad(platform::Scene& scene) {
         });
     }
     player->Init();
-    SceneObject* figures =
-        kit::Picture(*title.canvas, "Figures", "RoroveZuridi_QueenAndPrincess", {220, 220}, {-520, 150})->sceneObject();
+    // the queen and the princess right of the chests, above the chat button, taking no taps (over the left
+    // column they hid its buttons, and their corner covered the first chest)
+    platform::Image* figuresLook =
+        kit::Picture(*title.canvas, "Figures", "RoroveZuridi_QueenAndPrincess", {160, 220}, {540, 170});
+    figuresLook->setRaycastTarget(false);
+    SceneObject* figures = figuresLook->sceneObject();
     auto* figuresAni = kit::Animate(*figures, kit::Controller("KeeperMirrorScenes", "RoroveZuridiFigures",
                                                               {{"Cheer", "Good", 0.5f, {{0.5f, "QueenEffectStop"}}},
                                                                {"Sad", "Bad", 0.5f, {{0.5f, "QueenEffectStop"}}},

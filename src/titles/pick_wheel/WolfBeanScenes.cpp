@@ -429,8 +429,9 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
                                              {"Black", "Black", 0.3f, {{0.3f, "OpenAni"}}},
                                              {"Reset", "Reset", 0.1f}});
     for (int32_t i = 0; i < kWolfBeanBaskets; ++i) {
-        platform::Button* b = kit::PictureButton(*row, "Basket" + std::to_string(i), "DezUdur_Basket", {150, 160},
-                                                 {(static_cast<float>(i) - 2.0f) * 170.0f, 0}, "");
+        // five in the machine's width
+        platform::Button* b = kit::PictureButton(*row, "Basket" + std::to_string(i), "DezUdur_Basket", {140, 150},
+                                                 {(static_cast<float>(i) - 2.0f) * 150.0f, 0}, "");
         SceneObject* basket = b->sceneObject();
         basket->SetActive(false);
         auto* symbol = basket->AddComponent<DezUdur_BonusASymbol>();
@@ -442,18 +443,20 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
         basket->SetActive(true);
         player->dezUdur_BonusASymbols.push_back(symbol);
     }
-    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {160, 200}, {-450, 180})->sceneObject();
+    // the wolf, the girls and the pick count stand right of the machine, the pot left of it below the
+    // change button: the title's side buttons and the baskets stay clear of them
+    SceneObject* wolf = kit::Picture(*title.canvas, "Wolf", "DezUdur_Wolf", {150, 190}, {512, 8})->sceneObject();
     player->_wolfAnimator =
         kit::Animate(*wolf, kit::Controller("WolfBeanScenes", "DezUdurWolfFloors",
                                             {{"Exit", "Exit", 0.5f}, {"Reset", "Reset", 0.1f}}, {"Floor"}));
-    SceneObject* girls = kit::Picture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {450, 180})->sceneObject();
+    SceneObject* girls = kit::Picture(*title.canvas, "Girls", "DezUdur_Girls", {200, 140}, {512, 250})->sceneObject();
     player->_girlsAnimator =
         kit::Animate(*girls, kit::Controller("WolfBeanScenes", "DezUdurGirls",
                                              {{"Reset", "Reset", 0.5f, {{0.5f, "PayResultFinish"}}},
                                               {"Exit", "Exit", 0.5f, {{0.5f, "PayResultFinish"}}},
                                               {"Dec", "Dec", 0.5f, {{0.5f, "PayResultFinish"}}}}));
     relay(*girls, "PayResultFinish", &DezUdur_BonusAPlayer::PayResultFinish);
-    SceneObject* pot = kit::Picture(*title.canvas, "Pot", "DezUdur_Pot", {160, 140}, {-450, -20})->sceneObject();
+    SceneObject* pot = kit::Picture(*title.canvas, "Pot", "DezUdur_Pot", {160, 140}, {-520, 28})->sceneObject();
     player->_potAnimator = kit::Animate(*pot, kit::Controller("WolfBeanScenes", "DezUdurPot",
                                                               {{"Fire1", "Fire1", 0.3f},
                                                                {"Fire2", "Fire2", 0.3f},
@@ -474,13 +477,14 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
                                                 {{"Score", "Score", 0.3f, events}, {"End", "End", 0.1f}})));
         if (i == 3) relay(*item, "FireFinish", &DezUdur_BonusAPlayer::FireFinish);
     }
-    // the picks' count above the baskets' row (on it, it ran over the last basket)
-    SceneObject* collect = kit::Rect(*title.canvas, "Collect", {200, 60}, {450, 70});
+    // the picks' count between the girls and the wolf (on the baskets' row, it ran over the last basket)
+    SceneObject* collect = kit::Rect(*title.canvas, "Collect", {200, 60}, {512, 150});
     player->_collectAnimator =
         kit::Animate(*collect, kit::Controller("WolfBeanScenes", "DezUdurCollect", {}, {"Collect"}));
     platform::Text* collectText = collect->AddComponent<platform::Text>();
     collectText->setText("0/3");
     collectText->setAlignment(platform::TextAnchor::MiddleCenter);
+    collectText->setColor(platform::Color::white());  // light on the title's dark screen
     holder->SetActive(true);
 
     // a turn: shown, then paid; another turn or the end

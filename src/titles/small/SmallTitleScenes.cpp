@@ -543,6 +543,41 @@ void BuildDezurMain(platform::Scene& scene) {
 constexpr int32_t kDezurLevels = 3;
 constexpr int32_t kDezurDoors = 4;
 
+// A head's multiplier (or its exit) under its head, centred on the bonus's dark ground: on the head it
+// stood on the head's own look, whose colour changes with the level.
+void DezurHeadText(platform::Text& text) {
+    auto* rect = platform::RectTransform::Of(text.sceneObject());
+    rect->setSizeDelta({80, 24});
+    rect->setAnchoredPosition({0, -44});
+    text.setFontSize(18);
+    text.setAlignment(platform::TextAnchor::MiddleCenter);
+}
+
+// A door's caption on a plate of its own along the door's foot: the door's look (and its colour) changes
+// with the level and the pick, and its face keeps showing its own picture above the caption.
+void DezurDoorCaption(platform::SceneObject& door) {
+    platform::Transform* label = door.transform()->Find(scenes::kButtonLabel);
+    if (!label) return;
+    auto alongTheFoot = [](platform::SceneObject& o) {
+        auto* rect = platform::EnsureRectTransform(o);
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 0});
+        rect->setOffsetMin({4, 3});
+        rect->setOffsetMax({-4, 27});
+    };
+    platform::SceneObject* plate = door.CreateChild("LabelPlate");
+    alongTheFoot(*plate);
+    auto* look = plate->AddComponent<platform::Image>();
+    look->setColor(platform::Color::FromBytes(28, 24, 44));
+    look->setRaycastTarget(false);
+    plate->transform()->SetSiblingIndex(label->GetSiblingIndex());
+    alongTheFoot(*label->sceneObject());
+    if (auto* text = label->sceneObject()->GetComponent<platform::Text>()) {
+        text->setResizeTextMaxSize(18);
+        text->setColor(platform::Color::FromBytes(236, 236, 244));
+    }
+}
+
 void BuildDezurBonusGame(platform::Scene& scene) {
     SmallBonusScene bonus = BuildSmallBonus(scene, kDezurBonusGame, kDezur, "DezurDoors");
     if (!bonus.flow) return;
@@ -571,9 +606,13 @@ void BuildDezurBonusGame(platform::Scene& scene) {
             SmallRect(*heads, "Head" + std::to_string(h), {80, 60}, {(static_cast<float>(h) - 1.5f) * 120.0f, 0});
         auto* head = o->AddComponent<HeadItem>();
         head->_headImage = o->AddComponent<platform::Image>();
-        head->_scoreTimesText = SmallText(*o, "Times", {0, 0})->sceneObject();
-        head->_exitText = SmallText(*o, "Exit", {0, 0})->sceneObject();
-        head->_exitText->GetComponent<platform::Text>()->setText("Exit");
+        platform::Text* timesText = SmallText(*o, "Times", {0, 0});
+        platform::Text* exitText = SmallText(*o, "Exit", {0, 0});
+        exitText->setText("Exit");
+        DezurHeadText(*timesText);
+        DezurHeadText(*exitText);
+        head->_scoreTimesText = timesText->sceneObject();
+        head->_exitText = exitText->sceneObject();
         platform::Ref<platform::Text> times = head->_scoreTimesText->GetComponent<platform::Text>();
         head->_OnScoreTimes.AddPersistentListener(head, [times](HeadItem&, int32_t v) {
             if (times) times->setText("x" + std::to_string(v));
@@ -586,6 +625,7 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     for (int32_t d = 0; d < kDezurDoors; ++d) {
         platform::Button* button =
             SmallButton(*doorRow, "Door" + std::to_string(d), "Door", {(static_cast<float>(d) - 1.5f) * 130.0f, 0});
+        DezurDoorCaption(*button->sceneObject());
         bottles.push_back(button->sceneObject()->GetComponent<platform::Image>());
         platform::Ref<SmallPickFlow> ref = flow;
         button->onClick().AddListener([ref, d] {

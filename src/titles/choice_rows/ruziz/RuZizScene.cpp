@@ -70,10 +70,13 @@ platform::Text* RuZizText(platform::SceneObject& parent, const std::string& name
                           platform::Vector2 at, const std::string& text) {
     auto* t = RuZizRect(parent, name, size, at)->AddComponent<platform::Text>();
     t->setText(text);
+    // the bonus's displays and prompt stand on the screen's dark ground
+    t->setColor(platform::Color::white());
     return t;
 }
 
-// The hint lights over the reels: a row of one light per column for each hint rank.
+// The hint lights over the reels: a row of one light per column for each hint rank, each in the strip
+// between the machine's frame and the buttons above and below it (the lobby button, spin and auto).
 void PlaceRuZizHintLights(scenes::SlotTitleScene& title, RuZiz_HintSpecialEffectPlayer& hints) {
     platform::SceneObject* lights = RuZizRect(*title.canvas, "HintLights", {800, 520}, {0, 0});
     auto* player = lights->AddComponent<RuZiz_HintSpecialEffectLightPlayer>();
@@ -83,10 +86,10 @@ void PlaceRuZizHintLights(scenes::SlotTitleScene& title, RuZiz_HintSpecialEffect
     LightRootData* rows[2] = {&player->TopLightRoot(), &player->BottomLightRoot()};
     const char* names[2] = {"Top", "Bottom"};
     for (int k = 0; k < 2; ++k) {
-        platform::SceneObject* row = RuZizRect(*lights, names[k], {800, 30}, {0, k == 0 ? 245.0f : -245.0f});
+        platform::SceneObject* row = RuZizRect(*lights, names[k], {800, 14}, {0, k == 0 ? 229.0f : -229.0f});
         for (int32_t c = 0; c < columns; ++c) {
             platform::SceneObject* light =
-                RuZizRect(*row, "Light" + std::to_string(c), {60, 20}, {(static_cast<float>(c) - 2.0f) * 150.0f, 0});
+                RuZizRect(*row, "Light" + std::to_string(c), {60, 14}, {(static_cast<float>(c) - 2.0f) * 150.0f, 0});
             light->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(255, 240, 160, 200));
             auto* animator = light->AddComponent<platform::Animator>();
             if (controller) animator->setRuntimeAnimatorController(controller);
