@@ -346,11 +346,18 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
                    LayoutContains(p.box, t.box);
         });
     };
+    // The caption of a button a player cannot press now is greyed out with it, as an inactive control:
+    // it is not there to be read as a live one.
+    auto inactiveCaption = [](const LayoutItem& t) {
+        for (const platform::SceneObject* o = t.object; o; o = o->parent())
+            if (const auto* b = o->GetComponent<platform::Button>()) return !b->IsInteractable();
+        return false;
+    };
     if (!texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
-            if (veiled(t)) continue;
+            if (veiled(t) || inactiveCaption(t)) continue;
             // the sides of the text's rect a mask above it cuts
             const auto* rt = platform::RectTransform::Of(t.object);
             const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);

@@ -14,7 +14,8 @@
 //   - a text whose colour, against what the frame shows around its ink (inside the masks above it: past a
 //     mask's edge nothing of the text is drawn), falls below a contrast of 4.5:1
 //     (3:1 for large text: 24 pixels, or 19 bold), unless a see-through veil drawn over the whole of it
-//     dims it (it is not there to be read then);
+//     dims it or it is the caption of a button that cannot be pressed now (it is not there to be read
+//     then);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
 //     seconds ("86,400 s left") or a number of five digits or more without group separators (what a
 //     player typed into a field stands as typed).

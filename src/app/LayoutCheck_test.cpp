@@ -256,6 +256,20 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              TextAt(*plate(canvas, "Prompt", {0, 0}), "Words", "Pick a door", {0, 0})->setColor({0.3f, 0.3f, 0.3f, 1});
          },
          "Menu: text Canvas/Prompt/Words \"Pick a door\" reads at a contrast of"},
+        {"the dark caption of a greyed-out button, which cannot be pressed now",
+         [&](platform::Transform& canvas) {
+             platform::Button* minus = MakeButton(&canvas, "MinusButton", {0, 0}, {300, 100});
+             minus->setInteractable(false);
+             TextAt(*minus->transform(), "Label", "Bet down", {0, 0})->setColor({0.2f, 0.2f, 0.2f, 1});
+         },
+         ""},
+        {"the same dark caption on a grey plate of a button that can be pressed",
+         [&](platform::Transform& canvas) {
+             platform::Button* minus = MakeButton(&canvas, "MinusButton", {0, 0}, {300, 100});
+             minus->targetGraphic()->setColor({0.45f, 0.45f, 0.45f, 1});
+             TextAt(*minus->transform(), "Label", "Bet down", {0, 0})->setColor({0.2f, 0.2f, 0.2f, 1});
+         },
+         "Menu: text Canvas/MinusButton/Label \"Bet down\" reads at a contrast of"},
         {"pink on white",
          [&](platform::Transform& canvas) {
              MakeImage(&canvas, "Tabs", {0, 0}, {700, 120});
@@ -390,6 +404,36 @@ TEST_F(LayoutCheckTest, AWidgetButtonThatCannotBePressedReadsOnADarkWindow) {
 
 // What a player types into a field (an amount to send, a code) stands as it was typed; the same words
 // shown by the screen itself are found.
+// A marquee's words run through a thin strip that masks them: what lies under them is the strip, not the
+// screen beyond its edges, where the pixels just around their ink fall; a dark line on a light strip
+// reads, a light line on it does not.
+TEST_F(LayoutCheckTest, AMarqueesWordsAreWeighedAgainstTheirStripAlone) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    for (bool reads : {true, false}) {
+        SCOPED_TRACE(reads ? "dark on the light strip" : "light on the light strip");
+        LoadScene(
+            [&](platform::Scene&) {
+                platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+                MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+                platform::Image* strip = MakeImage(&canvas, "Marquee", {0, 0}, {160, 20});
+                strip->sceneObject()->AddComponent<platform::Mask>();
+                // the line runs on past the strip's right edge
+                TextAt(*strip->transform(), "Line", "Welcome to the lobby", {70, 0})
+                    ->setColor(reads ? platform::Color{0.2f, 0.2f, 0.2f, 1} : platform::Color{0.85f, 0.85f, 0.85f, 1});
+            },
+            "Menu");
+        Step();
+        std::vector<std::string> all = LayoutCheck::Faults("Menu");
+        if (reads)
+            EXPECT_TRUE(all.empty()) << all.front();
+        else
+            EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const std::string& f) {
+                return f.rfind("Menu: text Canvas/Marquee/Line \"Welcome to the lobby\" reads at a contrast of", 0) ==
+                       0;
+            })) << (all.empty() ? "nothing found" : all.front());
+    }
+}
+
 TEST_F(LayoutCheckTest, AFieldsTypedTextIsNoScreenWords) {
     if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
     for (bool typed : {true, false}) {

@@ -295,12 +295,15 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
         promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
     promoPanel->SetActive(false);
 
-    // the note on a plate of its own, so that it reads over the cards it stands on
-    platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {300, 60}, {0, -70});
+    // the note over a veil across the whole window, so that it reads over the cards and no card shows
+    // half under it while a trade is under way
+    platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {1160, 660}, {0, 0});
     auto* waitingPlate = waiting->AddComponent<platform::Image>();
-    waitingPlate->setColor(platform::Color::FromBytes(30, 30, 44));
+    waitingPlate->setColor(platform::Color::FromBytes(30, 30, 44, 220));
     waitingPlate->setRaycastTarget(false);
-    mall_w::Text(*waiting, "Text", {0, 0}, {300, 60})->setText("Loading");
+    platform::Text* waitingNote = mall_w::Text(*waiting, "Text", {0, -70}, {300, 60});
+    waitingNote->setText("Loading");
+    waitingNote->setColor(platform::Color::FromBytes(240, 240, 245));
     waiting->SetActive(false);
     proxy->_waitingPanel = platform::Ref<platform::SceneObject>(waiting);
 

@@ -493,9 +493,10 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         SceneObject* c =
             SampleFeatureRect(*wheel, cell.Position, {kSampleWheelPitch - 8, kSampleWheelPitch - 8}, cell.Pos);
         c->AddComponent<platform::Image>()->setColor(
-            cell.Rank == SlotModule_SymbolRank::Exit    ? platform::Color::FromBytes(160, 40, 40)
-            : cell.Rank == SlotModule_SymbolRank::Lucky ? platform::Color::FromBytes(30, 110, 50)
-                                                        : platform::Color::FromBytes(60, 80, 120));
+            cell.Rank == SlotModule_SymbolRank::Exit ? platform::Color::FromBytes(160, 40, 40)
+            : cell.Rank == SlotModule_SymbolRank::Lucky
+                ? platform::Color::FromBytes(30, 110, 50)  // under a white label
+                : platform::Color::FromBytes(60, 80, 120));
         SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
     }
     SceneObject* window = SampleFeatureRect(*wheel, "Window", {300, 300});

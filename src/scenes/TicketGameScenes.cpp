@@ -277,10 +277,11 @@ void BuildJackAdventure(platform::Scene& scene) {
     diamondCounter->_OnValue.AddPersistentListener(diamonds,
                                                    [](platform::Text& t, double v) { t.setText(TicketGameAmount(v)); });
     TicketGameExit(*canvas);
-    platform::Text* win = TicketGameText(*canvas, "WinText", {0, 250}, {400, 40});
-    platform::Text* freeGames = TicketGameText(*canvas, "FreeGames", {0, 205}, {300, 36});
+    // the win, the free games and the big win inside the ring of grids (the ring's middle is at -120)
+    platform::Text* win = TicketGameText(*canvas, "WinText", {-120, 170}, {400, 40});
+    platform::Text* freeGames = TicketGameText(*canvas, "FreeGames", {-120, 120}, {300, 36});
     freeGames->sceneObject()->SetActive(false);
-    platform::Text* bigWin = TicketGameText(*canvas, "BigWinText", {0, -200}, {400, 44});
+    platform::Text* bigWin = TicketGameText(*canvas, "BigWinText", {-120, -200}, {400, 44});
     bigWin->sceneObject()->SetActive(false);
 
     // the ring of 24 grids around the reels, and the reels

@@ -2,6 +2,7 @@
 // counted as the client plays them, and VarezErodi's combo level kept on the device for its player.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@
 #include "IntegrationSupport.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/score/ScorePlayer.h"
 #include "titles/big_reels/DoorComboScenes.h"
@@ -34,7 +39,8 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
         hooked_ = true;
         if (scene == big_reels::kRerovOriz) {
             auto* special = players->GetComponent<RerovOriz_SpecialPlayer>();
-            players->GetComponent<RerovOriz_ListenPlayer>()->_ReelListenPlay.AddListener([this](int32_t) { ++listens_; });
+            players->GetComponent<RerovOriz_ListenPlayer>()->_ReelListenPlay.AddListener(
+                [this](int32_t) { ++listens_; });
             players->GetComponent<RerovOriz_OpenDoorPlayer>()->OnBigDoorOpen.AddListener([this, special] {
                 listensAtDoor_.push_back(listens_);
                 auto* big = special->_3x3_Reel.get();
@@ -42,19 +48,24 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
             });
             special->OnNineWildStop.AddListener([this](const Response&) { rero_.push_back("nine"); });
         } else {
-            players->GetComponent<VarezErodi_ComboPartyPlayer>()->_OnStart.AddListener([this](const Response&) { varez_.push_back("combo"); });
+            players->GetComponent<VarezErodi_ComboPartyPlayer>()->_OnStart.AddListener(
+                [this](const Response&) { varez_.push_back("combo"); });
             auto* check = players->GetComponent<VarezErodi_SpecialPlayCheck>();
             check->_OnCrownReSpinTipStart.AddListener([this](const Response&) { varez_.push_back("party"); });
-            check->_OnCrownReSpinStart.AddListener([this](const Response& r) { varez_.push_back("respin" + std::to_string(r->DllIndex)); });
-            players->GetComponent<VarezErodi_CrownWinEffectPlayer>()->_OnEffectStop.AddListener([this](const Response& r) {
-                varez_.push_back("crown" + std::to_string(r->DllIndex));
-                crownScore_ = static_cast<double>(VarezErodi_SpDataParameter::Instance()->Game_jp_win());
-            });
+            check->_OnCrownReSpinStart.AddListener(
+                [this](const Response& r) { varez_.push_back("respin" + std::to_string(r->DllIndex)); });
+            players->GetComponent<VarezErodi_CrownWinEffectPlayer>()->_OnEffectStop.AddListener(
+                [this](const Response& r) {
+                    varez_.push_back("crown" + std::to_string(r->DllIndex));
+                    crownScore_ = static_cast<double>(VarezErodi_SpDataParameter::Instance()->Game_jp_win());
+                });
             // the respun cells: counted per entry, and the frames still standing when an entry's reels stopped
             auto* respin = players->GetComponent<VarezErodi_CrownReSpinReels>();
             respin->_OnReelStop.AddListener([this](int32_t) { ++respunReels_; });
-            respin->_OnStop.AddListener([this, check](const Response&) { framesLeft_.push_back(check->FrameDictionary.size()); });
-            check->_OnPlayMultiKindOfKindStart.AddListener([this](const std::shared_ptr<platform::Sprite>&) { varez_.push_back("kind"); });
+            respin->_OnStop.AddListener(
+                [this, check](const Response&) { framesLeft_.push_back(check->FrameDictionary.size()); });
+            check->_OnPlayMultiKindOfKindStart.AddListener(
+                [this](const std::shared_ptr<platform::Sprite>&) { varez_.push_back("kind"); });
             players->GetComponent<VarezErodi_SpecialPlayerStopCheckPlayer>()->_OnPlayMultiKindOfKindStop.AddListener(
                 [this](const Response&) { varez_.push_back("kindStop"); });
             // each spin's end: the entry's own booked score (the server's total is put over the spin's total
@@ -62,7 +73,26 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
             if (auto* end = engine_->FindComponent<CheckPrizeDataPlayer>("SlotFlow/CheckPrizeDataPlayer"))
                 end->OnResponse.AddListener([this](const Response& r) { lastEntryScores_.push_back(r->CurrentScore); });
             if (auto* score = engine_->FindComponent<ScorePlayer>("Canvas/Players/ScorePlayer"))
-                score->_Start.AddListener([this](const Response& r) { shownWins_.push_back(r->TotalScore); });
+                score->_Start.AddListener([this](const Response& r) {
+                    shownWins_.push_back(r->TotalScore);
+                    CountWindowCellsOffTheFrame();
+                });
+        }
+    }
+    // The window's cells standing outside the machine's frame, where its mask hides them (and their wins'
+    // effects, drawn over the frame, play where no cell is seen).
+    void CountWindowCellsOffTheFrame() {
+        if (!SlotsMachine::IsExist()) return;
+        const SlotsMachine* machine = SlotsMachine::Instance();
+        const auto* frame = platform::RectTransform::Of(machine->sceneObject());
+        if (!frame) return;
+        const platform::Vector3 middle = frame->position();
+        const platform::Rect box = frame->rect();
+        for (const SlotModule_Symbol* cell : machine->SlotModule_GetWindowSymbols()) {
+            if (!cell) continue;
+            const platform::Vector3 at = cell->transform()->position();
+            if (std::abs(at.x - middle.x) > box.width / 2 || std::abs(at.y - middle.y) > box.height / 2)
+                ++cellsOffFrame_;
         }
     }
     std::string Meter() const {
@@ -79,6 +109,7 @@ class DoorComboTitlesTest : public glix::integration::ClassicTitleClientTest {
     int respunReels_ = 0;
     std::vector<size_t> framesLeft_;
     std::vector<double> lastEntryScores_, shownWins_;
+    int cellsOffFrame_ = 0;
 };
 
 TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) {
@@ -97,8 +128,10 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     EXPECT_EQ(rero_, (std::vector<std::string>{"nine"}));
     // the party's tip once, three respins, the crown award once, at the last entry; then the combo party;
     // then the multi-kind-of-kind party's big reel, closed at its last entry
-    EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo", "kind", "kindStop"}));
-    const Json varez = glix::integration::Control("GET", "/__control/titles/door_combo?uid=" + uid_ + "&gameId=9714", Json());
+    EXPECT_EQ(varez_, (std::vector<std::string>{"party", "respin1", "respin2", "respin3", "crown3", "combo", "kind",
+                                                "kindStop"}));
+    const Json varez =
+        glix::integration::Control("GET", "/__control/titles/door_combo?uid=" + uid_ + "&gameId=9714", Json());
     EXPECT_EQ(varez["spins"].get<int>(), 5);  // the fifth won the free games
     // each respin spins the cells without a crown again: 7, 6, 5 of the nine; one of them stops on a
     // crown each time and loses its frame
@@ -114,20 +147,24 @@ TEST_F(DoorComboTitlesTest, EachTitlesRoadAndACrownPartyPaidOnceAtItsLastEntry) 
     EXPECT_EQ(crownScore_, wins[1].get<double>());
     EXPECT_EQ(lastEntryScores_[1], wins[1].get<double>());
     for (size_t i = 0; i < wins.size(); ++i) EXPECT_EQ(shownWins_[i], wins[i].get<double>()) << "spin " << i + 1;
+    // every cell of both windows stands inside its frame as each win shows
+    EXPECT_EQ(cellsOffFrame_, 0);
 }
 
 TEST_F(DoorComboTitlesTest, TheComboLevelIsKeptAcrossARestartForItsPlayerOnly) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const std::string enter =
         "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9714 30\n"
-        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9714\nwait scene VarezErodi 60\nwait object Canvas/SpinButton 30\n";
+        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9714\nwait scene VarezErodi 60\nwait object "
+        "Canvas/SpinButton 30\n";
     const std::string leave =
         "tap Canvas/ExitButton\nwait object LoadingCanvas/Confirm(Clone)/ConfirmButton 10\n"
         "tap LoadingCanvas/Confirm(Clone)/ConfirmButton\nwait scene Lobby 60\n";
     ASSERT_NO_FATAL_FAILURE(PlayLines(
-        "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap LobbyCanvas/LobbyHallPanel/Hall1\n"
-        "wait gone LobbyCanvas/LobbyHallPanel 30\n" + enter +
-        "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n" + leave));
+        "tap LobbyCanvas/HallButton\nwait object LobbyCanvas/LobbyHallPanel/Hall1 30\ntap "
+        "LobbyCanvas/LobbyHallPanel/Hall1\n"
+        "wait gone LobbyCanvas/LobbyHallPanel 30\n" +
+        enter + "tap Canvas/SpinButton\nwait gone Canvas/SpinButton 10\nwait object Canvas/SpinButton 60\n" + leave));
     const std::string level = Meter();
     EXPECT_TRUE(level.empty());  // the scene is gone
     // the next entry's server record says nothing of the combo: the level comes from the device

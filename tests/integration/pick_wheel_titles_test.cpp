@@ -1166,6 +1166,21 @@ class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest 
             d->_OnStop.AddListener([this](const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& r) {
                 bonusD_.push_back(r ? r->TotalScore : -1);
             });
+            // as each pick's coins start to fly, the roads take no tap and the jack stands on the picked one
+            d->_OnStart.AddListener([this] {
+                for (int r = 0; r < VazozaDE_BonusGameDPlayer::kRoads; ++r) {
+                    auto* road =
+                        engine_->FindComponent<platform::Button>("Canvas/BonusD/Roads/Road" + std::to_string(r));
+                    if (road && road->IsInteractable()) ++roadsOpenInFlight_;
+                }
+                if (auto* jack = engine_->Find("Canvas/BonusD/JackMover"); !jack || !jack->activeSelf())
+                    ++jackAwayInFlight_;
+            });
+            // and while a pick is open the jack stands on none of them
+            d->_OnTimeStart.AddListener([this] {
+                if (auto* jack = engine_->Find("Canvas/BonusD/JackMover"); jack && jack->activeSelf())
+                    ++jackOnRoadsInPick_;
+            });
         } else if (scene == scenes::kDaduvoRerozIdarBonusAScene &&
                    SlotModule::DaduvoRerozIdar_BonusGameAPlayer::IsExist()) {
             hooked_ = true;
@@ -1190,6 +1205,7 @@ class BeansFishingTitlesTest : public glix::integration::ClassicTitleClientTest 
     std::string hookedScene_;
     std::vector<double> beans_, bonusD_, bonusA_;
     std::vector<int32_t> meter_, presses_, caught_;
+    int roadsOpenInFlight_ = 0, jackAwayInFlight_ = 0, jackOnRoadsInPick_ = 0;
 };
 
 TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPressesCatchAndMeterClimb) {
@@ -1205,6 +1221,9 @@ TEST_F(BeansFishingTitlesTest, BeansAndBonusDAreBookedOnceAndRurivovUvivsPresses
     const double bonusWin = steps[0]["win"];
     EXPECT_EQ(bonusD_, (std::vector<double>{bonusWin}));
     EXPECT_GT(bonusWin, 0);
+    EXPECT_EQ(roadsOpenInFlight_, 0);
+    EXPECT_EQ(jackAwayInFlight_, 0);
+    EXPECT_EQ(jackOnRoadsInPick_, 0);
     // every step's coins reached their roads' counters: no step sat out its bound
     EXPECT_FALSE(engine_->LoggedError("VazozaDE_BonusGameDPlayer")) << "bonus D's coins were not counted";
     EXPECT_GT(beans_[0], 0);

@@ -287,6 +287,11 @@ void BuildRerovOriz(platform::Scene& scene, SlotType type) {
             table = std::make_shared<RerovOriz_BigRankParameter>(RerovOriz_BigRankParameter::FromJson(*j));
     special->_3x3_Reel = BuildRerovOrizBigReel(title, "RerovOrizBigReel3x3", BigReelType::ThreexThree, table);
     special->_3x4_Reel = BuildRerovOrizBigReel(title, "RerovOrizBigReel3x4", BigReelType::ThreexFour, table);
+    // the 3x4 big picture reaches a little past the window's top: the lobby button stands clear above it
+    if (platform::Transform* exit = title.canvas->transform()->Find(scenes::kSlotTitleExitButton)) {
+        platform::RectTransform* rect = platform::EnsureRectTransform(*exit->sceneObject());
+        rect->setAnchoredPosition(rect->anchoredPosition() + platform::Vector2{0, 6});
+    }
 
     // the features while the reels turn
     spin->WaitSpecialEffect = true;
@@ -366,8 +371,8 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
                              kVarezErodiRowPitch * static_cast<float>(rows) + 2 * kVarezErodiFrameBorder});
         frame->setLocalScale({1.0f, 1.0f, 1.0f});
     }
-    for (auto& reel : machine->SlotModule_Reels) {
-        if (!reel) continue;
+    // the reels as the frame holds them: the machine lists its reels only once it wakes, after this
+    for (SlotModule_Reel* reel : machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
         const int32_t k = reel->_OrderIndex;
         const float column = static_cast<float>(k / rows) - (static_cast<float>(columns) - 1.0f) / 2.0f;
         const float row = (static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(k % rows);
@@ -531,13 +536,30 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     platform::EnsureRectTransform(*awards)->setAnchoredPosition({-300, -40});
     int row = 0;
     for (DoubleEvent* award : {&data->_SpecialBigAward, &data->_SpecialMidAward, &data->_SpecialMinAward}) {
+        // the award's lit plate (shown while its award is won) and a dark one under the amount, both drawn
+        // before it: the amount reads in gold whether the plate is lit or not, and hiding the plate leaves it
+        const platform::Vector2 at{0, -40.0f * static_cast<float>(row)};
+        platform::SceneObject* lit = awards->CreateChild("Award" + std::to_string(row) + "Plate");
+        platform::EnsureRectTransform(*lit)->setSizeDelta({130, 36});
+        platform::EnsureRectTransform(*lit)->setAnchoredPosition(at);
+        auto* litLook = lit->AddComponent<platform::Image>();
+        litLook->setRaycastTarget(false);
+        lit->SetActive(false);
+        platform::SceneObject* back = awards->CreateChild("Award" + std::to_string(row) + "Back");
+        platform::EnsureRectTransform(*back)->setSizeDelta({110, 28});
+        platform::EnsureRectTransform(*back)->setAnchoredPosition(at);
+        auto* backLook = back->AddComponent<platform::Image>();
+        backLook->setColor(platform::Color::FromBytes(30, 30, 40));
+        backLook->setRaycastTarget(false);
         platform::SceneObject* line = awards->CreateChild("Award" + std::to_string(row));
-        platform::EnsureRectTransform(*line)->setAnchoredPosition({0, -40.0f * static_cast<float>(row)});
+        platform::EnsureRectTransform(*line)->setSizeDelta({110, 28});
+        platform::EnsureRectTransform(*line)->setAnchoredPosition(at);
         auto* text = line->AddComponent<platform::Text>();
         text->setColor(platform::Color::FromBytes(250, 210, 80));
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
         award->AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         SpecialAwards plate;
-        plate._Image = line->AddComponent<platform::Image>();
+        plate._Image = litLook;
         plate.SpecialIndex = 3 - row;  // 3 the big award, 1 the small one
         plates->_SpecialAwards.push_back(plate);
         ++row;
@@ -600,6 +622,7 @@ void BuildVarezErodi(platform::Scene& scene, SlotType type) {
     platform::EnsureRectTransform(*crownScore)->setAnchoredPosition({0, 228});  // over the window, under the balance
     auto* scoreSet = crownScore->AddComponent<VarezErodi_CrownWinScoreSetPlayer>();
     scoreSet->_ScoreText = crownScore->AddComponent<platform::Text>();
+    scoreSet->_ScoreText->setColor(platform::Color::FromBytes(230, 230, 240));  // light on the dark screen
     crown->_OnSpecialWinEffectStart.AddPersistentListener(
         scoreSet, [](VarezErodi_CrownWinScoreSetPlayer& s, const Clip&) { s.EffectStart(); });
     crown->_OnSpecialWinEffectStart.AddPersistentListener(

@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleFeatureScenes.h"
@@ -185,6 +186,11 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
         auto* display = o->AddComponent<DeduzuRE_JpInfomation>();
         display->_index = k;
         display->animator = PigGoldAnimator(*o, title, "DeduzuRE_JP");
+        // the scores on a dark plate of their own: the plate's picture differs by jackpot and by state
+        platform::SceneObject* scorePlate = PigGoldRect(*o, "ScorePlate", {124, 28});
+        auto* scorePlateLook = scorePlate->AddComponent<platform::Image>();
+        scorePlateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+        scorePlateLook->setRaycastTarget(false);
         platform::Text* scoreText = scenes::SampleFeatureText(*o, "Score", {130, 40}, {0, 0});
         platform::Text* wonText = scenes::SampleFeatureText(*o, "CurrentScore", {130, 40}, {0, 0});
         // the scores light and centred on the plate's dark picture
@@ -395,6 +401,8 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     // the six-bank pick, on a panel shown when the full bank is knocked open
     platform::SceneObject* pickPanel = PigGoldRect(*title.canvas, "DeduzuRE_PigBankGame", {900, 400});
     PigGoldPicture(*pickPanel, "DeduzuRE_PigBankGameBackground", {900, 400});
+    // the pick covers the screen: the page around it is not there to be read or tapped meanwhile
+    scenes::panel_widgets::Backdrop(*pickPanel);
     // the pick's routines run on an object that stays active; the panel shows once the banks can be picked
     auto* bankGame =
         PigGoldRect(*title.canvas, "DeduzuRE_PigBankGamePlayer", {10, 10})->AddComponent<DeduzuRE_PigBankGamePlayer>();

@@ -125,7 +125,16 @@ void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCo
         const int32_t reelMajor = (i % 5) * 3 + i / 5;
         platform::SceneObject* coin = layer->CreateChild("Coin" + std::to_string(i));
         platform::EnsureRectTransform(*coin)->setAnchoredPosition(TrainRowsCellAt(reelMajor, 3));
-        coin->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_Coin", 90, 90));
+        // the coin stands in for its cell whole: over part of it, it cut into the symbol's own value
+        platform::EnsureRectTransform(*coin)->setSizeDelta({kTrainRowsCell, kTrainRowsCell});
+        coin->AddComponent<platform::Image>()->setSprite(
+            platform::Sprite::Create("RevedoZidid_Coin", kTrainRowsCell, kTrainRowsCell));
+        // its value light on a dark plate of its own, over the coin's face
+        platform::SceneObject* plate = coin->CreateChild("ValuePlate");
+        platform::EnsureRectTransform(*plate)->setSizeDelta({84, 28});
+        auto* plateLook = plate->AddComponent<platform::Image>();
+        plateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+        plateLook->setRaycastTarget(false);
         coins.ScoreText.push_back(TrainRowsText(*coin, "Value", ""));
         // a badge for each of the four jackpots a coin may carry
         auto* badges = coin->AddComponent<RevedoZidid_SetOnCoinJP>();
@@ -942,15 +951,23 @@ void BuildVerure(platform::Scene& scene) {
         t->SetActive(false);
         thunder->_thunders.push_back(t);
     }
-    platform::SceneObject* multi = TrainRowsNode(title, "VerureMultipliers");
     // a cell's multiplier in its upper half, its won multiplier in its lower half (on one spot the two
-    // drew over each other)
+    // drew over each other); only a struck reel's cells get them, so each sits on a dark plate of its own
+    // under its reel's thunder, shown while the thunder is (over the symbols' changing colours)
     for (int32_t cell = 0; cell < 15; ++cell) {
-        const platform::Vector2 at = TrainRowsCellAt(cell, 3);
-        thunder->_multiTextFormats.push_back(
-            TrainRowsText(*multi, "Multi" + std::to_string(cell), "", {at.x, at.y + 24}));
-        thunder->_winMultiTextFormats.push_back(
-            TrainRowsText(*multi, "WinMulti" + std::to_string(cell), "", {at.x, at.y - 24}));
+        platform::SceneObject& reelThunder = *thunder->_thunders[static_cast<size_t>(cell / 3)];
+        const platform::Vector2 at = TrainRowsCellAt(cell, 3) - TrainRowsCellAt(cell / 3 * 3 + 1, 3);
+        auto plate = [&](const std::string& name, float y) {
+            platform::SceneObject* o = reelThunder.CreateChild(name + "Plate");
+            platform::EnsureRectTransform(*o)->setSizeDelta({56, 30});
+            platform::EnsureRectTransform(*o)->setAnchoredPosition({at.x, at.y + y});
+            auto* look = o->AddComponent<platform::Image>();
+            look->setColor(platform::Color::FromBytes(30, 30, 40));
+            look->setRaycastTarget(false);
+            return TrainRowsText(*o, name, "");
+        };
+        thunder->_multiTextFormats.push_back(plate("Multi" + std::to_string(cell), 24));
+        thunder->_winMultiTextFormats.push_back(plate("WinMulti" + std::to_string(cell), -24));
     }
     thunder->_effectName = "Verure_Multi";
     thunder->_effectRoot = TrainRowsNode(title, "VerureMultiEffects")->transform();

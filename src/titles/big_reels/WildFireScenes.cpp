@@ -125,12 +125,12 @@ void BuildZidoriz(platform::Scene& scene) {
     spin->_OnPlaySpecialEffect.AddPersistentListener(give, &ZidorizGiveWildSymbolPlayer::Play);
     // a paid spin that won a feature lights its scatters; the changed ranks are drawn onto the window
     if (title.payTable)
-        title.payTable->_SlotModule_OnResponse.AddPersistentListener(give, [window](ZidorizGiveWildSymbolPlayer& g,
-                                                                                     const Response& r) {
-            if (!r || r->FeatureGameResult.empty()) return;
-            g.ChangeScatterWindowSymbol(r);
-            WildFireShowResult(window, r);
-        });
+        title.payTable->_SlotModule_OnResponse.AddPersistentListener(
+            give, [window](ZidorizGiveWildSymbolPlayer& g, const Response& r) {
+                if (!r || r->FeatureGameResult.empty()) return;
+                g.ChangeScatterWindowSymbol(r);
+                WildFireShowResult(window, r);
+            });
     auto release = [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); };
     give->_OnStop.AddPersistentListener(spin, release);
     give->_OnPass.AddPersistentListener(spin, release);
@@ -166,7 +166,8 @@ void BuildZidoriz(platform::Scene& scene) {
             animation, [](ZidorizAnimationPlayer& p, double, bool) { p.PlayZidorizBigWin(); });
 
     // each spin starts clear
-    spin->_OnStart.AddPersistentListener(give, [](ZidorizGiveWildSymbolPlayer& g, const Response&) { g.StopAllEffect(); });
+    spin->_OnStart.AddPersistentListener(give,
+                                         [](ZidorizGiveWildSymbolPlayer& g, const Response&) { g.StopAllEffect(); });
     spin->_OnStart.AddPersistentListener(frame, [](ZidorizWildFramePlayer& f, const Response&) {
         f.Init();
         f.AnimationEffectStop();
@@ -186,7 +187,8 @@ void BuildVuzudOrirudo(platform::Scene& scene) {
     setup.bundleName = std::string(kVuzudOrirudo);
     // the fire starts as the reels begin to stop
     setup.joinListen = [feature](SpinPlayer& spin) {
-        spin._OnListen.AddPersistentListener(feature, [](VuzudOrirudoFeaturePlayer& f, const Response&) { f.Listen(); });
+        spin._OnListen.AddPersistentListener(feature,
+                                             [](VuzudOrirudoFeaturePlayer& f, const Response&) { f.Listen(); });
         spin._OnListen.AddPersistentListener(&spin, &SpinPlayer::NormalStop);
     };
     // the change on the fire wilds between the reels' stop and the pay
@@ -230,17 +232,18 @@ void BuildVuzudOrirudo(platform::Scene& scene) {
             if (s) s->Transparent(false);
     });
 
-    // the fire beside the window
+    // the fire along the window's foot, in the strip between it and the spin and auto buttons
     platform::SceneObject* fire = title.canvas->CreateChild("VuzudOrirudoFire");
-    platform::EnsureRectTransform(*fire)->setSizeDelta({660, 60});
-    platform::EnsureRectTransform(*fire)->setAnchoredPosition({0, -250});
-    fire->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("VuzudOrirudo_Fire", 660, 60));
+    platform::EnsureRectTransform(*fire)->setSizeDelta({660, 20});
+    platform::EnsureRectTransform(*fire)->setAnchoredPosition({0, -229});
+    fire->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("VuzudOrirudo_Fire", 660, 20));
     auto* fireAnimator = fire->AddComponent<platform::Animator>();
     if (auto controller = scenes::LoadTitleAnimator(title, "VuzudOrirudoFire"))
         fireAnimator->setRuntimeAnimatorController(controller);
     feature->_FireAnimator = fireAnimator;
     special->_OnStart.AddPersistentListener(feature, &VuzudOrirudoFeaturePlayer::Change);
-    title.chainEnd->OnResponse.AddPersistentListener(feature, [](VuzudOrirudoFeaturePlayer& f, const Response&) { f.Stop(); });
+    title.chainEnd->OnResponse.AddPersistentListener(feature,
+                                                     [](VuzudOrirudoFeaturePlayer& f, const Response&) { f.Stop(); });
 
     // the change's calls: the short burns cut short, or the long burn
     auto* calls = WildFireSource(*title.canvas, "VuzudOrirudoAudio");
@@ -250,7 +253,8 @@ void BuildVuzudOrirudo(platform::Scene& scene) {
     special->_OnSpAudio.AddPersistentListener(calls, [both](platform::AudioSource& a) { a.PlayOneShot(both); });
 
     // each spin starts without a change shown, and learns whether it holds a feature game
-    spin->_OnStart.AddPersistentListener(special, [](VuzudOrirudoSpecialPlayer& s, const Response&) { s.SpProcess(false); });
+    spin->_OnStart.AddPersistentListener(special,
+                                         [](VuzudOrirudoSpecialPlayer& s, const Response&) { s.SpProcess(false); });
     spin->_OnStart.AddPersistentListener(feature, &VuzudOrirudoFeaturePlayer::HasFeatureGame);
 }
 

@@ -42,11 +42,13 @@ void BuildGlixSlot(platform::Scene& scene) {
     setup.sceneName = std::string(kGlixSlot);
     setup.bundleName = std::string(kGlixSlot);
     // the pay result: all-word fold, the presented rank, then the line groups
-    setup.joinPayToLines = [fold, kind, special, lines, last](PayTableProducer& producer, SlotModule::LinePayResultsPlayer&) {
-        producer._SlotModule_OnResponse.AddPersistentListener(fold, [last](SlotModule::GlixCheckAllWordOrMix& f, const Response& r) {
-            *last = r;
-            f.Play(r);
-        });
+    setup.joinPayToLines = [fold, kind, special, lines, last](PayTableProducer& producer,
+                                                              SlotModule::LinePayResultsPlayer&) {
+        producer._SlotModule_OnResponse.AddPersistentListener(
+            fold, [last](SlotModule::GlixCheckAllWordOrMix& f, const Response& r) {
+                *last = r;
+                f.Play(r);
+            });
         fold->_OnStop.AddPersistentListener(kind, &SlotModule::GlixKindOfKindChangeResponse::Play);
         kind->_OnStop.AddPersistentListener(lines, &GlixPayResultPlayer::Play);
         // an all-word or all-mix spin presents its rank, then its remaining lines (none after a fold)
@@ -74,19 +76,22 @@ void BuildGlixSlot(platform::Scene& scene) {
         line->SetActive(false);
         lines->_lineRenderers.push_back(line);
     }
-    if (platform::Transform* win = title.canvas->transform()->Find("ControlPanel/Win")) lines->chipPoolFrame(win->sceneObject());
+    if (platform::Transform* win = title.canvas->transform()->Find("ControlPanel/Win"))
+        lines->chipPoolFrame(win->sceneObject());
     lines->_groupShowTime = 1.0f;
 
     // the presented rank's sound, beside the window
     auto* source = title.canvas->CreateChild("GlixAudio")->AddComponent<platform::AudioSource>();
     source->setPlayOnAwake(false);
     special->_audioSource = source;
-    for (auto [side, x] : {std::pair{"GlixShotsLeft", -460.0f}, std::pair{"GlixShotsRight", 460.0f}}) {
+    // the shots come in at the window's edges, over its outer reels: beside it stand the side buttons
+    for (auto [side, x] : {std::pair{"GlixShotsLeft", -295.0f}, std::pair{"GlixShotsRight", 295.0f}}) {
         platform::SceneObject* root = title.canvas->CreateChild(side);
         platform::EnsureRectTransform(*root)->setAnchoredPosition({x, 0});
         (x < 0 ? special->_leftRoot : special->_rightRoot) = root->transform();
     }
-    special->_shootSounds.push_back({SlotModule::SlotModule_SymbolRank::WildAll, GlixSceneClip("Glix_Shoot_Wild", 0.6f)});
+    special->_shootSounds.push_back(
+        {SlotModule::SlotModule_SymbolRank::WildAll, GlixSceneClip("Glix_Shoot_Wild", 0.6f)});
     // the presented rank's shots from either side of the window: one pooled effect a side, played by the
     // title's hit-effect animation, for every symbol of the machine
     if (platform::SceneObject* pool = platform::SceneObject::Find("EffectPool")) {
@@ -113,7 +118,8 @@ void BuildGlixSlot(platform::Scene& scene) {
         entry.Event->AddPersistentListener(source, [clip](platform::AudioSource& s, double) { s.PlayOneShot(clip); });
         score->_BigWin.push_back(entry);
     }
-    if (title.score) title.score->HighScoreAutoEvent.AddPersistentListener(score, &SlotModule::GlixScoreAudioPlayer::Play);
+    if (title.score)
+        title.score->HighScoreAutoEvent.AddPersistentListener(score, &SlotModule::GlixScoreAudioPlayer::Play);
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
     platform::SceneObject* checkObject = canvas.CreateChild("DozevUvoradDoubleGameCheckPlayer");
     auto* check = checkObject->AddComponent<DozevUvoradDoubleGameCheckPlayer>();
     check->_Offer = throws;
-    platform::SceneObject* offer = DoubleUpNode(canvas, kDoubleUpOffer, 0, -200, 520, 110);
+    // over the window's foot, left of the auto button
+    platform::SceneObject* offer = DoubleUpNode(canvas, kDoubleUpOffer, 0, -200, 500, 110);
     offer->AddComponent<platform::Image>();
     platform::Ref<DozevUvoradDoubleGameCheckPlayer> checkRef = check;
     DoubleUpButton(*DoubleUpNode(*offer, kDoubleUpDoubleButton, -130, 0, 220, 80), "Double")

@@ -225,9 +225,10 @@ void PlaceDodirAdadJpPayResult(LampRingBonusGame& game, platform::SceneObject& r
         t.setText(SlotModule::LampRingTotalText(win));
         t.sceneObject()->SetActive(true);
     });
-    jp->_OnStart.AddPersistentListener(text, [](platform::Text& t, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
-        t.sceneObject()->SetActive(false);
-    });
+    jp->_OnStart.AddPersistentListener(
+        text, [](platform::Text& t, const std::shared_ptr<SlotModule::SlotModule_BonusResponse>&) {
+            t.sceneObject()->SetActive(false);
+        });
     text->sceneObject()->SetActive(false);
 
     game._WaitInnerWinShow = true;
@@ -348,6 +349,7 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
         platform::SceneObject* text = root->CreateChild(texts[t]);
         platform::EnsureRectTransform(*text)->setAnchoredPosition({0, 200.0f - t * 40.0f});
         game->UIText.emplace_back(text->AddComponent<platform::Text>());
+        game->UIText.back()->setColor(platform::Color::white());  // light on the ring's dark board
     }
     game->Source = source;
     game->SourceInside = inside;

@@ -203,6 +203,7 @@ void BeansFishingBeanTemplate(SlotTitleScene& title) {
         platform::EnsureRectTransform(*label)->setSizeDelta({120, 40});
         auto* text = label->AddComponent<platform::Text>();
         text->setRaycastTarget(false);
+        text->setColor(platform::Color::white());  // light on the bean's dark picture
         bean->_OnValue.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
     });
 }
@@ -553,7 +554,8 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         auto* picked = win->AddComponent<DoubleCounter>();
         picked->Duration(0.5f);
         auto* pickedText = win->AddComponent<platform::Text>();
-        pickedText->setText("0");  // no coin counted yet
+        pickedText->setColor(platform::Color::white());  // light on the title's dark screen
+        pickedText->setText("0");                        // no coin counted yet
         pickedText->setEnabled(false);
         kit::AnimateFromTitle(*win, title, "DaduvoRerozIdarRoadWin");
         picked->_OnValue.AddPersistentListener(pickedText, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
@@ -561,6 +563,7 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
         auto* otherCounter = other->AddComponent<DoubleCounter>();
         otherCounter->Duration(0.5f);
         auto* otherText = other->AddComponent<platform::Text>();
+        otherText->setColor(platform::Color::white());
         otherText->setText("0");
         otherText->setEnabled(false);
         kit::AnimateFromTitle(*other, title, "DaduvoRerozIdarRoadWin");
@@ -620,28 +623,40 @@ void BuildDaduvoRerozIdarBonusD(platform::Scene& scene) {
     holder->SetActive(true);
     platform::Text* prompt = kit::Label(*title.canvas, "PickRoad", {400, 50}, {0, -280}, "PICK A ROAD");
     prompt->sceneObject()->SetActive(false);
+    // the roads take a tap only while a pick is open, and the jack steps off them meanwhile: he stands on
+    // the picked road once it is picked (standing on one, he hid its caption from the pick)
+    auto roadButtons = std::make_shared<std::vector<platform::Ref<platform::Button>>>();
     for (int32_t r = 0; r < VazozaDE_BonusGameDPlayer::kRoads; ++r) {
         auto* road =
             roads->transform()->Find("Road" + std::to_string(r))->sceneObject()->GetComponent<platform::Button>();
         road->onClick().AddListener([ref = platform::Ref<VazozaDE_BonusGameDPlayer>(player), r] {
             if (ref) ref->ClickIndex(r);
         });
+        road->setInteractable(false);
+        roadButtons->emplace_back(road);
     }
+    auto openRoads = [roadButtons, jackMover = platform::Ref<SceneObject>(mover)](bool open) {
+        for (const auto& road : *roadButtons)
+            if (road) road->setInteractable(open);
+        if (jackMover) jackMover->SetActive(!open);
+    };
     JoinTitleBonusSteps(*controller, *title.backend, *title.engine);
     controller->_OnInit.AddPersistentListener(player, &VazozaDE_BonusGameDPlayer::OnInit);
     // the pick timer: an untouched road is picked for the player
     auto generation = std::make_shared<int32_t>(0);
-    player->_OnTimeStart.AddPersistentListener(player, [generation, prompt](VazozaDE_BonusGameDPlayer& p) {
+    player->_OnTimeStart.AddPersistentListener(player, [generation, prompt, openRoads](VazozaDE_BonusGameDPlayer& p) {
         const int32_t at = ++*generation;
         if (prompt) prompt->sceneObject()->SetActive(true);
+        openRoads(true);
         platform::Ref<VazozaDE_BonusGameDPlayer> ref = &p;
         p.StartCoroutine(kit::After(kBeansFishingAutoPickSeconds, [ref, generation, at] {
             if (ref && *generation == at) ref->RandomClick();
         }));
     });
-    player->_OnTimeStop.AddPersistentListener(player, [generation, prompt](VazozaDE_BonusGameDPlayer&) {
+    player->_OnTimeStop.AddPersistentListener(player, [generation, prompt, openRoads](VazozaDE_BonusGameDPlayer&) {
         ++*generation;
         if (prompt) prompt->sceneObject()->SetActive(false);
+        openRoads(false);
     });
     platform::Ref<ServerSlotsMachineBackend> backend = title.backend;
     player->_OnCallAPI.AddPersistentListener(controller, [backend, player](BonusGameController& c, const Bonus& r) {

@@ -200,8 +200,9 @@ void BuildDidurArovid(platform::Scene& scene) {
     spin->WaitSpecialEffect = true;
 
     // the role on the pitch and its reports
+    // right of the window, above the chat button on the screen's edge
     SceneObject* role = kit::Picture(*title.canvas, "Keeper", "DidurArovid_Keeper", {150, 200},
-                                     {kKeeperMirrorCell * 2.5f + 95.0f, -60.0f})
+                                     {kKeeperMirrorCell * 2.5f + 95.0f, 0.0f})
                             ->sceneObject();
     keeper->_Role = kit::Animate(*role, kit::Controller("KeeperMirrorScenes", "DidurArovidKeeper",
                                                         {{"Out", "Out", 0.5f, {{0.5f, "RoleOutFin"}}},
@@ -322,7 +323,8 @@ void BuildDidurArovid(platform::Scene& scene) {
     });
 
     // the stadium lights, drawn as the scene starts
-    SceneObject* lights = kit::Picture(*title.canvas, "DidurArovidLights", "DidurArovid_Lights", {600, 40},
+    // clear of the lobby button on its left
+    SceneObject* lights = kit::Picture(*title.canvas, "DidurArovidLights", "DidurArovid_Lights", {580, 40},
                                        {0.0f, kKeeperMirrorRow * 1.5f + 40.0f})
                               ->sceneObject();
     auto* light = lights->AddComponent<DidurArovid::DidurArovidRandLightPlayer>();

@@ -114,6 +114,8 @@ void RivadBigReelTemplate(platform::SceneObject& pool, std::shared_ptr<platform:
     AddPoolTemplate(pool.transform(), "BigReelFrame", [controller](platform::SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({kPandaLightCellPitch * 5, kPandaLightRowPitch * 3});
         root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("Rivad_BigReelFrame", 750, 420));
+        // the strip's slots above and below the window are seen only through it
+        root.AddComponent<platform::Mask>();
         auto* animator = root.AddComponent<platform::Animator>();
         if (controller) animator->setRuntimeAnimatorController(controller);
         root.AddComponent<AnimationEffect>();

@@ -889,9 +889,11 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     VadaviravBonusParts parts = BuildVadaviravBonus(scene, kVadaviravTreasureScene, 1);
     SlotTitleScene& title = parts.title;
     if (!parts.controller) return;
-    SceneObject* row = kit::Rect(*title.canvas, "Treasures", {900, 260}, {0, 0});
-    SceneObject* jack = kit::Rect(*title.canvas, "Jack", {140, 200}, {0, -117});
-    kit::Picture(*jack, "JackFigure", "Vadavirav_Jack", {140, 200}, {0, 0});
+    // the boxes in the window's upper part, the jack (who stands at -117 under the chosen box) below them:
+    // standing on the middle box he hid its lower half
+    SceneObject* row = kit::Rect(*title.canvas, "Treasures", {900, 260}, {0, 70});
+    SceneObject* jack = kit::Rect(*title.canvas, "Jack", {110, 140}, {0, -117});
+    kit::Picture(*jack, "JackFigure", "Vadavirav_Jack", {110, 140}, {0, 0});
     jack->SetActive(false);
     auto* game = jack->AddComponent<VadaviravJackAPlayer>();
     std::vector<kit::Clip> rounds;

@@ -84,7 +84,13 @@ platform::Button* SmallButton(platform::SceneObject& parent, const std::string& 
     auto* image = o->AddComponent<platform::Image>();
     image->setSprite(platform::Sprite::Create(name, 110, 90));
     button->setTargetGraphic(image);
-    scenes::BuildButtonLabel(*o, caption);
+    // the caption on a dark plate of its own: a pick turns the button's picture to its result's, under a
+    // caption that was coloured for the first one
+    platform::SceneObject* plate = SmallRect(*o, "LabelPlate", {100, 44}, {0, 0});
+    auto* plateLook = plate->AddComponent<platform::Image>();
+    plateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+    plateLook->setRaycastTarget(false);
+    scenes::BuildButtonLabel(*o, caption)->setColor(platform::Color::FromBytes(236, 236, 244));
     return button;
 }
 

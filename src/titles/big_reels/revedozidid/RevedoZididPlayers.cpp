@@ -559,7 +559,9 @@ void RevedoZidid_SetTrainHead::CreateTrainHead() {
         }
         platform::SceneObject* head = Root[slot]->sceneObject()->CreateChild(type->second);
         platform::EnsureRectTransform(*head);
-        head->AddComponent<platform::Text>()->setText(type->second);
+        auto* name = head->AddComponent<platform::Text>();
+        name->setText(type->second);
+        name->setColor(platform::Color::FromBytes(235, 235, 240));  // light on the dark screen
         TrainHeadEffect.push_back(head);
         ++slot;
     }

@@ -189,7 +189,9 @@ struct ChoiceFeatureOf {
     using type = DEDIDAZUFeatureGamePlayer;
 };
 template <class Traits>
-    requires requires { typename Traits::FeatureGame; }
+requires requires {
+    typename Traits::FeatureGame;
+}
 struct ChoiceFeatureOf<Traits> {
     using type = typename Traits::FeatureGame;
 };
@@ -203,7 +205,7 @@ void BuildMainScene(platform::Scene& scene) {
     scenes::SlotTitleSceneSetup setup = ChoiceSetup(t, t, SlotType::MainGame);
     ChoiceShowsSetup<Traits>(setup, shows, false);
     // a title's own step between the reels' stop and the pay table
-    if constexpr (requires(SpinPlayer& s, PayTableProducer& p) { Traits::JoinSpinToPay(s, p); })
+    if constexpr (requires(SpinPlayer & s, PayTableProducer & p) { Traits::JoinSpinToPay(s, p); })
         setup.joinSpinToPay = [](SpinPlayer& s, PayTableProducer& p) { Traits::JoinSpinToPay(s, p); };
     SlotTitleScene title = scenes::BuildSlotTitleScene(scene, setup);
     if (!title.machine) return;
@@ -218,8 +220,7 @@ void BuildMainScene(platform::Scene& scene) {
     auto* feature = root->CreateChild("FeatureGamePlayer")->template AddComponent<Feature>();
     if (title.chainEnd)
         title.chainEnd->OnResponse.AddPersistentListener(
-            feature,
-            [](Feature& f, const std::shared_ptr<SlotModule_SlotsResponse>& r) { f.Play(r); });
+            feature, [](Feature& f, const std::shared_ptr<SlotModule_SlotsResponse>& r) { f.Play(r); });
     // the spin button stays away while the feature leads to its scene
     feature->_OnStart.AddPersistentListener(title.spinButton,
                                             [](platform::SceneObject& o, int32_t) { o.SetActive(false); });
@@ -227,8 +228,8 @@ void BuildMainScene(platform::Scene& scene) {
     feature->_OnStop.AddPersistentListener(
         title.spinButton,
         [](platform::SceneObject& o, const std::shared_ptr<SlotModule_SlotsResponse>&) { o.SetActive(true); });
-    feature->_GoToFeatureScene.AddPersistentListener(
-        feature, [](Feature&, const std::string& scene) { GoToScene(scene); });
+    feature->_GoToFeatureScene.AddPersistentListener(feature,
+                                                     [](Feature&, const std::string& scene) { GoToScene(scene); });
     if constexpr (requires { Traits::MainSceneExtras(title, *root, *feature); })
         Traits::MainSceneExtras(title, *root, *feature);
 }
@@ -277,7 +278,8 @@ void BuildSelectScene(platform::Scene& scene) {
     for (int k = 0; k < 2; ++k) {
         platform::SceneObject* picture = info->CreateChild("Info" + std::to_string(k));
         platform::EnsureRectTransform(*picture)->setSizeDelta({300, 60});
-        platform::EnsureRectTransform(*picture)->setAnchoredPosition({(k == 0 ? -160.0f : 160.0f), 0.0f});
+        // right of the middle, clear of the lobby button on the left
+        platform::EnsureRectTransform(*picture)->setAnchoredPosition({(k == 0 ? -140.0f : 180.0f), 0.0f});
         language->Infotext.emplace_back(picture->AddComponent<platform::Image>());
     }
     for (const char* code : {"en", "es", "cn", "tw"})

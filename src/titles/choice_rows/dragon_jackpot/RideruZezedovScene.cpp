@@ -156,14 +156,23 @@ void BuildRideruShows(scenes::SlotTitleScene& title, platform::SceneObject& effe
     ReplaceKitBigWin(title, *big);
 
     // the all-plate prize counted up under the banner with the big win's ticking sound, cleared by a new spin
+    // it stands over the window's bottom row, on a dark plate of its own shown while it counts a prize
+    auto* tallyPlate =
+        RideruLayer(canvas, "DJPKindWinPlate", {0.0f, -150.0f}, {220.0f, 44.0f})->AddComponent<platform::Image>();
+    tallyPlate->setColor(platform::Color::FromBytes(30, 30, 40));
+    tallyPlate->setRaycastTarget(false);
+    tallyPlate->setEnabled(false);
     platform::SceneObject* tally = RideruLayer(canvas, "DJPKindWin", {0.0f, -150.0f}, {300.0f, 60.0f});
     auto* tallyText = tally->AddComponent<platform::Text>();
+    tallyText->setAlignment(platform::TextAnchor::MiddleCenter);
+    tallyText->setColor(platform::Color::white());
     auto* counter = tally->AddComponent<DJPDoubleCounter>();
     counter->DJPHighScoreEffectPlayer = big;
     counter->Duration(2.0f);
     counter->_OnValue.AddPersistentListener(tallyText, [](platform::Text& t, double v) {
         t.setText(v > 0 ? DJPPlainNumber(std::floor(v)) : std::string());
     });
+    counter->_OnValue.AddPersistentListener(tallyPlate, [](platform::Image& i, double v) { i.setEnabled(v > 0); });
     kind->_OnWinPrize.AddPersistentListener(counter, &DJPDoubleCounter::PlaySound);
     title.machine->_SlotModule_OnSpin.AddPersistentListener(counter,
                                                             [](DJPDoubleCounter& c, const Response&) { c.Clear(); });

@@ -81,6 +81,7 @@ platform::Text* VadovAdiziText(SceneObject& parent, const std::string& name, pla
                                const std::string& text) {
     auto* t = VadovAdiziRect(parent, name, {400, 50}, at)->AddComponent<platform::Text>();
     t->setText(text);
+    t->setColor(platform::Color::white());  // light on the title's dark screen
     return t;
 }
 

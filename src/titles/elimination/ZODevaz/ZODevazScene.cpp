@@ -147,7 +147,10 @@ void BuildZODevazHistory(platform::SceneObject& canvas, ZODevazHistoryPlayer*& p
         auto* perfectImage = perfect->AddComponent<platform::Image>();
         perfectImage->setEnabled(false);
         item->_PerfectImage = perfectImage;
-        platform::Text* multi = ZODevazSceneText(*itemObject, "Multi", "", {-110.0f, 0.0f});
+        // the multiplier just left of the symbols, clear of the board's last reel
+        platform::Text* multi = ZODevazSceneText(*itemObject, "Multi", "", {-105.0f, 0.0f});
+        platform::EnsureRectTransform(*multi->sceneObject())->setSizeDelta({60.0f, 50.0f});
+        multi->setAlignment(platform::TextAnchor::MiddleRight);
         platform::Text* score = ZODevazSceneText(*itemObject, "Score", "", {110.0f, 0.0f});
         item->_SetMulti.AddPersistentListener(multi,
                                               [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
@@ -194,7 +197,14 @@ void BuildZODevazScoreTimes(platform::SceneObject& canvas) {
         button->onClick().AddListener([ref, i] {
             if (ref) ref->Select(i);
         });
+        // the multiplier on a dark plate of its own: the boxes' colours differ
+        platform::SceneObject* plate = box->CreateChild("TimesPlate");
+        platform::EnsureRectTransform(*plate)->setSizeDelta({80.0f, 44.0f});
+        auto* plateLook = plate->AddComponent<platform::Image>();
+        plateLook->setColor(platform::Color::FromBytes(30, 30, 40));
+        plateLook->setRaycastTarget(false);
         platform::Text* value = ZODevazSceneText(*box, "Times", "?", {0.0f, 0.0f});
+        value->setAlignment(platform::TextAnchor::MiddleCenter);
         pick->_OnTimesEvents[i].AddPersistentListener(
             value, [](platform::Text& t, int32_t v) { t.setText("x" + std::to_string(v)); });
     }

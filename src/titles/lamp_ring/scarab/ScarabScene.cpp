@@ -72,6 +72,7 @@ void BuildScarabBonus(platform::Scene& scene) {
     auto* promptText = prompt->AddComponent<platform::Text>();
     promptText->setText("PICK");
     promptText->setAlignment(platform::TextAnchor::MiddleCenter);
+    promptText->setColor(platform::Color::white());  // light on the title's dark screen
     prompt->SetActive(false);
     platform::Ref<platform::SceneObject> promptRef = prompt;
     platform::SceneObject* items = title.canvas->CreateChild(kScarabItems);
@@ -103,6 +104,9 @@ void BuildScarabBonus(platform::Scene& scene) {
     platform::EnsureRectTransform(*collect->sceneObject())->setAnchoredPosition({0, -200});
     auto* win = title.canvas->CreateChild("ScarabWin")->AddComponent<platform::Text>();
     platform::EnsureRectTransform(*win->sceneObject())->setAnchoredPosition({0, -240});
+    // light on the title's dark screen
+    collect->setColor(platform::Color::white());
+    win->setColor(platform::Color::white());
 
     // the picks' answers: asked of the game server, each handed to the pick player
     // a board re-entered by the reconnect road first comes back from the last roll it was left on

@@ -73,8 +73,7 @@ void DidurArovidRowPlayer::AllSameRow() {
         StopReel(every);
     }
     Effect* effect = EffectPool::IsExist()
-                         ? EffectPool::Instance()->GetEffect(_allSameEffectName, platform::Vector3{},
-                                                             platform::Quaternion{}, _allSameRoot.get())
+                         ? EffectPool::Instance()->GetEffect(_allSameEffectName, _allSameRoot.get(), _allSameRoot.get())
                          : nullptr;
     _AllSameEffect = effect;
     if (!effect) {
@@ -153,10 +152,9 @@ platform::Routine DidurArovidRowPlayer::AllSameStartSpin(Response response) {
     co_await platform::WaitUntil{KeeperBounded([this] { return !_AllSameEffect; }, _MaxWaitSeconds, "the big reel")};
 
     if (const DidurArovidRowData* entry = AllSameEntry(*response)) {
-        Effect* win = EffectPool::IsExist()
-                          ? EffectPool::Instance()->GetEffect(entry->winFEffectName, platform::Vector3{},
-                                                              platform::Quaternion{}, _allSameRoot.get())
-                          : nullptr;
+        Effect* win = EffectPool::IsExist() ? EffectPool::Instance()->GetEffect(entry->winFEffectName,
+                                                                                _allSameRoot.get(), _allSameRoot.get())
+                                            : nullptr;
         if (win) {
             auto stopped = std::make_shared<bool>(false);
             win->OnStop().AddListener(this, [stopped] { *stopped = true; });
@@ -177,9 +175,9 @@ platform::Routine DidurArovidRowPlayer::AllSameStartSpin(Response response) {
     for (int32_t n = 0; n < allSamePlayEffectTime && identity; ++n) {
         const std::string& name =
             RowsOnlySpaces(identity->SkipEffectName()) ? identity->WinEffectName() : identity->SkipEffectName();
-        Effect* e = EffectPool::IsExist() ? EffectPool::Instance()->GetEffect(
-                                                name, platform::Vector3{}, platform::Quaternion{}, _allSameRoot.get())
-                                          : nullptr;
+        Effect* e = EffectPool::IsExist()
+                        ? EffectPool::Instance()->GetEffect(name, _allSameRoot.get(), _allSameRoot.get())
+                        : nullptr;
         if (!e) break;
         auto stopped = std::make_shared<bool>(false);
         e->OnStop().AddListener(this, [stopped] { *stopped = true; });

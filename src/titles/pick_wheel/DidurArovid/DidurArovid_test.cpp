@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -12,9 +14,11 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "scenes/PoolTemplates.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBall.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidBigReel.h"
 #include "titles/pick_wheel/DidurArovid/DidurArovidKeeper.h"
+#include "titles/pick_wheel/DidurArovid/DidurArovidRows.h"
 
 namespace {
 
@@ -167,6 +171,33 @@ TEST_F(DidurArovidBigReelTest, SoundsPlayInTurnAndRestartWithTheSpin) {
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 2, 0, 1}));
     big->StartSpin();
     EXPECT_EQ(big->audioIndex, 0);
+}
+
+// The all-same window's big reel opens in the window's place, where its root stands, not at the screen's
+// corner.
+class DidurArovidRowsTest : public platform::testing::EngineFixture {};
+
+TEST_F(DidurArovidRowsTest, TheAllSameWindowOpensWhereItsRootStands) {
+    DidurArovid::DidurArovidRowPlayer* rows = nullptr;
+    platform::Transform* root = nullptr;
+    LoadScene([&](platform::Scene& s) {
+        auto* pool = s.CreateObject("EffectPool");
+        pool->AddComponent<EffectPool>();
+        scenes::AddPoolTemplate(pool->transform(), "Big",
+                                [](platform::SceneObject& o) { o.AddComponent<AnimationEffect>(); });
+        root = s.CreateObject("BigReelRoot")->transform();
+        root->setPosition({640, 360, 0});
+        rows = s.CreateObject("Rows")->AddComponent<DidurArovid::DidurArovidRowPlayer>();
+        rows->_allSameEffectName = "Big";
+        rows->_allSameRoot = root;
+    });
+    Step();
+    rows->AllSameRow();
+    const auto effects = root->sceneObject()->GetComponentsInChildren<AnimationEffect>();
+    ASSERT_EQ(effects.size(), 1u);
+    const platform::Vector3 at = effects[0]->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 640);
+    EXPECT_FLOAT_EQ(at.y, 360);
 }
 
 }  // namespace
