@@ -149,6 +149,8 @@ void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, Game
     platform::RectTransform* rect = platform::EnsureRectTransform(*page);
     rect->setSizeDelta({640, 560});
     page->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 40, 70));
+    // the page opens over the machine's controls: a backdrop keeps them from showing half covered
+    panel_widgets::Backdrop(*page);
     page->SetActive(false);
     auto* detail = page->AddComponent<GameActivityDetail>();
     auto table = std::make_shared<GameActivityDetailTableParameter>();

@@ -51,6 +51,8 @@ using platform::SceneObject;
 namespace {
 
 constexpr int32_t kGroupChatCoolDownSeconds = 3;
+// the texts on the chat's and the share's dark plates
+constexpr platform::Color kGroupChatLight = platform::Color::FromBytes(235, 235, 245);
 constexpr const char* kGroupChatCannedKeys[] = {"1", "2", "3", "4", "5", "6"};
 
 platform::Button* GroupChatButtonAt(SceneObject& parent, const std::string& name, const std::string& caption,
@@ -188,7 +190,8 @@ GroupChatProxy* BuildGroupChat(SceneObject& canvas, platform::Vector2 buttonAt) 
     // the window
     SceneObject* panel = w::Panel(canvas, kGroupChatPanel, {1200, 600}, false);
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(24, 30, 52));
-    w::Label(*panel, "Title", "Group chat", {-440, 260}, {300, 50});
+    // light on the window's dark plate
+    w::Label(*panel, "Title", "Group chat", {-440, 260}, {300, 50})->setColor(kGroupChatLight);
     auto* opened = panel->AddComponent<AnalyticsElement>();
     opened->_ControlType = AnalyticsElement::ControlType::TypeStart;
     opened->_LogName = "group_chat_open";
@@ -331,7 +334,9 @@ void BuildShare(SceneObject& canvas, platform::Vector2 buttonAt) {
 
     SceneObject* panel = w::Panel(canvas, kSharePanel, {700, 480}, false);
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 60));
-    w::Label(*panel, "Title", "Screenshot", {0, 200}, {400, 50});
+    // the panel opens over the machine: a backdrop keeps its buttons from showing half covered
+    w::Backdrop(*panel);
+    w::Label(*panel, "Title", "Screenshot", {0, 200}, {400, 50})->setColor(kGroupChatLight);
     SceneObject* picture = panel->CreateChild("Picture");
     platform::EnsureRectTransform(*picture)->setSizeDelta({512, 256});
     platform::EnsureRectTransform(*picture)->setAnchoredPosition({0, 40});
@@ -344,6 +349,7 @@ void BuildShare(SceneObject& canvas, platform::Vector2 buttonAt) {
     });
     platform::Text* result = w::Label(*panel, "Result", "", {0, -130}, {640, 40});
     result->setRaycastTarget(false);
+    result->setColor(kGroupChatLight);
     share->_OnSendPhotoMessageEvent.AddPersistentListener(result, [](platform::Text& t, const std::string& url) {
         t.setText(url.empty() ? "Uploaded" : "Uploaded: " + url);
     });

@@ -178,7 +178,9 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     platform::Text* score = ActLabel(view, "Score", {-80, -26}, {140, 24});
     platform::Text* bet = ActLabel(view, "OpenBet", {-130, 46}, {40, 20});
     SceneObject* low = ActRect(view, "BetTooLow", {120, 20}, {-80, 46});
-    low->AddComponent<platform::Text>()->setText("Bet too low");
+    platform::Text* lowText = low->AddComponent<platform::Text>();
+    lowText->setText("Bet too low");
+    lowText->setColor(platform::Color::FromBytes(235, 235, 245));
     low->SetActive(false);
     strip._OnStatus.AddPersistentListener(status,
                                           [](platform::Text& t, bool on) { t.setText(on ? "Tier on" : "Tier off"); });
@@ -334,6 +336,8 @@ void BuildTierMainPanel(SceneObject& canvas) {
 
     // the collect result
     SceneObject* result = ActPanel(canvas, "TierCollectPanel", {520, 260});
+    // the result opens over the tier panel's lists: a backdrop keeps them from showing half covered
+    w::Backdrop(*result);
     auto* collect = result->AddComponent<TierCollectPanelController>();
     platform::Text* total = ActLabel(*result, "TotalScore", {0, 50}, {480, 50});
     collect->_OnStart.AddPersistentListener(result, ActShow);
@@ -368,7 +372,7 @@ void BuildSampleTierGame(platform::Scene& scene) {
         ActObjects("Spring", {{"1", SlotModule_SymbolRank::Temp1}, {"2", SlotModule_SymbolRank::Temp2}}, "TierSpring"));
     BuildSampleAttach(title, attach, ActObjectRanks(pool->_tierBundleReelData));
 
-    SceneObject* strip = ActRect(canvas, "TierSlotMacController", {300, 110}, {270, 290});
+    SceneObject* strip = ActRect(canvas, "TierSlotMacController", {300, 110}, {270, 280});
     auto* controller = strip->AddComponent<TierSlotMacController>();
     SceneObject* effects = canvas.CreateChild("TierEffectPool");
     controller->_prefabObjectPool = effects->AddComponent<PrefabObjectPool>();
@@ -471,7 +475,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
 
 void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     SceneObject& canvas = *title.canvas;
-    SceneObject* view = ActRect(canvas, "TeamInfoSlotGameGroupUI", {300, 110}, {270, 290});
+    SceneObject* view = ActRect(canvas, "TeamInfoSlotGameGroupUI", {300, 110}, {270, 280});
     view->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 70));
     BuildRpcRequester(*view);
     auto* group = view->AddComponent<TeamInfoSlotGameGroupUI>();
@@ -499,8 +503,9 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
         auto* seatImage = seatObject->AddComponent<platform::Image>();
         seatImage->setRaycastTarget(false);
         seatImage->setColor(platform::Color::FromBytes(60, 70, 130));
-        // in the seat's lower left corner, clear of the collect hints shown in its middle
-        platform::Text* number = ActLabel(*seatObject, "Number", {-17, -11}, {16, 16});
+        // in the seat's upper left corner, clear of the collect hints shown in its middle and of the glow
+        // along its bottom
+        platform::Text* number = ActLabel(*seatObject, "Number", {-17, 11}, {16, 16});
         number->setFontSize(12);
         number->setText(std::to_string(i + 1));
         number->setColor(platform::Color::FromBytes(230, 230, 240));
@@ -525,11 +530,15 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     // the seat's glow plays for a second, then the effect ends
     collect->_StartEvent.AddPersistentListener(collect, [](TeamInfoGetCollectEffect& c) { c.End(); });
     SceneObject* badge = ActRect(*view, "CollectHint", {90, 20}, {100, 45});
-    badge->AddComponent<platform::Text>()->setText("Reward!");
+    platform::Text* badgeText = badge->AddComponent<platform::Text>();
+    badgeText->setText("Reward!");
+    badgeText->setColor(platform::Color::FromBytes(235, 235, 245));
     badge->SetActive(false);
     group->_OpenCollectHintEvnet.AddPersistentListener(badge, [](SceneObject& o, bool on) { o.SetActive(on); });
     SceneObject* low = ActRect(*view, "BetTooLow", {120, 20}, {-60, 45});
-    low->AddComponent<platform::Text>()->setText("Bet too low");
+    platform::Text* lowText = low->AddComponent<platform::Text>();
+    lowText->setText("Bet too low");
+    lowText->setColor(platform::Color::FromBytes(235, 235, 245));
     low->SetActive(false);
     group->_OpenBetObject = low;
     // whether a team runs on the machine, and its time left counting down; at its end the team ends (the

@@ -81,6 +81,8 @@ constexpr const char* kHallSeatTutorialStep = "5-2-1";  // the dart board's poke
 constexpr int32_t kHallIslandSlots = 3;
 constexpr const char* kHallCoinEffect = "MachineBigWinCoin";
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
+// the plate under a dart score, whose owner's picture or effect under it varies
+constexpr platform::Color kHallDartPlate = platform::Color::FromBytes(24, 28, 44);
 
 SceneObject* HallRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     SceneObject* o = parent.CreateChild(name);
@@ -446,8 +448,10 @@ void BuildMachineHall(platform::Scene& scene) {
 
 // ---- in a title ----
 
+// An emoji sent from a seat shows over the whole seat for its moment, as the seat's reaction (one over
+// half of it cut through the player's name).
 void BuildEmojiTemplate(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({60, 40});
+    platform::EnsureRectTransform(root)->setSizeDelta({112, 40});
     root.AddComponent<platform::Image>()->setRaycastTarget(false);
 }
 
@@ -530,7 +534,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     });
 
     // the picker: its emojis go out through the seat service and it closes
-    SceneObject* picker = HallRect(*row, "EmojiPanel", {400, 80}, {270, -20});
+    // between the machine's frame above and the win and the spin button below, clear of each
+    SceneObject* picker = HallRect(*row, "EmojiPanel", {396, 64}, {265, -14});
     // a plate of its own: the emojis read on it over the machine's win below
     picker->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 36, 60));
     picker->SetActive(false);
@@ -573,11 +578,12 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
 void BuildIslandTemplate(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({300, 360});
     auto* island = root.AddComponent<SelectIslandGroupItem>();
-    HallLabel(root, "Group", "", {0, 160}, {280, 36});
+    // light on the island panel's dark plate
+    HallScreenLabel(root, "Group", "", {0, 160}, {280, 36});
     platform::Text* groupLabel = root.transform()->Find("Group")->sceneObject()->GetComponent<platform::Text>();
     island->_OnGroupNumber.AddPersistentListener(
         groupLabel, [](platform::Text& t, int32_t n) { t.setText(platform::Format("Island {0}", n)); });
-    platform::Text* score = HallLabel(root, "Score", "", {0, 125}, {280, 30});
+    platform::Text* score = HallScreenLabel(root, "Score", "", {0, 125}, {280, 30});
     island->_OnIslandScore.AddPersistentListener(
         score, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0:N0}", s)); });
     // the island's seats are its own rows, filled by its seat events, not objects spawned from a pool: the
@@ -643,7 +649,7 @@ void BuildTitleIslandPanel(SceneObject& canvas) {
     islands->RightClick = HallButton(*panel, "RightButton", ">", {80, 56}, {-340, -240}, [ref] {
         if (ref) ref->ChangeRight();
     });
-    platform::Text* page = HallLabel(*panel, "PageInfo", "", {-180, -240}, {160, 50});
+    platform::Text* page = HallScreenLabel(*panel, "PageInfo", "", {-180, -240}, {160, 50});
     islands->PageInfo.AddPersistentListener(page, [](platform::Text& t, const std::string& s) { t.setText(s); });
     HallButton(*panel, "EmptyButton", "Empty islands", {220, 56}, {40, -240}, [ref] {
         if (ref) ref->SwitchEmptySetting();
@@ -687,11 +693,17 @@ void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) 
     SceneObject* effect = platform::BuildTemplate(
         name,
         [label](SceneObject& root) {
-            platform::EnsureRectTransform(root)->setSizeDelta({40, 24});
+            // over the whole of the seat it plays on for its moment (one over half of it cut through the
+            // seat's score)
+            platform::EnsureRectTransform(root)->setSizeDelta({64, 24});
             root.AddComponent<platform::Image>()->setRaycastTarget(false);
             if (!label) return;
-            auto* item = HallRect(root, "Score", {40, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
-            platform::Text* text = HallLabel(*item->sceneObject(), "Text", "", {0, 0}, {40, 24});
+            auto* item = HallRect(root, "Score", {64, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
+            // the score on a plate of its own: the effect's picture under it varies
+            auto* plate = item->sceneObject()->AddComponent<platform::Image>();
+            plate->setColor(kHallDartPlate);
+            plate->setRaycastTarget(false);
+            platform::Text* text = HallScreenLabel(*item->sceneObject(), "Text", "", {0, 0}, {64, 24});
             item->_OnScoreSet.AddPersistentListener(text, [](platform::Text& t, double s) {
                 t.setText(std::to_string(AnswerValue::Whole(s).value_or(0)));
             });
@@ -720,8 +732,9 @@ void BuildDartBoard(const SlotTitleScene& title) {
     DartEffectTemplate(*pool, "DartOther", true);
     DartEffectTemplate(*pool, DartBoardControl::kSeatScoreEffect, true);
 
-    // above the reels, right of the balance; the seats in a column beside the cells
-    SceneObject* view = HallRect(*title.canvas, "DartBoard", {300, 80}, {270, 298});
+    // above the reels, right of the balance, under the marquee (a seat's effect reaches above its seat);
+    // the seats in a column beside the cells
+    SceneObject* view = HallRect(*title.canvas, "DartBoard", {300, 80}, {270, 286});
     auto* control = view->AddComponent<DartBoardControl>();
     control->_boardParameter = DartSprites({"Mine", "Thiers", "NoOwner"});
     control->_playerParameter = DartSprites({"Mine", "Thiers"});
@@ -741,18 +754,23 @@ void BuildDartBoard(const SlotTitleScene& title) {
         auto* seat = seatObject->AddComponent<DartBoardSeat>();
         DartOwnerView(*seatObject, seat->_OnOwnerBG);
         seat->_scoreRoot = seatObject->transform();
-        platform::Text* score = HallLabel(*seatObject, "Score", "", {0, 0}, {60, 14});
+        // the score on a plate of its own in the seat's right part, light: the owner's picture under the
+        // seat varies; its left part still shows the owner
+        SceneObject* scorePlate = HallRect(*seatObject, "ScorePlate", {38, 14}, {11, 0});
+        scorePlate->AddComponent<platform::Image>()->setColor(kHallDartPlate);
+        scorePlate->GetComponent<platform::Image>()->setRaycastTarget(false);
+        platform::Text* score = HallScreenLabel(*seatObject, "Score", "", {11, 0}, {38, 14});
         seat->_OnOwnerScore.AddPersistentListener(score, [](platform::Text& t, double s) {
             t.setText(platform::Format("{0:N0}", AnswerValue::Whole(s).value_or(0)));
         });
         control->_DartBoardSeat.emplace_back(seat);
     }
-    platform::Text* island = HallLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
+    platform::Text* island = HallScreenLabel(*view, "IslandScore", "", {-40, -52}, {200, 22});
     control->_OnIslandScoreSet.AddPersistentListener(
         island, [](platform::Text& t, int64_t s) { t.setText(platform::Format("{0:N0}", s)); });
     // the board's time left counts down, under the seats; when it runs out the board is asked for again,
     // and an answer that says it ended ends it (the hub reloads the machine)
-    platform::Text* time = HallLabel(*view, "Remaining", "", {110, -52}, {80, 22});
+    platform::Text* time = HallScreenLabel(*view, "Remaining", "", {110, -52}, {80, 22});
     auto* clock = time->sceneObject()->AddComponent<LobbyWheelsCountDown>();
     clock->text = time;
     board->_RemainingEvent.AddPersistentListener(clock, [](LobbyWheelsCountDown& c, int32_t s) { c.Set(s); });

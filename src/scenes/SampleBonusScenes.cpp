@@ -325,8 +325,11 @@ void BuildSampleBonusGame(platform::Scene& scene) {
             if (at < select->bonusSelectEffects.size() && select->bonusSelectEffects[at]) {
                 const auto& effect = select->bonusSelectEffects[at];
                 (*revealed)[at] = true;
-                if (auto* label = effect->GetComponentInChildren<platform::Text>())
+                // the win in light on the revealed button's darkened plate
+                if (auto* label = effect->GetComponentInChildren<platform::Text>()) {
                     label->setText(SampleBonusMoney(static_cast<double>(bonus->BonusChooseData.Win)));
+                    label->setColor(platform::Color::FromBytes(245, 245, 250));
+                }
                 effect->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 90, 90));
                 // the round's win flies from the picked button to the total
                 scoreFly->transform()->SetParent(effect->transform(), false);

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/assets/GameIconSpriteParameter.h"
@@ -28,7 +28,6 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/GameControlPanel.h"
-#include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/hud/BetFrame_ChangeUI.h"
 #include "slot/present/hud/BetLevelControl.h"
 #include "slot/present/hud/GameSmallIcon.h"
@@ -73,8 +72,8 @@ void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMa
     state->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the dark screen
     auto* status = top->AddComponent<TopPanelStatus>();
     status->_state = eTopPanelState::eMainGame;
-    for (auto [s, caption] : {std::pair{eTopPanelState::eMainGame, "Main game"},
-                              std::pair{eTopPanelState::eFreeGame, "Free game"}}) {
+    for (auto [s, caption] :
+         {std::pair{eTopPanelState::eMainGame, "Main game"}, std::pair{eTopPanelState::eFreeGame, "Free game"}}) {
         TopPanelStatusEvent pair;
         pair.State = s;
         pair.OnEvent.AddPersistentListener(state, [c = std::string(caption)](platform::Text& t) { t.setText(c); });
@@ -86,10 +85,10 @@ void BuildSampleTopPanel(SceneObject& canvas, const std::string& gameId, SlotsMa
     auto* iconImage = iconObject->AddComponent<platform::Image>();
     auto* icon = iconObject->AddComponent<GameSmallIcon>();
     if (std::optional<platform::Json> data = SceneDataAsset("GameSmallIconParameter"))
-        icon->_gameIconSpriteParameter = std::make_shared<GameIconSpriteParameter>(GameIconSpriteParameter::FromJson(*data));
-    icon->_OnIconEvent.AddPersistentListener(iconImage, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) {
-        i.setSprite(std::move(s));
-    });
+        icon->_gameIconSpriteParameter =
+            std::make_shared<GameIconSpriteParameter>(GameIconSpriteParameter::FromJson(*data));
+    icon->_OnIconEvent.AddPersistentListener(
+        iconImage, [](platform::Image& i, std::shared_ptr<platform::Sprite> s) { i.setSprite(std::move(s)); });
     icon->Initialize(gameId);
 
     SceneObject* vipObject = SampleScreenPartsRect(*top, "VIP", {120, 40}, {30, -25});
@@ -130,9 +129,8 @@ void BuildSampleInfoMenu(SceneObject& canvas) {
         if (menuRef) menuRef->SetActive(false);
         i.PlayShift(-kSampleScreenPartsMenuShift);
     });
-    info->OpenFAQEvent.AddPersistentListener(info, [](InfoMenuButton&, const std::string& address) {
-        platform::Application::OpenURL(address);
-    });
+    info->OpenFAQEvent.AddPersistentListener(
+        info, [](InfoMenuButton&, const std::string& address) { platform::Application::OpenURL(address); });
     open->onClick().AddListener([self] {
         if (self) self->SwitchActive();
     });
@@ -145,11 +143,12 @@ void BuildSampleInfoMenu(SceneObject& canvas) {
     menu->SetActive(false);
 }
 
-// The guide finger slides from above the spin button down to it; the control panel closes it.
+// The guide finger slides from above the spin button down beside it, stopping clear of the bet under its
+// path; the control panel closes it.
 SceneObject* BuildSampleGuideFinger(SceneObject& canvas, platform::SceneObject& spin) {
     const platform::Vector2 at = platform::EnsureRectTransform(spin)->anchoredPosition();
     SceneObject* start = SampleScreenPartsRect(canvas, "GuideFingerStart", {1, 1}, {at.x + 130, at.y + 90});
-    SceneObject* end = SampleScreenPartsRect(canvas, "GuideFingerEnd", {1, 1}, {at.x + 130, at.y + 20});
+    SceneObject* end = SampleScreenPartsRect(canvas, "GuideFingerEnd", {1, 1}, {at.x + 130, at.y + 45});
     SceneObject* finger = SampleScreenPartsRect(canvas, kSampleGuideFinger, {40, 40}, {at.x + 130, at.y + 90});
     finger->AddComponent<platform::Image>()->setColor(platform::Color{1.0f, 0.9f, 0.6f, 1.0f});
     auto* move = finger->AddComponent<ObjectMove>();
@@ -184,9 +183,8 @@ void BuildSampleBackground(SlotTitleScene& title, GameControlPanel& panel) {
         // the hurry is for the spin it was asked in
         if (title.chainEnd)
             title.chainEnd->OnResponse.AddPersistentListener(
-                title.spin, [](SpinPlayer& s, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
-                    s.Skip(false);
-                });
+                title.spin,
+                [](SpinPlayer& s, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { s.Skip(false); });
     }
     if (platform::Transform* win = title.canvas->transform()->Find("ControlPanel/Win"))
         if (auto* counter = win->sceneObject()->GetComponent<DoubleCounter>())
@@ -211,9 +209,8 @@ void BuildSampleHallPanel(SceneObject& canvas) {
     Ref<BetFrame_ChangeUI> frameRef = frame;
     for (int32_t room = 0; room < PlayerProxy::RoomCount; ++room) {
         const float y = 150.0f - 60.0f * static_cast<float>(room);
-        platform::Button* button =
-            SampleScreenPartsButton(*panel, "Room" + std::to_string(room + 1), "Room " + std::to_string(room + 1),
-                                    {140, 50}, {10, y});
+        platform::Button* button = SampleScreenPartsButton(*panel, "Room" + std::to_string(room + 1),
+                                                           "Room " + std::to_string(room + 1), {140, 50}, {10, y});
         button->onClick().AddListener([hallsRef, frameRef, room] {
             if (frameRef) frameRef->FucusBet(room);
             if (hallsRef) hallsRef->ChangeBetType(room);

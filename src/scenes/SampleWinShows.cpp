@@ -92,7 +92,10 @@ void SampleJackpotCardTemplate(SceneObject& pool, const std::string& name, const
         SceneObject* collect = SampleFeatureRect(*face, "CollectButton", {220, 70}, {0, -95});
         auto* button = collect->AddComponent<platform::Button>();
         button->setTargetGraphic(collect->AddComponent<platform::Image>());
-        SampleFeatureText(*collect, "Label", {200, 60}, {0, 0})->setText("COLLECT");
+        platform::Text* collectLabel = SampleFeatureText(*collect, "Label", {200, 60}, {0, 0});
+        collectLabel->setText("COLLECT");
+        // dark on the button's white plate (the card's light texts vanished on it)
+        collectLabel->setColor(platform::Color::FromBytes(30, 30, 40));
         Ref<SlotModule::KindOfKindEffect> cardRef = card;
         button->onClick().AddListener([cardRef] {
             if (cardRef) cardRef->Skip(true);

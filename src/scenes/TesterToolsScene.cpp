@@ -378,6 +378,8 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
 void BuildSlotTesterTools(const SlotTitleScene& title, const std::string& toolId) {
     SceneObject& canvas = *title.canvas;
     SceneObject* tool = TesterToolsPanel(canvas, "SlotTool", {700, 560});
+    // the tool opens over the machine's controls: a backdrop keeps them from showing half covered
+    w::Backdrop(*tool);
     auto* proxy = tool->AddComponent<SlotToolProxy>();
     proxy->toolId = toolId;
     SceneObject* pool = tool->CreateChild("Pool");

@@ -1,5 +1,6 @@
 #include "slot/core/SlotModule_Reel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/core/Debug.h"
@@ -207,7 +208,21 @@ void SlotModule_Reel::Initialize(const std::vector<Pair>& ranks, int32_t GetReel
     FrontSymbols(ranks);
     if (!ranks.empty()) BottonSymbol(ranks[0]);
     WindoiwTopSymbol(topRanks);
+    ClearOutFrameSpares();
     SymbolAttachSetFinalIndex();
+}
+
+// A reel of an out-of-frame set stands unclipped once stopped or put in place (its mask opens): its views
+// outside the window, the spare rows above and below it, lie beyond the machine's frame, so the ranks
+// written or rolled into them would stand over the screen's other parts (the controls, past the screen's
+// edge). Only the window's cells stand out of the frame; the spares show nothing until the next spin rolls
+// into them, unless the set takes the rows above and below the window from the result.
+void SlotModule_Reel::ClearOutFrameSpares() {
+    if (!_SlotsMachineOutFrame || _SlotsMachineOutFrame->isInitialTopBot()) return;
+    const std::vector<SlotModule_Symbol*> window = FrontSymbol();
+    for (const auto& view : _Symbols)
+        if (view && std::find(window.begin(), window.end(), view.get()) == window.end())
+            view->SymbolAndAttachementRank(Pair{});
 }
 
 void SlotModule_Reel::SymbolAttachSetFinalIndex() {
@@ -365,6 +380,7 @@ void SlotModule_Reel::_InteranlOnSpinStop() {
     FrontSymbols(FinalSymbols());
     BottonSymbol(_RemainderBottonSymbol.Rank != kReelBlank ? _RemainderBottonSymbol : WindoiwTopSymbol());
     WindoiwTopSymbol(TopSymbol());
+    ClearOutFrameSpares();
     _OnSpinStop.Invoke();
     _OnFeatureEvent.Invoke(_OrderIndex);
 }

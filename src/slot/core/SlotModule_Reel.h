@@ -182,6 +182,8 @@ class SlotModule_Reel : public platform::Component {
     SlotModule::SlotModule_SymbolRank Translate(SlotModule::SlotModule_SymbolRank rank) const;
     void WriteTranslated(SlotModule_Symbol* view, const Pair& pair) const;
     bool SameGameHides(SlotModule::SlotModule_SymbolRank rank) const;
+    // On a reel of an out-of-frame set, blanks the views outside its window (see the .cpp).
+    void ClearOutFrameSpares();
 };
 
 // The animation-state hook placed on a reel's states; registered as "ReelState".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -434,6 +436,51 @@ TEST_F(OutFrameReel, OnlyTheSetsRanksEnterAndTheyTakeTheirOwnSize) {
     const int32_t before = reel->ReelStartPos();
     reel->TurnSymbol(7);
     EXPECT_EQ(reel->ReelStartPos(), before);
+}
+
+// The spare views above and below the window stand beyond the frame once the set's mask opens: a stop
+// and a window put in place leave them blank, unless the set takes those rows from the result.
+TEST_F(OutFrameReel, SpareViewsShowNothingOutsideTheWindowAfterAStopOrAnInitialize) {
+    const std::vector<Pair> window{
+        {SlotModule_SymbolRank::Two, {}}, {SlotModule_SymbolRank::One, {}}, {SlotModule_SymbolRank::Two, {}}};
+    const Pair rolled{SlotModule_SymbolRank::Two, SlotModule_SymbolRank::Two};
+    struct Case {
+        const char* what;
+        bool topAndBottomFromResult;
+        std::function<void()> act;
+        bool sparesBlank;
+    };
+    const std::vector<Case> cases = {
+        {"a stop, a Two rolled into each spare", false,
+         [&] {
+             reel->Initialize(window, 3, {});
+             reel->TopSymbol(rolled);
+             reel->BottonSymbol(rolled);
+             reel->_InteranlOnSpinStop();
+         },
+         true},
+        {"a window put in place, its first cell and its top a Two", false, [&] { reel->Initialize(window, 3, rolled); },
+         true},
+        {"a stop on a set that takes the rows around the window from the result", true,
+         [&] {
+             reel->Initialize(window, 3, {});
+             reel->TopSymbol(rolled);
+             reel->_InteranlOnSpinStop();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->isInitialTopBot(c.topAndBottomFromResult);
+        c.act();
+        EXPECT_EQ(reel->FrontSymbols(), window);
+        if (c.sparesBlank) {
+            EXPECT_EQ(reel->TopSymbol(), Pair{});
+            EXPECT_EQ(reel->BottonSymbol(), Pair{});
+        } else {
+            EXPECT_EQ(reel->BottonSymbol(), rolled);  // the window top, the bottom view, takes the top's pair
+        }
+    }
 }
 
 // A reel of six views on a pachi-slot machine with a choice state.
