@@ -295,11 +295,11 @@ void BuildLobbyMall(platform::SceneObject& canvas, CallerProxy& router) {
         promo, &DepartmentStorePremiumPromo::SelectFirstPremumPack);
     promoPanel->SetActive(false);
 
-    // the note over a veil across the whole window, so that it reads over the cards and no card shows
+    // the note over a cover across the whole window, so that it reads over the cards and no card shows
     // half under it while a trade is under way
     platform::SceneObject* waiting = mall_w::Rect(*root, "Waiting", {1160, 660}, {0, 0});
     auto* waitingPlate = waiting->AddComponent<platform::Image>();
-    waitingPlate->setColor(platform::Color::FromBytes(30, 30, 44, 220));
+    waitingPlate->setColor(platform::Color::FromBytes(30, 30, 44));
     waitingPlate->setRaycastTarget(false);
     platform::Text* waitingNote = mall_w::Text(*waiting, "Text", {0, -70}, {300, 60});
     waitingNote->setText("Loading");

@@ -366,9 +366,10 @@ void BuildSampleFreeGame(platform::Scene& scene) {
         choice->_choiceItems.emplace_back(item);
     }
     if (title.effectPool) AddSampleFreeGameTemplates(*title.effectPool, choice->_parameter);
-    // the symbol of the series beside the machine
+    // the symbol of the series beside the machine, in the left column between the change and emoji
+    // buttons (on the right it lay over the activity page's buttons)
     auto* special =
-        SampleFeatureRect(*title.canvas, "SpecialSymbol", {120, 120}, {520, 120})->AddComponent<platform::Image>();
+        SampleFeatureRect(*title.canvas, "SpecialSymbol", {100, 100}, {-565, 30})->AddComponent<platform::Image>();
     special->sceneObject()->SetActive(false);
     choice->_OnSymbol.AddPersistentListener(special,
                                             [](platform::Image& image, const std::shared_ptr<platform::Sprite>& s) {

@@ -224,19 +224,19 @@ void SampleSchemeJoinSpin(SampleSchemePlayers& p, SpinPlayer& spin, PayTableProd
         p.entrance->OnStop.AddPersistentListener(p.wildCells, &SlotModule::GiveWildPlayer_V2::Play);
         auto played = std::make_shared<SchemeResponse>();
         p.wildCells->_OnStop.AddPersistentListener(
-            p.ribbons, [rows = platform::Ref<SlotModule::ReSetSiblingIndexPlayer>(p.wildRows),
-                        played](SlotModule::AddRibbonsWildEffect& ribbons, const SchemeResponse& r) {
+            p.ribbons, [rows = platform::Ref<SlotModule::ReSetSiblingIndexPlayer>(p.wildRows), played](
+                           SlotModule::AddRibbonsWildEffect& ribbons, const SchemeResponse& r) {
                 if (rows) rows->changeZorder();
                 *played = r;
                 ribbons.WildPlay(r);
             });
         auto expandAfterRibbons = redrawThen(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
-        p.ribbons->_OnStop.AddPersistentListener(
-            p.wildExpand, [played, expandAfterRibbons](SlotModule::WildExpandPlayer& expand) {
-                SchemeResponse r = *played;
-                played->reset();
-                expandAfterRibbons(expand, r);
-            });
+        p.ribbons->_OnStop.AddPersistentListener(p.wildExpand,
+                                                 [played, expandAfterRibbons](SlotModule::WildExpandPlayer& expand) {
+                                                     SchemeResponse r = *played;
+                                                     played->reset();
+                                                     expandAfterRibbons(expand, r);
+                                                 });
         p.wildCells->_OnPass.AddPersistentListener(p.wildExpand, &SlotModule::WildExpandPlayer::Play);
         // the cell layout follows the window once the reels are there
         spin._OnStart.AddPersistentListener(p.wildCells,
@@ -369,7 +369,8 @@ void BuildSampleSecondWilds(SlotTitleScene& title, SampleSchemePlayers& p, Scene
     p.wildCells->_OnEffectStart.AddPersistentListener(p.banner, &SlotModule::GiveWildController::Play);
     p.wildRows->_effectRoot = root;
     for (int32_t r = 0; r < rows; ++r)
-        p.wildRows->_ZorderRoot.emplace_back(SampleFeatureRect(effects, "WildRow" + std::to_string(r), {0, 0})->transform());
+        p.wildRows->_ZorderRoot.emplace_back(
+            SampleFeatureRect(effects, "WildRow" + std::to_string(r), {0, 0})->transform());
     p.ribbons->_EffectRoot = root;
     p.ribbons->EffectName = {"WildRibbon"};
     p.ribbons->SpEffect(1);
@@ -496,6 +497,9 @@ void BuildSampleSchemeFeatures(SlotTitleScene& title, const std::shared_ptr<Samp
 
     // ---- the full reels: an overlay and a hit position per reel ----
     SceneObject* overlays = SampleFeatureRect(*title.canvas, "ReelFulls", {0, 0});
+    // under the title's effects: a big win counting over the machine shows over a full reel's glow
+    if (platform::Transform* effects = title.canvas->transform()->Find("EffectRoot"))
+        overlays->transform()->SetSiblingIndex(effects->GetSiblingIndex());
     // the reels' places, at the canvas's origin as the hit frames' root is, so that their x compare
     SceneObject* positions = SampleFeatureRect(*title.canvas, "ReelFullPos", {0, 0});
     const size_t reels = title.machine ? title.machine->GetComponentsInChildren<SlotModule_Reel>(true).size() : 0;

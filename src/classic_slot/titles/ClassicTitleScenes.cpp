@@ -306,6 +306,11 @@ ClassicChain BuildClassicCommon(SceneObject& flow, SceneObject& canvas, const Cl
     c.spin->_OnStart.AddPersistentListener(c.stopEvents, &Classic::ReelStopEventManager::Init);
     c.spin->_OnStart.AddPersistentListener(c.audio, [](AudioManager& a, const Response&) { a.Play("SpinReel"); });
 
+    // the win on a dark plate of its own: a win's lines and frames pass under it
+    SceneObject* winPlate = ClassicRect(canvas, "ClassicWinPlate", {200, 40}, kClassicWinAt);
+    auto* winPlateLook = winPlate->AddComponent<platform::Image>();
+    winPlateLook->setColor(platform::Color::FromBytes(24, 26, 32));
+    winPlateLook->setRaycastTarget(false);
     SceneObject* win = ClassicRect(canvas, kClassicWin, {200, 40}, kClassicWinAt);
     auto* text = win->AddComponent<platform::Text>();
     text->setFontSize(28);

@@ -305,8 +305,8 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
     const int32_t slot = centre->_OrderIndex - 1;
     if (_effectReelRoot && slot >= 0 && slot < _effectReelRoot->childCount() && EffectPool::IsExist()) {
         platform::Transform* at = _effectReelRoot->GetChild(static_cast<size_t>(slot));
-        _effectReel =
-            EffectPool::Instance()->GetEffect(_bigReelEffectName, platform::Vector3{}, platform::Quaternion{}, at);
+        // on its slot (at the world's zero it showed in the screen's corner, over the seats)
+        _effectReel = EffectPool::Instance()->GetEffect(_bigReelEffectName, at->position(), platform::Quaternion{}, at);
     }
     if (auto* big = BigReel()) {
         big->InitReel();
