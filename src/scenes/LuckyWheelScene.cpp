@@ -642,7 +642,9 @@ void BuildLuckyWheel(platform::Scene& scene) {
             innerRef->Roll();
             return;
         }
-        framed(wonCellAt(m->_wheelItems, m->IndexArr()[0], {0, kLuckyWheelOuterRadius}), {72, 52});
+        // wide enough for the cell's value turned with its ring (a cell at rest stands up to half a cell
+        // off upright), narrow enough to leave its neighbours' values whole
+        framed(wonCellAt(m->_wheelItems, m->IndexArr()[0], {0, kLuckyWheelOuterRadius}), {84, 52});
         m->WinPrize();
     });
     innerRoll->_OnStop.AddListener([m, c = Ref<CoreWheelRollController>(core), framed, wonCellAt] {
