@@ -168,6 +168,8 @@ void BuildNoticesMarqueeText(SceneObject& o) {
     auto* text = o.AddComponent<Text>();
     text->setSupportRichText(false);  // a player's nickname is shown as it is written
     text->setFontSize(16);
+    // near black, which reads on the white strip and on its frames as they blink
+    text->setColor(platform::Color::FromBytes(20, 20, 24));
     text->setHorizontalOverflow(platform::HorizontalWrapMode::Overflow);
     text->setRaycastTarget(false);
     auto* marquee = o.AddComponent<MarqueeText>();

@@ -198,7 +198,12 @@ class LuckyWheelWinFrame : public platform::Component {
             if (bar) bar->setColor(colour);
         PlaceBars(size);
         sceneObject()->SetActive(true);
-        transform()->SetAsLastSibling();
+        // under the rings' cells: its sides stand in the gaps round the won cell and pass under its
+        // neighbours' values instead of over them; over the wheel's own plate
+        if (platform::Transform* parent = transform()->parent())
+            if (platform::Transform* rings = parent->Find("Outer"))
+                transform()->SetSiblingIndex(std::max(
+                    0, rings->GetSiblingIndex() - (transform()->GetSiblingIndex() < rings->GetSiblingIndex() ? 1 : 0)));
         _t = 0;
     }
 

@@ -98,6 +98,7 @@ void AddVudoziVezovuEffect(SceneObject& pool, const std::string& name, float sec
         plateLook->setRaycastTarget(false);
         auto* text = scenes::SampleFeatureText(root, "Number", {100, 40}, {0, -30});
         text->setColor(platform::Color::white());
+        text->setAlignment(platform::TextAnchor::MiddleCenter);  // on its plate
         auto* number = root.AddComponent<TextFormator>();
         number->_Format = "{0}";
         number->_OnFormat.AddPersistentListener(text, [](platform::Text& t, const std::string& v) { t.setText(v); });
