@@ -12,7 +12,7 @@
 //        answer's frame ("code", "p", "d", "message") is left as it is.
 //        The seed, the answer's path (or event, or database path) and the number of answers of that
 //        path the device had before pick the change an answer gets; the order in which the requests of
-//        several paths arrive plays no part, so one seed makes the same changes in every run.
+//        several paths arrive does not matter, so one seed makes the same changes in every run.
 //        An API answer that no longer holds a balance it held (removed, null, a text) names it in the
 //        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held"
 //        and their values in "X-Hostile-Held-Values" ("gold=100,gem=0", at most 64 pairs), so that a test can
