@@ -280,6 +280,17 @@ std::vector<std::string> RevedoZididCoinValues(platform::testing::TestEngine& en
     return cells;
 }
 
+// The coin values the stand-in's scripted win shows, cell by cell (5 and 12 bets and a jackpot), at the
+// bet of the last spin.
+std::vector<std::string> RevedoZididCoinsOfTheScriptedWin() {
+    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
+    std::vector<std::string> coins(15);
+    coins[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
+    coins[7] = "jp";
+    coins[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    return coins;
+}
+
 // The coins of a main spin stand out of the frame with their values (row-major cells 2 and 11 a value of
 // 5 and 12 bets, cell 7 a jackpot); the client stopped there and started again goes back into the
 // title, whose last roll shows the same values on the same coins.
@@ -289,11 +300,7 @@ TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid") +
                                       "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin));
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
-    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
-    std::vector<std::string> expected(15);
-    expected[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
-    expected[7] = "jp";
-    expected[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    const std::vector<std::string> expected = RevedoZididCoinsOfTheScriptedWin();
     ASSERT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(10)))
         << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
 
@@ -318,11 +325,7 @@ TEST_F(TrainRowsTitlesTest, RevedoZididFreeGameCoinValuesComeBackAfterARestart) 
                                       "tap Canvas/SpinButton\nwait scene RevedoZidid_FreeGame 60\n"));
     const std::string freeScene = std::string(big_reels::kRevedoZidid) + "_FreeGame";
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
-    const double unit = std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet));
-    std::vector<std::string> expected(15);
-    expected[2] = RevedoZidid_GetCoinPlayer::ToK(5 * unit);
-    expected[7] = "jp";
-    expected[11] = RevedoZidid_GetCoinPlayer::ToK(12 * unit);
+    const std::vector<std::string> expected = RevedoZididCoinsOfTheScriptedWin();
     ASSERT_TRUE(
         StepUntil([&] { return Stand("9705")["free"]["played"] == 1 && RevedoZididCoinValues(*engine_) == expected; },
                   std::chrono::seconds(60)));
