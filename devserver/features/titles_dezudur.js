@@ -19,7 +19,9 @@
 // The entry's "lastRoll": {"reel": {"script": the last spin's entries}, "allTotalWin": the mini run's
 // wins so far, "fgRemainder": free spins of houses left}; while bonus A runs after its first pick:
 // {"randType" "bg", "bgRemainder": picks left, "bgTotalTimes", "bg_script" {"rounds", "item_collent"},
-// "symbolRecord" {"mg" {"script": the spin that won it}, "bg" {"gameNo": 1}}}.
+// "symbolRecord" {"mg" {"script": the spin that won it}, "bg" {"gameNo": 1}}}; while bonus B runs after
+// its first round: {"randType" "bg", "bgRemainder": rounds left, "bgTotalTimes", "allTotalWin": the
+// rounds' wins so far, "bg_script": the last round's, "symbolRecord" {"mg" {"script"}, "bg" {"gameNo": 2}}}.
 //
 // Control paths (tests):
 //   POST /__control/titles/dezudur {"uid", "answers": [{"mini": n} | {"bonusA": picks} | {"bonusB": rounds}
@@ -142,9 +144,18 @@ function bonusStep(p) {
   const bg = b.kind === 'A' ? bonusAStep(p, want) : bonusBStep(p);
   p.steps.push(bg);
   p.booked += bg.win;
+  b.won += bg.win;
   if (bg.times <= 0) {
     p.bonus = null;
     p.lastRoll = b.spinLastRoll;
+  } else if (b.kind === 'B') {
+    // a player who leaves bonus B comes back into it: its rounds left, the spin that won it, the game's
+    // number in the name table, what the rounds won so far and the last round (its inner result is where
+    // the reel goes on from)
+    p.lastRoll = {
+      randType: 'bg', bgRemainder: b.left, bgTotalTimes: b.count, allTotalWin: b.won, bg_script: bg,
+      symbolRecord: { mg: { script: b.script }, bg: { gameNo: 2 } },
+    };
   } else if (b.kind === 'A') {
     // a player who leaves bonus A comes back into it: its picks left, the spin that won it, the game's
     // number in the name table and the floor and collect meter so far
@@ -161,8 +172,8 @@ const bonusStarted = (features) => features.some((f) => f.id === BONUS_A || f.id
 
 function startBonus(p, kind, count, bet) {
   p.bonus = kind === 'A'
-    ? { kind, count, left: count, picked: 0, rounds: 0, collect: 0, bet }
-    : { kind, left: count, round: 0, bet };
+    ? { kind, count, left: count, picked: 0, rounds: 0, collect: 0, bet, won: 0 }
+    : { kind, count, left: count, round: 0, bet, won: 0 };
 }
 
 registerTitleGame(GAME, {

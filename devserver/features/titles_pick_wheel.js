@@ -12,7 +12,8 @@
 //        bonus D (per-road lists: the picked road first), with one win; until that step the entry's
 //        "lastRoll" brings the player back to the choice ({"randType" "bg", "bgRemainder" 1, "choose" 1,
 //        "symbolRecord" {"mg": the winning spin's window and script}}). {"free": n} wins n free games
-//        (feature 1), whose spins ("fg") carry {"roll_state"}. The machine entry's "lastRoll" after a
+//        (feature 1), whose spins ("fg", on the free game's reels of twelve cells: floors 0 to 9) carry
+//        {"roll_state"}. The machine entry's "lastRoll" after a
 //        spin: {"symbolRecord": {"sp": {"rollState"}, "mg": {"symbol": the window row-major}},
 //        "allTotalWin"}.
 //   9609 RurivovUviv: five reels of three cells; the first entry's "sp" {"first_press_count": 3,
@@ -102,7 +103,9 @@ function machineOf(bundleName, free = false) {
   if (machines.has(cacheKey)) return machines.get(cacheKey);
   const bundle = JSON.parse(fs.readFileSync(path.join(BUNDLES, `${bundleName}.bundle`), 'utf8'));
   const asset = (name) => (bundle.assets.find((a) => a.name === name) || {}).data || {};
-  const machine = asset('SlotModule_SlotsMachineParameter');
+  // a free game of reels of its own (DaduvoRerozIdar's twelve cells) has a machine parameter of its own
+  const freeMachine = free ? bundle.assets.find((a) => a.name === 'SlotModule_SlotsMachineParameter_FreeGame') : null;
+  const machine = freeMachine ? freeMachine.data || {} : asset('SlotModule_SlotsMachineParameter');
   const ranks = asset('SlotModule_SymbolRankParameter')._ServerSymbolRank || [];
   const numberOf = new Map(ranks.map((r) => [r.Rank, Number(r.KeyString)]));
   const m = {
@@ -247,9 +250,10 @@ registerTitleGame('9401', {
     }
     if (ctx.body.clientGameType === 'fg') {
       const run = freeRuns.get(uid);
-      const top = m.rows - 3;
+      const free = machineOf('DaduvoRerozIdar', true);
+      const top = free.rows - 3;
       const floor = run ? Math.max(0, top - 1 - (run.played % (top + 1))) : 0;
-      const { reel } = draw(machineOf('DaduvoRerozIdar', true), { roll_state: floor }, []);
+      const { reel } = draw(free, { roll_state: floor }, []);
       if (run) {
         run.played += 1;
         run.left -= 1;

@@ -102,12 +102,13 @@ std::optional<platform::Json> ReadTitleParameter(platform::AssetBundle& bundle, 
     return asset->data();
 }
 
-SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title) {
+SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title,
+                                    std::string_view machineParameter) {
     SlotTitleAssets assets;
     RegisterReelStateBehaviour();
     RegisterEffectStateBehaviours();
     if (!bundle) return assets;
-    if (auto j = ReadTitleParameter(*bundle, "SlotModule_SlotsMachineParameter"))
+    if (auto j = ReadTitleParameter(*bundle, machineParameter))
         assets.machine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
             SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
     if (auto j = ReadTitleParameter(*bundle, "SlotModule_SymbolRankParameter"))
@@ -135,7 +136,9 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildSlotMechActivity();
     RegisterReelStateBehaviour();
     title.bundle = OpenSlotTitleBundle(setup.bundleName);
-    title.assets = LoadSlotTitleAssets(title.bundle.get(), setup.sceneName);
+    title.assets = setup.machineParameter.empty()
+                       ? LoadSlotTitleAssets(title.bundle.get(), setup.sceneName)
+                       : LoadSlotTitleAssets(title.bundle.get(), setup.sceneName, setup.machineParameter);
     if (!setup.gameId.empty() && title.assets.machine) {
         auto machineParameter = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(*title.assets.machine);
         machineParameter->GameId(setup.gameId);

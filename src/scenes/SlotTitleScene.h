@@ -65,6 +65,9 @@ struct SlotTitleAssets {
 struct SlotTitleSceneSetup {
     std::string sceneName;   // the scene's name, the title's BundleName ("DozevUvorad")
     std::string bundleName;  // the packaged bundle of its parameter assets
+    // the bundle's machine parameter asset of the scene when it is not "SlotModule_SlotsMachineParameter"
+    // (a free game whose reels differ from the main game's)
+    std::string machineParameter;
     // the machine's game id when it is not its bundle's (a game played on another title's bundle): the
     // scene's game entry and seat checks compare the seat's game with it
     std::string gameId;
@@ -131,8 +134,10 @@ struct SlotTitleScene {
 // Opens the packaged bundle "aa/bundles/<bundleName>.bundle"; null (error logged) when it is missing or
 // unreadable.
 std::shared_ptr<platform::AssetBundle> OpenSlotTitleBundle(std::string_view bundleName);
-// The title's parameter assets out of its bundle (all null without a bundle).
-SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title);
+// The title's parameter assets out of its bundle (all null without a bundle); the machine parameter is
+// the asset `machineParameter`.
+SlotTitleAssets LoadSlotTitleAssets(platform::AssetBundle* bundle, std::string_view title,
+                                    std::string_view machineParameter = "SlotModule_SlotsMachineParameter");
 // One parameter asset of a title's bundle as its JSON object; nullopt (error logged) when it is absent
 // or not an object.
 std::optional<platform::Json> ReadTitleParameter(platform::AssetBundle& bundle, std::string_view name);

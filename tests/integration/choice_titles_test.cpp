@@ -29,6 +29,9 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "titles/choice_rows/dedidazu/ChoiceSelectFinish.h"
 #include "titles/choice_rows/dedidazu/ChoiceWildTexture.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFeatureGamePlayer.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUStore.h"
@@ -99,6 +102,21 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
         EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).FeatureID, 1);
         ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChoicePanel/Button2"); }));
         ASSERT_TRUE(Tap("Canvas/ChoicePanel/Button2"));
+        // the chosen button plays its "Select" effect; the free game opens at that effect's end
+        {
+            platform::Ref<platform::Animator> chosen =
+                engine_->FindComponent<platform::Animator>("Canvas/ChoicePanel/Button2");
+            platform::Ref<SlotModule::ChoiceSelectFinish> finish =
+                engine_->FindComponent<SlotModule::ChoiceSelectFinish>("Canvas/SelectFinish");
+            ASSERT_TRUE(chosen && finish);
+            const float tapped = platform::Time::time();
+            ASSERT_TRUE(StepUntil([&] { return platform::Time::time() - tapped > 0.8f; }));
+            EXPECT_TRUE(chosen->GetCurrentAnimatorStateInfo(0).IsName("Select"));
+            EXPECT_TRUE(finish->First);
+            EXPECT_EQ(ActiveScene(), title + "_Select");
+            ASSERT_TRUE(StepUntil([&] { return !finish || !finish->First; }));
+            EXPECT_GE(platform::Time::time() - tapped, 1.2f);
+        }
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_FreeGame"; }));
         EXPECT_EQ(StoredWild(), 3);
         EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).PlayTimes, 5);

@@ -11,7 +11,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/app/Screen.h"
 #include "platform/render/CanvasRenderer.h"
@@ -45,7 +48,9 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/FreeGameController.h"
+#include "titles/TitleAmounts.h"
 #include "titles/hold_spin/HoldSpinScenes.h"
+#include "titles/hold_spin/ZORadav.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
 namespace {
@@ -215,6 +220,36 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     bool bonusEnded = false;
     Flow::Instance()->_OnStop.AddListener([&](const auto&) { bonusEnded = true; });
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
+    // the pay display: each lit cell plays its light's "Start", whose end ends the cell; the amounts add up on
+    // the total as they show; the counter shows the spins left of the spins in all
+    using Pay = std::conditional_t<T::kZiriroDoror, ZiriroDoror_BonusGamePayResultPlayer, ZORadav_BonusGamePayResultPlayer>;
+    const std::string payPath = "Canvas/" + std::string(T::kName) + "_BonusGamePayResultPlayer";
+    auto* pay = engine_->FindComponent<Pay>(payPath);
+    ASSERT_NE(pay, nullptr);
+    std::vector<int32_t> lit;
+    std::set<int32_t> litInStart;
+    int scoreInits = 0;
+    int64_t amounts = 0;
+    std::string runningTotal, counterShown;
+    pay->_OnLightStart.AddListener([&](int32_t i) { lit.push_back(i); });
+    pay->_OnScoreInit.AddListener([&] { ++scoreInits; });
+    pay->_OnScorePlayLong.AddListener([&](int64_t a) {
+        amounts += a;
+        auto* text = engine_->FindComponent<platform::Text>(payPath + "/" + T::kName + "_BonusTotal");
+        runningTotal = text ? text->text() : "";
+    });
+    Flow::Instance()->_SetCurrentTimes.AddListener([&](int32_t) {
+        if (!counterShown.empty()) return;
+        auto* text = engine_->FindComponent<platform::Text>("Canvas/" + std::string(T::kName) + "_BonusTimes");
+        counterShown = text ? text->text() : "";
+    });
+    auto lightsInStart = [&] {
+        for (int32_t i = 0; i < 15; ++i) {
+            auto* light = engine_->Find(payPath + "/Light" + std::to_string(i));
+            auto* animator = light && light->activeInHierarchy() ? light->GetComponent<platform::Animator>() : nullptr;
+            if (animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Start")) litInStart.insert(i);
+        }
+    };
     // as the bonus begins, the main reels have landed on the trigger's items: one a reel, on the cells
     // (row, reel) (0, 0), (1, 1), (2, 2), (1, 3), (2, 4), and nowhere else
     std::vector<std::vector<SlotModule_SymbolRank>> landed;
@@ -270,10 +305,19 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
         }
         showing = std::move(now);
     };
+    hook_ = [&, hints = hook_] {
+        hints();
+        lightsInStart();
+    };
     ASSERT_TRUE(Tap(spinButton));
     ASSERT_TRUE(StepUntil([&] { return bonusEnded || ActiveScene() == "ExitRoom"; }));
     hook_ = nullptr;
     ASSERT_TRUE(bonusEnded);
+    ASSERT_FALSE(lit.empty());
+    EXPECT_EQ(litInStart, std::set<int32_t>(lit.begin(), lit.end()));
+    EXPECT_EQ(scoreInits, 1);
+    EXPECT_EQ(counterShown.rfind("SPINS LEFT ", 0), 0u) << counterShown;
+    EXPECT_NE(counterShown.find(" OF "), std::string::npos) << counterShown;
     ASSERT_EQ(landed.size(), 5u);
     const size_t itemRow[] = {0, 1, 2, 1, 2};
     for (size_t c = 0; c < landed.size(); ++c) {
@@ -302,6 +346,9 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
 
     // the bonus total: the items' money and jackpots (Grand beyond 32 bits), added to the main result once
     const double total = bet * (1 + 9 + 15) + bet * 10 + 5e9 + 10000;
+    // the lit cells' amounts made it up on the total's place as they showed
+    EXPECT_EQ(static_cast<double>(amounts), total);
+    EXPECT_EQ(runningTotal, "WIN " + TitleAmount(total).value_or("?"));
     // the chain has ended when the spin button is back
     ASSERT_TRUE(StepUntil([&] { return engine_->Find(spinButton)->activeSelf(); }));
     EXPECT_EQ(cellChecks, bonusSpins * 15);

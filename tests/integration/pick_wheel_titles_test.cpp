@@ -432,8 +432,15 @@ TEST_F(PickWheelTitlesTest, DidoVuRirsLightsComeBackAndItsFreeGameResumesWithThe
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDidoVuRirFreeGameScene; }));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(
-        StepUntil([&] { return engine_->Find("Canvas/DidoVuRirLaser/LaserCell7/DidoVuRirRec(Clone)") != nullptr; }));
+    const std::string marker = "Canvas/DidoVuRirLaser/LaserCell7/DidoVuRirRec(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(marker) != nullptr; }));
+    // the marker's index table shows its caught look, not its missed one
+    auto shownLook = [&](const char* look) {
+        platform::SceneObject* o = engine_->Find(marker + "/" + look);
+        return o && o->activeSelf();
+    };
+    EXPECT_TRUE(shownLook("Catch"));
+    EXPECT_FALSE(shownLook("Miss"));
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     data = DidoVuRir_MonoSingletonDataset::Instance();
     EXPECT_EQ(data->CatchPos(), 8);
@@ -677,6 +684,47 @@ TEST_F(WolfBeanTitlesTest, DezUdursBonusALeftMidwayComesBackOnItsFloorAndMeter) 
     ASSERT_EQ(a["steps"].size(), 3u);
     EXPECT_EQ(a["steps"][2]["times"], 0);
     EXPECT_EQ(Gold() - before, a["booked"].get<double>());
+}
+
+// Bonus B left after two rounds (the second an x2) comes back at the next entry of the machine with what
+// its rounds had won, its reel going on from the x2, and its last round is booked once.
+TEST_F(WolfBeanTitlesTest, DezUdursBonusBLeftMidwayComesBackWithWhatItHadWon) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
+    glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"bonusB", 3}}}}});
+    ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene; }));
+    const double before = Gold();  // the spin's bet taken
+    ASSERT_TRUE(StepUntil([&] { return DezUdur(uid_)["steps"].size() == 2u; }));
+    const Json left = DezUdur(uid_);
+    ASSERT_EQ(left["steps"][1]["inner_obj"][0], 1);  // the x2
+    const double wonSoFar = left["booked"];
+    ShortCuter::Instance()->GoTo("lobby");
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby"; }));
+
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(TilePath("9607")) != nullptr; }));
+    ASSERT_TRUE(Tap(TilePath("9607")));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene || ActiveScene() == "ExitRoom"; }));
+    ASSERT_EQ(ActiveScene(), scenes::kDezUdurBonusBScene);
+    // the total shows the two rounds' wins before the third round is paid
+    const std::optional<std::string> shownSoFar = TitleAmount(wonSoFar);
+    ASSERT_TRUE(shownSoFar);
+    ASSERT_TRUE(StepUntil([&] { return Total() == "WIN " + *shownSoFar; }));
+    EXPECT_EQ(DezUdur(uid_)["steps"].size(), 2u);
+    // the reel starts the last round from the x2 (a bonus started afresh would start it at 1)
+    platform::Ref<platform::Animator> reel = engine_->FindComponent<platform::Animator>("Canvas/InnerReel");
+    ASSERT_TRUE(reel);
+    int32_t started = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (reel && reel->GetInteger("StartSpin") > 0) started = reel->GetInteger("StartSpin");
+        return ActiveScene() == scenes::kDezUdurScene;
+    }));
+    EXPECT_EQ(started, 2);
+    const Json b = DezUdur(uid_);
+    ASSERT_EQ(b["steps"].size(), 3u);
+    EXPECT_EQ(b["steps"][2]["inner_obj"][0], 2);
+    EXPECT_EQ(Gold() - before, b["booked"].get<double>());
 }
 
 TEST_F(WolfBeanTitlesTest, DezUdursFreeGameMovesHouseByHouseAndComesBackOnItsHouse) {
@@ -1280,10 +1328,17 @@ TEST_F(BeansFishingTitlesTest, FreeSpinsMoveTheFloorsDownFromTheTop) {
         return floors != nullptr;
     }));
     ASSERT_TRUE(StepUntil([&] { return floors->CurrentFloor() == floors->TopFloor(); }));
+    // the free game's reels are twelve cells tall: its top floor is 9, the main game's 3
+    EXPECT_EQ(floors->TopFloor(), 9);
+    ASSERT_TRUE(SlotsMachine::IsExist());
+    EXPECT_EQ(SlotsMachine::Instance()->SlotModule_ReelSymbolCount(), 12u);
     // each free spin (the player's) moves the view down one floor; the last one goes back to the main game
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
     EXPECT_EQ(floors->CurrentFloor(), floors->TopFloor() - 1);
+    // the spin's window: twelve cells on each of the five reels
+    ASSERT_NE(GameProxy::Instance()->SlotModule_FreeGameResponse(), nullptr);
+    EXPECT_EQ(GameProxy::Instance()->SlotModule_FreeGameResponse()->WindowSymbolAndAttachementRanks.size(), 60u);
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDaduvoRerozIdarScene; }, std::chrono::seconds(60)));
 }

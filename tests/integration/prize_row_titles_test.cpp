@@ -20,6 +20,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/PointerHarness.h"
@@ -306,12 +307,21 @@ TEST_P(PrizeRowFreeGameTest, AMainSpinThatWinsFreeGamesPlaysThemWithTheirIceWild
     series->_OnSpin.AddListener([&freeSpins](const auto&) { ++freeSpins; });
     std::vector<std::vector<int32_t>> standing;  // the standing ice after each free spin's pay step
     Pay()->OnStop.AddListener([&](const auto&) { standing.push_back(IceCells()); });
+    // the fixed wild's beams leave the special cell above reel 1: ZazIvurez's cell plays "Feature" with them
+    platform::Ref<platform::Animator> cell1 = engine_->FindComponent<platform::Animator>(
+        std::string("Canvas/") + title.name + scenes::kPrizeRowSpecialReel + "/Holder1/Cell1");
+    ASSERT_TRUE(cell1);
+    EXPECT_TRUE(cell1->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    std::vector<bool> beamsLit;
+    Pay()->SpecialEffects[0].OnEffectStop.AddListener(
+        [&beamsLit, cell1] { beamsLit.push_back(cell1 && cell1->GetTrigger("Feature")); });
     Pay()->OnPass.AddListener([&](const auto&) { standing.push_back(IceCells()); });
     ASSERT_TRUE(StepUntil([&] { return Active() == title.name; }, std::chrono::seconds(240)));
     EXPECT_EQ(freeSpins, 5);
     ASSERT_EQ(standing.size(), 5u);
     EXPECT_EQ(standing[0], (std::vector<int32_t>{4, 10}));
     for (size_t i = 1; i < standing.size(); ++i) EXPECT_EQ(standing[i], (std::vector<int32_t>{4, 8, 10})) << i;
+    EXPECT_EQ(beamsLit, std::vector<bool>(2, title.zazIvurez));
     EXPECT_EQ(won["gold"].get<double>() + won["chip"].get<double>(),
               before["gold"].get<double>() + before["chip"].get<double>() - bet);
     const Json after = ServerBalance();

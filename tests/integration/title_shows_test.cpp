@@ -217,7 +217,32 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     // the first free spin lands the wild: its multiplier 5 (the third wild's) and two more spins
     std::set<std::string> pictures, flown;
     bool landed = false;
+    // VazoZezoZezovi's multiplier effect shows the chosen (third) wild while it plays, and hides it at its stop
+    platform::Ref<platform::SceneObject> multiCopy;
+    int chosenShown = 0, chosenHiddenAtStop = 0, multiStops = 0;
+    auto chosenWild = [](const platform::Ref<platform::SceneObject>& copy) -> platform::SceneObject* {
+        if (!copy || copy->transform()->childCount() < 1) return nullptr;
+        platform::Transform* wilds = copy->transform()->GetChild(0);
+        return wilds->childCount() > 2 ? wilds->GetChild(2)->sceneObject() : nullptr;
+    };
+    if (auto* multi = engine_->FindComponent<SlotModule::VazoZezoZezovi_WildMultiShow>("WildMultiShow")) {
+        multi->_OnStop.AddListener([&](const auto&) {
+            ++multiStops;
+            if (auto* w = chosenWild(multiCopy); w && !w->activeSelf()) ++chosenHiddenAtStop;
+            multiCopy = nullptr;  // a later show may take the same copy from the pool
+        });
+    }
     watch_ = [&] {
+        if (platform::SceneObject* layer = engine_->Find("Canvas/" + t + "WinEffects")) {
+            for (int i = 0; i < layer->transform()->childCount(); ++i) {
+                platform::SceneObject* o = layer->transform()->GetChild(i)->sceneObject();
+                if (o->name().rfind(t + "_WildMulti", 0) != 0 || !o->activeInHierarchy()) continue;
+                if (multiCopy.get() != o) {
+                    multiCopy = o;
+                    if (auto* w = chosenWild(multiCopy); w && w->activeSelf()) ++chosenShown;
+                }
+            }
+        }
         // VazoZezoZezovi's multiplier number flying to the free games' win
         if (auto* number = engine_->FindComponent<platform::Text>("Canvas/WildMultiFly/WildMultiNumber")) {
             if (number->sceneObject()->activeInHierarchy()) {
@@ -242,6 +267,9 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
         EXPECT_EQ(flown, (std::set<std::string>{"x5"}));
         EXPECT_FALSE(engine_->LoggedError("flight did not arrive"));
         EXPECT_TRUE(landed);
+        EXPECT_GE(multiStops, 1);
+        EXPECT_EQ(chosenShown, multiStops);
+        EXPECT_EQ(chosenHiddenAtStop, multiStops);
     }
     int free = 0;
     const Json spins = Control("GET", "/__control/game?uid=" + uid_, Json())["spins"];

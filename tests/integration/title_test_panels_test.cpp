@@ -29,6 +29,7 @@
 #include "slot/core/RandEngineProxy.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/bonus/WheelGame.h"
+#include "titles/pick_wheel/ZarezudOR/WheelRewardPlayer.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_TestResult.h"
 
 using glix::integration::Control;
@@ -225,6 +226,42 @@ TEST_F(TitleTestPanelsTest, ZarezudORsBonusAidsSendTheirForcedStepsToTheLocalEng
     const auto& outer = StandInRandEngine::Inputs(ZarezudOR_TestResult::kOuterMethod);
     ASSERT_EQ(outer.size(), 1u);
     EXPECT_EQ(Json::parse(outer[0])["outer_result"], 10);
+    // the reward shows on made-up wheels: the flashes each plays and the inner numbers it lights
+    {
+        auto* reward = platform::Object::FindObjectOfType<WheelRewardPlayer>();
+        auto* pick = engine_->FindComponent<platform::Dropdown>("Canvas/BackDoor/WheelShow");
+        ASSERT_TRUE(reward && pick);
+        struct Show {
+            const char* name;
+            std::vector<std::string> flashes;
+            std::vector<bool> lit;
+        };
+        const Show shows[] = {
+            {"InnerSame", {"ZarezudORFlashAll"}, {true, true, true}},
+            {"Outer1", {"ZarezudORFlashOne"}, {true, false, false}},
+            {"Outer2L", {"ZarezudORFlashPair"}, {true, true, false}},
+            {"Outer2R", {"ZarezudORFlashPair"}, {false, true, true}},
+            {"Outer3", {"ZarezudORFlashAll"}, {true, true, true}},
+            {"Outer2NoPair", {"ZarezudORFlashOne", "ZarezudORFlashOne"}, {true, false, true}},
+            {"OuterWild", {"ZarezudORFlashWild"}, {false, false, false}},
+        };
+        for (size_t i = 0; i < std::size(shows); ++i) {
+            SCOPED_TRACE(shows[i].name);
+            pick->setValue(static_cast<int>(i));
+            ASSERT_TRUE(Tap("Canvas/BackDoor/ShowReward"));
+            std::vector<std::string> flashes;
+            for (const auto& e : reward->Effects()) {
+                ASSERT_TRUE(e);
+                std::string name = e->sceneObject()->name();
+                flashes.push_back(name.substr(0, name.find("(Clone)")));
+            }
+            EXPECT_EQ(flashes, shows[i].flashes);
+            std::vector<bool> lit;
+            for (const auto& l : reward->_lightInnerNumbers) lit.push_back(l && l->activeSelf());
+            EXPECT_EQ(lit, shows[i].lit);
+        }
+        reward->DespawnEffects();
+    }
     ASSERT_TRUE(Tap("Canvas/BackDoor/Close"));
 
     ASSERT_NO_FATAL_FAILURE(PlayLines("wait scene ZarezudOR 60\nwait object Canvas/SpinButton 30\n"));

@@ -267,12 +267,8 @@ class HoldSpinJpItemHintPlayer : public MonoSingleton<Self> {
             auto* stage = Stage();
             const int32_t roll = stage ? stage->RollAt(key) : 0;
             const int64_t prize = stage ? stage->PrizeAt(key) : 0;
-            // an item the answer's stage does not hold (roll 0) has no prize or jackpot to show
-            if (roll == 0) {
-                Debug::LogError(std::string(T::kName) + "_JpItemHintPlayer: no stage item for cell " +
-                                std::to_string(key) + "; no hint");
-                continue;
-            }
+            // a symbol the answer's stage holds no item for (roll 0) is hinted too: its hint set shows what
+            // its roll 0 entry shows (nothing here), and it sounds as the hints started before it say
             // the hint is taken at its symbol's place: the pool puts an effect at the world point it is
             // given, whatever its parent (the origin is the screen's corner), and it shows from that frame
             Effect* effect = EffectPool::Instance()->GetEffect(s->HintEffectName(), s->transform(), s->transform());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,15 +134,88 @@ std::string HoldSpinAmount(double v) {
     return TitleAmount(std::round(v)).value_or("0");
 }
 
-// A light of one cell of the pay display: shown, it reports its effect as ended at once.
+// The state machine of a cell light of the pay display: "Start" (from any state, its speed the float
+// "Speed") plays once and reports its end ("ExplodEnd") before the light rests in "Idle".
+std::shared_ptr<platform::AnimatorController> HoldSpinCellLightController() {
+    static const auto made = [] {
+        std::string error;
+        auto controller = platform::AnimatorController::FromJsonText(R"({
+          "name": "HoldSpinCellLight",
+          "parameters": [{"name": "Speed", "type": "Float", "default": 1}, {"name": "Start", "type": "Trigger"}],
+          "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle", "length": 1, "loop": true},
+            {"name": "Start", "length": 0.35, "speedParameter": "Speed",
+             "events": [{"time": 0.35, "function": "ExplodEnd"}],
+             "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}],
+            "anyState": [{"to": "Start", "conditions": [{"parameter": "Start"}]}]}]
+        })",
+                                                                     &error);
+        if (!controller) Debug::LogError("hold and spin: the cell light's state machine: " + error);
+        return controller;
+    }();
+    return made;
+}
+
+// A light of one cell of the pay display: the end of its "Start" ends the cell's light for the display.
 template <class Pay>
 class HoldSpinCellLight : public platform::Component {
   public:
     platform::Ref<Pay> _Pay;
 
-  protected:
-    void OnEnable() override {
-        if (_Pay) _Pay->IsExplodEffectStopState(true);
+    HoldSpinCellLight() {
+        RegisterMessage("ExplodEnd", [this] {
+            if (_Pay) _Pay->IsExplodEffectStopState(true);
+        });
+    }
+};
+
+// The bonus's spin counter: the spins left of the spins in all ("SPINS LEFT 2 OF 5"; the total alone
+// until the first count of spins left, the count alone before any total).
+class HoldSpinSpinsCounter : public platform::Component {
+  public:
+    platform::Ref<platform::Text> _Text;
+    int32_t _Total = 0;
+    int32_t _Left = -1;
+
+    void Total(int32_t n) {
+        _Total = n;
+        Show();
+    }
+    void Left(int32_t n) {
+        _Left = n;
+        Show();
+    }
+
+  private:
+    void Show() {
+        if (!_Text) return;
+        std::string shown = _Left >= 0 ? "SPINS LEFT " + std::to_string(_Left) : std::string("SPINS");
+        if (_Total > 0) shown += " OF " + std::to_string(_Total);
+        _Text->setText(shown);
+    }
+};
+
+// The pay display's running total: cleared as the display's first amount comes, then each lit cell's
+// amount added, until the bonus total is shown.
+class HoldSpinRunningTotal : public platform::Component {
+  public:
+    platform::Ref<platform::Text> _Text;
+    int64_t _Sum = 0;
+
+    void Init() {
+        _Sum = 0;
+        Show();
+    }
+    void Add(int64_t amount) {
+        // amounts are the stage's 64-bit values; a sum past the range stays at its end
+        if (amount > 0) _Sum = _Sum > std::numeric_limits<int64_t>::max() - amount ? std::numeric_limits<int64_t>::max()
+                                                                                  : _Sum + amount;
+        Show();
+    }
+
+  private:
+    void Show() {
+        if (_Text) _Text->setText("WIN " + HoldSpinAmount(static_cast<double>(_Sum)));
     }
 };
 
@@ -768,9 +842,11 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     platform::Text* times = HoldSpinLabel(*title.canvas, std::string(T::kName) + "_BonusTimes", kHoldSpinBonusTimesAt);
     platform::EnsureRectTransform(*times->sceneObject())->setSizeDelta(kHoldSpinBonusCounterSize);
     bonusScreen->_Places.push_back({platform::RectTransform::Of(times->sceneObject()), kHoldSpinBonusTimesAt});
+    auto* counter = times->sceneObject()->AddComponent<HoldSpinSpinsCounter>();
+    counter->_Text = times;
+    flow->_SetTotalTimes.AddPersistentListener(counter, &HoldSpinSpinsCounter::Total);
     for (IntEvent* left : {&flow->_SetCurrentTimes, &flow->_OnBonusStart})
-        left->AddPersistentListener(times,
-                                    [](platform::Text& t, int32_t n) { t.setText("SPINS LEFT " + std::to_string(n)); });
+        left->AddPersistentListener(counter, &HoldSpinSpinsCounter::Left);
     // the counters show at once
     flow->_SetCurrentTimes.AddPersistentListener(flow, [](Flow& f, int32_t) { f.IsTimeSetStopState(true); });
     flow->_BonusGameInit.AddPersistentListener(bonus, [free](Machine& m) {
@@ -783,27 +859,41 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
 
     platform::SceneObject* payObject = title.canvas->CreateChild(std::string(T::kName) + "_BonusGamePayResultPlayer");
     auto* pay = payObject->template AddComponent<Pay>();
+    pay->_LightSpeed = 1.0f;
+    pay->_IsAllBonusWinWaitSec = 1.0f;
     for (uint32_t i = 0; i < rows * cols; ++i) {
         platform::SceneObject* light = payObject->CreateChild("Light" + std::to_string(i));
         light->template AddComponent<HoldSpinCellLight<Pay>>()->_Pay = pay;
+        auto* lightAnimator = light->AddComponent<platform::Animator>();
+        lightAnimator->setRuntimeAnimatorController(HoldSpinCellLightController());
         light->SetActive(false);
         pay->_LightRoot.emplace_back(light);
-        pay->_LightAnimatorRoot.emplace_back(light->AddComponent<platform::Animator>());
+        pay->_LightAnimatorRoot.emplace_back(lightAnimator);
     }
     platform::Text* total = HoldSpinLabel(*payObject, std::string(T::kName) + "_BonusTotal", kHoldSpinBonusTotalAt);
     platform::EnsureRectTransform(*total->sceneObject())->setSizeDelta(kHoldSpinBonusCounterSize);
     bonusScreen->_Places.push_back({platform::RectTransform::Of(total->sceneObject()), kHoldSpinBonusTotalAt});
     bonusScreen->Hide();
     pay->_OnLightStart.AddPersistentListener(pay, &Pay::ScorePlay);
+    // the lit cells' amounts add up on the total as they show (the 64-bit amounts: _OnScorePlay is their
+    // clamped copy), then the bonus total stands there
+    auto* running = total->sceneObject()->AddComponent<HoldSpinRunningTotal>();
+    running->_Text = total;
+    pay->_OnScoreInit.AddPersistentListener(running, &HoldSpinRunningTotal::Init);
+    pay->_OnScorePlayLong.AddPersistentListener(running, &HoldSpinRunningTotal::Add);
     pay->_OnTotalWinStart.AddPersistentListener(
         total, [](platform::Text& t, double v) { t.setText("WIN " + HoldSpinAmount(v)); });
+    // every cell holding an item: the total's place says so while that display lasts
+    pay->_AllBonusWin.AddPersistentListener(total, [](platform::Text& t) { t.setText("ALL WIN"); });
+    pay->_AllBonusWinStop.AddPersistentListener(total, [](platform::Text& t) { t.setText(""); });
     if constexpr (T::kZiriroDoror) {
         // the total stays for a while before the bonus ends (ZORadav's display holds it for its own time)
         auto* held = payObject->template AddComponent<HoldSpinTotalHeld<Pay>>();
         held->_Pay = pay;
         pay->_OnTotalWinStart.AddPersistentListener(held, &HoldSpinTotalHeld<Pay>::Shown);
     } else {
-        pay->_OnTotalWinStart.AddPersistentListener(pay, [](Pay& p, double) { p.IsTotalWinEffectStopState(true); });
+        // ZORadav's display holds the total for its own time, then ends it
+        pay->_OnTotalWinStop.AddPersistentListener(pay, [](Pay& p) { p.IsTotalWinEffectStopState(true); });
     }
     pay->_OnStop.AddPersistentListener(flow, [](Flow& f, const Response&) { f.IsScoreEffectStopState(true); });
     flow->_OnScoreEffectPlay.AddPersistentListener(pay, &Pay::Player);

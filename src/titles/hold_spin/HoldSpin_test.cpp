@@ -11,7 +11,9 @@
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/present/PresentTestSupport.h"
 #include "titles/hold_spin/HoldSpinShared.h"
+#include "titles/hold_spin/ZORadav.h"
 #include "titles/hold_spin/ZiriroDoror.h"
 
 namespace {
@@ -446,6 +448,47 @@ TEST_F(HoldSpinSceneTest, ThePickShowsTheGrantedSpinsOnTheChosenItemAndTheOtherN
     pick->Play();
     Advance(1.1);
     EXPECT_TRUE(stopped);
+}
+
+// A stopped reel's hint symbols each get their hint, also one the stage holds no item for (roll 0): it sounds
+// nothing while fewer than MinBonusItemNum - 1 hints have started before it, and BonusItem6Audio after.
+class HoldSpinHintTest : public present_test::PresentFixture {};
+
+TEST_F(HoldSpinHintTest, AHintSymbolOfRollZeroIsHintedAndSoundsByTheHintsStartedBefore) {
+    ZORadav_JpItemHintPlayer* hints = nullptr;
+    ZORadav_BetLevelData* stage = nullptr;
+    Build([&](platform::Scene& s) {
+        hints = s.CreateObject("Hints")->AddComponent<ZORadav_JpItemHintPlayer>();
+        stage = s.CreateObject("Stage")->AddComponent<ZORadav_BetLevelData>();
+        stage->_ExitSlotType = SlotType::MainGame;
+        stage->_MinBonusItemNum = 6;
+    });
+    const present_test::Rank item = present_test::Bit(3);
+    for (auto& identity : parameter->_SymbolIdentities)
+        if (identity._Rank == item) identity._HintEffectName = "win3";
+    hints->HintSymbolRank = {item};
+    // reel 0 holds items on rows 0 and 1, reel 1 on row 0; the stage: cell 5 (row 1 of reel 0) a money item,
+    // cells 0 and 1 none
+    std::vector<present_test::Rank> window(15, present_test::Bit(1));
+    window[0] = window[1] = window[3] = item;
+    Window(window);
+    auto r = std::make_shared<SlotModule_SlotsResponse>();
+    SCRIPT_DATA_ST entry;
+    std::vector<int32_t> roll(15, 0);
+    roll[5] = 1;
+    entry.sp["roll"] = roll;
+    entry.sp["prize"] = std::vector<int64_t>(15, 100);
+    r->SCRIPT_DATA_ST.push_back(entry);
+    GameProxy::Instance()->SlotModule_Response(r);
+    stage->SpDataInit();
+    ASSERT_EQ(stage->RollAt(5), 1);
+    hints->PlayHint(0);
+    EXPECT_EQ(hints->_SoundsPlayed, (std::vector<int32_t>{0, 1}));  // none for the empty cell, the money sound
+    hints->ScatterNum = 5;  // five hints started before the next one
+    hints->PlayHint(1);
+    EXPECT_EQ(hints->_SoundsPlayed, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(hints->PlayedSymbol.size(), 3u);
+    EXPECT_EQ(Playing(machine->transform()).size(), 3u);
 }
 
 }  // namespace

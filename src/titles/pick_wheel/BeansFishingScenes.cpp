@@ -291,6 +291,8 @@ void BuildDaduvoRerozIdarFreeGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kDaduvoRerozIdarFreeScene;
     setup.bundleName = kBeansFishingMain;
+    // the free game's reels are taller than the main game's: twelve cells, floors 0 to 9
+    setup.machineParameter = kDaduvoRerozIdarFreeMachine;
     setup.slotType = SlotModule::SlotType::FreeGame;
     setup.joinSpinToPay = [&floors, continued](SpinPlayer& spin, PayTableProducer& pay) {
         floors =

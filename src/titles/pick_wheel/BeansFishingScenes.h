@@ -20,6 +20,8 @@ namespace scenes {
 struct SlotTitleScene;
 
 inline constexpr const char* kDaduvoRerozIdarFreeScene = "DaduvoRerozIdar_FreeGame";
+// the free game's machine parameter in the title's bundle (its reels of twelve cells)
+inline constexpr const char* kDaduvoRerozIdarFreeMachine = "SlotModule_SlotsMachineParameter_FreeGame";
 inline constexpr const char* kDaduvoRerozIdarSelectScene = "DaduvoRerozIdar_Select";
 inline constexpr const char* kDaduvoRerozIdarBonusAScene = "DaduvoRerozIdar_BonusGameA";
 inline constexpr const char* kDaduvoRerozIdarBonusDScene = "DaduvoRerozIdar_BonusGameD";

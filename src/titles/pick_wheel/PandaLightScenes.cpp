@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/assets/IndexInvokeController.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReconnectProxy.h"
@@ -79,6 +81,38 @@ platform::Transform* PandaLightHolder(platform::SceneObject& canvas, const char*
 void PandaLightPassingEffect(platform::SceneObject& pool, const std::string& name,
                              std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
     AddPassingEffectTemplate(pool.transform(), name, std::move(controller), size);
+}
+
+// DidoVuRir's cell marker: a passing effect with two looks, "Miss" (index 0) and "Catch" (index 1), that its
+// index table shows one at a time.
+void DidoVuRirRecTemplate(platform::SceneObject& pool, const std::string& name,
+                          std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size) {
+    AddPoolTemplate(pool.transform(), name, [controller, name, size](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* picture = root.AddComponent<platform::Image>();
+        picture->setSprite(platform::Sprite::Create(name, size.x, size.y));
+        picture->setRaycastTarget(false);
+        AddPooledAnimationEffect<AnimationEffect>(root, controller);
+        auto* looks = root.AddComponent<IndexInvokeController>();
+        platform::Image* shown[2] = {};
+        const char* const lookNames[2] = {"Miss", "Catch"};
+        for (int32_t k = 0; k < 2; ++k) {
+            platform::SceneObject* look = root.CreateChild(lookNames[k]);
+            platform::EnsureRectTransform(*look)->setSizeDelta(size);
+            shown[k] = look->AddComponent<platform::Image>();
+            shown[k]->setSprite(platform::Sprite::Create(name + lookNames[k], size.x, size.y));
+            shown[k]->setRaycastTarget(false);
+            look->SetActive(false);
+        }
+        for (int32_t k = 0; k < 2; ++k) {
+            IndexAndInvoke entry;
+            entry.Index = k;
+            for (int32_t j = 0; j < 2; ++j)
+                entry.Invoke.AddPersistentListener(
+                    shown[j], [on = j == k](platform::Image& i, int32_t) { i.sceneObject()->SetActive(on); });
+            looks->_indexAndInvokes.push_back(std::move(entry));
+        }
+    });
 }
 
 std::shared_ptr<platform::AnimatorController> PandaLightController(platform::AssetBundle* bundle, const char* name) {
@@ -668,7 +702,7 @@ void BuildDidoVuRir(platform::Scene& scene, SlotModule::SlotType type) {
         if (platform::SceneObject* pool = PandaLightRoot(scene, "EffectPool")) {
             PandaLightPassingEffect(*pool, "DidoVuRirLaserH", title.assets.hitEffect, {850, 24});
             PandaLightPassingEffect(*pool, "DidoVuRirLaserV", title.assets.hitEffect, {24, 420});
-            PandaLightPassingEffect(*pool, "DidoVuRirRec", title.assets.hitEffect, {160, 130});
+            DidoVuRirRecTemplate(*pool, "DidoVuRirRec", title.assets.hitEffect, {160, 130});
         }
         // the count after each spin; the free games used up lead back to the main game
         if (title.chainEnd)

@@ -556,6 +556,21 @@ void DezUdurWheelRound(ServerSlotsMachineBackend& backend, SlotModule::WheelPayT
     producer.Play(record);
 }
 
+// The state of a bonus B the player left, from the machine's last roll: "allTotalWin" (the rounds' wins
+// so far) and the last round's inner result ("bg_script"."inner_obj"[0]), after which the reel starts
+// again. A value that is missing or no number keeps what is held.
+void DezUdurBonusBComeBack(const platform::Json& lastRoll, double& won, DezUdur_BonusBPlayer* wolf) {
+    if (!lastRoll.is_object()) return;
+    if (auto it = lastRoll.find("allTotalWin"); it != lastRoll.end())
+        if (const auto v = AnswerValue::Of<double>(*it); v && *v >= 0) won = *v;
+    auto script = lastRoll.find("bg_script");
+    if (!wolf || script == lastRoll.end() || !script->is_object()) return;
+    auto inner = script->find("inner_obj");
+    if (inner == script->end() || !inner->is_array() || inner->empty()) return;
+    if (const auto key = AnswerValue::Of<int32_t>(inner->front()); key && *key >= 0 && *key <= 2)
+        wolf->InnerObj(*key + 1);
+}
+
 void BuildDezUdurBonusB(platform::Scene& scene) {
     SlotTitleScene title = kit::BonusTitle(scene, kDezUdurBonusBScene, kDezUdurScene);
     if (!title.canvas || !title.backend || !title.engine) return;
@@ -649,8 +664,14 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
                                             [won, total, platformData](DezUdur_WheelPayResultPlayer& p, const Bonus&) {
                                                 WolfBeanFinishBonus(p, total, platformData, *won, kDezUdurScene);
                                             });
+    platform::Ref<DezUdur_BonusBPlayer> wolfRef = wolfPlayer;
     holder->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
-        producer, [backend](SlotModule::WheelPayTableProducer& p) {
+        producer, [backend, won, total, wolfRef](SlotModule::WheelPayTableProducer& p) {
+            // a bonus the player left comes back with what its rounds had won, its reel going on from the
+            // last round's inner result
+            const std::string id = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string();
+            if (auto lastRoll = ReconnectProxy::TakeLastRoll(id)) DezUdurBonusBComeBack(*lastRoll, *won, wolfRef.get());
+            if (*won > 0) ShowTitleAmount(*total, *won, "WIN ");
             Bonus record = BonusGameController::StartBonusResponse(kit::MainResponse(), false);
             if (!record || !backend) return;
             DezUdurWheelRound(*backend, p, record);

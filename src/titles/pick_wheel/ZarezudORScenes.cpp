@@ -24,6 +24,7 @@
 #include "scenes/SampleFeatureScenes.h"
 #ifdef GLIX_TESTER_TOOLS
 #include "devtools/TesterInput.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/TesterToolsScene.h"
@@ -370,7 +371,7 @@ void BuildZarezudORWheelGame(platform::Scene& scene) {
         if (std::none_of(n.begin(), n.end(), [](int32_t v) { return v < 0; })) slot.ShowResult(n);
     });
 #ifdef GLIX_TESTER_TOOLS
-    BuildZarezudORTestResult(title, nullptr);
+    BuildZarezudORTestResult(title, nullptr, reward);
 #endif
 }
 
@@ -550,7 +551,8 @@ SceneObject* ZuzuvoZidovPicture(SceneObject& parent, const std::string& name, co
 }  // namespace
 
 #ifdef GLIX_TESTER_TOOLS
-void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards) {
+void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards,
+                              WheelRewardPlayer* reward) {
     if (!title.canvas) return;
     SceneObject* panel = BuildTesterPanel(*title.canvas);
     auto* aid = panel->AddComponent<ZarezudOR_TestResult>();
@@ -583,6 +585,34 @@ void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovCont
     TesterPanelButton(*panel, "Outer", 5, [a, o] {
         int32_t n = 0;
         if (a && o && tester_input::ParseInt(o->text(), n)) a->CheckBG1OuterResult(n);
+    });
+    if (!reward) return;
+    // the reward player's shows on made-up wheels: the drop-down picks one, the button plays it
+    const std::pair<const char*, void (WheelRewardPlayer::*)()> shows[] = {
+        {"InnerSame", &WheelRewardPlayer::TestShowInnerSame},
+        {"Outer1", &WheelRewardPlayer::TestShowOuter1},
+        {"Outer2L", &WheelRewardPlayer::TestShowOuter2L},
+        {"Outer2R", &WheelRewardPlayer::TestShowOuter2R},
+        {"Outer3", &WheelRewardPlayer::TestShowOuter3},
+        {"Outer2NoPair", &WheelRewardPlayer::TestShowOuter2NoPair},
+        {"OuterWild", &WheelRewardPlayer::TestShowOuterWild}};
+    SceneObject* pick = ZarezudORRect(*panel, "WheelShow", {180, 56}, {-200, -20});  // the grid's place 6
+    auto* choice = pick->AddComponent<platform::Dropdown>();
+    choice->setTargetGraphic(pick->AddComponent<platform::Image>());
+    choice->setCaptionText(kit::Label(*pick, "Label", {170, 44}, {0, 0}));
+    std::vector<std::string> names;
+    for (const auto& show : shows) names.emplace_back(show.first);
+    choice->AddOptions(names);
+    platform::Ref<platform::Dropdown> c(choice);
+    platform::Ref<WheelRewardPlayer> r(reward);
+    std::vector<void (WheelRewardPlayer::*)()> plays;
+    for (const auto& show : shows) plays.push_back(show.second);
+    TesterPanelButton(*panel, "ShowReward", 8, [c, r, plays] {
+        if (!c || !r) return;
+        const auto at = static_cast<size_t>(c->value());
+        if (at >= plays.size()) return;
+        r->DespawnEffects();
+        (r.get()->*plays[at])();
     });
 }
 #endif

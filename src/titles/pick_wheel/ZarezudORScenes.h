@@ -12,6 +12,7 @@ class ZuzuvoZidovPayTableProducer;
 class ZuzuvoZidovScorePlayer;
 }  // namespace SlotModule
 class ZuzuvoZidovReconnect;
+class WheelRewardPlayer;
 
 namespace scenes {
 
@@ -36,8 +37,10 @@ void RegisterZarezudORFreeScene();
 #ifdef GLIX_TESTER_TOOLS
 // The tester's aid of a bonus scene on "Canvas/BackDoor" (opened by "Canvas/BackDoorButton"): with the
 // card bonus's `cards` controller its two card fields and its check, which the controller also asks for
-// while its test result is on; without, the wheel bonus's inner kinds and outer number.
-void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards);
+// while its test result is on; without, the wheel bonus's inner kinds and outer number, and the
+// `reward` player's shows of made-up wheels ("WheelShow" picks one, "ShowReward" plays it).
+void BuildZarezudORTestResult(SlotTitleScene& title, SlotModule::ZuzuvoZidovController* cards,
+                              WheelRewardPlayer* reward = nullptr);
 #endif
 
 }  // namespace scenes

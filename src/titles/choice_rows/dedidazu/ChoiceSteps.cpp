@@ -109,7 +109,7 @@ bool WriteServerChoice(SlotModule_SlotsResponse* response, int32_t n, const std:
     return true;
 }
 
-platform::Json EngineChoiceInput(const SlotModule_SlotsResponse* response, int32_t n) {
+platform::Json EngineChoiceBetInput(const SlotModule_SlotsResponse* response) {
     platform::Json input = platform::Json::object();
     input["mg_setup_rate"] = 0;
     input["mg_setup_rate_type"] = 0;
@@ -117,6 +117,11 @@ platform::Json EngineChoiceInput(const SlotModule_SlotsResponse* response, int32
         response && !response->SCRIPT_DATA_ST.empty() ? &response->SCRIPT_DATA_ST.front() : nullptr;
     input["bet_lines"] = first ? first->bet_lines : 0;
     input["bet_per_line"] = first ? first->bet_per_line : 0;
+    return input;
+}
+
+platform::Json EngineChoiceInput(const SlotModule_SlotsResponse* response, int32_t n) {
+    platform::Json input = EngineChoiceBetInput(response);
     input["wild_index"] = n + 1;
     return input;
 }

@@ -110,6 +110,9 @@ bool WriteServerChoice(SlotModule_SlotsResponse* response, int32_t n, const std:
 // Local-engine path: the input of the choice of button n, from the response's first script entry (0 lines
 // and 0 per line without one).
 platform::Json EngineChoiceInput(const SlotModule_SlotsResponse* response, int32_t n);
+// The part of every choice input that carries the spin's bet: "mg_setup_rate", "mg_setup_rate_type" 0,
+// "bet_lines", "bet_per_line".
+platform::Json EngineChoiceBetInput(const SlotModule_SlotsResponse* response);
 // Asks the local engine (the engine service's registry) for the choice; nullopt without an answer.
 std::optional<std::string> CallChoiceEngine(const platform::Json& input);
 // Writes "prize"."feature"[0] "times" and "id" into the first feature result of `response` (added when

@@ -137,6 +137,29 @@ inline std::shared_ptr<platform::AnimatorController> ChoiceFlyController() {
     return made;
 }
 
+// A choice button's own looks: as ChoiceButtonController, but "Select" is the chosen button's effect, which
+// plays once and ends with the "FuEffectEnd" event before the button rests in "Selected".
+inline std::shared_ptr<platform::AnimatorController> ChoiceChosenButtonController() {
+    static auto made = ChoiceController(R"({
+      "name": "ChoiceChosenButton",
+      "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "Small", "type": "Trigger"},
+                     {"name": "Idle", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
+        {"name": "Normal", "length": 1, "loop": true, "transitions": [
+          {"to": "Select", "conditions": [{"parameter": "Select"}]},
+          {"to": "Small", "conditions": [{"parameter": "Small"}]}]},
+        {"name": "Select", "length": 1.2, "events": [{"time": 1.2, "function": "FuEffectEnd"}],
+         "transitions": [{"to": "Selected", "hasExitTime": true, "exitTime": 1},
+                         {"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
+        {"name": "Selected", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
+        {"name": "Small", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]}
+      ]}]
+    })");
+    return made;
+}
+
 // A UI object under `parent` with an image and the button looks' state machine.
 inline platform::SceneObject* LookObject(
     platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
@@ -251,8 +274,17 @@ void BuildSelectScene(platform::Scene& scene) {
     if constexpr (requires { buttons->ButtonIndexTimes; })
         buttons->ButtonIndexTimes = {Traits::kButtonIndexTimes.begin(), Traits::kButtonIndexTimes.end()};
     constexpr int kButtons = static_cast<int>(Traits::kButtonIndexTimes.size());
+    platform::SceneObject* fade = title.canvas->CreateChild("SelectFinish");
+    auto* finish = fade->AddComponent<typename Traits::Finish>();
     for (int i = 0; i < kButtons; ++i) {
-        platform::SceneObject* b = LookObject(*panel, "Button" + std::to_string(i), {180, 300});
+        platform::SceneObject* b =
+            LookObject(*panel, "Button" + std::to_string(i), {180, 300}, ChoiceChosenButtonController());
+        // the end of this button's "Select" effect opens the free game straight away (the fade has no
+        // animation here)
+        auto* effectEnd = b->AddComponent<typename Traits::ButtonEffectEnd>();
+        effectEnd->Fade = fade;
+        effectEnd->SelectFinish = finish;
+        effectEnd->_PlayBasicChangeScene = false;
         platform::EnsureRectTransform(*b)->setAnchoredPosition(
             {(static_cast<float>(i) - static_cast<float>(kButtons - 1) / 2.0f) * 190.0f, 0.0f});
         b->AddComponent<platform::Button>()->setTargetGraphic(b->GetComponent<platform::Image>());
@@ -261,16 +293,8 @@ void BuildSelectScene(platform::Scene& scene) {
         LookObject(*b, "Number", {80, 60});
         scenes::BuildButtonLabel(*b, std::to_string(Traits::kButtonIndexTimes[static_cast<size_t>(i)]) + " FREE");
     }
-    platform::SceneObject* fade = title.canvas->CreateChild("SelectFinish");
-    auto* finish = fade->AddComponent<typename Traits::Finish>();
     buttons->_CallAPI.AddPersistentListener(buttons,
                                             [](typename Traits::Buttons&, int32_t n) { ChoiceHandover::Put(n); });
-    // the chosen button's effect end opens the free game straight away (the fade has no animation here)
-    auto* effectEnd = panel->AddComponent<typename Traits::ButtonEffectEnd>();
-    effectEnd->Fade = fade;
-    effectEnd->SelectFinish = finish;
-    effectEnd->_PlayBasicChangeScene = false;
-    buttons->_OnFinish.AddPersistentListener(effectEnd, [](typename Traits::ButtonEffectEnd& e) { e.FuEffectEnd(); });
     // the rules' two pictures in the player's language, or in the one a drop-down picks
     platform::SceneObject* info = title.canvas->CreateChild("MultiLanguageInfo");
     platform::EnsureRectTransform(*info)->setAnchoredPosition({0, 240});

@@ -71,9 +71,11 @@ class ChoiceWildShowBase : public platform::Component {
     }
 
   protected:
-    // Steps 1 to 5 and 7 to 8 around `picture` (step 6); `onlyChosen`: the other wilds stay as they are.
+    // Steps 1 to 5 and 7 to 8 around `picture` (step 6); `onlyChosen`: the other wilds stay as they are;
+    // `hideChosenAtStop`: the chosen wild's picture is hidden again when the effect stops.
     template <class Picture>
-    platform::Routine Show(Response r, std::string effectName, bool onlyChosen, Picture picture) {
+    platform::Routine Show(Response r, std::string effectName, bool onlyChosen, Picture picture,
+                           bool hideChosenAtStop = false) {
         const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
                                                     : std::vector<SlotModule_Symbol*>{};
         const int32_t cell = r ? WildCell(*r) : 0;
@@ -88,12 +90,15 @@ class ChoiceWildShowBase : public platform::Component {
         }
         platform::Transform* t = effect->transform();
         const int32_t chosen = Wild::IsExist() ? Wild::Instance()->WildIndex() : 0;
+        platform::Ref<platform::SceneObject> chosenPicture;
         if (t->childCount() > 0) {
             platform::Transform* wilds = t->GetChild(0);
             if (!onlyChosen)
                 for (int i = 0; i < wilds->childCount(); ++i) wilds->GetChild(i)->sceneObject()->SetActive(false);
-            if (chosen >= 1 && chosen - 1 < wilds->childCount())
-                wilds->GetChild(chosen - 1)->sceneObject()->SetActive(true);
+            if (chosen >= 1 && chosen - 1 < wilds->childCount()) {
+                chosenPicture = wilds->GetChild(chosen - 1)->sceneObject();
+                chosenPicture->SetActive(true);
+            }
         }
         platform::Image* image = nullptr;
         if (t->childCount() > 2) {
@@ -107,7 +112,10 @@ class ChoiceWildShowBase : public platform::Component {
             image = flying->sceneObject()->template GetComponent<platform::Image>();
         }
         auto running = std::make_shared<bool>(true);
-        effect->OnStop().AddListener(effect, [running] { *running = false; });
+        effect->OnStop().AddListener(effect, [running, chosenPicture, hideChosenAtStop] {
+            if (hideChosenAtStop && chosenPicture) chosenPicture->SetActive(false);
+            *running = false;
+        });
         picture(image);
         effect->Play();
         if (auto* source = sceneObject()->template GetComponent<platform::AudioSource>()) source->Play();
@@ -165,10 +173,17 @@ class ChoiceWildMultiShow : public ChoiceWildShowBase<Wild, Move> {
             return;
         }
         const size_t entry = ChoiceMultiTextureIndex(Store::WildMulti);
-        this->StartCoroutine(this->Show(r, _WildMulti, true, [this, entry](platform::Image* image) {
-            if (image && entry < MultiTexture.size()) image->setSprite(MultiTexture[entry]);
-        }));
+        this->StartCoroutine(this->Show(
+            r, _WildMulti, true,
+            [this, entry](platform::Image* image) {
+                if (image && entry < MultiTexture.size()) image->setSprite(MultiTexture[entry]);
+            },
+            hideChosenAtStop_));
     }
+
+  protected:
+    // the title's show hides the chosen wild's picture again at the effect's stop
+    bool hideChosenAtStop_ = false;
 };
 
 }  // namespace SlotModule

@@ -117,7 +117,11 @@ int32_t DidedoRidud_ButtonController::AnswerTimes(const std::optional<std::strin
 
 void DidedoRidud_ButtonController::CallDll(int32_t Number) {
     auto main = ChoiceMainResponse();
-    platform::Json input = EngineChoiceInput(main.get(), Number);
+    // the engine draws the free games of the button by the scatters that won the feature; unlike the
+    // wild choices of the other titles it is told no wild
+    platform::Json input = EngineChoiceBetInput(main.get());
+    input["bet_rate"] = 1;
+    input["platform_game_rtp"] = 0;
     input["select"] = Number;
     input["count"] = main && !main->FeatureGameResult.empty()
                          ? static_cast<int64_t>(main->FeatureGameResult.front().LineSymbolRanks.size())

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioClip.h"
-
+#include "slot/core/GameProxy.h"
+#include "slot/core/LocalRandEngine.h"
+#include "slot/core/SlotCoreTestSupport.h"
+#include "titles/choice_rows/dedidazu/ChoiceSteps.h"
 #include "titles/choice_rows/didedoridud/DidedoRidudChoice.h"
 
 namespace {
@@ -66,6 +69,49 @@ TEST(DidedoRidudTest, FeatureSoundByScatterCount) {
     }
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], three);
+}
+
+// The local engine is asked for button n's free games with the spin's bet, "bet_rate" 1, "platform_game_rtp"
+// 0, the button and the scatter count of the won feature, and no wild.
+class DidedoRidudEngineTest : public slot_test::SlotCoreFixture {};
+
+TEST_F(DidedoRidudEngineTest, TheLocalEngineIsAskedForTheButtonByTheScatterCount) {
+    StandInRandEngine::Reset();
+    StandInRandEngine::Queue(SlotModule::kChoiceEngineFunction, R"({"reel": {"free_game_times": 12}})");
+    GameProxy* game = nullptr;
+    DidedoRidud_ButtonController* controller = nullptr;
+    BuildMachine([&](platform::Scene& s, SlotsMachine* m) {
+        m->_BackendType = BackendType::Dll;
+        game = s.CreateObject("GameProxy")->AddComponent<GameProxy>();
+        controller = s.CreateObject("Buttons")->AddComponent<DidedoRidud_ButtonController>();
+    });
+    engine->_libRandEngineClassName = StandInRandEngine::kClassName;
+    auto main = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    main->FeatureGameResult.resize(1);
+    main->FeatureGameResult[0].LineSymbolRanks.resize(4);
+    SlotModule::SCRIPT_DATA_ST first;
+    first.bet_lines = 25;
+    first.bet_per_line = 40;
+    main->SCRIPT_DATA_ST = {first};
+    game->SlotModule_Response(main);
+    int finished = 0;
+    controller->_OnFinish.AddListener([&finished] { ++finished; });
+    controller->CallDll(2);
+    const auto& inputs = StandInRandEngine::Inputs(SlotModule::kChoiceEngineFunction);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs[0], platform::Json({{"mg_setup_rate", 0},
+                                         {"mg_setup_rate_type", 0},
+                                         {"bet_lines", 25},
+                                         {"bet_per_line", 40},
+                                         {"bet_rate", 1},
+                                         {"platform_game_rtp", 0},
+                                         {"select", 2},
+                                         {"count", 4}})
+                             .dump());
+    EXPECT_EQ(main->FeatureGameResult[0].PlayTimes, 12);
+    EXPECT_EQ(main->FeatureGameResult[0].FeatureID, 1);
+    EXPECT_EQ(finished, 1);
+    StandInRandEngine::Reset();
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ DJPWinPlayer::Clip DJPWinPlayer::AllPlateSymbolClip() const {
 
 void DJPWinPlayer::AppendBetAndCountSounds(const SlotModule::SlotModule_SlotsResponse& r, Clip clip,
                                            std::vector<Clip>& out) const {
-    // a missing clip of a table plays the default one
-    auto raise = [this, &out](const Clip& c) { out.push_back(c ? c : _DefaultAudioClip); };
+    // a table without a row for the win raises no clip: the listener plays nothing
+    auto raise = [&out](const Clip& c) { out.push_back(c); };
     if ((_WinPlayType & WinBet) != 0) {
         // no bet, no multiple
         const double multiple = choice_rows::WinMultiple(r);
@@ -73,7 +73,7 @@ std::vector<DJPWinPlayer::Clip> DJPWinPlayer::AllPlateSounds(const SlotModule::S
     Clip clip = _DefaultAudioClip;
     if ((_WinPlayType & SymbolRank) != 0) {
         clip = AllPlateSymbolClip();
-        out.push_back(clip ? clip : _DefaultAudioClip);
+        out.push_back(clip);
     }
     AppendBetAndCountSounds(r, clip, out);
     return out;
@@ -90,7 +90,7 @@ std::vector<DJPWinPlayer::Clip> DJPWinPlayer::LineSounds(const SlotModule::SlotM
                 top = &l;
         if (top) clip = ClipOfRank(top->Rank);
         if (!r.FeatureGameResult.empty()) clip = ClipOfRank(SlotModule_SymbolRank::ScatterA);
-        out.push_back(clip ? clip : _DefaultAudioClip);
+        out.push_back(clip);
     }
     AppendBetAndCountSounds(r, clip, out);
     return out;
@@ -107,8 +107,7 @@ void DJPWinPlayer::Play(Response response) {
 void DJPWinPlayer::PlayAudio(Response response) {
     (void)response;
     if ((_WinPlayType & SymbolRank) == 0) return;
-    Clip clip = AllPlateSymbolClip();
-    _OnAudio.Invoke(clip ? clip : _DefaultAudioClip);
+    _OnAudio.Invoke(AllPlateSymbolClip());
 }
 
 Effect* DJPWinPlayer::PlayEffect(SlotModule_Symbol* symbol) {

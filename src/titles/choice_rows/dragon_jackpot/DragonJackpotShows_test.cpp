@@ -111,6 +111,14 @@ TEST_F(DragonJackpotShowsTest, WinSoundsFollowTheSymbolTheMultipleAndTheLongestL
          500,
          0,
          {king, king, king}},
+        // a qualifying line of a symbol with no row, or a scatter with no scatter row: no clip at all, and the
+        // tables under their gates keep that
+        {"a symbol without a row has no sound",
+         {DragonShowsLine(Rank::Queen, {0, 3, 6, 9}, std::vector<Rank>(4, Rank::Queen))},
+         false,
+         30,
+         10,
+         {nullptr, nullptr, nullptr}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,6 +129,18 @@ TEST_F(DragonJackpotShowsTest, WinSoundsFollowTheSymbolTheMultipleAndTheLongestL
         r.Bet = c.bet;
         EXPECT_EQ(win->LineSounds(r), c.clips);
     }
+    // a scatter with no scatter row, and an all-plate window of a symbol with no row: no clip either
+    win->_SymbolAudios = {{Rank::King, king}};
+    SlotModule::SlotModule_SlotsResponse r;
+    r.FeatureGameResult.emplace_back();
+    r.LinePayResults = {DragonShowsLine(Rank::King, {0, 3, 6}, std::vector<Rank>(3, Rank::King))};
+    r.CurrentScore = 30;
+    r.Bet = 10;
+    EXPECT_EQ(win->LineSounds(r), (std::vector<Clip>{nullptr, nullptr, nullptr}));
+    WindowOf(std::vector<Rank>(15, Rank::Ten));
+    EXPECT_EQ(win->AllPlateSounds(r), (std::vector<Clip>{nullptr, nullptr, nullptr}));
+    WindowOf(std::vector<Rank>(15, Rank::King));
+    EXPECT_EQ(win->AllPlateSounds(r), (std::vector<Clip>{king, king, king}));
 }
 
 TEST_F(DragonJackpotShowsTest, WinEffectsDrawByCellAndAnEffectThatNeverStopsEndsTheWaitLater) {

@@ -2,7 +2,8 @@
 //   RIraVedaz_FeaturePayResultPlayer  pays from reel 0 up; restores ice wilds from the last-roll record's
 //                                     "symbolRecord"."sp"."specialFixedWildPos"
 //   ZazIvurez_FeaturePayResultPlayer  pays from the last reel down (in the free game a paying cell takes
-//                                     _SpecialTrigger[1] with its light-down); restores ice wilds from
+//                                     _SpecialTrigger[1] with its light-down, and a wild feature's cell
+//                                     with each of its beams); restores ice wilds from
 //                                     "symbolRecord"."fg"."sp"."specialFixedWildPos"
 #pragma once
 
@@ -34,6 +35,7 @@ class ZazIvurez_FeaturePayResultPlayer : public PrizeRowPayResultPlayer {
     int32_t IceOrderIndex(const Effect& effect) const override;
     const platform::Json* FixedWildPos(const platform::Json& lastRoll) const override;
     bool PaysFromLastReel() const override { return true; }
+    bool BeamLightsItsCell() const override { return true; }
     const char* TitleName() const override { return "ZazIvurez"; }
 };
 

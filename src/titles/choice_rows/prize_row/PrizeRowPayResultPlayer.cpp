@@ -301,6 +301,7 @@ platform::Routine PrizeRowPayResultPlayer::CellLightDowns(size_t set, std::vecto
             ++count_;
             e->Play();
             SwitchSetTrigger(r, e);
+            if (BeamLightsItsCell()) CellTrigger(p, 1);
         }
     }
     SpecialEffects[set].OnEffectStop.Invoke();
@@ -342,6 +343,7 @@ platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule
                     ++count_;
                     e->Play();
                     SwitchSetTrigger(r, e);
+                    if (BeamLightsItsCell()) CellTrigger(p, 1);
                 }
             }
             SpecialEffects[0].OnEffectStop.Invoke();

@@ -121,6 +121,8 @@ class PrizeRowPayResultPlayer : public platform::Component {
     // The "specialFixedWildPos" of a last-roll record; null when absent.
     virtual const platform::Json* FixedWildPos(const platform::Json& lastRoll) const = 0;
     virtual bool PaysFromLastReel() const { return false; }
+    // Each beam of a wild feature also plays _SpecialTrigger[1] on the special cell it leaves.
+    virtual bool BeamLightsItsCell() const { return false; }
     virtual const char* TitleName() const = 0;
 
   private:

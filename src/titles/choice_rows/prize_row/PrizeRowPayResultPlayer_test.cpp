@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/PoolTemplates.h"
+#include "titles/choice_rows/prize_row/PrizeRowData.h"
 #include "titles/choice_rows/prize_row/PrizeRowTestSupport.h"
 
 namespace {
@@ -286,6 +287,45 @@ TEST_F(PrizeRowPayResultPlayerTest, FreeGameExpandingAndRandomWildsLightTheirCel
         FinishEffects();
         EXPECT_EQ(stops, 1);
         EXPECT_EQ(setStops, expected);
+    }
+}
+
+// ZazIvurez's beams of every wild feature light the special cell they leave ("Feature"); RIraVedaz's do not.
+TEST_F(PrizeRowPayResultPlayerTest, ZazIvurezBeamsLightTheirSpecialCell) {
+    struct Case {
+        const char* name;
+        int cell;      // the row's cell index above reel 0: its wild kind
+        int32_t flag;  // the scheme flag of the window cell 7
+    };
+    const Case cases[] = {{"fixed", 3, 32}, {"expanding", 4, 8}, {"random", 5, 4}};
+    for (bool zazIvurez : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(zazIvurez ? "ZazIvurez " : "RIraVedaz ") + c.name);
+            SlotModule::PrizeRowPayResultPlayer* pay = nullptr;
+            if (zazIvurez) {
+                pay = Scene<ZazIvurez_SpecialReelPlayer, ZazIvurez_SpecialSymbol, ZazIvurez_FeaturePayResultPlayer,
+                            ZazIvurez_IceSymbol>(SlotType::FreeGame, {c.cell, 0, 0, 0, 0, 0});
+                pay->SpecialEffects[0].Name = prize_row::kFixedWild;
+                pay->SpecialEffects[1].Name = prize_row::kExpandWild;
+                pay->SpecialEffects[2].Name = prize_row::kScatterWild;
+            } else {
+                pay = Scene<RIraVedaz_SpecialReelPlayer, RIraVedaz_SpecialSymbol, RIraVedaz_FeaturePayResultPlayer,
+                            RIraVedaz_IceSymbol>(SlotType::FreeGame, {c.cell, 0, 0, 0, 0, 0});
+            }
+            pay->_isSpecialEffect = true;
+            auto* cell = FindComponent<platform::Animator>("Row/H0/C0");
+            ASSERT_NE(cell, nullptr);
+            bool lit = false;  // "Feature" on the cell while the beams start
+            for (auto& set : pay->SpecialEffects)
+                set.OnEffectStop.AddListener([&lit, cell] { lit = lit || cell->GetTrigger("Feature"); });
+            std::vector<int32_t> scheme(15, 0);
+            scheme[7] = c.flag;
+            pay->Play(Spin({0}, "", true, scheme));
+            Step(3);
+            EXPECT_EQ(lit, zazIvurez);
+            FinishEffects();
+            EXPECT_EQ(cell->GetTrigger("Paid"), true);  // the feature's wild stands
+        }
     }
 }
 

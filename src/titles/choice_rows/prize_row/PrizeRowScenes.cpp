@@ -92,6 +92,35 @@ class PrizeRowStarter : public platform::Component {
     }
 };
 
+// A special cell's looks: "Win" when its prize is paid or its wild stands, "Feature" when it starts its
+// effect (an arrow's hit, a light-down, a wild feature's beam); each plays once, from any look, and the cell
+// rests in "Idle" again.
+std::shared_ptr<platform::AnimatorController> PrizeRowCellController() {
+    static const auto made = [] {
+        auto look = [](const char* name, double seconds) {
+            return platform::Json{{"name", name},
+                                  {"length", seconds},
+                                  {"transitions", {{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}}}};
+        };
+        auto from = [](const char* trigger) {
+            return platform::Json{{"to", trigger}, {"conditions", {{{"parameter", trigger}}}}};
+        };
+        platform::Json json = {
+            {"name", "PrizeRowCell"},
+            {"parameters", {{{"name", "Win"}, {"type", "Trigger"}}, {{"name", "Feature"}, {"type", "Trigger"}}}},
+            {"layers",
+             {{{"name", "Base Layer"},
+               {"defaultState", "Idle"},
+               {"states", {{{"name", "Idle"}, {"length", 1}, {"loop", true}}, look("Win", 0.5), look("Feature", 0.4)}},
+               {"anyState", {from("Win"), from("Feature")}}}}}};
+        std::string error;
+        auto controller = platform::AnimatorController::FromJson(json, &error);
+        if (!controller) Debug::LogError("prize row: the cell's state machine: " + error);
+        return controller;
+    }();
+    return made;
+}
+
 // The row: holders directly below it, a cell in each; the last holder in scene order is cell 0.
 template <class Cell>
 void BuildPrizeRowCells(platform::SceneObject& rowObject) {
@@ -101,7 +130,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
             {(static_cast<float>(k) - 2.0f) * kPrizeRowPitch, 0.0f});
         platform::SceneObject* cellObject = holder->CreateChild("Cell" + std::to_string(k));
         platform::EnsureRectTransform(*cellObject)->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
-        cellObject->AddComponent<platform::Animator>();
+        cellObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(PrizeRowCellController());
         auto* text = cellObject->AddComponent<platform::Text>();
         text->setColor(platform::Color::white());  // light on the title's dark screen
         auto* cell = cellObject->AddComponent<Cell>();

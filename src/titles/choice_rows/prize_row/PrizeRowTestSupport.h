@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneManager.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/SlotCoreTestSupport.h"
@@ -35,6 +36,8 @@ class PrizeRowFixture : public present_test::PresentFixture {
             for (int k = 5; k >= 0; --k) {
                 auto* holder = platform::SceneObject::Create("H" + std::to_string(k), rowObject->transform());
                 auto* cellObject = platform::SceneObject::Create("C" + std::to_string(k), holder->transform());
+                // a state machine with no looks: the triggers set stay readable
+                cellObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(CellTriggers());
                 auto* cell = cellObject->AddComponent<Cell>();
                 const int at = k;
                 cell->BetEvent.AddListener([this, at](int32_t v) { Note(at, "bet " + std::to_string(v)); });
@@ -51,6 +54,16 @@ class PrizeRowFixture : public present_test::PresentFixture {
         return made;
     }
 
+    // The cells' triggers, which nothing consumes.
+    static std::shared_ptr<platform::AnimatorController> CellTriggers() {
+        static const auto made = platform::AnimatorController::FromJsonText(R"({
+          "name": "Cell",
+          "parameters": [{"name": "Paid", "type": "Trigger"}, {"name": "Feature", "type": "Trigger"}],
+          "layers": [{"name": "Base Layer", "defaultState": "Still",
+                      "states": [{"name": "Still", "length": 1, "loop": true}]}]
+        })");
+        return made;
+    }
     void Note(int cell, std::string what) { cellEvents.push_back("cell" + std::to_string(cell) + " " + what); }
 
     // The main (or free-game) result of the game state, whose first entry's sp is `sp`.

@@ -30,6 +30,8 @@ class VazoZezoZezovi_WildMultiShow
 
     float Speed = 0;
 
+    VazoZezoZezovi_WildMultiShow() { hideChosenAtStop_ = true; }
+
     platform::Routine Fly(platform::Ref<platform::RectTransform> Object, platform::Ref<platform::RectTransform> Target);
 };
 

@@ -15,6 +15,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/core/ReelTool.h"
 #include "slot/flow/BoundedWait.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
 
 namespace SlotModule {
 
@@ -173,6 +174,8 @@ platform::Routine DaduvoRerozIdar_SpecialGamePlayer::_ScorePlay(Response respons
             Effect* effect =
                 EffectPool::Instance()->GetEffect(symbol->WinEffectName(), symbol->transform(), _EffectRoot.get());
             if (!effect) continue;
+            if (_ChangeScaleWithSymbol && _EffectScaleManager)
+                effect->transform()->setLocalScale(_EffectScaleManager->GetScaleSize(cell));
             DaduvoBeansCountDown(effect, count);
             EffectPool::Instance()->PlayEffect(effect, _WinEffectDelayTime, cell);
         }

@@ -27,6 +27,8 @@
 #include "platform/input/PointerEvents.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
+class SlotModule_EffectScaleManager;
+
 namespace SlotModule {
 
 struct DaduvoRerozIdarSpecialGameInfo {
@@ -87,6 +89,8 @@ class DaduvoRerozIdar_SpecialGamePlayer : public MonoSingleton<DaduvoRerozIdar_S
     SlotModule_SymbolRank _Rank = SlotModule_SymbolRank::Zero;
     Scheme SchemeType = Scheme::Symbol_Change;
     float _WinEffectDelayTime = 0.016f;
+    bool _ChangeScaleWithSymbol = false;                            // each glow takes its reel's scale
+    platform::Ref<SlotModule_EffectScaleManager> _EffectScaleManager;  // the scale of each reel
     int32_t _beansCount = 0;
     int32_t _EffectTimes = 0;
     std::string _EffectName;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/testing/EngineFixture.h"
+#include "slot/flow/features/SlotModule_EffectScaleManager.h"
+#include "slot/present/PresentTestSupport.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
@@ -225,6 +228,62 @@ TEST(DaduvoRerozIdarSelect, TheChoiceOffsetsTheFeatureIdOncePerChoice) {
     EXPECT_EQ(SlotModule::DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(r, {2}, 2, table), "D");
     EXPECT_EQ(r.FeatureGameResult[0].FeatureID, 4);
     EXPECT_EQ(SlotModule::DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(r, {2}, 5, table), "");
+}
+
+// The beans' glow on the reels: each glow on its bean's cell, at its reel's scale when the player is asked to.
+class DaduvoRerozIdarGlowTest : public present_test::PresentFixture {};
+
+TEST_F(DaduvoRerozIdarGlowTest, EachGlowTakesTheScaleOfItsReelWhenAsked) {
+    DaduvoRerozIdar_SpecialGamePlayer* beans = nullptr;
+    SlotModule_EffectScaleManager* scales = nullptr;
+    Build([&](platform::Scene& s) {
+        auto* o = s.CreateObject("Beans");
+        beans = o->AddComponent<DaduvoRerozIdar_SpecialGamePlayer>();
+        scales = o->AddComponent<SlotModule_EffectScaleManager>();
+    });
+    scales->_ScaleInfo = {{0, {0.5f, 0.5f, 1.0f}}, {2, {2.0f, 2.0f, 1.0f}}};
+    beans->_EffectScaleManager = scales;
+    beans->_EffectRoot = root;
+    beans->_Rank = present_test::Bit(3);
+    beans->_beansCount = 3;
+    beans->_EffectTimes = 1;
+    struct Case {
+        const char* name;
+        bool change;
+        std::map<int32_t, float> scaleByCell;  // x scale of the glow on each bean cell
+    };
+    // cell 4 lies on reel 1, which the table leaves out
+    const Case cases[] = {{"the template's scale when not asked", false, {{0, 1.0f}, {4, 1.0f}, {7, 1.0f}}},
+                          {"by the bean's reel", true, {{0, 0.5f}, {4, 0.0f}, {7, 2.0f}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beans->_ChangeScaleWithSymbol = c.change;
+        std::vector<present_test::Rank> window(15, present_test::Bit(1));
+        for (int32_t cell : {0, 4, 7}) window[static_cast<size_t>(cell)] = present_test::Bit(3);
+        Window(window);
+        auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        r->sp["scatter_count"] = 3;
+        for (auto rank : window) r->WindowSymbolAndAttachementRanks.push_back({rank, {}});
+        SlotModule::SCRIPT_DATA_ST entry;
+        entry.scheme = std::vector<int32_t>(15, static_cast<int32_t>(SlotModule::Scheme::Score));
+        r->SCRIPT_DATA_ST = {entry};
+        int scoreStops = 0;
+        beans->_OnScoreStop.AddListener([&scoreStops](const auto&) { ++scoreStops; });
+        beans->Play(r);
+        Step(3);
+        std::map<int32_t, float> shown;
+        for (auto* e : Playing()) shown[e->Zorder()] = e->transform()->localScale().x;
+        ASSERT_EQ(shown.size(), c.scaleByCell.size());
+        for (const auto& [cell, x] : c.scaleByCell) {
+            SCOPED_TRACE(cell);
+            ASSERT_TRUE(shown.count(cell));
+            EXPECT_FLOAT_EQ(shown[cell], x);
+        }
+        EndAll();
+        Step(2);
+        EXPECT_EQ(scoreStops, 1);
+        beans->_OnScoreStop.RemoveAllListeners();
+    }
 }
 
 }  // namespace

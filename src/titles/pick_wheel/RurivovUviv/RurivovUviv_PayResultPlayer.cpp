@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
@@ -183,6 +184,7 @@ platform::Routine RurivovUviv_PayResultPlayer::_LineByLine(Response response) {
         if (group.Prize <= 0) continue;
         for (int32_t index : group.LineIndexes) ShowLine(index);
         auto hits = std::make_shared<int32_t>(0);
+        std::vector<std::pair<platform::Ref<Effect>, int>> hitStops;  // the group's hits and their stop listeners
         for (int32_t cell : group.Positions) {
             if (cell < 0 || static_cast<size_t>(cell) >= window.size() || !window[static_cast<size_t>(cell)]) continue;
             SlotModule_Symbol& symbol = *window[static_cast<size_t>(cell)];
@@ -191,16 +193,18 @@ platform::Routine RurivovUviv_PayResultPlayer::_LineByLine(Response response) {
             if (!hit) continue;
             ++*hits;
             platform::Ref<RurivovUviv_PayResultPlayer> self = this;
-            hit->_OnStop.AddListener([hits, self] {
+            const int stop = hit->_OnStop.AddListener([hits, self] {
                 --*hits;
                 if (!self) return;
                 self->SetOffLines();
                 self->_OnEndDespawnPointEvent.Invoke();
             });
+            hitStops.emplace_back(hit, stop);
             RurivovPayAnimInt(hit, "WinCount", winCount ? static_cast<int32_t>(group.Positions.size()) : 0);
             hit->Play();
         }
-        if (MachineSkip()) break;
+        // the machine's skip ends this group; the next one still runs while the show is not skipped
+        if (MachineSkip()) continue;
         _OnLineWinPrize.Invoke(group.Prize);
         bool skipped = false;
         co_await WaitFor(
@@ -210,8 +214,11 @@ platform::Routine RurivovUviv_PayResultPlayer::_LineByLine(Response response) {
             },
             "a group's hit effects");
         if (skipped) {
+            // the group's running hits end on their own, no longer heard
             SetOffLines();
-            break;
+            for (auto& [hit, stop] : hitStops)
+                if (hit) hit->_OnStop.RemoveListener(stop);
+            continue;
         }
         auto wins = std::make_shared<int32_t>(0);
         for (int32_t cell : group.Positions) {

@@ -7,6 +7,7 @@
 
 #include "platform/testing/EngineFixture.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/PresentTestSupport.h"
 
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PayResultPlayer.h"
 #include "titles/pick_wheel/RurivovUviv/RurivovUviv_PressStages.h"
@@ -102,6 +103,48 @@ TEST_F(RurivovUvivSkipTest, ASkippedShowGivesTheLinesSumAtOnceAndEnds) {
     EXPECT_EQ(lineWins, 0);
     EXPECT_EQ(r->CurrentScore, 21);
     EXPECT_EQ(skipped, (std::vector<double>{17}));
+}
+
+// The machine's skip during a group's hits ends that group alone: its hits, still running, are no longer
+// heard, and the next group still plays its hits (and ends at once, the machine being skipped), as the show
+// itself was not skipped.
+class RurivovUvivGroupSkipTest : public present_test::PresentFixture {};
+
+TEST_F(RurivovUvivGroupSkipTest, TheMachinesSkipEndsTheGroupAndTheNextStillPlays) {
+    RurivovUviv_PayResultPlayer* pays = nullptr;
+    Build([&](platform::Scene& s) { pays = s.CreateObject("Pays")->AddComponent<RurivovUviv_PayResultPlayer>(); });
+    for (auto& identity : parameter->_SymbolIdentities) identity._HitEffectName = identity._WinEffectName;
+    std::vector<present_test::Rank> window(15, present_test::Bit(0));
+    for (int32_t cell : {0, 3, 6}) window[static_cast<size_t>(cell)] = present_test::Bit(1);
+    for (int32_t cell : {1, 4, 7}) window[static_cast<size_t>(cell)] = present_test::Bit(2);
+    Window(window);
+    int32_t payLines = 0, lineWins = 0, despawnPoints = 0, stops = 0;
+    pays->_OnPayLine.AddListener([&] { ++payLines; });
+    pays->_OnLineWinPrize.AddListener([&](double) { ++lineWins; });
+    pays->_OnEndDespawnPointEvent.AddListener([&] { ++despawnPoints; });
+    pays->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) { ++stops; });
+    auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    r->LinePayResults = {present_test::Line(present_test::Bit(1), {0, 3, 6}),
+                         present_test::Line(present_test::Bit(2), {1, 4, 7})};
+    pays->Play(r);
+    Step();
+    // the first group's three hits run; the machine is skipped while they do
+    const std::vector<AnimationEffect*> first = Playing(machine->transform());
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(payLines, 1);
+    EXPECT_EQ(lineWins, 1);
+    machine->Skip(true);
+    Step(2);
+    EXPECT_EQ(payLines, 2);  // the second group ran
+    EXPECT_EQ(lineWins, 1);  // and ended at once
+    EXPECT_EQ(Playing(machine->transform()).size(), 6u);
+    for (auto* e : first) e->End();
+    Step(2);
+    EXPECT_EQ(despawnPoints, 0);  // the first group's hits were no longer heard
+    EndAll(machine->transform());
+    Step(2);
+    EXPECT_EQ(despawnPoints, 3);  // the second group's were
+    EXPECT_EQ(stops, 1);
 }
 
 }  // namespace

@@ -82,3 +82,48 @@ void WheelRewardPlayer::DespawnEffects() {
     WheelRewardShow(_darkWheelObject, false);
     _effects.clear();
 }
+
+#ifdef GLIX_TESTER_TOOLS
+void WheelRewardPlayer::TestWheel(std::vector<int32_t> inner, int32_t outer, int32_t prizeType) {
+    if (!_response) _response = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    _response->WheelResultData = {};
+    _response->WheelResultData.InnerResults = std::move(inner);
+    _response->WheelResultData.OuterResult = outer;
+    _response->WheelResultData.PrizeType = prizeType;
+}
+
+void WheelRewardPlayer::TestShowInnerSame() {
+    TestWheel({1, 1, 1}, 0, 1);
+    ShowInnerSame();
+}
+
+void WheelRewardPlayer::TestShowOuter1() {
+    TestWheel({1, 2, 3}, 1, 0);
+    ShowOuterSame();
+}
+
+void WheelRewardPlayer::TestShowOuter2L() {
+    TestWheel({1, 1, 2}, 1, 0);
+    ShowOuterSame();
+}
+
+void WheelRewardPlayer::TestShowOuter2R() {
+    TestWheel({2, 1, 1}, 1, 0);
+    ShowOuterSame();
+}
+
+void WheelRewardPlayer::TestShowOuter3() {
+    TestWheel({1, 1, 1}, 1, 0);
+    ShowOuterSame();
+}
+
+void WheelRewardPlayer::TestShowOuter2NoPair() {
+    TestWheel({1, 2, 1}, 1, 0);
+    ShowOuterSame();
+}
+
+void WheelRewardPlayer::TestShowOuterWild() {
+    TestWheel({1, 2, 3}, kWildResult, 0);
+    ShowOuterSame();
+}
+#endif

@@ -52,7 +52,22 @@ class WheelRewardPlayer : public platform::Component {
 
     const std::vector<platform::Ref<Effect>>& Effects() const { return _effects; }
 
+#ifdef GLIX_TESTER_TOOLS
+    // ---- tester aids: each puts a wheel record of its own on the response (a fresh one when none is
+    // set) and plays a show on it ----
+    void TestShowInnerSame();     // 1, 1, 1, prize type 1: the inner show
+    void TestShowOuter1();        // 1, 2, 3, outer 1
+    void TestShowOuter2L();       // 1, 1, 2, outer 1
+    void TestShowOuter2R();       // 2, 1, 1, outer 1
+    void TestShowOuter3();        // 1, 1, 1, outer 1
+    void TestShowOuter2NoPair();  // 1, 2, 1, outer 1
+    void TestShowOuterWild();     // 1, 2, 3, outer 10 (the wild)
+#endif
+
   private:
     void Put(const Plan& plan);
+#ifdef GLIX_TESTER_TOOLS
+    void TestWheel(std::vector<int32_t> inner, int32_t outer, int32_t prizeType);
+#endif
     std::vector<platform::Ref<Effect>> _effects;
 };
