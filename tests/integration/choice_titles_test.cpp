@@ -115,7 +115,7 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
             EXPECT_TRUE(finish->First);
             EXPECT_EQ(ActiveScene(), title + "_Select");
             ASSERT_TRUE(StepUntil([&] { return !finish || !finish->First; }));
-            EXPECT_GE(platform::Time::time() - tapped, 1.2f);
+            EXPECT_GE(platform::Time::time() - tapped, 1.1f);  // the effect's 1.2 s, less the frame it began in
         }
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_FreeGame"; }));
         EXPECT_EQ(StoredWild(), 3);

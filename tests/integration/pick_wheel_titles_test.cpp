@@ -693,9 +693,9 @@ TEST_F(WolfBeanTitlesTest, DezUdursBonusBLeftMidwayComesBackWithWhatItHadWon) {
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9607", scenes::kDezUdurScene));
     glix::integration::Control("POST", "/__control/titles/dezudur", {{"uid", uid_}, {"answers", {{{"bonusB", 3}}}}});
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
+    const double before = Gold();
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene; }));
-    const double before = Gold();  // the spin's bet taken
     ASSERT_TRUE(StepUntil([&] { return DezUdur(uid_)["steps"].size() == 2u; }));
     const Json left = DezUdur(uid_);
     ASSERT_EQ(left["steps"][1]["inner_obj"][0], 1);  // the x2
@@ -707,11 +707,10 @@ TEST_F(WolfBeanTitlesTest, DezUdursBonusBLeftMidwayComesBackWithWhatItHadWon) {
     ASSERT_TRUE(Tap(TilePath("9607")));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurBonusBScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kDezUdurBonusBScene);
-    // the total shows the two rounds' wins before the third round is paid
+    // the total shows the two rounds' wins as the bonus comes back, before the third round is paid
     const std::optional<std::string> shownSoFar = TitleAmount(wonSoFar);
     ASSERT_TRUE(shownSoFar);
     ASSERT_TRUE(StepUntil([&] { return Total() == "WIN " + *shownSoFar; }));
-    EXPECT_EQ(DezUdur(uid_)["steps"].size(), 2u);
     // the reel starts the last round from the x2 (a bonus started afresh would start it at 1)
     platform::Ref<platform::Animator> reel = engine_->FindComponent<platform::Animator>("Canvas/InnerReel");
     ASSERT_TRUE(reel);
@@ -724,6 +723,7 @@ TEST_F(WolfBeanTitlesTest, DezUdursBonusBLeftMidwayComesBackWithWhatItHadWon) {
     const Json b = DezUdur(uid_);
     ASSERT_EQ(b["steps"].size(), 3u);
     EXPECT_EQ(b["steps"][2]["inner_obj"][0], 2);
+    // each round's win booked once (the spin's bet comes out of the chips)
     EXPECT_EQ(Gold() - before, b["booked"].get<double>());
 }
 

@@ -218,7 +218,7 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     std::set<std::string> pictures, flown;
     bool landed = false;
     // VazoZezoZezovi's multiplier effect shows the chosen (third) wild while it plays, and hides it at its stop
-    platform::Ref<platform::SceneObject> multiCopy;
+    platform::Ref<platform::SceneObject> multiCopy;  // the copy seen showing the chosen wild in this show
     int chosenShown = 0, chosenHiddenAtStop = 0, multiStops = 0;
     auto chosenWild = [](const platform::Ref<platform::SceneObject>& copy) -> platform::SceneObject* {
         if (!copy || copy->transform()->childCount() < 1) return nullptr;
@@ -228,6 +228,7 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
     if (auto* multi = engine_->FindComponent<SlotModule::VazoZezoZezovi_WildMultiShow>("WildMultiShow")) {
         multi->_OnStop.AddListener([&](const auto&) {
             ++multiStops;
+            if (multiCopy) ++chosenShown;
             if (auto* w = chosenWild(multiCopy); w && !w->activeSelf()) ++chosenHiddenAtStop;
             multiCopy = nullptr;  // a later show may take the same copy from the pool
         });
@@ -237,10 +238,7 @@ TEST_P(ChoiceShowsTest, TheChosenWildShowsItsMultiplierAndAddsItsFreeSpins) {
             for (int i = 0; i < layer->transform()->childCount(); ++i) {
                 platform::SceneObject* o = layer->transform()->GetChild(i)->sceneObject();
                 if (o->name().rfind(t + "_WildMulti", 0) != 0 || !o->activeInHierarchy()) continue;
-                if (multiCopy.get() != o) {
-                    multiCopy = o;
-                    if (auto* w = chosenWild(multiCopy); w && w->activeSelf()) ++chosenShown;
-                }
+                if (auto* w = chosenWild(o); w && w->activeSelf()) multiCopy = o;
             }
         }
         // VazoZezoZezovi's multiplier number flying to the free games' win

@@ -138,7 +138,8 @@ inline std::shared_ptr<platform::AnimatorController> ChoiceFlyController() {
 }
 
 // A choice button's own looks: as ChoiceButtonController, but "Select" is the chosen button's effect, which
-// plays once and ends with the "FuEffectEnd" event before the button rests in "Selected".
+// plays once to its end ("FuEffectEnd") before the button rests in "Selected"; an "Idle" while the idle
+// look shows is taken there, so that the screen's start does not cut the chosen button's effect short.
 inline std::shared_ptr<platform::AnimatorController> ChoiceChosenButtonController() {
     static auto made = ChoiceController(R"({
       "name": "ChoiceChosenButton",
@@ -147,10 +148,10 @@ inline std::shared_ptr<platform::AnimatorController> ChoiceChosenButtonControlle
       "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
         {"name": "Normal", "length": 1, "loop": true, "transitions": [
           {"to": "Select", "conditions": [{"parameter": "Select"}]},
-          {"to": "Small", "conditions": [{"parameter": "Small"}]}]},
+          {"to": "Small", "conditions": [{"parameter": "Small"}]},
+          {"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
         {"name": "Select", "length": 1.2, "events": [{"time": 1.2, "function": "FuEffectEnd"}],
-         "transitions": [{"to": "Selected", "hasExitTime": true, "exitTime": 1},
-                         {"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
+         "transitions": [{"to": "Selected", "hasExitTime": true, "exitTime": 1}]},
         {"name": "Selected", "length": 1, "loop": true,
          "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
         {"name": "Small", "length": 1, "loop": true,
