@@ -355,6 +355,11 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     reconnectParts.spinButton = spin;
     reconnectParts.mainSymbolRanks = assets.symbolRanks;
     reconnectParts.mainMachine = assets.machine;
+    // a scene on a machine parameter of its own restores the main game's window on the main game's
+    if (!setup.machineParameter.empty() && title.bundle)
+        if (auto j = ReadTitleParameter(*title.bundle, "SlotModule_SlotsMachineParameter"))
+            reconnectParts.mainMachine = std::make_shared<SlotModule::SlotModule_SlotsMachineParameter>(
+                SlotModule::SlotModule_SlotsMachineParameter::FromJson(*j));
     title.reconnect = BuildSlotReconnect(reconnectParts).reconnect;
     // the free-spin box of the main game: its entries play free, each spin answer refills it (a title's
     // free-game scene keeps its own free spins and has no box, whose start would clear the machine's flag)

@@ -111,8 +111,8 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
             ASSERT_TRUE(chosen && finish);
             const float tapped = platform::Time::time();
             ASSERT_TRUE(StepUntil([&] { return platform::Time::time() - tapped > 0.8f; }));
-            EXPECT_TRUE(chosen->GetCurrentAnimatorStateInfo(0).IsName("Select"));
-            EXPECT_TRUE(finish->First);
+            EXPECT_TRUE(chosen && chosen->GetCurrentAnimatorStateInfo(0).IsName("Select"));
+            EXPECT_TRUE(finish && finish->First);
             EXPECT_EQ(ActiveScene(), title + "_Select");
             ASSERT_TRUE(StepUntil([&] { return !finish || !finish->First; }));
             EXPECT_GE(platform::Time::time() - tapped, 1.1f);  // the effect's 1.2 s, less the frame it began in
