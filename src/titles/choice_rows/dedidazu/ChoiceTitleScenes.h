@@ -84,22 +84,39 @@ inline std::shared_ptr<platform::AnimatorController> ChoiceController(const char
     return c;
 }
 
-// The button looks' state machine: "Select" and "Small" from the idle look, "Idle" back.
-inline std::shared_ptr<platform::AnimatorController> ChoiceButtonController() {
-    static auto made = ChoiceController(R"({
-      "name": "ChoiceButton",
+// The button looks' state machines: "Select" and "Small" from the idle look "Normal", "Idle" back, and an
+// "Idle" while the idle look shows is taken there. A part's "Select" goes straight to "Selected"; the chosen
+// button's own "Select" is its effect, which plays once to its end ("FuEffectEnd") before the button rests
+// in "Selected" (the "Idle" of the screen's start, taken by the idle look, does not cut it short).
+inline std::shared_ptr<platform::AnimatorController> ChoiceLooksController(bool chosenEffect) {
+    const std::string select = chosenEffect ? R"({"name": "Select", "length": 1.2,
+         "events": [{"time": 1.2, "function": "FuEffectEnd"}],
+         "transitions": [{"to": "Selected", "hasExitTime": true, "exitTime": 1}]},)"
+                                            : "";
+    const std::string json = std::string(R"({
+      "name": ")") + (chosenEffect ? "ChoiceChosenButton" : "ChoiceButton") + R"(",
       "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "Small", "type": "Trigger"},
                      {"name": "Idle", "type": "Trigger"}],
       "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
         {"name": "Normal", "length": 1, "loop": true, "transitions": [
-          {"to": "Selected", "conditions": [{"parameter": "Select"}]},
-          {"to": "Small", "conditions": [{"parameter": "Small"}]}]},
+          {"to": ")" + (chosenEffect ? "Select" : "Selected") + R"(", "conditions": [{"parameter": "Select"}]},
+          {"to": "Small", "conditions": [{"parameter": "Small"}]},
+          {"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
+        )" + select + R"(
         {"name": "Selected", "length": 1, "loop": true,
          "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
         {"name": "Small", "length": 1, "loop": true,
          "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]}
       ]}]
-    })");
+    })";
+    return ChoiceController(json.c_str());
+}
+inline std::shared_ptr<platform::AnimatorController> ChoiceButtonController() {
+    static auto made = ChoiceLooksController(false);
+    return made;
+}
+inline std::shared_ptr<platform::AnimatorController> ChoiceChosenButtonController() {
+    static auto made = ChoiceLooksController(true);
     return made;
 }
 
@@ -132,30 +149,6 @@ inline std::shared_ptr<platform::AnimatorController> ChoiceFlyController() {
          "events": [{"time": 0.5, "function": "Spawn"}],
          "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
         {"name": "Done", "length": 1, "loop": true}
-      ]}]
-    })");
-    return made;
-}
-
-// A choice button's own looks: as ChoiceButtonController, but "Select" is the chosen button's effect, which
-// plays once to its end ("FuEffectEnd") before the button rests in "Selected"; an "Idle" while the idle
-// look shows is taken there, so that the screen's start does not cut the chosen button's effect short.
-inline std::shared_ptr<platform::AnimatorController> ChoiceChosenButtonController() {
-    static auto made = ChoiceController(R"({
-      "name": "ChoiceChosenButton",
-      "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "Small", "type": "Trigger"},
-                     {"name": "Idle", "type": "Trigger"}],
-      "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
-        {"name": "Normal", "length": 1, "loop": true, "transitions": [
-          {"to": "Select", "conditions": [{"parameter": "Select"}]},
-          {"to": "Small", "conditions": [{"parameter": "Small"}]},
-          {"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
-        {"name": "Select", "length": 1.2, "events": [{"time": 1.2, "function": "FuEffectEnd"}],
-         "transitions": [{"to": "Selected", "hasExitTime": true, "exitTime": 1}]},
-        {"name": "Selected", "length": 1, "loop": true,
-         "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]},
-        {"name": "Small", "length": 1, "loop": true,
-         "transitions": [{"to": "Normal", "conditions": [{"parameter": "Idle"}]}]}
       ]}]
     })");
     return made;
