@@ -222,7 +222,8 @@ void HoldSpinBonusTest::PlayWholeBonus(const std::string& gameId, std::string_vi
     const std::string spinButton = "Canvas/" + std::string(scenes::kSlotTitleSpinButton);
     // the pay display: each lit cell plays its light's "Start", whose end ends the cell; the amounts add up on
     // the total as they show; the counter shows the spins left of the spins in all
-    using Pay = std::conditional_t<T::kZiriroDoror, ZiriroDoror_BonusGamePayResultPlayer, ZORadav_BonusGamePayResultPlayer>;
+    using Pay =
+        std::conditional_t<T::kZiriroDoror, ZiriroDoror_BonusGamePayResultPlayer, ZORadav_BonusGamePayResultPlayer>;
     const std::string payPath = "Canvas/" + std::string(T::kName) + "_BonusGamePayResultPlayer";
     auto* pay = engine_->FindComponent<Pay>(payPath);
     ASSERT_NE(pay, nullptr);
