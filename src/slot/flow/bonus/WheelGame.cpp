@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 
 namespace SlotModule {
@@ -481,18 +482,25 @@ platform::Routine WheelPayResultPlayer::WaitStopped(std::vector<platform::Ref<Ef
     bool held = false;
     co_await SlotBoundedWait(
         [&effects] {
-            return std::all_of(effects.begin(), effects.end(),
-                               [](const platform::Ref<Effect>& e) { return !e || e->Status() != EffectStatus::Play; });
+            // an effect just played begins at its animation's first step: until then it is still to end
+            return std::all_of(effects.begin(), effects.end(), [](const platform::Ref<Effect>& e) {
+                return !e || e->Status() == EffectStatus::Stop ||
+                       (e->Status() == EffectStatus::None && !e->sceneObject()->activeInHierarchy());
+            });
         },
         _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("WheelPayResultPlayer: an effect did not stop");
 }
 
-platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol) {
+std::vector<platform::Ref<Effect>> WheelPayResultPlayer::ShowWin(const std::vector<int32_t>& cells,
+                                                                 SlotModule_SymbolRank symbol) {
     std::vector<platform::Ref<Effect>> shown;
     Effect* last = nullptr;
     for (int32_t cell : cells) {
         if (cell == kWheelGameNoCell || cell < 0 || static_cast<size_t>(cell) >= _windowCells.size()) continue;
+        // the symbol's own picture gives way to its win effect
+        if (_isSymbolImageEnable && SlotsMachine::IsExist())
+            SlotsMachine::Instance()->SlotModule_SymbolTransparent(cell, true);
         if (Effect* e =
                 TakeEffect(WinEffectName(symbol), _windowCells[static_cast<size_t>(cell)].get(), _reelEffect.get(), 0))
             last = e;
@@ -524,7 +532,12 @@ platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, Slot
             }
         }
     }
-    co_await WaitStopped(std::move(shown));
+    return shown;
+}
+
+void WheelPayResultPlayer::ShowSymbolImages() {
+    if (_isSymbolImageEnable && SlotsMachine::IsExist())
+        SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
 }
 
 platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
@@ -551,9 +564,12 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
                 co_await platform::WaitForSeconds{_wildNoPrizeWait};
                 continue;
             }
-            co_await ShowWin(D.OuterWildInnerSamePos[i], symbol);
+            auto shown = ShowWin(D.OuterWildInnerSamePos[i], symbol);
             _gettingOuterPrize.Invoke(static_cast<double>(win));
             record->CurrentScore += static_cast<double>(win);
+            co_await WaitStopped(std::move(shown));
+            // the pictures hidden under the extra light's effects come back with them
+            ShowSymbolImages();
             co_await platform::WaitForSeconds{_outerNormalWait};
         }
     } else if (D.OuterWin < 1 && D.OuterObj == SlotModule_SymbolRank::Exit) {
@@ -574,10 +590,12 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
             GameProxy::Instance()->BonusGameCurrentCount(GameProxy::Instance()->BonusGameCurrentCount() - 1);
         co_await WaitStopped(std::move(shown));
     } else if (D.OuterWin >= 1) {
-        co_await ShowWin(D.OuterInnerSamePos, D.OuterObj);
+        auto shown = ShowWin(D.OuterInnerSamePos, D.OuterObj);
         _OnOuterRank.Invoke(D.OuterObj);
         _gettingOuterPrize.Invoke(static_cast<double>(D.OuterWin));
         record->CurrentScore += static_cast<double>(D.OuterWin);
+        co_await WaitStopped(std::move(shown));
+        ShowSymbolImages();
         co_await platform::WaitForSeconds{_outerNormalWait};
     }
 }

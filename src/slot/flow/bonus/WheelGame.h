@@ -194,7 +194,8 @@ class WheelPayResultPlayer : public platform::Component {
     float _getWildWait = 0;
     float _innerWinEffectDelaySec = 0;
     float _outerWinEffectDelaySec = 0;
-    float _MaxWaitSeconds = 20;  // the longest wait on a release or an effect's stop
+    bool _isSymbolImageEnable = false;  // a window symbol's picture hides under its outer win effect
+    float _MaxWaitSeconds = 20;         // the longest wait on a release or an effect's stop
     DoubleEvent _gettingWild, _gettingOuterPrize, _gettingInnerPrize;
     SymbolRankEvent _OnOuterRank;
     SlotModule_BonusResponseEvent _InnerJpEffect, _OnWild, _OnPlay, _OnStop;
@@ -214,7 +215,10 @@ class WheelPayResultPlayer : public platform::Component {
     platform::Routine PayRoutine(WheelRecord record);
     platform::Routine OuterStep(WheelRecord record);
     platform::Routine InnerStep(WheelRecord record);
-    platform::Routine ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol);
+    // Starts the window and prize table effects of an outer win; gives the effects whose stop is awaited.
+    std::vector<platform::Ref<Effect>> ShowWin(const std::vector<int32_t>& cells, SlotModule_SymbolRank symbol);
+    // Every window symbol's picture shown again (with _isSymbolImageEnable).
+    void ShowSymbolImages();
     platform::Routine ShowInner(const WheelResult& result);
     platform::Routine WaitStopped(std::vector<platform::Ref<Effect>> effects);
     Effect* TakeEffect(const std::string& name, platform::Transform* at, platform::Transform* parent, float delay);

@@ -68,14 +68,15 @@ TEST(WheelResultReadTest, ReadsTheRoundsKeysAndRefusesWhatIsNoRound) {
         table.get(), table.get(), error);
     ASSERT_TRUE(wide) << error;
     EXPECT_EQ(wide->OuterWildWin, (std::vector<int64_t>{3'000'000'000, 1'000'000'000'000}));
-    for (const char* hostile : {R"({"bg_script": {"outer_obj": 1, "win": 1e300}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 9223372036854775808}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 3000000000}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 1e300}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_pos": [0, 2147483648]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_obj": [-1e300]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [1e300]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_inner_same_pos": [[1e300]]}})"}) {
+    for (const char* hostile :
+         {R"({"bg_script": {"outer_obj": 1, "win": 1e300}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 9223372036854775808}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 3000000000}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 1e300}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_pos": [0, 2147483648]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_obj": [-1e300]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [1e300]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_inner_same_pos": [[1e300]]}})"}) {
         error.clear();
         EXPECT_FALSE(SlotModule::ReadWheelResult(Json::parse(hostile), "", table.get(), table.get(), error)) << hostile;
         EXPECT_NE(error.find("beyond its field"), std::string::npos) << hostile;
@@ -261,6 +262,38 @@ TEST_F(WheelGameTest, ThePayStepsAddWhatTheRoundPaidAndEveryWaitEnds) {
     ASSERT_TRUE(play(inner));
     EXPECT_EQ(seen, (std::vector<std::string>{"inner"}));
     EXPECT_DOUBLE_EQ(inner->CurrentScore, 70.0);
+}
+
+// An outer win raises its rank and prize and adds its win while its effects still play, then waits for
+// them; with _isSymbolImageEnable the won cells' pictures hide under the effects and all come back at
+// their end.
+TEST_F(WheelGameTest, AnOuterWinIsCountedAsItsEffectsStartAndItsCellsPicturesReturnAtTheirEnd) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "pictures hidden under the effects" : "pictures kept");
+        pay->_isSymbolImageEnable = hide;
+        std::vector<std::string> seen;
+        pay->_OnOuterRank.RemoveAllListeners();
+        pay->_gettingOuterPrize.RemoveAllListeners();
+        pay->_OnStop.RemoveAllListeners();
+        pay->_OnOuterRank.AddListener([&](SlotModule_SymbolRank) { seen.push_back("rank"); });
+        pay->_gettingOuterPrize.AddListener([&](double) { seen.push_back("outer"); });
+        pay->_OnStop.AddListener([&](const Bonus&) { seen.push_back("stop"); });
+        Bonus outer = Round(SlotModule_SymbolRank::Two);
+        outer->WheelResultData.OuterWin = 30;
+        outer->WheelResultData.OuterInnerSamePos = {1, 255, 3};
+        pay->Play(outer);
+        Advance(0.1);  // the effects play (half a second)
+        EXPECT_EQ(seen, (std::vector<std::string>{"rank", "outer"}));
+        EXPECT_DOUBLE_EQ(outer->CurrentScore, 30.0);
+        const auto window = machine->SlotModule_GetWindowSymbols();
+        EXPECT_EQ(window[1]->Transparent(), hide);
+        EXPECT_EQ(window[3]->Transparent(), hide);
+        EXPECT_FALSE(window[2]->Transparent());
+        for (int i = 0; i < 300 && seen.back() != "stop"; ++i) Advance(0.01);
+        EXPECT_EQ(seen.back(), "stop");
+        EXPECT_FALSE(window[1]->Transparent());
+        EXPECT_FALSE(window[3]->Transparent());
+    }
 }
 
 TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOneKind) {
