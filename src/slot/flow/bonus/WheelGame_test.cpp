@@ -289,7 +289,8 @@ TEST_F(WheelGameTest, AnOuterWinIsCountedAsItsEffectsStartAndItsCellsPicturesRet
         EXPECT_EQ(window[1]->Transparent(), hide);
         EXPECT_EQ(window[3]->Transparent(), hide);
         EXPECT_FALSE(window[2]->Transparent());
-        for (int i = 0; i < 300 && seen.back() != "stop"; ++i) Advance(0.01);
+        for (int i = 0; i < 300 && (seen.empty() || seen.back() != "stop"); ++i) Advance(0.01);
+        ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.back(), "stop");
         EXPECT_FALSE(window[1]->Transparent());
         EXPECT_FALSE(window[3]->Transparent());
