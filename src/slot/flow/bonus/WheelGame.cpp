@@ -19,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 
@@ -173,6 +174,32 @@ void WheelPayTableProducer::PlayTestData() {
 }
 #endif
 
+void SetStartRollReel(size_t index, SlotModule_SymbolAndAttachementRank final) {
+    if (!SlotsMachine::IsExist()) return;
+    SlotsMachine* machine = SlotsMachine::Instance();
+    if (index >= machine->SlotModule_Reels.size() || !machine->SlotModule_Reels[index]) return;
+    SlotModule_Reel& reel = *machine->SlotModule_Reels[index];
+    std::shared_ptr<const SlotModule_SlotsMachineParameter> parameter =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
+            ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
+            : machine->SlotModule_SlotMachineParameter();
+    const std::vector<SlotModule_SymbolRank>* strip =
+        parameter ? FindStrip(parameter->SlotModule_MainGame_ReelRankInfos(), 0, 0) : nullptr;
+    reel._ReelIndex = 0;
+    reel._ReelMode = 0;
+    reel._ReelMaxRange = 0;
+    reel._ReelStartPos = strip && !strip->empty()
+                             ? platform::Random::Range(0, AnswerValueHeld<int32_t>(static_cast<int64_t>(strip->size())))
+                             : 0;
+    reel.FinalSymbols({final});
+    if (parameter && !parameter->SymbolIdentities().empty()) {
+        const auto& identities = parameter->SymbolIdentities();
+        const auto drawn =
+            platform::Random::Range(0, AnswerValueHeld<int32_t>(static_cast<int64_t>(identities.size())));
+        reel.TopSymbol({identities[static_cast<size_t>(drawn)].Rank(), SlotModule_SymbolRank{}});
+    }
+}
+
 platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
     bool held = false;
     co_await SlotBoundedWait([this] { return _getRawData || failed_; }, _MaxWaitSeconds, &held);
@@ -202,6 +229,10 @@ platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
             spin->WindowSymbolAndAttachementRanks.push_back(
                 {_resultData.InnerObj[i], static_cast<SlotModule_SymbolRank>(attach)});
         }
+        // each reel of the machine lands on its inner symbol
+        const size_t reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels.size() : 0;
+        for (size_t i = 0; i < reels && i < _resultData.InnerObj.size(); ++i)
+            SetStartRollReel(i, spin->WindowSymbolAndAttachementRanks[i]);
     }
     _getRawData = false;
     failed_ = false;

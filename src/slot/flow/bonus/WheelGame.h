@@ -50,6 +50,11 @@ class WheelDataEvent : public Event<WheelResult> {};
 class SymbolRankEvent : public Event<SlotModule_SymbolRank> {};
 class AudioClipPtrEvent : public Event<std::shared_ptr<platform::AudioClip>> {};
 
+// Sets the machine's reel `reel` for a StartRoll spin that lands on `final`: strip 0 in mode 0 over its
+// whole length from a random start on the first main-game strip, the final window that one pair, a top
+// symbol drawn from the machine's symbol identities. No machine or no such reel: nothing.
+void SetStartRollReel(size_t reel, SlotModule_SymbolAndAttachementRank final);
+
 // The key of a symbol-rank table for an engine number: the first row whose key is its decimal text.
 SlotModule_SymbolRank WheelMapRank(const SlotModule_SymbolRankParameter* table, int32_t key);
 // One round's result from the round data (its "bg_script", or the sub-entry `dataObjectName` of it).

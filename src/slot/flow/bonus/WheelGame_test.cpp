@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/SlotFlowTestSupport.h"
+#include "slot/present/bonus/RotaryBonus.h"
 
 namespace {
 
@@ -295,6 +296,56 @@ TEST_F(WheelGameTest, AnOuterWinIsCountedAsItsEffectsStartAndItsCellsPicturesRet
         EXPECT_FALSE(window[1]->Transparent());
         EXPECT_FALSE(window[3]->Transparent());
     }
+}
+
+// A round's inner symbols set the machine's reels for their StartRoll spin, which the producer hands on:
+// each reel from a random start on the first main-game strip to its one inner symbol; the rotary's spin
+// sets the first reel to its symbol.
+TEST_F(WheelGameTest, TheRoundsInnerSymbolsAndTheRotarysSpinSetTheMachinesReels) {
+    auto* producer = platform::SceneObject::Create("Producer")->AddComponent<SlotModule::WheelPayTableProducer>();
+    producer->_innerSymbolRankParameter = slot_test::NumberTable();
+    producer->_outerSymbolRankParameter = slot_test::NumberTable();
+    const auto& reels = machine->SlotModule_Reels;
+    ASSERT_EQ(reels.size(), 5u);
+    for (const auto& reel : reels) {
+        reel->_ReelIndex = 3;
+        reel->_ReelMode = 2;
+        reel->_ReelMaxRange = 7;
+    }
+    std::shared_ptr<SlotModule::SlotModule_SlotsResponse> heard;
+    producer->_OnSlotsResponse.AddListener(
+        [&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { heard = r; });
+    producer->GenerateRawData(R"({"bg_script": {"inner_obj": [2, 3, 4, 5, 6], "outer_obj": "3", "win": 0}})");
+    auto record = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    producer->Play(record);
+    Step();
+    ASSERT_TRUE(heard);
+    ASSERT_EQ(heard->SCRIPT_DATA_ST.size(), 1u);
+    EXPECT_EQ(heard->SCRIPT_DATA_ST[0].scheme, std::vector<int32_t>{64});
+    const auto* strip =
+        SlotModule::FindStrip(engine->_SlotModule_SlotsMachineParameter->SlotModule_MainGame_ReelRankInfos(), 0, 0);
+    ASSERT_TRUE(strip && !strip->empty());
+    const auto& inner = record->WheelResultData.InnerObj;
+    ASSERT_EQ(inner.size(), 5u);
+    for (size_t i = 0; i < reels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reels[i]->_ReelIndex, 0);
+        EXPECT_EQ(reels[i]->_ReelMode, 0);
+        EXPECT_EQ(reels[i]->_ReelMaxRange, 0);
+        EXPECT_GE(reels[i]->_ReelStartPos, 0);
+        EXPECT_LT(reels[i]->_ReelStartPos, static_cast<int32_t>(strip->size()));
+        const auto final = reels[i]->FinalSymbols();
+        ASSERT_FALSE(final.empty());
+        EXPECT_EQ(final[0].Rank, inner[i]);
+    }
+
+    auto* rotary = platform::SceneObject::Create("Rotary")->AddComponent<BonusRotarySlotManager>();
+    rotary->_symbolRanks = {inner[3], inner[4]};
+    rotary->NextResult(record);
+    ASSERT_FALSE(reels[0]->FinalSymbols().empty());
+    EXPECT_EQ(reels[0]->FinalSymbols()[0].Rank, inner[3]);
+    rotary->NextResult(record);
+    EXPECT_EQ(reels[0]->FinalSymbols()[0].Rank, inner[4]);
 }
 
 TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOneKind) {
