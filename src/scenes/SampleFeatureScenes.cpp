@@ -102,13 +102,6 @@ constexpr const char* kFeatureFinishCardController = R"({
   ]}]
 })";
 
-std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json) {
-    std::string error;
-    auto controller = platform::AnimatorController::FromJsonText(json, &error);
-    if (!controller) Debug::LogError("sample features: an animator controller: " + error);
-    return controller;
-}
-
 void SampleGoToScene(const std::string& name) {
     if (ShortCuter::IsExist()) {
         ShortCuter::Instance()->GoTo(name);
@@ -486,6 +479,13 @@ void BuildSampleFreeGame(platform::Scene& scene) {
 }
 
 }  // namespace
+
+std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json) {
+    std::string error;
+    auto controller = platform::AnimatorController::FromJsonText(json, &error);
+    if (!controller) Debug::LogError("sample features: an animator controller: " + error);
+    return controller;
+}
 
 std::shared_ptr<platform::AnimatorController> FeatureGameFinishCardController() {
     static const auto controller = SampleFeatureController(kFeatureFinishCardController);

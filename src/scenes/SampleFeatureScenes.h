@@ -52,6 +52,8 @@ inline constexpr const char* kSampleChoicePanel = "Choice";                   //
 inline constexpr const char* kSampleFreeGameCount = "FreeGameCount";          // under "Canvas"
 inline constexpr const char* kSampleFeatureFinishCard = "FeatureGameFinish";  // the pooled closing card
 
+// An animator controller from its JSON text; null, with the reason logged, when it does not build.
+std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json);
 // The closing card's animation: "Exit" plays the exit state (2.4 s), whose end sends "End" to the card.
 std::shared_ptr<platform::AnimatorController> FeatureGameFinishCardController();
 

@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/Line.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
@@ -72,15 +72,12 @@ constexpr const char* kSampleSpinEffectController = R"({
 void AddSampleSpinEffect(platform::SceneObject& canvas, SpinPlayer& spin) {
     platform::SceneObject* object = canvas.CreateChild("SpinEffect");
     platform::EnsureRectTransform(*object);
-    std::string error;
-    auto controller = platform::AnimatorController::FromJsonText(kSampleSpinEffectController, &error);
-    if (!controller) Debug::LogError("the sample spin effect: " + error);
     auto* animator = object->AddComponent<platform::Animator>();
-    animator->setRuntimeAnimatorController(controller);
+    animator->setRuntimeAnimatorController(SampleFeatureController(kSampleSpinEffectController));
     auto* effect = object->AddComponent<SpinEffectPlayer>();
     effect->HasEffect = true;
     spin.WaitOnStopBefore = true;
-    spin._OnStopBefore.AddPersistentListener(effect, &SpinEffectPlayer::Play);
+    spin.OnStopBefore().AddPersistentListener(effect, &SpinEffectPlayer::Play);
     effect->_OnPlay.AddPersistentListener(
         animator, [](platform::Animator& a, const SpinEffectPlayer::Response&) { a.SetTrigger("Play"); });
     effect->_OnStop.AddPersistentListener(
