@@ -10,6 +10,7 @@
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/DartBoardControl.h"
@@ -27,6 +28,7 @@
 #include "hall/SimpleChatProxy.h"
 #include "lobby/NewbieManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -46,6 +48,7 @@
 #include "scenes/PanelWidgets.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -689,30 +692,51 @@ void DartOwnerView(SceneObject& view, SpriteEvent& event) {
     });
 }
 
+// A dart effect's look: a plate over the seat or cell it plays on, with the score label of a hit.
+void DartEffectLook(SceneObject& root, bool label) {
+    // over the whole of the seat it plays on for its moment (one over half of it cut through the seat's
+    // score)
+    platform::EnsureRectTransform(root)->setSizeDelta({64, 24});
+    root.AddComponent<platform::Image>()->setRaycastTarget(false);
+    if (!label) return;
+    auto* item = HallRect(root, "Score", {64, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
+    // the score on a plate of its own: the effect's picture under it varies
+    auto* plate = item->sceneObject()->AddComponent<platform::Image>();
+    plate->setColor(kHallDartPlate);
+    plate->setRaycastTarget(false);
+    platform::Text* text = HallScreenLabel(*item->sceneObject(), "Text", "", {0, 0}, {64, 24});
+    item->_OnScoreSet.AddPersistentListener(
+        text, [](platform::Text& t, double s) { t.setText(std::to_string(AnswerValue::Whole(s).value_or(0))); });
+    item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
+        if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SelfPlayWin(index, win);
+    });
+}
+
 void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) {
     SceneObject* effect = platform::BuildTemplate(
-        name,
-        [label](SceneObject& root) {
-            // over the whole of the seat it plays on for its moment (one over half of it cut through the
-            // seat's score)
-            platform::EnsureRectTransform(root)->setSizeDelta({64, 24});
-            root.AddComponent<platform::Image>()->setRaycastTarget(false);
-            if (!label) return;
-            auto* item = HallRect(root, "Score", {64, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
-            // the score on a plate of its own: the effect's picture under it varies
-            auto* plate = item->sceneObject()->AddComponent<platform::Image>();
-            plate->setColor(kHallDartPlate);
-            plate->setRaycastTarget(false);
-            platform::Text* text = HallScreenLabel(*item->sceneObject(), "Text", "", {0, 0}, {64, 24});
-            item->_OnScoreSet.AddPersistentListener(text, [](platform::Text& t, double s) {
-                t.setText(std::to_string(AnswerValue::Whole(s).value_or(0)));
-            });
-            item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
-                if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->SelfPlayWin(index, win);
-            });
-        },
-        pool.transform());
+        name, [label](SceneObject& root) { DartEffectLook(root, label); }, pool.transform());
     effect->SetActive(false);
+}
+
+// The dart's flight onto its cell: 1.3 s, then the effect ends and goes back to its pool.
+constexpr const char* kDartGetController = R"({
+  "name": "DartGet",
+  "parameters": [{"name": "Boost", "type": "Float", "default": 1}],
+  "layers": [{"defaultState": "Fly", "states": [
+    {"name": "Fly", "length": 1.3, "speedParameter": "Boost", "behaviours": [{"type": "EffectState"}],
+     "events": [{"time": 1.3, "function": "AnimationEnd"}],
+     "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Done", "length": 1, "loop": true}
+  ]}]
+})";
+
+// A spin's dart effect, in the scene's effect pool: a value effect played with the dart's win.
+void DartGetEffectTemplate(SceneObject& effectPool, const std::string& name, bool label) {
+    static const auto controller = platform::AnimatorController::FromJsonText(kDartGetController);
+    AddPoolTemplate(effectPool.transform(), name, [label](SceneObject& root) {
+        DartEffectLook(root, label);
+        AddPooledAnimationEffect<DynamicEffect>(root, controller);
+    });
 }
 
 void BuildDartBoard(const SlotTitleScene& title) {
@@ -726,8 +750,10 @@ void BuildDartBoard(const SlotTitleScene& title) {
     SceneObject* pool = SceneObject::Create("DartBoardObjectPool");
     pool->AddComponent<DartBoardObjectPool>();
     platform::EnsureRectTransform(*pool);
-    DartEffectTemplate(*pool, board->DartSuccessGetEffectName(), true);
-    DartEffectTemplate(*pool, board->DartMissedGetEffectName(), false);
+    if (title.effectPool) {
+        DartGetEffectTemplate(*title.effectPool, board->DartSuccessGetEffectName(), true);
+        DartGetEffectTemplate(*title.effectPool, board->DartMissedGetEffectName(), false);
+    }
     DartEffectTemplate(*pool, "DartSelf", true);
     DartEffectTemplate(*pool, "DartOther", true);
     DartEffectTemplate(*pool, DartBoardControl::kSeatScoreEffect, true);

@@ -90,12 +90,17 @@ constexpr const char* kSampleLineLightController = R"({
   ]}]
 })";
 
-std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json) {
-    std::string error;
-    auto controller = platform::AnimatorController::FromJsonText(json, &error);
-    if (!controller) Debug::LogError("sample features: an animator controller: " + error);
-    return controller;
-}
+// The closing card: it waits in "Show" until "Exit", whose end ends the card.
+constexpr const char* kFeatureFinishCardController = R"({
+  "name": "FeatureGameFinish",
+  "parameters": [{"name": "Exit", "type": "Trigger"}],
+  "layers": [{"defaultState": "Show", "states": [
+    {"name": "Show", "length": 1, "loop": true, "transitions": [{"to": "Exit", "conditions": [{"parameter": "Exit"}]}]},
+    {"name": "Exit", "length": 2.4, "events": [{"time": 2.4, "function": "End"}],
+     "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Done", "length": 1, "loop": true}
+  ]}]
+})";
 
 void SampleGoToScene(const std::string& name) {
     if (ShortCuter::IsExist()) {
@@ -296,19 +301,17 @@ void AddSampleFreeGameTemplates(SceneObject& pool, const std::shared_ptr<const S
     AddPoolTemplate(pool.transform(), kSampleFeatureFinishCard, [](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({600, 300});
         root.AddComponent<AnimationEffect>();
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(FeatureGameFinishCardController());
         auto* card = root.AddComponent<FeatureGameFinishEffect>();
-        card->_Duration = 2.0f;
         SceneObject* face = SampleFeatureRect(root, "Card", {600, 300});
         face->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 20, 90));
         platform::Text* title = SampleFeatureText(*face, "Title", {560, 60}, {0, 80});
         platform::Text* total = SampleFeatureText(*face, "TotalWin", {560, 80}, {0, -20});
-        card->_Card = face;
-        card->_OnTitleKey.AddPersistentListener(title,
-                                                [](platform::Text& t, const std::string& key) { t.setText(key); });
-        card->_OnTotalWin.AddPersistentListener(total, [](platform::Text& t, double v) {
+        card->_OnStringKey.AddPersistentListener(title,
+                                                 [](platform::Text& t, const std::string& key) { t.setText(key); });
+        card->_TotalWin.AddPersistentListener(total, [](platform::Text& t, double v) {
             t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", v));
         });
-        face->SetActive(false);
     });
 }
 
@@ -476,6 +479,18 @@ void BuildSampleFreeGame(platform::Scene& scene) {
 }
 
 }  // namespace
+
+std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json) {
+    std::string error;
+    auto controller = platform::AnimatorController::FromJsonText(json, &error);
+    if (!controller) Debug::LogError("sample features: an animator controller: " + error);
+    return controller;
+}
+
+std::shared_ptr<platform::AnimatorController> FeatureGameFinishCardController() {
+    static const auto controller = SampleFeatureController(kFeatureFinishCardController);
+    return controller;
+}
 
 platform::SceneObject* SampleFeatureRect(platform::SceneObject& parent, const std::string& name, platform::Vector2 size,
                                          platform::Vector2 position) {

@@ -27,12 +27,14 @@
 // "FeatureGameFinish" (the total under "Card/TotalWin"), then back to "SampleMainGame".
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Math.h"
 
 namespace platform {
+class AnimatorController;
 class SceneObject;
 class Text;
 }  // namespace platform
@@ -49,6 +51,11 @@ inline constexpr std::string_view kSampleFreeGame = "SampleFreeGame";
 inline constexpr const char* kSampleChoicePanel = "Choice";                   // under "Canvas"
 inline constexpr const char* kSampleFreeGameCount = "FreeGameCount";          // under "Canvas"
 inline constexpr const char* kSampleFeatureFinishCard = "FeatureGameFinish";  // the pooled closing card
+
+// An animator controller from its JSON text; null, with the reason logged, when it does not build.
+std::shared_ptr<platform::AnimatorController> SampleFeatureController(const char* json);
+// The closing card's animation: "Exit" plays the exit state (2.4 s), whose end sends "End" to the card.
+std::shared_ptr<platform::AnimatorController> FeatureGameFinishCardController();
 
 // A child `name` of `parent` with a rect transform of that size and position; the same with a text that
 // takes no pointer.

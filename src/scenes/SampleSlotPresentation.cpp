@@ -25,6 +25,7 @@
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/AutoSpiner.h"
+#include "slot/present/hud/AutoButton.h"
 #include "slot/present/hud/AutoSpinerPanel.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -180,6 +181,17 @@ SampleSlotPresentation BuildSampleSlotPresentation(
         auto* item = root.AddComponent<HighScoreEffectItem>();
         item->_Counter = counter;
         item->_Animator = root.AddComponent<platform::Animator>();
+        // the jackpot's or the all-plate kind's title over the count
+        platform::Text* title = SampleLabel(root, "");
+        title->sceneObject()->setName("Title");
+        title->setColor(platform::Color::white());
+        platform::EnsureRectTransform(*title->sceneObject())->setSizeDelta({560, 38});
+        platform::EnsureRectTransform(*title->sceneObject())->setAnchoredPosition({0, 80});
+        title->setFontSize(26);
+        item->OnInitial.AddPersistentListener(title, [](platform::Text& t) { t.setText(""); });
+        item->_OpenAllKindTitle.AddPersistentListener(
+            title, [](platform::Text& t, const std::string& text) { t.setText(text); });
+        item->_OpenJackpotWinTitle.AddPersistentListener(title, [](platform::Text& t) { t.setText("JACKPOT"); });
         counter->_OnStop.AddPersistentListener(item, [](HighScoreEffectItem& i, double) {
             const bool last = i.currentStage() >= i.stageCount();
             i.NextState();
@@ -345,6 +357,22 @@ SampleSlotPresentation BuildSampleSlotPresentation(
     score->ReadyNext.AddPersistentListener(switcher, kSampleSetState, std::string(ButtonSwitcher::kSpin));
     score->AutoNext.AddPersistentListener(switcher, kSampleSetState, std::string(ButtonSwitcher::kAutoSpin));
     score->OnScoreTimes.AddPersistentListener(spiner, &AutoSpiner::CheckAutoSpinSop);
+    // the auto run's timing: from its start to the end of its last spin, shown once in tester builds
+    auto* timer = autoObject->AddComponent<AutoSpinCountDownPlayer>();
+    platform::Text* timing = SampleLabel(*controlPanel, "");
+    timing->sceneObject()->setName("AutoTime");
+    timing->setFontSize(20);
+    auto* timingRect = platform::EnsureRectTransform(*timing->sceneObject());
+    timingRect->setSizeDelta({620, 30});
+    timingRect->setAnchoredPosition({0, 65});
+    timer->_AutoText = timing;
+#ifdef GLIX_TESTER_TOOLS
+    timer->IsAutoTextSet = true;
+#endif
+    spiner->_OnStartAutoSpin.AddPersistentListener(timer, &AutoSpinCountDownPlayer::TimeStart);
+    spiner->_OnStopAutoSpin.AddPersistentListener(timer, &AutoSpinCountDownPlayer::AutoStop);
+    score->ReadyNext.AddPersistentListener(timer, &AutoSpinCountDownPlayer::TimeStop);
+    score->AutoNext.AddPersistentListener(timer, &AutoSpinCountDownPlayer::TimeStop);
     ServerPlatformBackend* platformData = out.platformData.get();
     score->OnStop.AddPersistentListener(platformData, [](ServerPlatformBackend& p, double) { p.SetPlayerCredit(); });
     platformData->_OnPlayerChip.AddPersistentListener(platformData, [](double chip) {

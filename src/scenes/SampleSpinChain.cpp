@@ -11,11 +11,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/Line.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/machines/WindowSymbolResult.h"
+#include "slot/flow/spin/SpinEffectPlayer.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/effects/PlayEffectObject.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -53,6 +55,33 @@ void AddSampleHitEffects(platform::SceneObject* poolObject, const SlotModule::Sl
             effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
         });
     }
+}
+
+// The reels' flash: "Play" runs it once; its end calls the spin effect player's EffectStop.
+constexpr const char* kSampleSpinEffectController = R"({
+  "name": "SpinEffect",
+  "parameters": [{"name": "Play", "type": "Trigger"}],
+  "layers": [{"defaultState": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Play", "conditions": [{"parameter": "Play"}]}]},
+    {"name": "Play", "length": 0.45, "events": [{"time": 0.45, "function": "EffectStop"}],
+     "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}
+  ]}]
+})";
+
+// The flash over the reels and its player, once every reel has stopped and before the spin ends.
+void AddSampleSpinEffect(platform::SceneObject& canvas, SpinPlayer& spin) {
+    platform::SceneObject* object = canvas.CreateChild("SpinEffect");
+    platform::EnsureRectTransform(*object);
+    auto* animator = object->AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(SampleFeatureController(kSampleSpinEffectController));
+    auto* effect = object->AddComponent<SpinEffectPlayer>();
+    effect->HasEffect = true;
+    spin.WaitOnStopBefore = true;
+    spin.OnStopBefore().AddPersistentListener(effect, &SpinEffectPlayer::Play);
+    effect->_OnPlay.AddPersistentListener(
+        animator, [](platform::Animator& a, const SpinEffectPlayer::Response&) { a.SetTrigger("Play"); });
+    effect->_OnStop.AddPersistentListener(
+        &spin, [](SpinPlayer& s, const SpinEffectPlayer::Response&) { s.StopStopBeforeStop(); });
 }
 
 }  // namespace
@@ -103,6 +132,7 @@ SampleSpinChain BuildSampleSpinChain(const SampleSpinChainParts& parts) {
 
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(windowResult, &WindowSymbolResult::Play);
     parts.machine->_SlotModule_OnSpin.AddPersistentListener(spin, &SpinPlayer::Play);
+    if (parts.spinEffect) AddSampleSpinEffect(*parts.canvas, *spin);
     if (parts.joinListen) {
         parts.joinListen(*spin);
     } else {

@@ -10,6 +10,8 @@
 //                         CheckPrizeDataPlayer.Check
 //   WinPlayer: OnStop / OnPass → CheckPrizeDataPlayer.Check
 //   CheckPrizeDataPlayer: PayTableProducer → PayTableProducer.GenerateWindowPrizes (the next script entry)
+//   with spinEffect: SpinPlayer.OnStopBefore → SpinEffectPlayer.Play; its OnPlay sets the flash's "Play",
+//                whose end calls EffectStop; its OnStop → SpinPlayer.StopStopBeforeStop
 //
 // One Line per pay line under "Canvas/LinePayResultsPlayer"; the hit effects, one template per symbol
 // identity's HitEffectName in the scene's effect pool, play under "Canvas/HitEffects".
@@ -49,6 +51,8 @@ struct SampleSpinChainParts {
     std::shared_ptr<platform::AnimatorController> hitEffectController;
     SlotModule::WinPlayer* winPlayer = nullptr;   // shows the winning cells between the lines and the check
     platform::SceneObject* effectPool = nullptr;  // the scene's effect pool, when another part made it
+    // the reels' flash once they have stopped ("Canvas/SpinEffect"), which the spin's end waits for
+    bool spinEffect = false;
     // joins the spin player's OnListen to the scene's reel listen player in place of NormalStop
     std::function<void(SpinPlayer&)> joinListen = {};
     // joins the spin player's end to the pay step in place of OnStop / OnPass → GenerateWindowPrizes

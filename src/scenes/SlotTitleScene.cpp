@@ -292,6 +292,7 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     chainParts.winPlayer = presentation.win.get();
     chainParts.effectPool = presentation.effectPool.get();
     chainParts.joinListen = setup.joinListen;
+    chainParts.spinEffect = setup.spinEffect;
     chainParts.joinSpinToPay = setup.joinSpinToPay;
     chainParts.joinNextEntryToPay = setup.joinNextEntryToPay;
     chainParts.joinPaidToCheck = setup.joinPaidToCheck;

@@ -77,6 +77,8 @@ struct SlotTitleSceneSetup {
     BackendType backend = BackendType::Server;
     // Big wins count up in stages (the staged big win) instead of in one count.
     bool stagedBigWin = false;
+    // The reels flash once they have stopped, and the spin ends once the flash has ended.
+    bool spinEffect = false;
     // Big wins are washed into the balances at a pace that grows with the win's multiple of the bet.
     bool washBigWin = false;
     // Adds the machine to its object (a machine of a kind of its own). Unset: a SlotsMachine.

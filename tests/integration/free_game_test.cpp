@@ -14,6 +14,8 @@
 #include "boot/CheckCountryCode.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "slot/core/GameProxy.h"
@@ -78,8 +80,17 @@ class FreeGameTest : public glix::integration::LobbyClientTest {
             std::chrono::seconds(100)))
             << ActiveScene();
         cardText_.clear();
+        cardExit_ = false;
+        cardSeconds_ = 0;
         if (auto* total = engine_->FindComponent<platform::Text>("Canvas/FeatureGameFinish(Clone)/Card/TotalWin"))
             cardText_ = total->text();
+        // the card leaves at its exit animation's end
+        if (auto* animator = engine_->FindComponent<platform::Animator>("Canvas/FeatureGameFinish(Clone)")) {
+            const double shownAt = platform::Time::time();
+            cardExit_ = animator->GetTrigger("Exit") || animator->GetCurrentAnimatorStateInfo(0).IsName("Exit");
+            ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/FeatureGameFinish(Clone)"); }));
+            cardSeconds_ = platform::Time::time() - shownAt;
+        }
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame" && ReelsStill() && SpinButtonShown(); }));
     }
 
@@ -88,6 +99,8 @@ class FreeGameTest : public glix::integration::LobbyClientTest {
     std::vector<int32_t> listened_;
     int32_t mostGames_ = 0;
     std::string cardText_;
+    bool cardExit_ = false;   // the card played its exit
+    double cardSeconds_ = 0;  // how long it stood
 };
 
 TEST_F(FreeGameTest, TheSixthSpinOpensThreeFreeGamesAndComesBackToTheMainGame) {
@@ -184,6 +197,9 @@ TEST_F(FreeGameTest, QueuedFeaturesCountTheirGamesAndKeepTheServersSymbol) {
         EXPECT_GE(state["lastSeries"]["win"].get<double>(), 3000000000.0 * c.games);
         // the card shows the series' whole total
         EXPECT_NE(cardText_.find(","), std::string::npos) << cardText_;
+        EXPECT_TRUE(cardExit_);
+        EXPECT_GE(cardSeconds_, 2.35);
+        EXPECT_LT(cardSeconds_, 3.0);
         const Json balance = Control("GET", "/__control/game?uid=" + uid_, Json())["balance"];
         EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->PlayerScoreCredit(), ServerCredit(balance));
     }

@@ -12,6 +12,7 @@
 #include "IntegrationSupport.h"
 #include "TokenLobbyTest.h"
 #include "content/ShortCuter.h"
+#include "foundation/effects/DynamicEffect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "hall/DartBoardProxy.h"
@@ -22,6 +23,7 @@
 #include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
@@ -32,6 +34,7 @@
 #include "scenes/SlotBetControls.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/ServerPlatformBackend.h"
 #include "slot/present/hud/ButtonSwitcher.h"
 
 namespace {
@@ -261,8 +264,30 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
     }));
     EXPECT_TRUE(engine_->Find("Canvas/DartBoard/Cell0"));
 
-    // the first dart hits the first free cell and owns it
-    Spin();
+    // the first dart hits the first free cell and owns it: its effect flies there with the dart's win, and
+    // the board shows the hit at the effect's end
+    ASSERT_TRUE(StepUntil([&] { return SpinReady(); }));
+    {
+        platform::testing::PointerHarness pointer(*engine_);
+        ASSERT_TRUE(pointer.Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    }
+    const std::string flight = "Canvas/" + DartBoardProxy::Instance()->DartSuccessGetEffectName() + "(Clone)";
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* o = engine_->Find(flight);
+        return o && o->activeInHierarchy();
+    }));
+    const double flownAt = platform::Time::time();
+    auto* dart = engine_->FindComponent<DynamicEffect>(flight);
+    ASSERT_NE(dart, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dart->Status() == EffectStatus::Play; }));  // its animation runs
+    auto* platformData = platform::Object::FindObjectOfType<ServerPlatformBackend>();
+    ASSERT_NE(platformData, nullptr);
+    EXPECT_EQ(dart->_Value, static_cast<double>(platformData->DartWinScore()));
+    EXPECT_FALSE(DartBoardProxy::Instance()->DartGetPlayFinish());
+    ASSERT_TRUE(StepUntil([] { return DartBoardProxy::Instance()->DartGetPlayFinish(); }));
+    EXPECT_GE(platform::Time::time() - flownAt, 1.25);  // the effect's own length, not a fixed second
+    EXPECT_LT(platform::Time::time() - flownAt, 1.6);
+    ASSERT_TRUE(StepUntil([&] { return SpinReady(); }));
     ASSERT_TRUE(
         StepUntil([&] { return DartBoardProxy::Instance()->_DartBoardMainData()._itemDataList[0].uid == uid_; }));
     ASSERT_TRUE(StepUntil([&] {

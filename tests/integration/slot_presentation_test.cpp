@@ -30,6 +30,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/PlayerSceneBuilders.h"
 #include "scenes/SampleMainGameScene.h"
@@ -208,6 +209,18 @@ TEST_F(SlotPresentationTest, ALimitedAutoRunOfThreeSendsThreeSpinsAndStopsItself
     EXPECT_FALSE(spiner->isInAutoSpinState);
     EXPECT_EQ(spiner->CurrentCount(), 0);
     EXPECT_EQ(Button()->State(), ButtonSwitcher::kSpin);
+    // the run's timing: its whole time and time per spin to three decimals, over three spins
+    auto* timing = engine_->FindComponent<platform::Text>("Canvas/ControlPanel/AutoTime");
+    ASSERT_NE(timing, nullptr);
+    const std::string shown = timing->text();
+    EXPECT_EQ(shown.rfind("總耗時:", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" 秒 , 滾動次數: 3 , 平均一輪時間: "), std::string::npos) << shown;
+    const auto dot = shown.find('.');
+    ASSERT_NE(dot, std::string::npos);
+    EXPECT_EQ(shown.substr(dot + 4, 5), " 秒 ") << shown;  // three decimals
+    // shown once: a spin after the run leaves it as it was
+    ASSERT_NO_FATAL_FAILURE(SpinOnce());
+    EXPECT_EQ(timing->text(), shown);
 }
 
 TEST_F(SlotPresentationTest, ABigWinFiresOneTierAndItsEffectCountsBothCountersUp) {

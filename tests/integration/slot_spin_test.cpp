@@ -31,7 +31,9 @@
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
 #include "net/http/WebRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
+#include "platform/core/Time.h"
 #include "platform/data/JsonText.h"
 #include "platform/net/HttpBackend.h"
 #include "platform/net/HttpRequest.h"
@@ -198,7 +200,25 @@ TEST_F(SlotSpinTest, AGuestEntersTheSampleMachineFromTheLobbyAndSpinsItOnTheServ
         PayTable::Instance()->SlotModule_Bets()[0].SubBet[static_cast<size_t>(Player()->ChildBetLevel())];
 
     // ---- one spin ----
-    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    // the reels flash once they have stopped, and the spin's end waits for the flash's end
+    auto* spinPlayer = engine_->FindComponent<SpinPlayer>("SlotFlow/SpinPlayer");
+    auto* flash = engine_->FindComponent<platform::Animator>("Canvas/SpinEffect");
+    ASSERT_NE(spinPlayer, nullptr);
+    ASSERT_NE(flash, nullptr);
+    double flashAt = -1, endAt = -1;
+    spinPlayer->_OnStopBefore.AddListener([&](auto) { flashAt = platform::Time::time(); });
+    spinPlayer->_OnStop.AddListener([&](auto) { endAt = platform::Time::time(); });
+    bool flashed = false;
+    ASSERT_TRUE(Tap("Canvas/" + std::string(scenes::kSampleSpinButton)));
+    ASSERT_TRUE(StepUntil([&] {
+        flashed = flashed || flash->GetCurrentAnimatorStateInfo(0).IsName("Play");
+        return answers_ + failures_ > 0 && ReelsStill() && SpinButtonShown();
+    }));
+    EXPECT_TRUE(flashed);
+    ASSERT_GE(flashAt, 0);
+    // the flash's 0.45 s, then the spin player's final 0.2 s
+    EXPECT_GE(endAt - flashAt, 0.64);
+    EXPECT_LT(endAt - flashAt, 0.9);
     ASSERT_EQ(answers_, 1);
     auto plays = http_->Of(ServerSlotsMachineBackend::kPlayPath);
     ASSERT_EQ(plays.size(), 1u);

@@ -82,7 +82,7 @@ platform::Routine LampRingFeatureGameFinish::_Play() {
         } else {
             platform::Ref<platform::SceneObject> cardRef = card;
             platform::Ref<LampRingFeatureGameFinish> self = this;
-            effect->OnEffectStop.AddListener([cardRef, self] {
+            effect->OnEffectStop().AddListener([cardRef, self] {
                 if (cardRef && GameObjectPool::IsExist())
                     GameObjectPool::Instance()->DesGameObject(cardRef.get(), 0.0f);
                 if (self) self->_TransitionEffectStop = true;

@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/ReelTool.h"
@@ -421,14 +422,14 @@ void BuildLampRingBonus(platform::Scene& scene, const std::string& titleName) {
     scenes::AddPoolTemplate(
         pool->transform(), SlotModule::LampRingFeatureGameFinish::kFinishCard, [](platform::SceneObject& o) {
             platform::EnsureRectTransform(o);
+            o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+                scenes::FeatureGameFinishCardController());
             auto* card = o.AddComponent<FeatureGameFinishEffect>();
             platform::SceneObject* face = o.CreateChild("Card");
             platform::EnsureRectTransform(*face)->setSizeDelta({600, 300});
             face->AddComponent<platform::Image>();
             auto* total = face->CreateChild("TotalWin")->AddComponent<platform::Text>();
-            face->SetActive(false);
-            card->_Card = face;
-            card->_OnTotalWin.AddPersistentListener(
+            card->_TotalWin.AddPersistentListener(
                 total, [](platform::Text& t, double v) { t.setText(SlotModule::LampRingTotalText(v)); });
         });
     platform::SceneObject* finishObject = title.canvas->CreateChild(kLampRingFinish);

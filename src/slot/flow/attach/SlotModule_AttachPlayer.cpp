@@ -1,10 +1,12 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/MonoAttachRectTransform.h"
 #include "hall/DartBoardControl.h"
 #include "hall/DartBoardProxy.h"
 #include "hall/DartBoardReportProxy.h"
@@ -227,19 +229,40 @@ void SlotModule_AttachPlayer::DartRoad(const Response& response, int32_t cell) {
     const bool win = _ServerPlatformBackend->DartStatusWin();
     const std::string& name = win ? board->DartSuccessGetEffectName() : board->DartMissedGetEffectName();
     board->DartGetPlayFinish(false);
-    platform::SceneObject* effect = nullptr;
-    if (DartBoardObjectPool::IsExist()) {
-        const auto window = PayWindowSymbols();
-        SlotModule_Symbol* symbol = PaySymbolAt(window, cell);
-        effect = DartBoardObjectPool::Instance()->Take(name, symbol ? symbol->transform() : nullptr,
-                                                       board->EffectPlayRoot());
+    Effect* taken = nullptr;
+    if (EffectPool::IsExist()) {
+        if (MonoAttachRectTransform::IsExist()) {
+            // over the attachment layer: its child `cell` is the cell's anchor
+            platform::Transform* layer = MonoAttachRectTransform::Instance()->transform();
+            platform::Transform* anchor = cell >= 0 && cell < layer->childCount() ? layer->GetChild(cell) : layer;
+            taken = EffectPool::Instance()->GetEffect(name, anchor, layer);
+        } else {
+            const auto window = PayWindowSymbols();
+            SlotModule_Symbol* symbol = PaySymbolAt(window, cell);
+            platform::Transform* root = board->EffectPlayRoot();
+            taken = EffectPool::Instance()->GetEffect(name, symbol ? symbol->transform() : root, root);
+        }
     }
+    auto* effect = dynamic_cast<DynamicEffect*>(taken);
+    if (taken && !effect) {
+        Debug::LogError("SlotModule_AttachPlayer: the dart effect \"" + name + "\" carries no value");
+        taken->Despawn();
+    }
+    const double score = static_cast<double>(_ServerPlatformBackend->DartWinScore());
     if (effect && win)
         if (auto* label = effect->GetComponentInChildren<DartBoardGetItem>(true)) {
             label->DartIndex(_ServerPlatformBackend->DartPokeIndex());
-            label->SetScore(static_cast<double>(_ServerPlatformBackend->DartWinScore()));
+            label->SetScore(score);
         }
-    StartCoroutine(DartEnd(platform::Ref<platform::SceneObject>(effect), win));
+    if (effect) {
+        // the dart's effect ends its flight: the board then shows what it took
+        platform::Ref<DynamicEffect> held = effect;
+        effect->OnStop().AddListener(this, [this, held, win] { DartFinish(held.get(), win); });
+        effect->Play(score);
+    } else {
+        DartFinish(nullptr, win);
+    }
+    routine_ = {};
     CleanJackpotEffect();
     _OnStop.Invoke(response);
 }
@@ -268,8 +291,7 @@ platform::Routine SlotModule_AttachPlayer::TierRoutine(Response response, std::v
     _OnStop.Invoke(response);
 }
 
-platform::Routine SlotModule_AttachPlayer::DartEnd(platform::Ref<platform::SceneObject> effect, bool win) {
-    co_await platform::WaitForSeconds{_dartEffectSeconds};
+void SlotModule_AttachPlayer::DartFinish(DynamicEffect* effect, bool win) {
     if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->DartGetPlayFinish(true);
     DartBoardGetItem* label = effect ? effect->GetComponentInChildren<DartBoardGetItem>(true) : nullptr;
     // the end of the hit's effect tells the board which cell the dart took and what it won
@@ -280,7 +302,6 @@ platform::Routine SlotModule_AttachPlayer::DartEnd(platform::Ref<platform::Scene
                                                 static_cast<double>(_ServerPlatformBackend->DartWinScore()));
     else
         _OnDartMiss.Invoke();
-    if (effect && DartBoardObjectPool::IsExist()) DartBoardObjectPool::Instance()->Return(effect.get(), 0);
 }
 
 }  // namespace SlotModule

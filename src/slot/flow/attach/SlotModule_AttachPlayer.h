@@ -5,8 +5,10 @@
 //      type 1): a hit effect on each marked cell, all with "Daimond" = the number of marked cells, and a
 //      jackpot card that counts the win; the win is added to the record's CurrentScore before the card
 //      starts, and _JackpotScoreEvent names the pool won once the card has ended
-//   2. the dart of the machine group's dart board: the hit or miss effect of the board on the dart's
-//      cell, whose score label takes the cell and the win; once it has flown the board shows the own hit
+//   2. the dart of the machine group's dart board: the hit or miss effect (a DynamicEffect of the effect
+//      pool, played with the dart's win) on the dart's cell of the attachment layer, else on its symbol
+//      under the board's EffectPlayRoot; its score label takes the cell and the win; at the effect's end
+//      the board shows the own hit
 //   3. the own collect object of the machine group's team activity (the first cell whose attachment is
 //      the group view's selfSymbolRank): the group view's collect effect and, when the spin got it, the
 //      own seat's hint; the chain goes on at once
@@ -34,6 +36,7 @@
 #include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 
+class DynamicEffect;
 class ServerPlatformBackend;
 
 namespace SlotModule {
@@ -62,8 +65,7 @@ class SlotModule_AttachPlayer : public platform::Component {
     DoubleEvent _NormalJackpotPlay;
     DoubleEvent _PremiumJackpotPlay;
     platform::Ref<platform::Transform> _jackpotHintRoot;
-    Event<> _OnDartMiss;              // the own dart missed: the board shows the miss
-    float _dartEffectSeconds = 1.0f;  // how long the dart flies before the board shows it
+    Event<> _OnDartMiss;  // the own dart missed: the board shows the miss
 
     // ---- run-time state ----
     bool _IsStop = true;
@@ -96,7 +98,8 @@ class SlotModule_AttachPlayer : public platform::Component {
   private:
     int32_t ServedIndex(const SlotModule_SlotsResponse& response) const;
     platform::Routine JackpotRoutine(Response response);
-    platform::Routine DartEnd(platform::Ref<platform::SceneObject> effect, bool win);
+    // The dart's effect has ended (none when there was none to play): the board shows the dart.
+    void DartFinish(DynamicEffect* effect, bool win);
     // Takes the card from the scene-wide object pool and plays it; false when there is none.
     bool PlayJackpotCard(const std::string& name, double score);
     void DartRoad(const Response& response, int32_t cell);

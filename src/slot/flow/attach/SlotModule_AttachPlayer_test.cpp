@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/widgets/MonoAttachRectTransform.h"
 #include "hall/DartBoardProxy.h"
 #include "hall/TeamInfoItems.h"
 #include "hall/TeamInfoProxy.h"
 #include "hall/TierSystemProxy.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/flow/SlotFlowTestSupport.h"
 #include "slot/present/pay/KindOfKindEffect.h"
@@ -26,8 +30,9 @@ class AttachPlayerTest : public slot_flow_test::SlotFlowFixture {
   protected:
     // The player with its platform data, a card of `cardSeconds` (none: no card in the pool) and a dart
     // board.
-    void Build(float cardSeconds = 1.0f) {
+    void Build(float cardSeconds = 1.0f, std::function<void(platform::Scene&)> more = {}) {
         BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+            if (more) more(s);
             auto* poolObject = s.CreateObject("GameObjectPool");
             poolObject->AddComponent<GameObjectPool>();
             if (cardSeconds > 0)
@@ -134,6 +139,49 @@ TEST_F(AttachPlayerTest, RoadsOtherThanTheJackpotsCard) {
         EXPECT_EQ(records.size(), c.records);
         if (!records.empty()) EXPECT_EQ(records[0].gameId, c.type == 2 ? "9001" : "");
         EXPECT_DOUBLE_EQ(r->CurrentScore, c.current);
+    }
+}
+
+// The dart's effect is a value effect of the effect pool, on the attachment layer's cell when the scene
+// has the layer (else on its symbol under the board's EffectPlayRoot), played with the dart's win; the
+// board learns of the dart at the effect's end.
+TEST_F(AttachPlayerTest, TheDartFliesAsAValueEffectOntoItsCellAndTheBoardShowsItAtTheEffectsEnd) {
+    for (bool layer : {true, false}) {
+        SCOPED_TRACE(layer ? "on the attachment layer" : "on the symbol");
+        log.clear();
+        platform::Transform* marker = nullptr;
+        platform::Transform* playRoot = nullptr;
+        Build(1.0f, [&](platform::Scene& s) {
+            scenes::AddPoolTemplate(pool->transform(), "DartItAll_Symbol_Get", [](platform::SceneObject& root) {
+                scenes::AddPooledAnimationEffect<DynamicEffect>(root, slot_flow_test::HalfSecondEffectController());
+            });
+            if (layer) {
+                marker = s.CreateObject("AttachLayer")->AddComponent<MonoAttachRectTransform>()->transform();
+                for (int k = 0; k < 15; ++k) {
+                    auto* cell = platform::SceneObject::Create("Cell" + std::to_string(k), marker);
+                    cell->transform()->setPosition({100.0f + k, 7.0f, 0});
+                }
+            }
+            playRoot = s.CreateObject("PlayRoot")->transform();
+        });
+        DartBoardProxy::Instance()->_effectPlayRoot = playRoot;
+        platformData->JpType(0);
+        platformData->DartStatusWin(true);
+        platformData->DartWinScore(3000000000LL);
+        DartBoardProxy::Instance()->DartGetPlayFinish(true);
+        attach->Play(Spin(0, 0));
+        EXPECT_EQ(log, std::vector<std::string>{"stop"});  // the chain goes on at once
+        DynamicEffect* dart = nullptr;
+        for (auto* e : platform::Object::FindObjectsOfType<DynamicEffect>()) dart = e;
+        ASSERT_NE(dart, nullptr);
+        EXPECT_EQ(dart->transform()->parent(), layer ? marker : playRoot);
+        if (layer) EXPECT_EQ(dart->transform()->position().x, 109.0f);  // the layer's cell 9
+        EXPECT_EQ(dart->_Value, 3000000000.0);
+        EXPECT_FALSE(DartBoardProxy::Instance()->DartGetPlayFinish());
+        Advance(0.4);
+        EXPECT_FALSE(DartBoardProxy::Instance()->DartGetPlayFinish());
+        Advance(0.3);  // the effect's half second is over
+        EXPECT_TRUE(DartBoardProxy::Instance()->DartGetPlayFinish());
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
 #include "slot/core/LocalRandEngine.h"
@@ -124,27 +126,39 @@ TEST_F(BonusGameControllerTest, AStepIsDoneOnlyOnceItsOwnAnswerIsInNeverOnTheLas
     EXPECT_EQ(played.size(), 2u);
 }
 
-TEST_F(BonusGameControllerTest, TheFinishCardStopsOnceAfterItsDurationAndHides) {
-    auto* finish = platform::SceneObject::Create("Finish")->AddComponent<FeatureGameFinishEffect>();
-    auto* card = platform::SceneObject::Create("Card", finish->transform());
-    card->SetActive(false);
-    finish->_Card = card;
-    finish->_Duration = 2;
-    std::vector<std::string> seen;
-    finish->_OnTitleKey.AddListener([&](const std::string& t) { seen.push_back(t); });
-    finish->_OnTotalWin.AddListener([&](double v) { seen.push_back(std::to_string(static_cast<int>(v))); });
-    int stops = 0;
-    finish->OnEffectStop.AddListener([&] { ++stops; });
-    finish->Play(1234, "Bonus");
-    EXPECT_EQ(seen, (std::vector<std::string>{"Bonus", "1234"}));
-    EXPECT_TRUE(card->activeSelf());
-    Advance(1.9);
-    EXPECT_EQ(stops, 0);
-    Advance(0.2);
-    EXPECT_EQ(stops, 1);
-    EXPECT_FALSE(card->activeSelf());
-    Advance(3);
-    EXPECT_EQ(stops, 1);
+TEST_F(BonusGameControllerTest, TheFinishCardStopsOnceAtItsExitAnimationsEnd) {
+    for (bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "the exit animation ends it" : "no animator: it ends at once");
+        auto* object = platform::SceneObject::Create(animated ? "Finish" : "BareFinish");
+        object->SetActive(false);
+        platform::Animator* animator = nullptr;
+        if (animated) {
+            animator = object->AddComponent<platform::Animator>();
+            animator->setRuntimeAnimatorController(scenes::FeatureGameFinishCardController());
+        }
+        auto* finish = object->AddComponent<FeatureGameFinishEffect>();
+        std::vector<std::string> seen;
+        finish->_OnStringKey.AddListener([&](const std::string& t) { seen.push_back(t); });
+        finish->_TotalWin.AddListener([&](double v) { seen.push_back(std::to_string(static_cast<int>(v))); });
+        int stops = 0;
+        finish->OnEffectStop().AddListener([&] { ++stops; });
+        finish->Play(1234, "Bonus");
+        EXPECT_EQ(seen, (std::vector<std::string>{"Bonus", "1234"}));
+        EXPECT_TRUE(object->activeSelf());
+        if (!animated) {
+            EXPECT_EQ(stops, 1);
+            continue;
+        }
+        EXPECT_TRUE(animator->GetTrigger("Exit"));
+        Advance(0.1);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Exit"));
+        Advance(2.1);  // past the three seconds the card once stood for is not what ends it
+        EXPECT_EQ(stops, 0);
+        Advance(0.3);
+        EXPECT_EQ(stops, 1);
+        Advance(3);
+        EXPECT_EQ(stops, 1);
+    }
 }
 
 TEST_F(BonusGameControllerTest, TheStagedDriverStepsByTheRoundJustShownAndHoldsItsRequestUntilReleased) {

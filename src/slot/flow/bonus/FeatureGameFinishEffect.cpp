@@ -1,23 +1,32 @@
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 
-void FeatureGameFinishEffect::Play(double score, const std::string& title) {
-    _OnTitleKey.Invoke(title);
-    _OnTotalWin.Invoke(score);
-    if (_Card) _Card->SetActive(true);
-    skip_ = false;
-    // a play while one shows starts the card again; its earlier routine ends without an event
-    StopAllCoroutines();
-    playing_ = true;
-    StartCoroutine(Show());
+FeatureGameFinishEffect::FeatureGameFinishEffect() {
+    RegisterMessage("End", [this] { End(); });
 }
 
-platform::Routine FeatureGameFinishEffect::Show() {
-    const double end = platform::Time::time() + _Duration;
-    co_await platform::WaitUntil{[this, end] { return skip_ || platform::Time::time() >= end; }};
-    playing_ = false;
-    if (_Card) _Card->SetActive(false);
-    OnEffectStop.Invoke();
+void FeatureGameFinishEffect::Play(double score, const std::string& title) {
+    _OnStringKey.Invoke(title);
+    _TotalWin.Invoke(score);
+    sceneObject()->SetActive(true);
+    StopAllCoroutines();
+    StartCoroutine(Exit());
+}
+
+platform::Routine FeatureGameFinishEffect::Exit() {
+    platform::Animator* animator = _Animator ? _Animator.get() : GetComponent<platform::Animator>();
+    if (!animator) {
+        End();
+        co_return;
+    }
+    // a pooled card's animation stands still until it is played
+    animator->setEnabled(true);
+    animator->SetTrigger("Exit");
+    co_return;
+}
+
+void FeatureGameFinishEffect::End() {
+    _OnEffectStop.Invoke();
 }

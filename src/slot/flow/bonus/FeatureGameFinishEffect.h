@@ -1,10 +1,9 @@
 // FeatureGameFinishEffect: the card that closes a feature game with its total win. Play(score, title)
-// hands the title's text key and the total to the card's texts (through its events), shows the card
-// (_Card, a child object; the component's own object stays active so that its routine runs) and starts its
-// routine: after _Duration seconds (game time) OnEffectStop is raised, once per play, and the card hides.
-// Skip() cuts the wait short.
+// hands the title's text key and the total to the card's texts (through its events), shows the card's
+// object and sets its animation's "Exit" trigger at once; the exit animation's end sends "End" to the
+// card, which raises OnEffectStop. A card without an animator ends at once.
 //
-//   card->OnEffectStop.AddListener([&] { ... });
+//   card->OnEffectStop().AddListener([&] { ... });
 //   card->Play(total, "a_feature_title");
 #pragma once
 
@@ -16,22 +15,26 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+namespace platform {
+class Animator;
+}
+
 class FeatureGameFinishEffect : public platform::Component {
   public:
+    FeatureGameFinishEffect();
+
     // ---- scene data ----
-    float _Duration = 3.0f;  // seconds the card shows
-    platform::Ref<platform::SceneObject> _Card;
-    StringEvent _OnTitleKey;
-    DoubleEvent _OnTotalWin;
-    Event<> OnEffectStop;
+    platform::Ref<platform::Animator> _Animator;  // none: the animator on the card's object
+    StringEvent _OnStringKey;
+    DoubleEvent _TotalWin;
+    Event<> _OnEffectStop;
+    Event<>& OnEffectStop() { return _OnEffectStop; }
 
     // ---- playing ----
     void Play(double score, const std::string& title);
-    void Skip() { skip_ = true; }
-    bool IsPlaying() const { return playing_; }
+    // The exit animation's end.
+    void End();
 
   private:
-    platform::Routine Show();
-    bool skip_ = false;
-    bool playing_ = false;
+    platform::Routine Exit();
 };

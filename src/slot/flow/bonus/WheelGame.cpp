@@ -19,6 +19,8 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
 
 namespace SlotModule {
@@ -172,6 +174,32 @@ void WheelPayTableProducer::PlayTestData() {
 }
 #endif
 
+void SetStartRollReel(size_t index, SlotModule_SymbolAndAttachementRank final) {
+    if (!SlotsMachine::IsExist()) return;
+    SlotsMachine* machine = SlotsMachine::Instance();
+    if (index >= machine->SlotModule_Reels.size() || !machine->SlotModule_Reels[index]) return;
+    SlotModule_Reel& reel = *machine->SlotModule_Reels[index];
+    std::shared_ptr<const SlotModule_SlotsMachineParameter> parameter =
+        RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
+            ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
+            : machine->SlotModule_SlotMachineParameter();
+    const std::vector<SlotModule_SymbolRank>* strip =
+        parameter ? FindStrip(parameter->SlotModule_MainGame_ReelRankInfos(), 0, 0) : nullptr;
+    reel._ReelIndex = 0;
+    reel._ReelMode = 0;
+    reel._ReelMaxRange = 0;
+    reel._ReelStartPos = strip && !strip->empty()
+                             ? platform::Random::Range(0, AnswerValueHeld<int32_t>(static_cast<int64_t>(strip->size())))
+                             : 0;
+    reel.FinalSymbols({final});
+    if (parameter && !parameter->SymbolIdentities().empty()) {
+        const auto& identities = parameter->SymbolIdentities();
+        const auto drawn =
+            platform::Random::Range(0, AnswerValueHeld<int32_t>(static_cast<int64_t>(identities.size())));
+        reel.TopSymbol({identities[static_cast<size_t>(drawn)].Rank(), SlotModule_SymbolRank{}});
+    }
+}
+
 platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
     bool held = false;
     co_await SlotBoundedWait([this] { return _getRawData || failed_; }, _MaxWaitSeconds, &held);
@@ -201,6 +229,10 @@ platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
             spin->WindowSymbolAndAttachementRanks.push_back(
                 {_resultData.InnerObj[i], static_cast<SlotModule_SymbolRank>(attach)});
         }
+        // each reel of the machine lands on its inner symbol
+        const size_t reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels.size() : 0;
+        for (size_t i = 0; i < reels && i < _resultData.InnerObj.size(); ++i)
+            SetStartRollReel(i, spin->WindowSymbolAndAttachementRanks[i]);
     }
     _getRawData = false;
     failed_ = false;
@@ -481,18 +513,25 @@ platform::Routine WheelPayResultPlayer::WaitStopped(std::vector<platform::Ref<Ef
     bool held = false;
     co_await SlotBoundedWait(
         [&effects] {
-            return std::all_of(effects.begin(), effects.end(),
-                               [](const platform::Ref<Effect>& e) { return !e || e->Status() != EffectStatus::Play; });
+            // an effect just played begins at its animation's first step: until then it is still to end
+            return std::all_of(effects.begin(), effects.end(), [](const platform::Ref<Effect>& e) {
+                return !e || e->Status() == EffectStatus::Stop ||
+                       (e->Status() == EffectStatus::None && !e->sceneObject()->activeInHierarchy());
+            });
         },
         _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("WheelPayResultPlayer: an effect did not stop");
 }
 
-platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol) {
+std::vector<platform::Ref<Effect>> WheelPayResultPlayer::ShowWin(const std::vector<int32_t>& cells,
+                                                                 SlotModule_SymbolRank symbol) {
     std::vector<platform::Ref<Effect>> shown;
     Effect* last = nullptr;
     for (int32_t cell : cells) {
         if (cell == kWheelGameNoCell || cell < 0 || static_cast<size_t>(cell) >= _windowCells.size()) continue;
+        // the symbol's own picture gives way to its win effect
+        if (_isSymbolImageEnable && SlotsMachine::IsExist())
+            SlotsMachine::Instance()->SlotModule_SymbolTransparent(cell, true);
         if (Effect* e =
                 TakeEffect(WinEffectName(symbol), _windowCells[static_cast<size_t>(cell)].get(), _reelEffect.get(), 0))
             last = e;
@@ -524,7 +563,12 @@ platform::Routine WheelPayResultPlayer::ShowWin(std::vector<int32_t> cells, Slot
             }
         }
     }
-    co_await WaitStopped(std::move(shown));
+    return shown;
+}
+
+void WheelPayResultPlayer::ShowSymbolImages() {
+    if (_isSymbolImageEnable && SlotsMachine::IsExist())
+        SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
 }
 
 platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
@@ -551,9 +595,12 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
                 co_await platform::WaitForSeconds{_wildNoPrizeWait};
                 continue;
             }
-            co_await ShowWin(D.OuterWildInnerSamePos[i], symbol);
+            auto shown = ShowWin(D.OuterWildInnerSamePos[i], symbol);
             _gettingOuterPrize.Invoke(static_cast<double>(win));
             record->CurrentScore += static_cast<double>(win);
+            co_await WaitStopped(std::move(shown));
+            // the pictures hidden under the extra light's effects come back with them
+            ShowSymbolImages();
             co_await platform::WaitForSeconds{_outerNormalWait};
         }
     } else if (D.OuterWin < 1 && D.OuterObj == SlotModule_SymbolRank::Exit) {
@@ -574,10 +621,12 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
             GameProxy::Instance()->BonusGameCurrentCount(GameProxy::Instance()->BonusGameCurrentCount() - 1);
         co_await WaitStopped(std::move(shown));
     } else if (D.OuterWin >= 1) {
-        co_await ShowWin(D.OuterInnerSamePos, D.OuterObj);
+        auto shown = ShowWin(D.OuterInnerSamePos, D.OuterObj);
         _OnOuterRank.Invoke(D.OuterObj);
         _gettingOuterPrize.Invoke(static_cast<double>(D.OuterWin));
         record->CurrentScore += static_cast<double>(D.OuterWin);
+        co_await WaitStopped(std::move(shown));
+        ShowSymbolImages();
         co_await platform::WaitForSeconds{_outerNormalWait};
     }
 }

@@ -50,6 +50,11 @@ class WheelDataEvent : public Event<WheelResult> {};
 class SymbolRankEvent : public Event<SlotModule_SymbolRank> {};
 class AudioClipPtrEvent : public Event<std::shared_ptr<platform::AudioClip>> {};
 
+// Sets the machine's reel `reel` for a StartRoll spin that lands on `final`: strip 0 in mode 0 over its
+// whole length from a random start on the first main-game strip, the final window that one pair, a top
+// symbol drawn from the machine's symbol identities. No machine or no such reel: nothing.
+void SetStartRollReel(size_t reel, SlotModule_SymbolAndAttachementRank final);
+
 // The key of a symbol-rank table for an engine number: the first row whose key is its decimal text.
 SlotModule_SymbolRank WheelMapRank(const SlotModule_SymbolRankParameter* table, int32_t key);
 // One round's result from the round data (its "bg_script", or the sub-entry `dataObjectName` of it).
@@ -194,7 +199,8 @@ class WheelPayResultPlayer : public platform::Component {
     float _getWildWait = 0;
     float _innerWinEffectDelaySec = 0;
     float _outerWinEffectDelaySec = 0;
-    float _MaxWaitSeconds = 20;  // the longest wait on a release or an effect's stop
+    bool _isSymbolImageEnable = false;  // a window symbol's picture hides under its outer win effect
+    float _MaxWaitSeconds = 20;         // the longest wait on a release or an effect's stop
     DoubleEvent _gettingWild, _gettingOuterPrize, _gettingInnerPrize;
     SymbolRankEvent _OnOuterRank;
     SlotModule_BonusResponseEvent _InnerJpEffect, _OnWild, _OnPlay, _OnStop;
@@ -214,7 +220,10 @@ class WheelPayResultPlayer : public platform::Component {
     platform::Routine PayRoutine(WheelRecord record);
     platform::Routine OuterStep(WheelRecord record);
     platform::Routine InnerStep(WheelRecord record);
-    platform::Routine ShowWin(std::vector<int32_t> cells, SlotModule_SymbolRank symbol);
+    // Starts the window and prize table effects of an outer win; gives the effects whose stop is awaited.
+    std::vector<platform::Ref<Effect>> ShowWin(const std::vector<int32_t>& cells, SlotModule_SymbolRank symbol);
+    // Every window symbol's picture shown again (with _isSymbolImageEnable).
+    void ShowSymbolImages();
     platform::Routine ShowInner(const WheelResult& result);
     platform::Routine WaitStopped(std::vector<platform::Ref<Effect>> effects);
     Effect* TakeEffect(const std::string& name, platform::Transform* at, platform::Transform* parent, float delay);

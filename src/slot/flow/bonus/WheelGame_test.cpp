@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/SlotFlowTestSupport.h"
+#include "slot/present/bonus/RotaryBonus.h"
 
 namespace {
 
@@ -68,14 +69,15 @@ TEST(WheelResultReadTest, ReadsTheRoundsKeysAndRefusesWhatIsNoRound) {
         table.get(), table.get(), error);
     ASSERT_TRUE(wide) << error;
     EXPECT_EQ(wide->OuterWildWin, (std::vector<int64_t>{3'000'000'000, 1'000'000'000'000}));
-    for (const char* hostile : {R"({"bg_script": {"outer_obj": 1, "win": 1e300}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 9223372036854775808}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 3000000000}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 1e300}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_pos": [0, 2147483648]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_obj": [-1e300]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [1e300]}})",
-                                R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_inner_same_pos": [[1e300]]}})"}) {
+    for (const char* hostile :
+         {R"({"bg_script": {"outer_obj": 1, "win": 1e300}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 9223372036854775808}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 3000000000}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "times": 1e300}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_pos": [0, 2147483648]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "inner_obj": [-1e300]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_win": [1e300]}})",
+          R"({"bg_script": {"outer_obj": 1, "win": 5, "outer_wild_inner_same_pos": [[1e300]]}})"}) {
         error.clear();
         EXPECT_FALSE(SlotModule::ReadWheelResult(Json::parse(hostile), "", table.get(), table.get(), error)) << hostile;
         EXPECT_NE(error.find("beyond its field"), std::string::npos) << hostile;
@@ -261,6 +263,89 @@ TEST_F(WheelGameTest, ThePayStepsAddWhatTheRoundPaidAndEveryWaitEnds) {
     ASSERT_TRUE(play(inner));
     EXPECT_EQ(seen, (std::vector<std::string>{"inner"}));
     EXPECT_DOUBLE_EQ(inner->CurrentScore, 70.0);
+}
+
+// An outer win raises its rank and prize and adds its win while its effects still play, then waits for
+// them; with _isSymbolImageEnable the won cells' pictures hide under the effects and all come back at
+// their end.
+TEST_F(WheelGameTest, AnOuterWinIsCountedAsItsEffectsStartAndItsCellsPicturesReturnAtTheirEnd) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "pictures hidden under the effects" : "pictures kept");
+        pay->_isSymbolImageEnable = hide;
+        std::vector<std::string> seen;
+        pay->_OnOuterRank.RemoveAllListeners();
+        pay->_gettingOuterPrize.RemoveAllListeners();
+        pay->_OnStop.RemoveAllListeners();
+        pay->_OnOuterRank.AddListener([&](SlotModule_SymbolRank) { seen.push_back("rank"); });
+        pay->_gettingOuterPrize.AddListener([&](double) { seen.push_back("outer"); });
+        pay->_OnStop.AddListener([&](const Bonus&) { seen.push_back("stop"); });
+        Bonus outer = Round(SlotModule_SymbolRank::Two);
+        outer->WheelResultData.OuterWin = 30;
+        outer->WheelResultData.OuterInnerSamePos = {1, 255, 3};
+        pay->Play(outer);
+        Advance(0.1);  // the effects play (half a second)
+        EXPECT_EQ(seen, (std::vector<std::string>{"rank", "outer"}));
+        EXPECT_DOUBLE_EQ(outer->CurrentScore, 30.0);
+        const auto window = machine->SlotModule_GetWindowSymbols();
+        EXPECT_EQ(window[1]->Transparent(), hide);
+        EXPECT_EQ(window[3]->Transparent(), hide);
+        EXPECT_FALSE(window[2]->Transparent());
+        for (int i = 0; i < 300 && (seen.empty() || seen.back() != "stop"); ++i) Advance(0.01);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), "stop");
+        EXPECT_FALSE(window[1]->Transparent());
+        EXPECT_FALSE(window[3]->Transparent());
+    }
+}
+
+// A round's inner symbols set the machine's reels for their StartRoll spin, which the producer hands on:
+// each reel from a random start on the first main-game strip to its one inner symbol; the rotary's spin
+// sets the first reel to its symbol.
+TEST_F(WheelGameTest, TheRoundsInnerSymbolsAndTheRotarysSpinSetTheMachinesReels) {
+    auto* producer = platform::SceneObject::Create("Producer")->AddComponent<SlotModule::WheelPayTableProducer>();
+    producer->_innerSymbolRankParameter = slot_test::NumberTable();
+    producer->_outerSymbolRankParameter = slot_test::NumberTable();
+    const auto& reels = machine->SlotModule_Reels;
+    ASSERT_EQ(reels.size(), 5u);
+    for (const auto& reel : reels) {
+        reel->_ReelIndex = 3;
+        reel->_ReelMode = 2;
+        reel->_ReelMaxRange = 7;
+    }
+    std::shared_ptr<SlotModule::SlotModule_SlotsResponse> heard;
+    producer->_OnSlotsResponse.AddListener(
+        [&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) { heard = r; });
+    producer->GenerateRawData(R"({"bg_script": {"inner_obj": [2, 3, 4, 5, 6], "outer_obj": "3", "win": 0}})");
+    auto record = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+    producer->Play(record);
+    Step();
+    ASSERT_TRUE(heard);
+    ASSERT_EQ(heard->SCRIPT_DATA_ST.size(), 1u);
+    EXPECT_EQ(heard->SCRIPT_DATA_ST[0].scheme, std::vector<int32_t>{64});
+    const auto* strip =
+        SlotModule::FindStrip(engine->_SlotModule_SlotsMachineParameter->SlotModule_MainGame_ReelRankInfos(), 0, 0);
+    ASSERT_TRUE(strip && !strip->empty());
+    const auto& inner = record->WheelResultData.InnerObj;
+    ASSERT_EQ(inner.size(), 5u);
+    for (size_t i = 0; i < reels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reels[i]->_ReelIndex, 0);
+        EXPECT_EQ(reels[i]->_ReelMode, 0);
+        EXPECT_EQ(reels[i]->_ReelMaxRange, 0);
+        EXPECT_GE(reels[i]->_ReelStartPos, 0);
+        EXPECT_LT(reels[i]->_ReelStartPos, static_cast<int32_t>(strip->size()));
+        const auto final = reels[i]->FinalSymbols();
+        ASSERT_FALSE(final.empty());
+        EXPECT_EQ(final[0].Rank, inner[i]);
+    }
+
+    auto* rotary = platform::SceneObject::Create("Rotary")->AddComponent<BonusRotarySlotManager>();
+    rotary->_symbolRanks = {inner[3], inner[4]};
+    rotary->NextResult(record);
+    ASSERT_FALSE(reels[0]->FinalSymbols().empty());
+    EXPECT_EQ(reels[0]->FinalSymbols()[0].Rank, inner[3]);
+    rotary->NextResult(record);
+    EXPECT_EQ(reels[0]->FinalSymbols()[0].Rank, inner[4]);
 }
 
 TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOneKind) {

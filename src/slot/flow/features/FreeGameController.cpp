@@ -184,7 +184,7 @@ void FeatureGameFinish::PlayBasicEffect() {
     // the card is pooled: each play listens once, so that an earlier play's listener does not act again
     platform::Ref<Effect> pooled = effect;
     auto done = std::make_shared<bool>(false);
-    card->OnEffectStop.AddListener(this, [this, pooled, done] {
+    card->OnEffectStop().AddListener(this, [this, pooled, done] {
         if (*done) return;
         *done = true;
         if (pooled) pooled->Despawn();

@@ -4,8 +4,10 @@
 
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
+#include "platform/anim/Animator.h"
 #include "platform/testing/EngineFixture.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleFeatureScenes.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/bonus/FeatureGameFinishEffect.h"
 
@@ -43,11 +45,11 @@ class FreeGameControllerTest : public platform::testing::EngineFixture {
             pool->AddComponent<EffectPool>();
             scenes::AddPoolTemplate(pool->transform(), "FeatureGameFinish", [this](platform::SceneObject& root) {
                 root.AddComponent<AnimationEffect>();
+                root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+                    scenes::FeatureGameFinishCardController());
                 auto* card = root.AddComponent<FeatureGameFinishEffect>();
-                card->_Duration = 2.0f;
-                card->_OnTotalWin.AddPersistentListener(card,
-                                                        [this](FeatureGameFinishEffect&, double v) { shown = v; });
-                card->_OnTitleKey.AddPersistentListener(
+                card->_TotalWin.AddPersistentListener(card, [this](FeatureGameFinishEffect&, double v) { shown = v; });
+                card->_OnStringKey.AddPersistentListener(
                     card, [this](FeatureGameFinishEffect&, const std::string& t) { title = t; });
             });
             finish = s.CreateObject("Finish")->AddComponent<FeatureGameFinish>();
@@ -163,7 +165,10 @@ TEST_F(FreeGameControllerTest, TheFinishShowsTheCardWithTheMainTotalAndWaitsForI
         EXPECT_EQ(title, "FeatureGame Win");
         EXPECT_EQ(log, transition ? (std::vector<std::string>{"start", "effect"})
                                   : (std::vector<std::string>{"start", "effect", "finish"}));
-        Advance(2.1);  // the card's own two seconds
+        Advance(2.1);
+        EXPECT_EQ(log, transition ? (std::vector<std::string>{"start", "effect"})
+                                  : (std::vector<std::string>{"start", "effect", "finish"}));
+        Advance(0.4);  // the card's exit animation has ended
         EXPECT_EQ(log, (std::vector<std::string>{"start", "effect", "finish"}));
     }
 }

@@ -205,8 +205,15 @@ int32_t PachiSlotsMachine::LastReelInfo(SlotModule_Reel& lastReel) {
         break;
     }
     lastReel.PachinFinalSymbolsType = unlimited ? 3 : RowToFinalSymbolsType(stopIndex);
-    Debug::Log("[PachiReelListenPlayer] LastReelInfo , stopIndex : " + std::to_string(stopIndex) +
-               ", unlimit : " + (unlimited ? "True" : "False"));
+    // the machine's trace of the decision: the limit map (rank name → forbidden row) and the ribbon
+    platform::Json limitJson = platform::Json::object();
+    for (const auto& [rank, row] : limits) limitJson[SymbolRankName(rank)] = row;
+    platform::Json ribbonJson = platform::Json::array();
+    for (SlotModule_SymbolRank rank : ribbon) ribbonJson.push_back(static_cast<int32_t>(rank));
+    Debug::LogError("[PachiReelListenPlayer] limit : " + platform::DumpJson(limitJson));
+    Debug::LogError("[PachiReelListenPlayer] ribbon : " + platform::DumpJson(ribbonJson));
+    Debug::LogError("[PachiReelListenPlayer] LastReelInfo , stopIndex : " + std::to_string(stopIndex) +
+                    ", unlimit : " + (unlimited ? "True" : "False"));
     return unlimited ? 2 : stopIndex;
 }
 

@@ -45,6 +45,7 @@ class PachiSlotsMachine : public SlotsMachine {
     std::vector<PachiGameTypeSubBetLevel> _PachiGameTypeSubBetLevel;
     std::vector<PachiGameTypeMai> _PachiGameTypeMai;
     SlotModule::SlotModule_SlotsResponseEvent _SlotModule_OnResponseEvent;  // spins without medal deduction
+    SlotModule::SlotModule_SlotsResponseEvent& SlotModule_OnResponseEvent() { return _SlotModule_OnResponseEvent; }
 
     // ---- game type ----
     PachiSlotGameType NextGameType() const { return _NextGameType; }

@@ -169,6 +169,21 @@ TEST_F(PachiSlotsMachineTest, TheLastReelIsKeptOffTheRowsThatLineThePictureRanks
         EXPECT_EQ(PachiSlotsMachine::RowToFinalSymbolsType(row), row >= 0 && row <= 2 ? row + 1 : 1);
 }
 
+// The last reel's rule writes its trace to the error log: the limit map and the ribbon as JSON, then
+// the row it chose.
+TEST_F(PachiSlotsMachineTest, TheLastReelsRuleWritesItsLimitMapAndRibbonAsJsonToTheErrorLog) {
+    PachiSlotsMachine::choiceState = 1;
+    reels[2]->_IsSpin = true;  // the last reel still spinning: the rule applies
+    ClearLog();
+    EXPECT_EQ(machine->ChoiceStateToType(*reels[2]), 2);  // nothing to keep it off: unlimited
+    const auto& lines = errors();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "[PachiReelListenPlayer] limit : {}");
+    EXPECT_EQ(lines[1].rfind("[PachiReelListenPlayer] ribbon : [", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].back(), ']');
+    EXPECT_EQ(lines[2], "[PachiReelListenPlayer] LastReelInfo , stopIndex : 0, unlimit : True");
+}
+
 TEST_F(PachiSlotsMachineTest, TheStopOrderIsInvertedAndValuesOutsideItAreSkipped) {
     EXPECT_EQ(PachiSlotsMachine::ConvertStopReelOrder({2, 0, 1}), (std::vector<int32_t>{1, 2, 0}));
     EXPECT_EQ(PachiSlotsMachine::ConvertStopReelOrder({0, 0, 5}), (std::vector<int32_t>{0, -1, -1}));

@@ -1,5 +1,9 @@
 #include "slot/flow/spin/SpinEffectPlayer.h"
 
+SpinEffectPlayer::SpinEffectPlayer() {
+    RegisterMessage("EffectStop", [this] { EffectStop(); });
+}
+
 void SpinEffectPlayer::Play(Response response) {
     if (!HasEffect) {
         _OnStop.Invoke(response);

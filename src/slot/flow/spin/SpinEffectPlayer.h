@@ -1,6 +1,6 @@
 // SpinEffectPlayer: a step of the spin chain that plays an effect and waits for its end. Without an
 // effect it ends at once; with one it raises OnPlay and ends with OnStop once EffectStop is called by
-// whatever plays the effect.
+// whatever plays the effect (an animation event "EffectStop" on the player's object calls it too).
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 class SpinEffectPlayer : public platform::Component {
   public:
+    SpinEffectPlayer();
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
 
     bool HasEffect = false;

@@ -87,7 +87,12 @@ class SpinPlayer : public platform::Component {
     bool LoopBeforeSpecailEffectIsStop() const { return _LoopBeforeSpecailEffectIsStop; }
     void LoopBeforeSpecailEffectIsStop(bool v) { _LoopBeforeSpecailEffectIsStop = v; }
     SlotModule::SlotModule_SlotsResponseEvent& OnStart() { return _OnStart; }
+    SlotModule::SlotModule_SlotsResponseEvent& OnPlayLoopBeforeSpecialEffect() {
+        return _OnPlayLoopBeforeSpecialEffect;
+    }
+    SlotModule::SlotModule_SlotsResponseEvent& OnPlaySpecialEffect() { return _OnPlaySpecialEffect; }
     SlotModule::SlotModule_SlotsResponseEvent& OnListen() { return _OnListen; }
+    SlotModule::SlotModule_SlotsResponseEvent& OnStopBefore() { return _OnStopBefore; }
     SlotModule::SlotModule_SlotsResponseEvent& OnStop() { return _OnStop; }
     SlotModule::SlotModule_SlotsResponseEvent& OnPass() { return _OnPass; }
     // The machine's shape (0 without a machine).

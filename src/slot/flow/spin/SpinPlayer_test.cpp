@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "slot/flow/SlotFlowTestSupport.h"
 #include "slot/flow/spin/ReSpinCheckPlayer.h"
+#include "slot/flow/spin/SpinEffectPlayer.h"
 
 namespace {
 
@@ -173,6 +174,39 @@ TEST_F(SpinPlayerTest, EachHookHoldsTheSpinUntilItsReleaseAndAnUnheardHookDoesNo
         (player->*c.release)();
         StepUntilEnded();
         EXPECT_TRUE(Logged(c.next));
+        EXPECT_TRUE(Logged("stop"));
+    }
+}
+
+TEST_F(SpinPlayerTest, ASpinEffectPlayerInTheSpecialEffectHookHoldsTheStoppingUntilItsEffectEnds) {
+    for (bool hasEffect : {false, true}) {
+        SCOPED_TRACE(hasEffect ? "with an effect" : "without an effect");
+        log.clear();
+        SpinEffectPlayer* effect = nullptr;
+        BuildPlayer([&effect, hasEffect](SpinPlayer* p) {
+            p->_LoopDuration = 0.2f;
+            p->WaitSpecialEffect = true;
+            effect = platform::SceneObject::Create("SpinEffect", p->transform())->AddComponent<SpinEffectPlayer>();
+            effect->HasEffect = hasEffect;
+            p->_OnPlaySpecialEffect.AddPersistentListener(effect, &SpinEffectPlayer::Play);
+            effect->_OnStop.AddPersistentListener(p, [](SpinPlayer& s, const Response&) { s.StopSpecailEffectStop(); });
+        });
+        int plays = 0;
+        effect->_OnPlay.AddListener([&plays](const Response&) { ++plays; });
+        player->Play(MakeResponse({{SpinTestStarting({1}), Cells(2)}}));
+        Advance(3.0);
+        if (!hasEffect) {
+            EXPECT_EQ(plays, 0);
+            EXPECT_TRUE(Logged("stop"));
+            continue;
+        }
+        EXPECT_EQ(plays, 1);
+        EXPECT_TRUE(Logged("special"));
+        EXPECT_FALSE(Logged("listen"));
+        // the effect's animation ends with the message "EffectStop" on the player's object
+        effect->sceneObject()->SendMessage("EffectStop");
+        StepUntilEnded();
+        EXPECT_TRUE(Logged("listen"));
         EXPECT_TRUE(Logged("stop"));
     }
 }

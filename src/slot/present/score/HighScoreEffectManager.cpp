@@ -5,15 +5,20 @@
 #include <cstdint>
 #include <optional>
 
+#include "content/MultilanguageManager.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/state/SceneCheck.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/RandEngineProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/SlotModule_SlotParameters.h"
 
 // ---- HighScoreEffectItem ----
 
@@ -167,8 +172,33 @@ void HighScoreEffectManager::Play(double totalWin, bool) {
     });
     item->_ShowShareBtnEvent.AddListener(this, [this] { _ShowShareBtnEvent.Invoke(); });
     const bool autoSkip = GameProxy::IsExist() && GameProxy::Instance()->AutoCurrentCount() > 0;
-    if (ServerPlatformBackend) ServerPlatformBackend->MaxAllPlate(0);
-    item->Play(autoSkip, _stages, "", false);
+    item->Play(autoSkip, _stages, AllPlateTitle(), JackpotTitle());
+}
+
+bool HighScoreEffectManager::JackpotTitle() {
+    if (!SceneCheck::CheckIsSlotSpinningState(true) || !GameProxy::IsExist()) return false;
+    const auto& main = GameProxy::Instance()->SlotModule_Response();
+    return main && main->JackpotPayResult.Score > 0;
+}
+
+std::string HighScoreEffectManager::AllPlateTitle() {
+    if (!ServerPlatformBackend) return {};
+    std::string title;
+    const int32_t plate = ServerPlatformBackend->MaxAllPlate();
+    if (plate >= 1 && plate <= 254) {
+        std::string key;
+        if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_Parameter)
+            for (const auto& row : RandEngineProxy::Instance()->_Parameter->KindOfKindTable())
+                if (row.KindID == plate) {
+                    key = row.ShowText;
+                    break;
+                }
+        // the text comes with its backslash-n pairs as line breaks
+        title = MultilanguageManager::GetAllPlateMultiLanguageData(key);
+        if (title.empty()) Debug::LogError("All Plate is Not Found :  _Key : [" + key + "]");
+    }
+    ServerPlatformBackend->MaxAllPlate(0);
+    return title;
 }
 
 void HighScoreEffectManager::SkipTheHighScoreEffect() {

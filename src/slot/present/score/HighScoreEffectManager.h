@@ -1,8 +1,9 @@
 // HighScoreEffectManager: the staged big win of the global slot screen. The win's multiple of the bet is
 // cut into stages by a table of gates; a pooled effect (HighScoreEffectItem) counts stage after stage,
 // each to its own target over its own time, and the balance display counts along. A multiple at or above
-// StopAutoSpinWinScore ends auto spin. The effect's end sets the balance to the end value, hands the
-// object back to the pool and raises _Stop.
+// StopAutoSpinWinScore ends auto spin. The effect opens with the jackpot title while a spin that pays a
+// jackpot runs, and with the all-plate title when the server named an all-plate kind. The effect's end
+// sets the balance to the end value, hands the object back to the pool and raises _Stop.
 //
 //   gates {10, 20, 5}, {20, 50, 10}, {50, 0, 20}; bet 100, win 3500 (multiple 35):
 //   stages (10.0001, 2000, 2 s) and (35, 3500, 1.5 s)
@@ -100,6 +101,12 @@ class HighScoreEffectManager : public platform::Component {
     bool isBigWinState() const { return _isBigWinState; }
 
   private:
+    // A slot spin runs and its result pays a jackpot.
+    static bool JackpotTitle();
+    // The text of the server's all-plate kind (none when no kind is set or its text is missing, logged);
+    // the kind is used up.
+    std::string AllPlateTitle();
+
     platform::Ref<HighScoreEffectItem> _item;
     std::vector<ScoreTimesStruct> _stages;
     float InitialInfoGoldDuration = 0;

@@ -6,10 +6,18 @@
 #include <optional>
 #include <vector>
 
+#include "content/MultiLanguageParameters.h"
+#include "content/MultilanguageManager.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "scenes/PoolTemplates.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/SlotModule_SlotParameters.h"
 
 namespace {
 
@@ -74,6 +82,78 @@ TEST_F(HighScorePlayTest, TheWinsMultipleOfTheBetIsRaisedWholeAndNeverCastBeyond
         PlayerProxy::Instance()->_PlayerMachineInfo.Room = 0;
         manager->Play(c.win, false);
         EXPECT_EQ(multiples, c.multiple ? std::vector<int32_t>{*c.multiple} : std::vector<int32_t>{});
+    }
+}
+
+// The effect opens with the jackpot title while a spin that pays a jackpot runs, and with the text of the
+// server's all-plate kind (its line breaks restored), which is used up; a kind without text is logged.
+TEST_F(HighScorePlayTest, TheEffectOpensWithTheJackpotAndAllPlateTitles) {
+    HighScoreEffectManager* manager = nullptr;
+    ServerPlatformBackend* platformData = nullptr;
+    std::vector<std::string> titles;  // what the effect opened with
+    LoadScene([&](platform::Scene& s) {
+        platform::SceneObject* services = s.CreateObject("Services");
+        services->AddComponent<PlayerProxy>();
+        services->AddComponent<PayTable>()->SlotModule_Bets({{{100, 1}}});
+        services->AddComponent<GameProxy>();
+        auto* engine = services->AddComponent<RandEngineProxy>();
+        engine->_Parameter = std::make_shared<SlotModule::SlotModule_PayTableParameter>(
+            std::vector<SlotModule::PayLine>{}, std::vector<SlotModule::KindOfKindTable>{{5, "plate"}, {6, "missing"}},
+            std::vector<SlotModule::FeatureGameSceneTable>{});
+        auto* texts = services->AddComponent<MultilanguageManager>();
+        texts->_MultiLanguageParameter = std::make_shared<MultiLanguageParameter>();
+        texts->_MultiLanguageParameter->_Langues = {VexloSystemLanguage::English};
+        texts->_MultiLanguageParameter->_Table = {{"plate", {"Gold\\nPlate"}}};
+        platformData = services->AddComponent<ServerPlatformBackend>();
+        platform::SceneObject* pool = s.CreateObject("GameObjectPool");
+        pool->AddComponent<GameObjectPool>();
+        scenes::AddPoolTemplate(pool->transform(), "Staged", [&titles](platform::SceneObject& root) {
+            auto* item = root.AddComponent<HighScoreEffectItem>();
+            item->_OpenAllKindTitle.AddPersistentListener(
+                item, [&titles](HighScoreEffectItem&, const std::string& t) { titles.push_back("all " + t); });
+            item->_OpenJackpotWinTitle.AddPersistentListener(
+                item, [&titles](HighScoreEffectItem&) { titles.push_back("jackpot"); });
+        });
+        manager = s.CreateObject("HighScore")->AddComponent<HighScoreEffectManager>();
+        manager->EffectName = "Staged";
+        manager->ServerPlatformBackend = platformData;
+    });
+    Step();
+    PlayerProxy::Instance()->_PlayerMachineInfo.GameId = "9011";
+    PlayerProxy::Instance()->_PlayerMachineInfo.Number = 1;
+    struct Case {
+        const char* name;
+        bool spinning;
+        double jackpot;
+        int32_t plate;
+        std::string title;
+        bool jackpotTitle;
+        bool logged;
+    };
+    const std::vector<Case> cases = {
+        {"a spin that pays a jackpot", true, 500, 0, "", true, false},
+        {"a jackpot after the spin", false, 500, 0, "", false, false},
+        {"a spin without a jackpot", true, 0, 0, "", false, false},
+        {"an all-plate kind with its text", true, 0, 5, "Gold\nPlate", false, false},
+        {"an all-plate kind without text", true, 0, 6, "", false, true},
+        {"a kind beyond the all-plate kinds", true, 0, 255, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto main = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        main->IsInSloting = c.spinning;
+        main->JackpotPayResult.Score = c.jackpot;
+        GameProxy::Instance()->SlotModule_Response(main);
+        platformData->MaxAllPlate(c.plate);
+        ClearLog();
+        titles.clear();
+        manager->Play(3500, false);
+        std::vector<std::string> expected;
+        if (!c.title.empty()) expected.push_back("all " + c.title);
+        if (c.jackpotTitle) expected.push_back("jackpot");
+        EXPECT_EQ(titles, expected);
+        EXPECT_EQ(LoggedError("All Plate is Not Found :  _Key : [missing]"), c.logged);
+        EXPECT_EQ(platformData->MaxAllPlate(), 0);  // used up
     }
 }
 
