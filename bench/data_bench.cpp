@@ -269,7 +269,7 @@ class DataBenchFloorMap {
   public:
     // The "data" map of a ManyKeys answer: where its members start in `bytes`, and how many it holds.
     explicit DataBenchFloorMap(const std::string& bytes) : bytes_(bytes) {
-        const std::string_view data("\xA4" "data", 5);
+        const std::string data = std::string(1, '\xA4') + "data";  // the key "data" as a short text
         const size_t at = bytes.find(data);
         if (at == std::string::npos || at + 5 + 5 > bytes.size()) throw std::runtime_error("no data map");
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at + 5;
@@ -342,7 +342,8 @@ void BM_DecodeKeysInTurns(benchmark::State& state) {
             return;
         }
     }
-    bool floorFirst = false;  // the two sides take the first turn in turns, so neither always runs on the other's leavings
+    // the two sides take the first turn in turns, so neither always runs on the other's leavings
+    bool floorFirst = false;
     for (auto _ : state) {
         for (int size = 0; size < 3; ++size) {
             const std::string& bytes = ManyKeys(kDataBenchKeySizes[size]);
