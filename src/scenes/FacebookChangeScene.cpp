@@ -50,11 +50,14 @@ void BuildFacebookChangeColumn(SceneObject& panel, const char* name, const char*
     FacebookChangeLabel(*column, "Title", {0, 220})->setText(title);
     BindPhotoSticker(*side.pic, AddPhotoSticker(*column, "Picture", 0, 130, 100, 100));
     platform::Text* nickname = FacebookChangeLabel(*column, "Nickname", {0, 50});
-    side.nickName->AddListener(nickname->sceneObject(), [nickname](const std::string& text) { nickname->setText(text); });
+    side.nickName->AddListener(nickname->sceneObject(),
+                               [nickname](const std::string& text) { nickname->setText(text); });
     platform::Text* level = FacebookChangeLabel(*column, "Level", {0, 0});
-    side.lv->AddListener(level->sceneObject(), [level](const int32_t& lv) { level->setText("Lv. " + std::to_string(lv)); });
+    side.lv->AddListener(level->sceneObject(),
+                         [level](const int32_t& lv) { level->setText("Lv. " + std::to_string(lv)); });
     platform::Text* vip = FacebookChangeLabel(*column, "Vip", {0, -50});
-    side.vip->AddListener(vip->sceneObject(), [vip](const int32_t& level) { vip->setText("VIP " + std::to_string(level)); });
+    side.vip->AddListener(vip->sceneObject(),
+                          [vip](const int32_t& level) { vip->setText("VIP " + std::to_string(level)); });
     SceneObject* barObject = column->CreateChild("VipBar");
     platform::EnsureRectTransform(*barObject)->setAnchoredPosition({0, -90});
     platform::EnsureRectTransform(*barObject)->setSizeDelta({300, 16});
@@ -64,9 +67,11 @@ void BuildFacebookChangeColumn(SceneObject& panel, const char* name, const char*
     bar->setMaxValue(kFacebookChangeVipBarTop);
     side.vipBar->AddListener(barObject, [bar](const int32_t& level) { bar->setValue(static_cast<float>(level)); });
     platform::Text* chips = FacebookChangeLabel(*column, "Chip", {0, -140});
-    side.chip->AddListener(chips->sceneObject(), [chips](const double& chip) { chips->setText("Chips " + w::WholeAmount(chip)); });
+    side.chip->AddListener(chips->sceneObject(),
+                           [chips](const double& chip) { chips->setText("Chips " + w::WholeAmount(chip)); });
     platform::Text* points = FacebookChangeLabel(*column, "PCoin", {0, -190});
-    side.pCoin->AddListener(points->sceneObject(), [points](const int32_t& p) { points->setText("Points " + w::WholeAmount(p)); });
+    side.pCoin->AddListener(points->sceneObject(),
+                            [points](const int32_t& p) { points->setText("Points " + w::WholeAmount(p)); });
 }
 
 }  // namespace
@@ -83,14 +88,14 @@ void BuildLobbyFacebookChange(SceneObject& canvas, SceneObject& services) {
     panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(35, 30, 50));
     auto* change = panel->AddComponent<FacebookChange>();
     FacebookChangeLabel(*panel, "Message", {0, 300})->setText("This social account plays another account");
-    BuildFacebookChangeColumn(*panel, "Old", "This device", -260,
-                              {&change->_OnOldnickNameEvent, &change->_OnOldPicEvent, &change->_OnOldpCoinEvent,
-                               &change->_OnOldChipEvent, &change->_OnOldLvEvent, &change->_OnOldVipEvent,
-                               &change->_OnOldVipBarEvent});
-    BuildFacebookChangeColumn(*panel, "New", "The social account's", 260,
-                              {&change->_OnNewnickNameEvent, &change->_OnNewPicEvent, &change->_OnNewpCoinEvent,
-                               &change->_OnNewChipEvent, &change->_OnNewLvEvent, &change->_OnNewVipEvent,
-                               &change->_OnNewVipBarEvent});
+    BuildFacebookChangeColumn(
+        *panel, "Old", "This device", -260,
+        {&change->_OnOldnickNameEvent, &change->_OnOldPicEvent, &change->_OnOldpCoinEvent, &change->_OnOldChipEvent,
+         &change->_OnOldLvEvent, &change->_OnOldVipEvent, &change->_OnOldVipBarEvent});
+    BuildFacebookChangeColumn(
+        *panel, "New", "The social account's", 260,
+        {&change->_OnNewnickNameEvent, &change->_OnNewPicEvent, &change->_OnNewpCoinEvent, &change->_OnNewChipEvent,
+         &change->_OnNewLvEvent, &change->_OnNewVipEvent, &change->_OnNewVipBarEvent});
     platform::Ref<FacebookProxy> account(proxy);
     platform::Ref<SceneObject> shown(panel);
     // Taking the new account: the server moves the social log-in to it, and the boot logs in afresh.

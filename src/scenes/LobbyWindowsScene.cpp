@@ -627,8 +627,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
                                                       });
     };
     Ref<ChampionshipRankLayout> ranksRef(ranks);
-    ranks->_DynamicScrollContent = ScrollRowsList(
-        *ranksObject, "ChampionshipRank", {0, 0}, {760, 380}, {760, 40}, [ranksRef](SceneObject& root) {
+    ranks->_DynamicScrollContent =
+        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 380}, {760, 40}, [ranksRef](SceneObject& root) {
             BuildRankRow(root);
             auto* row = root.GetComponent<ChampionshipPlayerElement>();
             row->_ChampionshipRankLayout = ranksRef;
@@ -668,7 +668,9 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -290});
     layout->_OnSelfRankEvent.AddPersistentListener(
         ownObject->GetComponent<ChampionshipPlayerElement>(),
-        [](ChampionshipPlayerElement& e, const std::optional<ChampionshipPlayerData>& d) { e.Initialize(d ? &*d : nullptr); });
+        [](ChampionshipPlayerElement& e, const std::optional<ChampionshipPlayerData>& d) {
+            e.Initialize(d ? &*d : nullptr);
+        });
 
     // the information page: its texts and the games and rooms that count
     SceneObject* info = w::Panel(window, "InfoPage", {600, 420}, false);
@@ -712,7 +714,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* teamName = WindowLabel(*teams, "TeamName", {0, -60}, {500, 40});
     Text* teamRanks = WindowLabel(*teams, "TeamRanks", {0, -110}, {560, 40});
     auto* group = teams->AddComponent<ChampionshipGroupRankLayout>();
-    group->_GroupNameEvent.AddPersistentListener(teamName, [](Text& t, const std::string& name) { t.setText("Team " + name); });
+    group->_GroupNameEvent.AddPersistentListener(teamName,
+                                                 [](Text& t, const std::string& name) { t.setText("Team " + name); });
     group->_OnOtherRankEvent.AddPersistentListener(teamRanks,
                                                    [](Text& t, const std::vector<ChampionshipPlayerData>& list) {
                                                        std::string all;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "boot/RozirErazuAndroid.h"
 #include "content/I18n.h"
@@ -178,7 +178,8 @@ std::shared_ptr<platform::Picture> PhotoShareProxy::CaptureCamera(const platform
     auto picture = platform::Picture::Create("Screenshot", *width, *height);
     picture->SetPixels(0, 0, *width, *height, block);
     const std::vector<uint8_t> png = picture->EncodeToPNG();
-    std::ofstream out(platform::Application::persistentDataPath() + "/Screenshot.png", std::ios::binary | std::ios::trunc);
+    std::ofstream out(platform::Application::persistentDataPath() + "/Screenshot.png",
+                      std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) Debug::LogError("[PhotoShareProxy] the camera's capture was not written");
     return picture;

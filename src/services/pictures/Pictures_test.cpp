@@ -183,7 +183,7 @@ TEST_F(PicturesTest, RePixelTakesTheCentredWidePart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         platform::Picture picture("p", c.width, c.height);
-        picture.SetPixel(c.first, 0, {9, 0, 0, 255});                   // the block's first pixel
+        picture.SetPixel(c.first, 0, {9, 0, 0, 255});                     // the block's first pixel
         picture.SetPixel(c.first + c.blockWidth - 1, 0, {7, 0, 0, 255});  // and the end of its bottom row
         const std::vector<platform::Color32> block = PhotoShareProxy::RePixel(picture);
         ASSERT_EQ(block.size(), static_cast<size_t>(c.blockWidth) * c.height);

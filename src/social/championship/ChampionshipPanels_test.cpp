@@ -60,9 +60,8 @@ class ChampionshipPanelsTest : public platform::testing::EngineFixture {};
 TEST_F(ChampionshipPanelsTest, TheOwnRowIsEmptiedByAnAnswerWithoutAnOwnEntry) {
     auto* page = platform::SceneObject::Create("Page")->AddComponent<ChampionshipLayout>();
     auto* own = platform::SceneObject::Create("Own")->AddComponent<ChampionshipPlayerElement>();
-    page->_OnSelfRankEvent.AddListener([own](const std::optional<ChampionshipPlayerData>& d) {
-        own->Initialize(d ? &*d : nullptr);
-    });
+    page->_OnSelfRankEvent.AddListener(
+        [own](const std::optional<ChampionshipPlayerData>& d) { own->Initialize(d ? &*d : nullptr); });
     std::vector<std::string> seen;
     own->_OnRankEvent.AddListener([&](const int32_t& r) { seen.push_back("rank " + std::to_string(r)); });
     own->_OnNotRankEvent.AddListener([&](const bool& none) { seen.push_back(none ? "empty" : "ranked"); });

@@ -47,8 +47,8 @@ class ChatRoomFrameTest : public platform::testing::EngineFixture {
 TEST_F(ChatRoomFrameTest, TheViewFollowsAMessageToTheBottomOnceItsRowIsIn) {
     struct Case {
         const char* name;
-        float from;      // where the view stands (0 at the bottom, 1 at the top)
-        bool own;        // the player's own message
+        float from;  // where the view stands (0 at the bottom, 1 at the top)
+        bool own;    // the player's own message
         bool follows;
     };
     const Case cases[] = {

@@ -470,7 +470,8 @@ TEST_F(ProfileTest, SpinRecordsAreAppendedWithinTheLimitAndTheLastTakesItsScore)
     EXPECT_EQ(game->GameRecordDates().back().Win, "1235");
     EXPECT_EQ(game->GameRecordDates().front().Win, "");
 
-    platform::SceneObject* row = platform::BuildTemplate("Row", [](platform::SceneObject&) {}, object_->transform());
+    platform::SceneObject* row = platform::BuildTemplate(
+        "Row", [](platform::SceneObject&) {}, object_->transform());
     row->SetActive(false);
     object_->AddComponent<PrefabPool>()->Prefab = row;
     platform::SceneObject* pooled = PrefabPool::Spawn(row, {}, {}, object_->transform());
