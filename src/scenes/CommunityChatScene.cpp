@@ -14,8 +14,6 @@
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "hall/MachineEntry.h"
 #include "lobby/MeLightProxy.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -682,11 +680,8 @@ void BindRedDots(SceneObject& canvas, SceneObject& community, CommunityManager& 
     light->_OnInteractiveEvent.AddPersistentListener(
         &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eFriendList, on); });
     manager._OnLightEvent.AddPersistentListener(light, &MeLightProxy::showLight);
-    // A private message the player does not see rings once.
-    auto* ring = manager.sceneObject()->CreateChild("NewMessageSound")->AddComponent<platform::AudioSource>();
-    ring->setPlayOnAwake(false);
-    static const auto newMessage = platform::AudioClip::Create("NewMessage", 0.6f);
-    manager._OnAudioEvent.AddPersistentListener(ring, [](platform::AudioSource& s) { s.PlayOneShot(newMessage); });
+    manager._OnAudioEvent.AddPersistentListener(&manager,
+                                                [](CommunityManager&) { Debug::Log("community: new message"); });
     if (auto* readTo = CommunityService<ReadToProxy>("ReadToProxy"))
         readTo->_OnLightEvent.AddPersistentListener(light, [](MeLightProxy& l, const platform::Json& flags) {
             if (!flags.is_null()) l.CheckPlayerLight(flags);

@@ -263,13 +263,7 @@ void BuildOtherProfile(SceneObject& canvas) {
     ShowText(request->_OnOtherNickName, ProfileLabel(*panel, "NickName", {-300, 250}));
     // the other's avatar, a packaged id or a picture downloaded from its address
     BindPhotoSticker(request->_OnOtherAvatar, AddPhotoSticker(*panel, "AvatarPicture", -580, 250, 80, 80));
-    Text* uid = ProfileLabel(*panel, "Uid", {-300, 200});
-    ShowText(request->_OnOtherUID, uid, "ID ");
-    Ref<OtherProfileInfoRequest> copier(request);
-    Ref<Text> uidRef(uid);
-    ProfileButtonAt(*panel, "CopyUidButton", "Copy", {-40, 200}, {100, 44}, [copier, uidRef] {
-        if (copier) copier->CopyText(uidRef.get());
-    });
+    ShowText(request->_OnOtherUID, ProfileLabel(*panel, "Uid", {-300, 200}), "ID ");
     ShowText(request->_OnOtherIntro, ProfileLabel(*panel, "Intro", {-300, 150}));
     ShowNumber(request->_OnOtherLevel, ProfileLabel(*panel, "Level", {-300, 100}), "Lv ");
     ShowNumber(request->_OnOtherVip, ProfileLabel(*panel, "Vip", {-300, 50}), "VIP ");

@@ -14,7 +14,6 @@
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicScrollElement.h"
-#include "platform/audio/AudioLog.h"
 #include "platform/core/Time.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/services/SocialAppEvents.h"
@@ -131,13 +130,9 @@ TEST_F(CommunityChatTest, TwoPlayersTalkInPrivateBothWaysAndTheTalkIsDeletedAfte
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(WaitForPushes());
     const std::string other = glix::integration::OwnTestPath("community-", "-other");
-    auto rings = [] { return platform::AudioLog::Count(platform::AudioAction::PlayOneShot, "NewMessage"); };
-    const size_t rung = rings();
     ASSERT_NO_FATAL_FAILURE(TellPlayer(other, "hi from the other side"));
-    // the push lights the community button's and the talks tab's dots, and rings once: the player sees
-    // no list and no talk
+    // the push lights the community button's and the talks tab's dots
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/CommunityButton/RedDot"); }));
-    EXPECT_EQ(rings(), rung + 1);
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
     EXPECT_TRUE(Shown(P("ChatListTab/RedDot")));
     ASSERT_NO_FATAL_FAILURE(TapShown(P("ChatListTab")));
@@ -160,7 +155,6 @@ TEST_F(CommunityChatTest, TwoPlayersTalkInPrivateBothWaysAndTheTalkIsDeletedAfte
     ASSERT_NO_FATAL_FAILURE(TellPlayer(other, "see you at the tables"));
     ASSERT_TRUE(StepUntil([&] { return RowsSaying(P("PrivateChat/Rows"), "see you at the tables") == 1; }));
     ASSERT_TRUE(http_->Of("/api/chat/readTo").size() >= 1u);
-    EXPECT_EQ(rings(), rung + 1);  // no ring for a line of the open talk
 
     // back on the list: the row is deleted after the player confirms
     ASSERT_TRUE(Tap(P("PrivateChat/CloseButton")));

@@ -15,7 +15,6 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/Time.h"
-#include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Base64.h"
@@ -163,14 +162,9 @@ TEST_F(ProfilesFriendsTest, AFriendsRowAndHisProfileOpenThePresentStoreForHim) {
     TapWhenClear("LobbyCanvas/PresentStore/CloseButton");
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/PresentStore"); }));
 
-    // and his profile's; his id copies from it
+    // and his profile's
     TapWhenClear(row + "/InfoButton");
     ASSERT_TRUE(WaitText(std::string(kOther) + "/NickName", "Rival 2"));
-    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", kOther), "");
-    platform::Clipboard::setText("");
-    TapWhenClear(std::string(kOther) + "/CopyUidButton");
-    EXPECT_EQ(platform::Clipboard::text(), TextOf(std::string(kOther) + "/Uid"));
-    EXPECT_NE(platform::Clipboard::text(), "");
     TapWhenClear(std::string(kOther) + "/GiftButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(present); }, std::chrono::seconds(30)));
     EXPECT_EQ(TextOf("LobbyCanvas/PresentStore/Nickname"), "Rival 2");

@@ -43,14 +43,6 @@ std::shared_ptr<Picture> ScreenCapture::Capture() {
     return frame().Copy();
 }
 
-std::shared_ptr<Picture> ScreenCapture::DrawOffScreen() {
-    auto& state = ScreenCaptureCurrent();
-    if (!state.source) return frame().Copy();
-    auto target = Picture::Create("OffScreen", Screen::width(), Screen::height());
-    state.source(*target);
-    return target;
-}
-
 void ScreenCapture::CaptureAtEndOfFrame(std::function<void(const Picture& frame)> done) {
     if (Engine* engine = Engine::Current()) engine->StartRoutine(ScreenCaptureAtEnd(std::move(done)));
 }

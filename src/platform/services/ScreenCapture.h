@@ -29,9 +29,6 @@ class ScreenCapture {
     // What draws the frame buffer before a capture reads it (the canvas renderer, in runs that want
     // pictures); none by default, so the buffer keeps what was written into it.
     static void SetFrameSource(std::function<void(Picture& frame)> source);
-    // A picture of the screen's size drawn afresh by the frame source (a copy of the frame buffer when
-    // there is none), off the screen: the frame buffer is left as it was, and no capture is counted.
-    static std::shared_ptr<Picture> DrawOffScreen();
     // How many captures were taken in this engine (Capture and CaptureAtEndOfFrame).
     static int captureCount();
 };

@@ -1,10 +1,8 @@
 #include "services/pictures/PhotoShareProxy.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 
 #include "boot/RozirErazuAndroid.h"
 #include "content/I18n.h"
@@ -23,7 +21,6 @@
 #include "platform/services/Picture.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/text/Base64.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Sprite.h"
 #include "services/social_network/FacebookProxy.h"
 #include "slot/core/GameProxy.h"
@@ -31,12 +28,6 @@
 #include "social/profile/ProfileReaders.h"
 
 namespace {
-
-// A length or place in whole pixels, within what a picture can hold; none beyond it.
-std::optional<int> PhotoSharePixels(float value) {
-    if (!std::isfinite(value) || std::fabs(value) > platform::Picture::kMaxSide) return std::nullopt;
-    return static_cast<int>(std::lround(value));
-}
 
 void PhotoSharePrompt(const std::string& key) {
     if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(Mgl::I18n::Instance().__(key));
@@ -147,49 +138,6 @@ std::shared_ptr<platform::Picture> PhotoShareProxy::CaptureScreen() {
 std::shared_ptr<platform::Picture> PhotoShareProxy::CaptureGreetingsScreen() {
     StartCoroutine(CaptureRoutine(false));
     return Texture();
-}
-
-std::shared_ptr<platform::Picture> PhotoShareProxy::CaptureCamera(const platform::Camera* camera, platform::Rect rect) {
-    if (!camera) {
-        Debug::LogError("[PhotoShareProxy] no camera to capture");
-        return nullptr;
-    }
-    const auto width = PhotoSharePixels(rect.width), height = PhotoSharePixels(rect.height);
-    const auto x = PhotoSharePixels(rect.x), y = PhotoSharePixels(rect.y);
-    if (!width || !height || !x || !y || *width <= 0 || *height <= 0) {
-        Debug::LogError("[PhotoShareProxy] the camera's capture rectangle is empty");
-        return nullptr;
-    }
-    // The camera's part of the drawn frame, scaled to the target's size.
-    const std::shared_ptr<platform::Picture> frame = platform::ScreenCapture::DrawOffScreen();
-    const platform::Rect view = camera->pixelRect();
-    const auto viewX = PhotoSharePixels(view.x), viewY = PhotoSharePixels(view.y);
-    const auto viewWidth = PhotoSharePixels(view.width), viewHeight = PhotoSharePixels(view.height);
-    if (!viewX || !viewY || !viewWidth || !viewHeight || *viewWidth <= 0 || *viewHeight <= 0) return nullptr;
-    auto seen = platform::Picture::Create("Camera", *viewWidth, *viewHeight);
-    seen->SetPixels(0, 0, *viewWidth, *viewHeight, frame->GetPixels(*viewX, *viewY, *viewWidth, *viewHeight));
-    const std::shared_ptr<platform::Picture> target = seen->ScaledBilinear(*width, *height);
-    std::vector<platform::Color32> block = target->GetPixels(*x, *y, *width, *height);
-    if (block.empty()) {
-        Debug::LogError("[PhotoShareProxy] the camera's capture rectangle lies outside its target");
-        return nullptr;
-    }
-    for (platform::Color32& pixel : block) pixel.a = 255;  // an RGB picture: no alpha
-    auto picture = platform::Picture::Create("Screenshot", *width, *height);
-    picture->SetPixels(0, 0, *width, *height, block);
-    const std::vector<uint8_t> png = picture->EncodeToPNG();
-    std::ofstream out(platform::Application::persistentDataPath() + "/Screenshot.png",
-                      std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!out) Debug::LogError("[PhotoShareProxy] the camera's capture was not written");
-    return picture;
-}
-
-std::vector<platform::Color32> PhotoShareProxy::RePixel(const platform::Picture& picture) {
-    const int height = picture.height();
-    const int width = std::min(picture.width(), static_cast<int>(static_cast<int64_t>(height) * 16 / 9));
-    const int first = std::max(0, (picture.width() - width) / 2);
-    return picture.GetPixels(first, 0, width, height);
 }
 
 platform::Routine PhotoShareProxy::CaptureRoutine(bool withFile) {

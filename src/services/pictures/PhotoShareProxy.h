@@ -11,15 +11,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
-#include "platform/services/Picture.h"
-#include "platform/ui/Rect.h"
 
 class RpcRequester;
 namespace platform {
@@ -78,13 +75,6 @@ class PhotoShareProxy : public MonoSingleton<PhotoShareProxy> {
     void Screenshot();
     std::shared_ptr<platform::Picture> CaptureScreen();
     std::shared_ptr<platform::Picture> CaptureGreetingsScreen();
-    // What `camera` sees, drawn off the screen into a target of `rect`'s size and read from it within
-    // `rect` as an opaque picture, which is also written to the data folder as "Screenshot.png"; null
-    // without a camera or for a rectangle outside the target.
-    std::shared_ptr<platform::Picture> CaptureCamera(const platform::Camera* camera, platform::Rect rect);
-    // The pixels of the picture's centred 16:9 part: as high as the picture, at most as wide, row by row
-    // from the bottom.
-    static std::vector<platform::Color32> RePixel(const platform::Picture& picture);
     void Initialize();
     void UploadMePicture();
     void UploadPicture();

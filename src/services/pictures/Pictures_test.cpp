@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
-#include "platform/app/Application.h"
-#include "platform/app/Screen.h"
 #include "platform/services/Picture.h"
 #include "platform/services/ScreenCapture.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "services/pictures/PhotoShareProxy.h"
@@ -172,50 +167,6 @@ TEST_F(PicturesTest, CaptureBandsFollowTheScreen) {
     EXPECT_EQ(turned->GetPixel(0, 5).r, band.height - 1);
     EXPECT_EQ(turned->GetPixel(band.height - 1, 5).r, 0);
     EXPECT_EQ(turned->GetPixel(3, 9).g, 9);
-}
-
-// The centred 16:9 part: a wide picture loses its sides, a narrow one keeps its whole width.
-TEST_F(PicturesTest, RePixelTakesTheCentredWidePart) {
-    struct Case {
-        int width, height, first, blockWidth;
-    };
-    const Case cases[] = {{2400, 1080, 240, 1920}, {1920, 1080, 0, 1920}, {1080, 1920, 0, 1080}, {17, 9, 0, 16}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        platform::Picture picture("p", c.width, c.height);
-        picture.SetPixel(c.first, 0, {9, 0, 0, 255});                     // the block's first pixel
-        picture.SetPixel(c.first + c.blockWidth - 1, 0, {7, 0, 0, 255});  // and the end of its bottom row
-        const std::vector<platform::Color32> block = PhotoShareProxy::RePixel(picture);
-        ASSERT_EQ(block.size(), static_cast<size_t>(c.blockWidth) * c.height);
-        EXPECT_EQ(block[0].r, 9);
-        EXPECT_EQ(block[c.blockWidth - 1].r, 7);
-    }
-}
-
-// A camera's capture: its part of the drawn frame at the rectangle's size, opaque, written beside the
-// data; no camera or an empty rectangle gives nothing.
-TEST_F(PicturesTest, ACameraCaptureIsItsViewAtTheTargetsSizeAndIsWrittenOut) {
-    platform::Screen::SetResolution(200, 100, false);
-    platform::ScreenCapture::SetFrameSource([](platform::Picture& frame) {
-        frame.Reinitialize(200, 100);
-        for (int x = 0; x < 200; ++x)
-            for (int y = 0; y < 100; ++y) frame.SetPixel(x, y, {static_cast<uint8_t>(x < 100 ? 10 : 200), 0, 0, 90});
-    });
-    auto* camera = platform::SceneObject::Create("Camera")->AddComponent<platform::Camera>();
-    camera->setRect({0.5f, 0, 0.5f, 1});  // the right half of the screen
-    auto* proxy = platform::SceneObject::Create("Share")->AddComponent<PhotoShareProxy>();
-    std::remove((platform::Application::persistentDataPath() + "/Screenshot.png").c_str());
-    const auto picture = proxy->CaptureCamera(camera, {0, 0, 50, 25});
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width(), 50);
-    EXPECT_EQ(picture->height(), 25);
-    EXPECT_EQ(picture->GetPixel(0, 0).r, 200);
-    EXPECT_EQ(picture->GetPixel(49, 24).a, 255);
-    EXPECT_TRUE(std::filesystem::exists(platform::Application::persistentDataPath() + "/Screenshot.png"));
-    EXPECT_EQ(platform::ScreenCapture::captureCount(), 0);
-    EXPECT_FALSE(proxy->CaptureCamera(nullptr, {0, 0, 50, 25}));
-    EXPECT_FALSE(proxy->CaptureCamera(camera, {0, 0, 0, 25}));
-    platform::ScreenCapture::SetFrameSource({});
 }
 
 TEST_F(PicturesTest, AProfileUploadSendsASmallJpegAndShowsOnlyWebAddresses) {

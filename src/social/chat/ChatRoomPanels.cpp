@@ -58,12 +58,6 @@ void ChatRoomFrame::recvChatRoomMessage(const ChatRoomData& data) {
 }
 
 void ChatRoomFrame::UpdateScroll() {
-    if (sceneObject()->activeInHierarchy()) StartCoroutine(ScrollToNewest());
-}
-
-platform::Routine ChatRoomFrame::ScrollToNewest() {
-    // the new message's row is added after the frame hears it: the bottom is where it ends up
-    co_await platform::EndOfFrame{};
     if (_scrollControl) _scrollControl->setVerticalNormalizedPosition(0);
 }
 

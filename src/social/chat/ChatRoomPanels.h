@@ -17,7 +17,6 @@
 #include "foundation/effects/AnimatorCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/Routine.h"
 #include "social/chat/ChatRoomData.h"
 #include "social/profile/ProfileRecordEvents.h"
 
@@ -40,7 +39,7 @@ class ChatRoomFrame : public platform::Component {
     const ChatRoomData* LastChatRoomData() const { return _hasLast ? &_lastChatRoomData : nullptr; }
 
     void recvChatRoomMessage(const ChatRoomData& data);
-    // Puts the view at the newest message once this frame's rows are laid out (at the frame's end).
+    // Puts the view at the newest message.
     void UpdateScroll();
     // Every active row under the frame goes away.
     void DestroyMessage();
@@ -48,7 +47,6 @@ class ChatRoomFrame : public platform::Component {
 
   private:
     float Height();
-    platform::Routine ScrollToNewest();
     ChatRoomData _lastChatRoomData;
     bool _hasLast = false;
 };

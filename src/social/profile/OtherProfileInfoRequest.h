@@ -26,9 +26,6 @@
 #include "store/PresentStorePlayerData.h"
 
 class RpcRequester;
-namespace platform {
-class Text;
-}
 
 class OtherProfileInfoRequest : public MonoSingleton<OtherProfileInfoRequest> {
   public:
@@ -101,8 +98,6 @@ class OtherProfileInfoRequest : public MonoSingleton<OtherProfileInfoRequest> {
     void OnJoinGame();
     void CheckCommunity();
     std::string CheckPhoneConfirmBtn() const;
-    // Copies what the label `text` shows to the clipboard and says so.
-    void CopyText(const platform::Text* text);
 
     // ---- answers ----
     // Shows a profile answer; false (nothing shown) without "data".
