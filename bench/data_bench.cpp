@@ -2,9 +2,10 @@
 // of its repetitions):
 //   - decoding a 1 MB MessagePack answer into platform::Json, against msgpack-cxx's own unpack of the same
 //     bytes into its zone-allocated objects, the floor (ours should take at most 3 times as long);
-//   - decoding maps of 1,000, 10,000 and 100,000 keys, in turns: the time per key stays flat (within 2x
-//     from the fastest size to the slowest), each size beside nlohmann's own from_msgpack into its
-//     unordered json;
+//   - decoding maps of 1,000, 10,000 and 100,000 keys, in turns with a floor of like work (the same keys
+//     filed in a plain hash table of the same size): the time per key grows from the fastest size to the
+//     slowest by at most 1.3 times what the floor's grows by (the floor's growth is the machine's caches'
+//     and memory's), each size beside nlohmann's own from_msgpack into its unordered json;
 //   - the same decoding and releasing again, against msgpack-cxx's unpack and release of the same bytes (at
 //     most 2 times), measured two ways: in a steady loop of each alone, and with the two taking turns (ten
 //     of ours, then ten of msgpack-cxx's, in each of nine rounds), as a client decodes between other work:
@@ -29,7 +30,12 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "bench/BenchSummary.h"
 #include "platform/data/JsonText.h"
@@ -77,6 +83,10 @@ const std::string& Answer() {
 }
 
 constexpr int kDataBenchRepetitions = 9;
+
+// The most the maps' time per key may grow from the fastest size to the slowest, beyond what the floor's
+// grows by on the same machine in the same turns (see BM_DecodeKeysInTurns).
+constexpr double kDataBenchGrowthGoal = 1.3;
 
 using DataBenchClock = std::chrono::steady_clock;
 
@@ -250,32 +260,130 @@ BENCHMARK(BM_DecodeKeysOurs)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kDataBenchRepetitions);
 
+// The floor of the maps' decoding: like work with nothing of the decoder in it. The same keys, read in the
+// same order from the same bytes, appended with their values to a list of members reserved to the map's
+// count, each filed by the same keyed hash in an open-addressing index of as many slots as the decoded
+// object's, then released. What its time per key grows by from the small map to the large one is the
+// machine's (its caches and memory), so the decoder is judged by its growth against this one's.
+class DataBenchFloorMap {
+  public:
+    // The "data" map of a ManyKeys answer: where its members start in `bytes`, and how many it holds.
+    explicit DataBenchFloorMap(const std::string& bytes) : bytes_(bytes) {
+        const std::string data = std::string(1, '\xA4') + "data";  // the key "data" as a short text
+        const size_t at = bytes.find(data);
+        if (at == std::string::npos || at + 5 + 5 > bytes.size()) throw std::runtime_error("no data map");
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at + 5;
+        if (p[0] == 0xDE) {
+            count_ = size_t{p[1]} << 8 | p[2];
+            start_ = at + 5 + 3;
+        } else if (p[0] == 0xDF) {
+            count_ = size_t{p[1]} << 24 | size_t{p[2]} << 16 | size_t{p[3]} << 8 | p[4];
+            start_ = at + 5 + 5;
+        } else if ((p[0] & 0xF0) == 0x80) {
+            count_ = p[0] & 0x0F;
+            start_ = at + 5 + 1;
+        } else {
+            throw std::runtime_error("the data map's head is not a map's");
+        }
+        slots_ = platform::Json::object_t::SlotsFor(count_);
+    }
+
+    // Builds the members and their index once and releases them; the number of members made.
+    [[gnu::noinline]] size_t Build() const {
+        using Member = std::pair<std::string, platform::Json>;
+        std::vector<Member> members;
+        members.reserve(count_);
+        std::vector<uint64_t> index(slots_, kFree);  // a member's place (high half) and its key's hash
+        const size_t mask = slots_ - 1;
+        const char* p = bytes_.data() + start_;
+        for (size_t n = 0; n < count_; ++n) {
+            const auto head = static_cast<unsigned char>(*p++);  // the keys are short texts (fixstr)
+            const std::string_view key(p, head & 0x1F);
+            p += key.size();
+            const auto value = static_cast<unsigned char>(*p++);  // and the values small integers (fixint)
+            const uint32_t hash = platform::Json::object_t::KeyHash(key);
+            size_t at = hash & mask;
+            while (index[at] != kFree) {
+                if (static_cast<uint32_t>(index[at]) == hash && members[index[at] >> 32].first == key) return 0;
+                at = (at + 1) & mask;
+            }
+            index[at] = uint64_t{members.size()} << 32 | hash;
+            members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
+        }
+        benchmark::DoNotOptimize(members.data());
+        benchmark::DoNotOptimize(index.data());
+        return members.size();
+    }
+
+    size_t count() const { return count_; }
+
+  private:
+    static constexpr uint64_t kFree = ~uint64_t{0};
+    const std::string& bytes_;
+    size_t start_ = 0, count_ = 0, slots_ = 0;
+};
+
 // The three maps decoded in turns within each iteration, the same number of keys of each (a hundred of
 // 1,000, ten of 10,000, one of 100,000), so that all three see the same load of the machine: the three
 // sizes' runs one after the other saw different loads, and their ratio moved by half from run to run.
-// The counter "ratio" is the slowest size's time per key / the fastest's over the repetition; "nsN" the
-// time per key of the maps of N keys.
+// Each size's decodes are followed by as many builds of its floor (DataBenchFloorMap), so that the floor
+// sees the same load too. Counters: "nsN" and "floorN" the time per key of the maps of N keys, decoded and
+// built by the floor; "growth" the slowest size's time per key / the fastest's, "floorGrowth" the same of
+// the floor, and "ratio" growth / floorGrowth, over the repetition.
+constexpr int64_t kDataBenchKeySizes[] = {1000, 10000, 100000};
+
 void BM_DecodeKeysInTurns(benchmark::State& state) {
-    constexpr int64_t kSizes[] = {1000, 10000, 100000};
-    DataBenchClock::duration spent[3]{};
-    for (auto _ : state) {
-        for (int size = 0; size < 3; ++size) {
-            const std::string& bytes = ManyKeys(kSizes[size]);
-            const auto start = DataBenchClock::now();
-            for (int64_t n = 0; n < 100000 / kSizes[size]; ++n)
-                benchmark::DoNotOptimize(platform::DecodeMsgPackToJson(bytes));
-            spent[size] += DataBenchClock::now() - start;
+    DataBenchClock::duration spent[3]{}, floorSpent[3]{};
+    std::vector<DataBenchFloorMap> floors;
+    for (int64_t keys : kDataBenchKeySizes) {
+        floors.emplace_back(ManyKeys(keys));
+        if (floors.back().count() != static_cast<size_t>(keys) || floors.back().Build() != static_cast<size_t>(keys)) {
+            state.SkipWithError("the floor does not read the map's keys");
+            return;
         }
     }
-    double fastest = 0, slowest = 0;
-    for (int size = 0; size < 3; ++size) {
-        const double perKey =
-            std::chrono::duration<double>(spent[size]).count() / (100000.0 * static_cast<double>(state.iterations()));
-        state.counters["ns" + std::to_string(kSizes[size])] = perKey * 1e9;
-        fastest = size == 0 ? perKey : std::min(fastest, perKey);
-        slowest = std::max(slowest, perKey);
+    // the two sides take the first turn in turns, so neither always runs on the other's leavings
+    bool floorFirst = false;
+    for (auto _ : state) {
+        for (int size = 0; size < 3; ++size) {
+            const std::string& bytes = ManyKeys(kDataBenchKeySizes[size]);
+            const int64_t times = 100000 / kDataBenchKeySizes[size];
+            auto ours = [&] {
+                const auto start = DataBenchClock::now();
+                for (int64_t n = 0; n < times; ++n) benchmark::DoNotOptimize(platform::DecodeMsgPackToJson(bytes));
+                spent[size] += DataBenchClock::now() - start;
+            };
+            auto floor = [&] {
+                const auto start = DataBenchClock::now();
+                for (int64_t n = 0; n < times; ++n) benchmark::DoNotOptimize(floors[size].Build());
+                floorSpent[size] += DataBenchClock::now() - start;
+            };
+            if (floorFirst) {
+                floor();
+                ours();
+            } else {
+                ours();
+                floor();
+            }
+        }
+        floorFirst = !floorFirst;
     }
-    state.counters["ratio"] = fastest > 0 ? slowest / fastest : 0;
+    // The slowest size's time per key / the fastest's, of one side.
+    auto growth = [&](const DataBenchClock::duration (&times)[3], const char* counter) {
+        double fastest = 0, slowest = 0;
+        for (int size = 0; size < 3; ++size) {
+            const double perKey = std::chrono::duration<double>(times[size]).count() /
+                                  (100000.0 * static_cast<double>(state.iterations()));
+            state.counters[counter + std::to_string(kDataBenchKeySizes[size])] = perKey * 1e9;
+            fastest = size == 0 ? perKey : std::min(fastest, perKey);
+            slowest = std::max(slowest, perKey);
+        }
+        return fastest > 0 ? slowest / fastest : 0;
+    };
+    const double ours = growth(spent, "ns"), floor = growth(floorSpent, "floor");
+    state.counters["growth"] = ours;
+    state.counters["floorGrowth"] = floor;
+    state.counters["ratio"] = floor > 0 ? ours / floor : 0;
 }
 BENCHMARK(BM_DecodeKeysInTurns)->Unit(benchmark::kMillisecond)->Repetitions(kDataBenchRepetitions);
 
@@ -320,6 +428,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     std::map<std::string, double> seconds;
     std::map<std::string, double> ratios;             // the median of the "ratio" counter
+    std::map<std::string, double> medians;            // the median of each counter, by "name#counter"
     std::map<std::string, double> peaks, allowances;  // the largest "peak" of the repetitions, and "allowance"
     std::map<std::string, bool> refused;              // whether any repetition was refused
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -330,6 +439,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 allowances[name] = run.counters.at("allowance");
                 refused[name] = refused[name] || run.counters.at("refused") > 0;
             }
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                for (const auto& [counter, value] : run.counters)
+                    medians[run.run_name.function_name + "#" + counter] = value;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && run.counters.count("ratio"))
                 ratios[run.run_name.function_name] = run.counters.at("ratio");
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
@@ -446,9 +558,17 @@ int main(int argc, char** argv) {
         std::printf("Map of %d keys: %.1f ns a key, nlohmann's unordered json %.1f ns (ours / nlohmann = %.2f)\n", keys,
                     s[ours] / keys * 1e9, s[theirs] / keys * 1e9, s[ours] / s[theirs]);
     }
-    if (reporter.ratios.count("BM_DecodeKeysInTurns"))
-        against("Time per key, slowest / fastest of the three maps decoded in turns",
-                reporter.ratios["BM_DecodeKeysInTurns"], 2.0);
+    if (reporter.ratios.count("BM_DecodeKeysInTurns")) {
+        auto& m = reporter.medians;
+        const std::string turns = "BM_DecodeKeysInTurns#";
+        std::printf("Maps decoded in turns, time per key at 1,000 / 10,000 / 100,000 keys: ours %.1f / %.1f / %.1f ns, "
+                    "the floor (the same keys filed in a plain hash table) %.1f / %.1f / %.1f ns\n",
+                    m[turns + "ns1000"], m[turns + "ns10000"], m[turns + "ns100000"], m[turns + "floor1000"],
+                    m[turns + "floor10000"], m[turns + "floor100000"]);
+        std::printf("Time per key, slowest / fastest of the three maps decoded in turns = %.2f, the floor's %.2f\n",
+                    m[turns + "growth"], m[turns + "floorGrowth"]);
+        against("  ours' growth / the floor's", reporter.ratios["BM_DecodeKeysInTurns"], kDataBenchGrowthGoal);
+    }
     if (s.count("BM_PreferenceSaveOfOneKey/100") && s.count("BM_PreferenceSaveOfOneKey/10000"))
         std::printf("Preference save of one key: %.1f us with 10,000 keys, %.1f us with 100 (ratio %.2f)\n",
                     s["BM_PreferenceSaveOfOneKey/10000"] * 1e6, s["BM_PreferenceSaveOfOneKey/100"] * 1e6,

@@ -236,7 +236,7 @@ registerPath('/lobby.doFBLogin', (ctx) => {
   const profile = profileOf(ctx.state, ctx.token.uid);
   if (user.startsWith('other-')) {
     const side = (p) => ({ nickname: p.nickname, pic: p.avatar, chip: p.chip, pCoin: 0, lv: p.lv, vip: p.vip, ticket: p.diamond });
-    const other = { ...profile.data, nickname: `social ${user}`, lv: 12, vip: 2 };
+    const other = { ...profile.data, nickname: "The social account's player", lv: 12, vip: 2 };
     return { members: { status: 1, change: { old: side(profile.data), new: side(other) } } };
   }
   profile.data.fbConnected = true;

@@ -12,10 +12,12 @@
 #include "fish/net/FishMachineEntry.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/PanelOrderManager.h"
+#include "foundation/effects/AnimatorCtrl.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MachineEntry.h"
 #include "lobby/Announcement.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -548,6 +550,24 @@ RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t in
     rect->setAnchoredPosition({-450.0f + 160.0f * static_cast<float>(index), 0});
     auto* block = stage->AddComponent<RecommendSystemProgressSingleBlock>();
     auto* element = stage->AddComponent<RecommendSystemProgressElement>();
+    // The stage's look follows its collect state ("BonusType" 0 not reached, 1 reached, 2 collected), and
+    // a collect plays its effect.
+    static const auto looks = platform::AnimatorController::FromJsonText(R"({"name": "ReferStage",
+      "parameters": [{"name": "BonusType", "type": "Int"}],
+      "layers": [{"defaultState": "NotFinish", "states": [
+        {"name": "NotFinish", "length": 1, "loop": true},
+        {"name": "Finish", "length": 0.8, "loop": true},
+        {"name": "Collect", "length": 0.45}],
+       "anyState": [
+        {"to": "NotFinish", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 0}],
+         "canTransitionToSelf": false},
+        {"to": "Finish", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 1}],
+         "canTransitionToSelf": false},
+        {"to": "Collect", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 2}],
+         "canTransitionToSelf": false}]}]})");
+    stage->AddComponent<platform::Animator>()->setRuntimeAnimatorController(looks);
+    auto* looksCtrl = stage->AddComponent<AnimatorCtrl>();
+    element->OnAnimatorCtrlInfoEvent.AddPersistentListener(looksCtrl, &AnimatorCtrl::SetInteger);
     Text* point = GiftsLabel(*stage, "Point", {0, 70}, {140, 36});
     Text* fill = GiftsLabel(*stage, "Fill", {0, 30}, {140, 36});
     Text* reward = GiftsLabel(*stage, "Reward", {0, -10}, {140, 36});

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
+#include "foundation/widgets/DynamicScrollContent.h"
+#include "foundation/widgets/DynamicScrollElement.h"
 #include "foundation/widgets/PageControl.h"
 #include "lobby/CallerProxy.h"
 #include "lobby/EvaluationPanel.h"
@@ -28,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
@@ -41,6 +45,7 @@
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
+#include "scenes/ScrollRows.h"
 #include "scenes/SocialScene.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "social/achievement/AchievementProxy.h"
@@ -81,7 +86,6 @@ constexpr const char* kLobbyWindowsChatRow = "ChatRoomMessageSample";
 constexpr const char* kLobbyWindowsChampionshipEvent = "champ-spring";
 constexpr const char* kLobbyWindowsTeamEvent = "champ-team";
 constexpr int kLobbyWindowsTeamSlots = 4;
-constexpr int kLobbyWindowsShownRanks = 6;
 
 // A window opened through its download gate: its opening shows the placed window and runs its start.
 class LobbyWindowDownloadCtrl : public SystemDownloadCtrl {
@@ -608,9 +612,13 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     marqueeObject->AddComponent<LobbyWindowsMarqueePace>()->_marquee = marquee;
     layout->_OnCycleMarqueeEvent.AddPersistentListener(marquee, &CycleMarqueeProxy::Initialize);
 
-    SceneObject* ranksObject = WindowList(window, "Ranks", {-200, -20}, {760, 380}, 4);
+    // Every rank of the list on a recycling list, each row filled by its index.
+    SceneObject* ranksObject = window.CreateChild("Ranks");
+    platform::RectTransform* ranksRect = platform::EnsureRectTransform(*ranksObject);
+    ranksRect->setSizeDelta({760, 380});
+    ranksRect->setAnchoredPosition({-200, -20});
     auto* ranks = ranksObject->AddComponent<ChampionshipRankLayout>();
-    ranks->Rect = platform::EnsureRectTransform(*ranksObject);
+    ranks->Rect = ranksRect;
     Ref<ChampionshipProxy> proxyRef(proxy);
     ranks->_OnRowMade = [proxyRef](ChampionshipPlayerElement& row) {
         row._OnOtherPlayerEvent.AddPersistentListener(&row,
@@ -618,12 +626,25 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
                                                           if (proxyRef) proxyRef->OpenOtherPlayerInfo(uid);
                                                       });
     };
+    Ref<ChampionshipRankLayout> ranksRef(ranks);
+    ranks->_DynamicScrollContent =
+        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 380}, {760, 40}, [ranksRef](SceneObject& root) {
+            BuildRankRow(root);
+            auto* row = root.GetComponent<ChampionshipPlayerElement>();
+            row->_ChampionshipRankLayout = ranksRef;
+            if (ranksRef && ranksRef->_OnRowMade) ranksRef->_OnRowMade(*row);
+            root.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+                row, &ChampionshipPlayerElement::GetMessageData);
+        });
+    // rows scrolled past the view's edges are not drawn over the marquee and the own row
+    if (platform::Transform* view = ranksObject->transform()->Find("List")) {
+        view->sceneObject()->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 46));
+        view->sceneObject()->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
+    }
     layout->_OnOtherRankEvent.AddPersistentListener(
         ranks, [](ChampionshipRankLayout& r, const std::vector<ChampionshipPlayerData>& all) {
             r.Despawn();
-            std::vector<ChampionshipPlayerData> shown(
-                all.begin(), all.begin() + std::min<size_t>(all.size(), kLobbyWindowsShownRanks));
-            r.InitializeAll(shown);
+            r.InitializeAll(all);
         });
     // the top three, on fixed rows
     SceneObject* topObject = WindowList(window, "Top3", {320, -190}, {560, 130}, 4);
@@ -647,7 +668,9 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     platform::EnsureRectTransform(*ownObject)->setAnchoredPosition({-200, -290});
     layout->_OnSelfRankEvent.AddPersistentListener(
         ownObject->GetComponent<ChampionshipPlayerElement>(),
-        [](ChampionshipPlayerElement& e, const ChampionshipPlayerData& d) { e.Initialize(d); });
+        [](ChampionshipPlayerElement& e, const std::optional<ChampionshipPlayerData>& d) {
+            e.Initialize(d ? &*d : nullptr);
+        });
 
     // the information page: its texts and the games and rooms that count
     SceneObject* info = w::Panel(window, "InfoPage", {600, 420}, false);
@@ -691,7 +714,8 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Text* teamName = WindowLabel(*teams, "TeamName", {0, -60}, {500, 40});
     Text* teamRanks = WindowLabel(*teams, "TeamRanks", {0, -110}, {560, 40});
     auto* group = teams->AddComponent<ChampionshipGroupRankLayout>();
-    group->_GroupNameEvent.AddPersistentListener(teamName, &Text::setText);
+    group->_GroupNameEvent.AddPersistentListener(teamName,
+                                                 [](Text& t, const std::string& name) { t.setText("Team " + name); });
     group->_OnOtherRankEvent.AddPersistentListener(teamRanks,
                                                    [](Text& t, const std::vector<ChampionshipPlayerData>& list) {
                                                        std::string all;
@@ -699,7 +723,9 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
                                                            all += (all.empty() ? "" : ", ") + p.nickname;
                                                        t.setText(all);
                                                    });
-    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(overview, &ChampionshipTeamGroupLayout::Initialize);
+    // a team championship opens on the main page, which hands its teams to the overview
+    proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(layout, &ChampionshipLayout::Initialize);
+    layout->_ChampionshipTeamEvent.AddPersistentListener(overview, &ChampionshipTeamGroupLayout::Initialize);
     proxy->_OnTeamChampionshipMainDataEvent.AddPersistentListener(
         teams, [](SceneObject& o, const ChampionshipMainData&) { o.SetActive(true); });
     proxy->_OnTeamRankLayoutEvent.AddPersistentListener(group, &ChampionshipGroupRankLayout::Initialize);

@@ -34,6 +34,7 @@
 #include "scenes/DailyBonusScene.h"
 #include "scenes/DialogTemplates.h"
 #include "scenes/FishTableScene.h"
+#include "scenes/FacebookChangeScene.h"
 #include "scenes/GiftsLinksScene.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/LanguageScenes.h"
@@ -191,6 +192,8 @@ void BuildLobby(platform::Scene& scene) {
     BuildRewardDisplay(*canvas);
     platform::SceneObject* services = platform::SceneObject::Create(kLobbyServices);
     BuildLobbyServices(*services);
+    // the account change a social log-in may answer with, over the lobby
+    BuildLobbyFacebookChange(*canvas, *services);
     BuildLobbyRedDots(*canvas, *BuildLobbyTickerServices(*services));
     BuildLobbySimpleStore(*canvas, *services, SceneMoneyFlow(scene));
     BindLobbyRewardPushes(*services);

@@ -141,20 +141,26 @@ TEST_F(LobbyWindowsTest, TheChampionshipsRowsShowTheRankingAndTheOwnRowByUid) {
     EXPECT_TRUE(music->isPlaying());  // how loud follows the player's music switch
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/ChampionshipButton"));
     const std::string ranks = "LobbyCanvas/ChampionshipLayout/Ranks";
-    ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/ChampionshipRank1"); }));
+    ASSERT_TRUE(StepUntil([&] { return Shown(ranks + "/List/Content/Row0"); }));
     EXPECT_TRUE(music->isPaused());
-    auto* first = engine_->FindComponent<platform::Text>(ranks + "/ChampionshipRank1/PlayerButton/Nickname");
+    auto* first = engine_->FindComponent<platform::Text>(ranks + "/List/Content/Row0/PlayerButton/Nickname");
     EXPECT_EQ(first->text(), "Rival 1");
     auto* own = engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/OwnRow/Own");
     EXPECT_EQ(own->text(), "0/30");  // the own row: its spins toward the threshold
     auto* own2 = engine_->FindComponent<ChampionshipPlayerElement>("LobbyCanvas/ChampionshipLayout/OwnRow");
     EXPECT_TRUE(own2->IsMyself());
     // a row's player opens that player's profile
-    ASSERT_TRUE(Tap(ranks + "/ChampionshipRank1/PlayerButton"));
+    ASSERT_TRUE(Tap(ranks + "/List/Content/Row0/PlayerButton"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/OtherProfilePanel"); }));
     EXPECT_NE(http_->Of("/api/player/info").back().url.find("rival-1"), std::string::npos);
     ASSERT_TRUE(Tap("LobbyCanvas/OtherProfilePanel/CloseButton"));
     EXPECT_TRUE(music->isPaused());
+    // the team championship opens on the main page with its teams
+    ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/TeamButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/ChampionshipLayout/TeamPage"); }));
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/Slogan")->text(), "Team Cup");
+    EXPECT_EQ(engine_->FindComponent<platform::Text>("LobbyCanvas/ChampionshipLayout/TeamPage/Team0")->text(), "Red");
+    ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/TeamPage/CloseTeams"));
     ASSERT_TRUE(Tap("LobbyCanvas/ChampionshipLayout/CloseButton"));
     EXPECT_TRUE(music->isPlaying());
 }

@@ -14,6 +14,7 @@
 #include "lobby/CallerProxy.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
@@ -122,10 +123,17 @@ TEST_F(RankingsAdsTest, ACompetitionCardOpensItsChampionshipsRanking) {
     ASSERT_TRUE(Tap(card + "/RankButton"));
     // the championship window opens on the event's ranking, its rows with it
     const std::string window = Lobby(scenes::kChampionshipLayout);
-    ASSERT_TRUE(StepUntil([&] { return Shown(window + "/Ranks/ChampionshipRank1"); }));
+    ASSERT_TRUE(StepUntil([&] { return Shown(window + "/Ranks/List/Content/Row0"); }));
     ASSERT_EQ(http_->Of("/api/activity/getRank").size(), asked + 1);
     EXPECT_EQ(http_->Of("/api/activity/getRank").back().body.value("eventId", ""), "champ-spring");
     EXPECT_FALSE(Shown(Lobby(scenes::kChampionshipPanel)));
+    // every rank of the list is there to scroll to: ten rivals and the player, the last one eleventh
+    auto* list = engine_->FindComponent<platform::ScrollRect>(window + "/Ranks/List");
+    ASSERT_TRUE(list);
+    list->setVerticalNormalizedPosition(0);
+    ASSERT_TRUE(StepUntil([&] { return Shown(window + "/Ranks/List/Content/Row10"); }));
+    EXPECT_EQ(TextAt(window + "/Ranks/List/Content/Row10/Rank"), "11");
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", window), "");
     ASSERT_TRUE(Tap(window + "/CloseButton"));
     ASSERT_TRUE(Tap(panel + "/CloseButton"));
     EXPECT_FALSE(Shown(panel));

@@ -209,6 +209,13 @@ class JsonObjectMap {
         return static_cast<uint32_t>(h ^ (h >> 32));
     }
 
+    // How many index slots an object of `count` members takes (a power of two, at most three quarters full).
+    static size_t SlotsFor(size_type count) {
+        size_t slots = 16;
+        while (slots * 3 < count * 4) slots *= 2;
+        return slots;
+    }
+
   private:
     // An index slot: the member's position (kEmptySlot when free) and its key's hash.
     struct Slot {
@@ -247,12 +254,6 @@ class JsonObjectMap {
         size_t at = hash & mask;
         while (slots_[at].entry != kEmptySlot) at = (at + 1) & mask;
         slots_[at] = Slot{entry, hash};
-    }
-
-    static size_t SlotsFor(size_type count) {
-        size_t slots = 16;
-        while (slots * 3 < count * 4) slots *= 2;
-        return slots;
     }
 
     void ReserveIndex(size_type count) {

@@ -8,31 +8,37 @@
 
 class FacebookChange : public platform::Component {
   public:
-    struct Side {
-        StringEvent _OnnickNameEvent;
-        StringEvent _OnPicEvent;
-        IntEvent _OnpCoinEvent;
-        DoubleEvent _OnChipEvent;
-        IntEvent _OnLvEvent;
-        IntEvent _OnVipEvent;
-        IntEvent _OnVipBarEvent;
-    };
-    Side _Old;
-    Side _New;
+    // The old account's shows.
+    StringEvent _OnOldnickNameEvent;
+    StringEvent _OnOldPicEvent;
+    IntEvent _OnOldpCoinEvent;
+    DoubleEvent _OnOldChipEvent;
+    IntEvent _OnOldLvEvent;
+    IntEvent _OnOldVipEvent;
+    IntEvent _OnOldVipBarEvent;
+    // The new account's, in the same order.
+    StringEvent _OnNewnickNameEvent;
+    StringEvent _OnNewPicEvent;
+    IntEvent _OnNewpCoinEvent;
+    DoubleEvent _OnNewChipEvent;
+    IntEvent _OnNewLvEvent;
+    IntEvent _OnNewVipEvent;
+    IntEvent _OnNewVipBarEvent;
 
     void Initialized(const FacebookLoginChg& change) {
-        Show(_Old, change.oldData);
-        Show(_New, change.newData);
-    }
-
-  private:
-    static void Show(Side& side, const FacebookChangeInfo& info) {
-        side._OnnickNameEvent.Invoke(info.nickName);
-        side._OnPicEvent.Invoke(info.pic);
-        side._OnpCoinEvent.Invoke(info.pCoin);
-        side._OnChipEvent.Invoke(info.chip);
-        side._OnLvEvent.Invoke(info.lv);
-        side._OnVipEvent.Invoke(info.vip);
-        side._OnVipBarEvent.Invoke(info.vip);
+        _OnOldnickNameEvent.Invoke(change.oldData.nickName);
+        _OnOldPicEvent.Invoke(change.oldData.pic);
+        _OnOldpCoinEvent.Invoke(change.oldData.pCoin);
+        _OnOldChipEvent.Invoke(change.oldData.chip);
+        _OnOldLvEvent.Invoke(change.oldData.lv);
+        _OnOldVipEvent.Invoke(change.oldData.vip);
+        _OnOldVipBarEvent.Invoke(change.oldData.vip);
+        _OnNewnickNameEvent.Invoke(change.newData.nickName);
+        _OnNewPicEvent.Invoke(change.newData.pic);
+        _OnNewpCoinEvent.Invoke(change.newData.pCoin);
+        _OnNewChipEvent.Invoke(change.newData.chip);
+        _OnNewLvEvent.Invoke(change.newData.lv);
+        _OnNewVipEvent.Invoke(change.newData.vip);
+        _OnNewVipBarEvent.Invoke(change.newData.vip);
     }
 };

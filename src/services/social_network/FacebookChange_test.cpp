@@ -15,12 +15,18 @@ class FacebookChangeTest : public platform::testing::EngineFixture {};
 TEST_F(FacebookChangeTest, BothSidesShowTheirAccountWithTheVipTwiceAndNoDiamonds) {
     auto* panel = platform::SceneObject::Create("Change")->AddComponent<FacebookChange>();
     std::vector<std::string> seen;
-    for (auto* side : {&panel->_Old, &panel->_New}) {
-        side->_OnnickNameEvent.AddListener([&](const std::string& s) { seen.push_back(s); });
-        side->_OnVipEvent.AddListener([&](const int32_t& v) { seen.push_back("vip" + std::to_string(v)); });
-        side->_OnVipBarEvent.AddListener([&](const int32_t& v) { seen.push_back("bar" + std::to_string(v)); });
-        side->_OnpCoinEvent.AddListener([&](const int32_t& v) { seen.push_back("p" + std::to_string(v)); });
-    }
+    auto name = [&](const std::string& s) { seen.push_back(s); };
+    auto vip = [&](const int32_t& v) { seen.push_back("vip" + std::to_string(v)); };
+    auto bar = [&](const int32_t& v) { seen.push_back("bar" + std::to_string(v)); };
+    auto coin = [&](const int32_t& v) { seen.push_back("p" + std::to_string(v)); };
+    panel->_OnOldnickNameEvent.AddListener(name);
+    panel->_OnOldVipEvent.AddListener(vip);
+    panel->_OnOldVipBarEvent.AddListener(bar);
+    panel->_OnOldpCoinEvent.AddListener(coin);
+    panel->_OnNewnickNameEvent.AddListener(name);
+    panel->_OnNewVipEvent.AddListener(vip);
+    panel->_OnNewVipBarEvent.AddListener(bar);
+    panel->_OnNewpCoinEvent.AddListener(coin);
     FacebookLoginChg change;
     change.oldData = {"Me", "", 3, 1, 10, 5, 99};
     change.newData = {"Other", "", 12, 4, 20, 6, 77};

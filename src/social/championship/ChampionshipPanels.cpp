@@ -10,6 +10,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/BackGroundMusicController.h"
+#include "foundation/widgets/DynamicScrollContent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "social/chat/ChatChannels.h"
@@ -73,7 +74,7 @@ void ChampionshipLayout::Initialize(const ChampionshipMainData& mainData) {
     _OnSloganEvent.Invoke(mainData.slogan);
     _ChampionshipTeamEvent.Invoke(mainData);
     _OnOtherRankEvent.Invoke(mainData.playerDatas);
-    if (mainData.selfData) _OnSelfRankEvent.Invoke(*mainData.selfData);
+    _OnSelfRankEvent.Invoke(mainData.selfData);
     _championshipMainData = mainData;
     _OnChampionshipDetalDataEvent.Invoke(mainData.championshipDetalData);
     remaining();
@@ -224,6 +225,11 @@ void ChampionshipRankLayout::InitializeAll(const std::vector<ChampionshipPlayerD
     _CurrentPlayerDatas = playerDatas;
     _OnInitialEvent.Invoke();
     _NoRecordEvent.Invoke(playerDatas.empty());
+    if (_DynamicScrollContent) {
+        // the recycled rows show the entries by their index: no pooled row besides them
+        ShowRecycled();
+        return;
+    }
     for (const auto& entry : playerDatas) {
         const std::string& name = entry.rank == 1   ? _rank1ObjectName
                                   : entry.rank == 2 ? _rank2ObjectName
@@ -233,17 +239,30 @@ void ChampionshipRankLayout::InitializeAll(const std::vector<ChampionshipPlayerD
     }
 }
 
+void ChampionshipRankLayout::ShowRecycled() {
+    _DynamicScrollContent->setElementCount(AnswerValueHeld<int32_t>(_CurrentPlayerDatas.size()));
+    _DynamicScrollContent->ReloadItmes();
+}
+
 void ChampionshipRankLayout::InitializeWithoutTop(const std::vector<ChampionshipPlayerData>& playerDatas) {
     _CurrentPlayerDatas.assign(
         playerDatas.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, playerDatas.size())), playerDatas.end());
     _OnInitialEvent.Invoke();
     _NoRecordEvent.Invoke(playerDatas.size() < 4);
+    if (_DynamicScrollContent) {
+        ShowRecycled();
+        return;
+    }
     for (const auto& entry : playerDatas)
         if (entry.rank < 1 || entry.rank > 3) AddRow(_rank4ObjectName, entry);
 }
 
 void ChampionshipRankLayout::Despawn() {
     for (auto* row : Rows()) row->Despawn();
+    if (_DynamicScrollContent) {
+        _DynamicScrollContent->setElementCount(0);
+        _DynamicScrollContent->ClearAllItems();
+    }
 }
 
 void ChampionshipTopRankLayout::InitializeTop(const std::vector<ChampionshipPlayerData>& playerDatas) {

@@ -72,7 +72,7 @@ class ChampionshipLayout : public platform::Component {
     StringEvent _OnSloganEvent;
     StringListEvent _OnCycleMarqueeEvent;
     ChampionshipPlayerDatasEvent _OnOtherRankEvent;
-    ChampionshipPlayerDataEvent _OnSelfRankEvent;
+    ChampionshipSelfDataEvent _OnSelfRankEvent;
     ChampionshipDetalDataEvent _OnChampionshipDetalDataEvent;
     ChampionshipMainDataEvent _ChampionshipTeamEvent;
 
@@ -97,6 +97,7 @@ class ChampionshipLayout : public platform::Component {
 };
 
 class ChampionshipRankLayout;
+class DynamicScrollContent;
 
 class ChampionshipPlayerElement : public platform::Component {
   public:
@@ -151,6 +152,9 @@ class ChampionshipRankLayout : public platform::Component {
     std::string _rank3ObjectName = "ChampionshipRank3";
     std::string _rank4ObjectName = "ChampionshipRank4";
     platform::Ref<platform::RectTransform> Rect;
+    // A recycling list that shows every entry, each row filled by its index (GetMessageData); none to
+    // take a row of the rank's template for each entry under Rect.
+    platform::Ref<DynamicScrollContent> _DynamicScrollContent;
     Event<> _OnInitialEvent;
     BoolEvent _NoRecordEvent;
     // The rows made for each entry (wired to their events by the scene), if set.
@@ -164,6 +168,7 @@ class ChampionshipRankLayout : public platform::Component {
 
   private:
     void AddRow(const std::string& templateName, const ChampionshipPlayerData& data);
+    void ShowRecycled();
     std::vector<ChampionshipPlayerData> _CurrentPlayerDatas;
 };
 

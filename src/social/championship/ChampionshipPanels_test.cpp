@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,26 @@ TEST(ChampionshipPanels, ProgressIsCutTowardZeroAndNeverDividesByZero) {
 }
 
 class ChampionshipPanelsTest : public platform::testing::EngineFixture {};
+
+// The own row follows each answer: a model without an own entry leaves it empty, not showing the last
+// one's rank.
+TEST_F(ChampionshipPanelsTest, TheOwnRowIsEmptiedByAnAnswerWithoutAnOwnEntry) {
+    auto* page = platform::SceneObject::Create("Page")->AddComponent<ChampionshipLayout>();
+    auto* own = platform::SceneObject::Create("Own")->AddComponent<ChampionshipPlayerElement>();
+    page->_OnSelfRankEvent.AddListener(
+        [own](const std::optional<ChampionshipPlayerData>& d) { own->Initialize(d ? &*d : nullptr); });
+    std::vector<std::string> seen;
+    own->_OnRankEvent.AddListener([&](const int32_t& r) { seen.push_back("rank " + std::to_string(r)); });
+    own->_OnNotRankEvent.AddListener([&](const bool& none) { seen.push_back(none ? "empty" : "ranked"); });
+    ChampionshipMainData d;
+    d.status = "open";
+    d.selfData = ChampionshipPanelsEntry(4, 10);
+    page->Initialize(d);
+    d.selfData.reset();
+    page->Initialize(d);
+    EXPECT_EQ(seen, (std::vector<std::string>{"rank 4", "ranked", "empty"}));
+    EXPECT_EQ(own->PlayerData().rank, ChampionshipPlayerData().rank);
+}
 
 TEST_F(ChampionshipPanelsTest, TheMarqueeCyclesAndTeamPagesWrap) {
     auto* o = platform::SceneObject::Create("Marquee");

@@ -86,6 +86,8 @@ class ChampionshipMainData {
 class ChampionshipRpcDataEvent : public Event<ChampionshipRpcData> {};
 class ChampionshipMainDataEvent : public Event<ChampionshipMainData> {};
 class ChampionshipPlayerDataEvent : public Event<ChampionshipPlayerData> {};
+// The own entry of an answer, none when the answer has none (the own row then shows no rank).
+class ChampionshipSelfDataEvent : public Event<std::optional<ChampionshipPlayerData>> {};
 class ChampionshipPlayerDatasEvent : public Event<std::vector<ChampionshipPlayerData>> {};
 class ChampionshipDetalDataEvent : public Event<ChampionshipDetalData> {};
 class ChampionshipTeamInfoEvent : public Event<ChampionshipTeamInfo> {};

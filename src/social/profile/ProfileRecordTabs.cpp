@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "platform/core/SceneObject.h"
@@ -113,22 +117,71 @@ void ProfileGameRecord::AddFakeData() {
 
 void ProfileGameRecord::AddFakeSpinRecord() {
     if (!GameProxy::IsExist() || !PlayerProxy::IsExist()) return;
-    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
-    if (_recordDateLimitCount >= 0 && records.size() >= static_cast<size_t>(_recordDateLimitCount) && !records.empty())
-        records.erase(records.begin());
-    const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
+    // the current bet of the player's room and sub-bet level, and twice that won
+    const std::optional<double> bet =
+        SlotsMachine::BetOf(GameProxy::Instance()->BetLevel(), GameProxy::Instance()->SubBetLevel());
+    if (!bet) {
+        Debug::LogError("[ProfileGameRecord] no bet of the current level to record");
+        return;
+    }
+    GameRecordDate r = RecordOfThisMachine();
+    r.Bet = platform::ToString(*bet, "0");
+    r.Win = platform::ToString(*bet * 2, "0");
+    r.Time = UTC::GetUtcTimeStamp(0);
+    Append(std::move(r));
+}
+#endif
+
+GameRecordDate ProfileGameRecord::RecordOfThisMachine() {
     GameRecordDate r;
     r.GameId = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : "";
     r.GameType = "Normal";
-    r.RoomType = seat.Room;
-    r.RoomNumber = seat.Number;
-    r.Bet = "100";
-    r.Win = "200";
-    r.Time = UTC::GetUtcTimeStamp(0);
-    records.push_back(std::move(r));
+    if (PlayerProxy::IsExist()) {
+        const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
+        r.RoomType = seat.Room;
+        r.RoomNumber = seat.Number;
+    }
+    return r;
+}
+
+void ProfileGameRecord::Append(GameRecordDate record) {
+    if (!GameProxy::IsExist()) return;
+    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
+    if (_recordDateLimitCount >= 0 && records.size() >= static_cast<size_t>(_recordDateLimitCount) && !records.empty())
+        records.erase(records.begin());
+    records.push_back(std::move(record));
     GameProxy::Instance()->GameRecordDates(std::move(records));
 }
-#endif
+
+void ProfileGameRecord::AddGameSpinRecord(const platform::Json& spinDate) {
+    GameRecordDate r = RecordOfThisMachine();
+    // the answer's amounts as it wrote them: a number in its shortest form, a text as it came
+    auto text = [&spinDate](const char* key) -> std::string {
+        const auto it = spinDate.find(key);
+        if (it == spinDate.end() || it->is_null()) return "";
+        if (it->is_string()) return it->get<std::string>();
+        if (const auto value = AnswerValue::Of<double>(*it)) return platform::ToString(*value);
+        return "";
+    };
+    r.Bet = text("totalBet");
+    r.Win = text("totalWin");
+    r.Time = AnswerValue::Read<int64_t>(spinDate, "time").value_or(0);
+    Append(std::move(r));
+}
+
+void ProfileGameRecord::AddScoreToLastRecord(double score) {
+    if (!GameProxy::IsExist()) return;
+    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
+    if (records.empty()) return;
+    records.back().Win = platform::ToString(score, "0");
+    GameProxy::Instance()->GameRecordDates(std::move(records));
+}
+
+void ProfileGameRecord::DestroyGameRecord() {
+    for (platform::Ref<platform::SceneObject>& row : _gameRecordObjects)
+        if (row) PrefabPool::Despawn(row.get());
+    _gameRecordObjects.clear();
+}
 
 // ---- the lucky-time rows ----
 

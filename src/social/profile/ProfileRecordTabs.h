@@ -12,6 +12,7 @@
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/data/Json.h"
 #include "platform/text/Color.h"
 #include "social/profile/ProfileRequestGate.h"
 
@@ -61,6 +62,19 @@ class ProfileGameRecord : public platform::Component {
     void AddFakeData();
     void AddFakeSpinRecord();
 #endif
+    // Appends the record of a spin answer ("totalBet", "totalWin", "time") of the player's machine; past
+    // `_recordDateLimitCount` records the oldest goes.
+    void AddGameSpinRecord(const platform::Json& spinDate);
+    // Writes `score` (no decimals) as the last record's win; nothing without records.
+    void AddScoreToLastRecord(double score);
+    // Hands the rows of `_gameRecordObjects` back to their pool and forgets them.
+    void DestroyGameRecord();
+    std::vector<platform::Ref<platform::SceneObject>> _gameRecordObjects;
+
+  private:
+    // A record of the player's machine: its game, "Normal", its room and number.
+    static GameRecordDate RecordOfThisMachine();
+    void Append(GameRecordDate record);
 };
 
 // A row of the lucky-time list.
