@@ -223,7 +223,18 @@ void FishMachineProxy::ClickAddBetValue(int32_t index, int32_t isAdd) {
 void FishMachineProxy::GetPowerBetValueEvent() {
     const auto* seat = OwnerPlayInfo();
     if (!seat) return;
-    _OnPreviewPowerCannonBet.Invoke(seat->betData.betValue * seat->betData.powerCannonBet);
+    // the bet and its weight come from the table's answer: only positive ones preview, and only a product
+    // that fits
+    const UseBetData& bet = seat->betData;
+    std::optional<int64_t> preview;
+    if (bet.betValue > 0 && bet.powerCannonBet > 0)
+        preview = AnswerValue::Product<int64_t>(bet.betValue, bet.powerCannonBet);
+    if (!preview) {
+        Debug::LogError(platform::Format("[LOG_ERROR] power cannon: no preview for bet {0} at weight {1}", bet.betValue,
+                                         bet.powerCannonBet));
+        return;
+    }
+    _OnPreviewPowerCannonBet.Invoke(*preview);
 }
 
 void FishMachineProxy::BulletCountFromAnswer(int32_t seat, const platform::Json& answer, const char* where) {
@@ -332,9 +343,9 @@ bool FishMachineProxy::ReadPlayerEntry(const platform::Json& entry, FishMachineP
             "[LOG_ERROR] player entry: no fish coins; seat {0} shows the coins held for its player", seat));
     }
     info.avatarUrl = J::GetString(entry, "avatar");
-    info.betData.betLevel = J::GetInt(entry, "betLevel");
-    info.betData.betValue = J::GetLong(entry, "bet");
-    info.betData.powerCannonBet = J::GetInt(entry, "betWeights");
+    AnswerValue::Keep(entry, "betLevel", info.betData.betLevel);
+    AnswerValue::Keep(entry, "bet", info.betData.betValue);
+    AnswerValue::Keep(entry, "betWeights", info.betData.powerCannonBet);
     info.IsLockTarget = J::GetString(entry, "lockStatus") == "1";
     info.role = std::to_string(seat);
     return true;

@@ -1,7 +1,9 @@
 // The shot results of every seat: the records and typed events of a shot's special weapon, of each fish
 // hit and each of its features, the own seat's competition data, and the prop-card results; and the new
 // status of a hit fish applied to its scene component.
+#include <optional>
 #include <random>
+#include <string>
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
@@ -10,6 +12,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/http/RpcServices.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -30,6 +33,19 @@ int32_t ShotActType(const std::string& text) {
 int64_t ShotWin(const platform::Json& dic, const char* key) {
     int64_t v = J::GetLong(dic, key);
     return v > 0 ? v : 0;
+}
+
+// The coins a won weapon shows: its bet times its multiple, when both are positive and the product fits;
+// nothing otherwise (a weapon without either key shows no coins rather than a made-up 1).
+std::optional<int64_t> WeaponShownCoins(const platform::Json& weapon) {
+    std::optional<int64_t> bet = AnswerValue::Read<int64_t>(weapon, "betFishCoins");
+    std::optional<int64_t> mag = AnswerValue::Read<int64_t>(weapon, "mag");
+    std::optional<int64_t> shown;
+    if (bet && mag && *bet > 0 && *mag > 0) shown = AnswerValue::Product(*bet, *mag);
+    if (!shown && (bet || mag))
+        Debug::LogError(platform::Format("[LOG_ERROR] shot result: a weapon's bet {0} times {1} shows no coins",
+                                         bet ? std::to_string(*bet) : "none", mag ? std::to_string(*mag) : "none"));
+    return shown;
 }
 
 // A new unique id in the 36-character hyphenated form.
@@ -213,8 +229,7 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
                         r.getWPAmount = J::GetInt(*weapon, "amount");
                         r.getWPAmountShotting = J::GetInt(*weapon, "amtOfShooting");
                         r.weaponFireRemainingAmount = r.getWPAmount;
-                        int64_t shown = J::GetLong(*weapon, "betFishCoins") * J::GetLong(*weapon, "mag");
-                        if (shown > 0) r.defaultShowFishCoins = shown;
+                        if (std::optional<int64_t> shown = WeaponShownCoins(*weapon)) r.defaultShowFishCoins = *shown;
                         if (const platform::Json* extra = ShotField(*weapon, "extra")) r.extra = *extra;
                     }
                     int32_t v = ShotActType(r.actType);
@@ -318,8 +333,7 @@ void FishMachineProxy::ReceiveSpecialResult(const platform::Json& resultDic) {
                 r.getWPAmount = J::GetInt(*weapon, "amount");
                 r.getWPAmountShotting = J::GetInt(*weapon, "amtOfShooting");
                 r.weaponFireRemainingAmount = r.getWPAmount;
-                int64_t shown = J::GetLong(*weapon, "betFishCoins") * J::GetLong(*weapon, "mag");
-                if (shown > 0) r.defaultShowFishCoins = shown;
+                if (std::optional<int64_t> shown = WeaponShownCoins(*weapon)) r.defaultShowFishCoins = *shown;
                 if (const platform::Json* extra = ShotField(*weapon, "extra")) r.extra = *extra;
             }
             r.checkRewardType = r.SpecType;
