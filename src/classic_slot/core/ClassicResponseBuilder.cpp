@@ -279,8 +279,9 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
 
     response->ServerTotalScore = BuilderNumber(data, "totalWin");
     double total = 0;
-    for (const auto& l : *response->LinePayResults) total += l.PayPrize.Prize;
-    for (const auto& s : *response->ScatterPayResults) total += s.PayPrize.Prize;
+    for (const auto& l : *response->LinePayResults) AnswerValue::Add<double>(total, l.PayPrize.Prize, "a sum of wins");
+    for (const auto& s : *response->ScatterPayResults)
+        AnswerValue::Add<double>(total, s.PayPrize.Prize, "a sum of wins");
     if (response->AllWaysPayResults)
         for (const auto& w : *response->AllWaysPayResults) total += w.PayPrize.Prize * w.Multiple;
     total += response->AllOfAKindPayResult->AllOfAKindPrize.Prize + response->MixedKindPayResult->MixedKindPrize.Prize;

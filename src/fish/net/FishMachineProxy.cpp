@@ -97,7 +97,7 @@ platform::Routine FishMachineProxy::RefreshDirectorLoop() {
 // ---- seat queries ----
 
 int32_t FishMachineProxy::SeatFromServer(const platform::Json& dic, const char* where) const {
-    int32_t server = J::GetInt(dic, "seatNumber");
+    const int32_t server = AnswerValue::Read<int32_t>(dic, "seatNumber").value_or(0);  // 0: no seat
     int32_t seat = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(server);
     if (seat < 0 || seat >= _playerMaxCount) {
         Debug::LogError(platform::Format("[LOG_ERROR] {0}: seat number {1} is not a seat of the table", where,
@@ -129,8 +129,8 @@ double FishMachineProxy::PlayerCurrentScore(int32_t index) const {
 double FishMachineProxy::CurrentScore(int32_t index) const {
     const auto* seat = GetPlayInfoByIndex(index);
     if (!seat) return 0;
-    double playable = seat->currentScore - seat->keepScore;
-    return playable > 0 ? playable : 0;
+    std::optional<double> playable = AnswerValue::Difference(seat->currentScore, seat->keepScore);
+    return playable && *playable > 0 ? *playable : 0;
 }
 
 bool FishMachineProxy::IsKeepingScore(int32_t index) const {
@@ -226,6 +226,7 @@ void FishMachineProxy::GetPowerBetValueEvent() {
     // the bet and its weight come from the table's answer: only positive ones preview, and only a product
     // that fits
     const UseBetData& bet = seat->betData;
+    if (bet.betValue == 0) return;  // no bet yet
     std::optional<int64_t> preview;
     if (bet.betValue > 0 && bet.powerCannonBet > 0)
         preview = AnswerValue::Product<int64_t>(bet.betValue, bet.powerCannonBet);
@@ -359,15 +360,15 @@ void FishMachineProxy::RaiseWeapons(const platform::Json& entry, int32_t seat, b
         if (!weapon.is_object()) continue;
         ShotResultResponse r;
         r.clientSeatNumber = seat;
-        r.getWPAmount = J::GetInt(weapon, "amount") - J::GetInt(weapon, "amtOfFired");
+        r.getWPAmount = ShotResultResponse::Remaining(weapon, "amount", "amtOfFired");
         r.SpecType = r.actType = J::GetString(weapon, "weaponType");
         r.SpecIndex = r.actSpecId = J::GetString(weapon, "specId");
-        int64_t defaultWin = J::GetLong(weapon, "weaponDefaultWinFishCoins");
+        const int64_t defaultWin = AnswerValue::Read<int64_t>(weapon, "weaponDefaultWinFishCoins").value_or(0);
         r.weaponDefaultWinFishCoins = defaultWin > 0 ? defaultWin : 0;
-        int64_t totalWin = J::GetLong(weapon, "totalWinFishCoins");
+        const int64_t totalWin = AnswerValue::Read<int64_t>(weapon, "totalWinFishCoins").value_or(0);
         r.totalWinFishCoins = r.fishCoins = totalWin > 0 ? totalWin : 0;
         r.getWPuk = r.checkUk = J::GetString(weapon, "uk");
-        r.betFishCoins = J::GetLong(weapon, "betFishCoins");
+        AnswerValue::Keep(weapon, "betFishCoins", r.betFishCoins);
         r.isSpecialWeaponReady = true;
         if (fromEntryData) {
             r.weaponFireRemainingAmount = r.getWPAmount;
@@ -398,7 +399,8 @@ void FishMachineProxy::ReceivePlayersDataEntryInit(const platform::Json& resultD
             if (seat >= 0) _OwnerFortIndex = seat;
             _fishMachineInfo.FishRoomId = J::GetString(*me, "tableId");
             exchange = J::GetBool(*me, "exchangeCoins");
-            _OnPowerCannonInit.Invoke(J::GetInt(*me, "betWeights"));
+            if (std::optional<int32_t> weight = AnswerValue::Read<int32_t>(*me, "betWeights"); weight && *weight > 0)
+                _OnPowerCannonInit.Invoke(*weight);
         }
         _OnSeatHoldInit.Invoke(resultDic);
         _OnSeatGroupInit.Invoke();
@@ -533,9 +535,9 @@ void FishMachineProxy::ReceiveBulletRefund(const platform::Json& resultDic) {
         const platform::Json& weapon = (*list)[0];
         ShotResultResponse r;
         r.clientSeatNumber = seat;
-        r.weaponAmount = J::GetInt(weapon, "amount");
-        r.weaponAmountShotting = J::GetInt(weapon, "amtOfShooting");
-        r.getWPAmount = r.weaponAmount - J::GetInt(weapon, "amtOfFired");
+        AnswerValue::Keep(weapon, "amount", r.weaponAmount);
+        AnswerValue::Keep(weapon, "amtOfShooting", r.weaponAmountShotting);
+        r.getWPAmount = ShotResultResponse::Remaining(weapon, "amount", "amtOfFired");
         r.uk = J::GetString(weapon, "uk");
         r.SpecIndex = J::GetString(weapon, "specId");
         _OnRefundSpecialWeaponCount.Invoke(r);

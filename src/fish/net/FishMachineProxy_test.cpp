@@ -226,9 +226,9 @@ TEST_F(FishMachineProxyTest, ASeatNumberOutsideTheTableIsLoggedAndIgnored) {
     EXPECT_TRUE(scores.empty());
     EXPECT_TRUE(LoggedError("seat number 5 is not a seat of the table"));
     EXPECT_TRUE(LoggedError("seat number 9 is not a seat of the table"));
-    // A value of the wrong kind ends the event's handling, logged, and never leaves the handler.
+    // A seat number of the wrong kind is no seat: logged, and the entry is ignored.
     proxy->ReceiveOtherPlayersEntry(Json{{"playerInfo", {{"seatNumber", "two"}}}});
-    EXPECT_TRUE(LoggedError("ReceiveOtherPlayersEntry: unreadable event data"));
+    EXPECT_TRUE(LoggedError("seat number two is not a seat of the table"));
     EXPECT_EQ(proxy->PlayerCount(), 0);
 }
 

@@ -46,6 +46,15 @@ class AnswerValue {
     // bits (1e300, 2^63), so that no cast meets a value its type cannot hold.
     static std::optional<int64_t> Whole(double value);
 
+    // A whole number already read from an answer, in the narrower T when T holds it; nothing otherwise
+    // (6000000000 for int32_t), so that no cast meets a value its type cannot hold.
+    template <class T, class F>
+    static std::optional<T> Fit(F value) {
+        static_assert(std::is_integral_v<T> && std::is_integral_v<F>, "Fit narrows whole numbers");
+        if (!std::in_range<T>(value)) return std::nullopt;
+        return static_cast<T>(value);
+    }
+
     // A number already read from an answer narrowed to a float, for a caller that shows it or hands it on as
     // one; nothing when it is not finite or beyond a float's range (1e300 would become an infinity), so the
     // caller keeps what it shows. Of<float> and Read<float> read a member by this rule.
@@ -80,6 +89,32 @@ class AnswerValue {
             return Checked(a, b, nullptr, [](T x, T y) { return x / y; });
         }
     }
+    // Adds `amount` to `total` (a sum of amounts from outside: a win to the round's total), when the sum
+    // fits (see Sum); otherwise `total` keeps its value, a log line names `what`, and the result is false.
+    template <class T>
+    static bool Add(T& total, T amount, std::string_view what) {
+        std::optional<T> sum = Sum(total, amount);
+        if (!sum) {
+            LogRefused(what, static_cast<double>(total), static_cast<double>(amount));
+            return false;
+        }
+        total = *sum;
+        return true;
+    }
+    // The same for a difference taken off `total`.
+    template <class T>
+    static bool Subtract(T& total, T amount, std::string_view what) {
+        std::optional<T> difference = Difference(total, amount);
+        if (!difference) {
+            LogRefused(what, static_cast<double>(total), -static_cast<double>(amount));
+            return false;
+        }
+        total = *difference;
+        return true;
+    }
+    // The log line of a refused sum.
+    static void LogRefused(std::string_view what, double total, double amount);
+
     // The sum of amounts, in order; nothing as soon as a partial sum does not fit (see Sum).
     template <class T>
     static std::optional<T> Total(const std::vector<T>& amounts) {
