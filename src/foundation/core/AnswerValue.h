@@ -115,6 +115,14 @@ class AnswerValue {
     // The log line of a refused sum.
     static void LogRefused(std::string_view what, double total, double amount);
 
+    // The amount a count-up shows at `fraction` (0 to 1) of its way from `from` to `to`, both from outside;
+    // nothing when the way does not fit (see Difference), so the caller shows `to` at once.
+    static std::optional<double> Between(double from, double to, double fraction) {
+        std::optional<double> way = Difference(to, from);
+        if (!way) return std::nullopt;
+        return Sum(from, *way * fraction);
+    }
+
     // The sum of amounts, in order; nothing as soon as a partial sum does not fit (see Sum).
     template <class T>
     static std::optional<T> Total(const std::vector<T>& amounts) {

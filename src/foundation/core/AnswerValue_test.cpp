@@ -206,4 +206,6 @@ TEST(AnswerValue, CheckedArithmeticRefusesAResultThatDoesNotFit) {
     EXPECT_EQ(AnswerValue::Quotient(1.0, 0.0), std::nullopt);
     EXPECT_EQ(AnswerValue::Quotient(1.0, 4.0), 0.25);
     EXPECT_EQ(AnswerValue::Difference(-AnswerValue::kLargestWhole, 2.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Between(100.0, 200.0, 0.25), 125.0);
+    EXPECT_EQ(AnswerValue::Between(-1e300, 1e300, 0.5), std::nullopt);
 }
