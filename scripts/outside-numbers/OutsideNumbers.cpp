@@ -3,12 +3,17 @@
 // that are read by a raw accessor of the JSON type or converted by a narrowing cast outside the checked
 // reader.
 //
-// For each unit it writes lines of four kinds to stdout:
+// For each unit it writes lines of five kinds to stdout:
 //   S <symbol>                    the symbol holds a number read from outside
-//   D <symbol> <symbol>           the first symbol takes a value that depends on the second
+//   D <symbol> <symbol> <road>    the first symbol takes a value that depends on the second, by that road
+//                                 (flow, override, callback, binding, constructor, aggregate, out-parameter,
+//                                 find)
 //   C <file:line:col> <what> | <symbol>... [| outside]
 //                                 a narrowing conversion, with the symbols its operand depends on
-//   A <file:line:col> <what>      a raw accessor of the JSON type used for a number
+//   A <file:line:col> <what>      a raw accessor of the JSON type used for a number, or a reader that gives
+//                                 -1 (or 0) for a missing or unreadable value
+//   X <file:line:col> <what> | <symbol>... [| outside] || <symbol>... [| outside]
+//                                 arithmetic on two operands, with the symbols each depends on
 // A symbol names a field ("F:Class::field"), a variable outside a function ("G:name"), a local variable
 // ("L:file:line:col"), a function's result ("R:function/arity") or its parameter ("P:function/arity#i").
 // The script joins the units' facts: a conversion is of an outside number when one of its symbols is
@@ -41,12 +46,22 @@ llvm::cl::opt<std::string> rootOption("root", llvm::cl::desc("the source folder"
 
 std::string root;  // with a trailing slash
 
-// The files of the checked reader and of the platform's data layer: their functions are the sources of
-// outside numbers, and their own reads and casts are not checked.
+// The files of the checked reader and of the platform layer: their own reads, casts and sums are not
+// checked.
 bool IsReaderFile(llvm::StringRef rel) {
     return rel.startswith("src/platform/") || rel.startswith("src/foundation/core/AnswerValue") ||
            rel.startswith("src/foundation/core/JsonValue") || rel.startswith("src/foundation/core/SafeJsonRead.") ||
            rel.startswith("src/foundation/core/JsonConvert.") || rel.startswith("src/foundation/core/JsonErrors.");
+}
+
+// The files whose functions give numbers from outside: the checked reader and the platform's data layer
+// (decoded answers, the connection, stored files). The rest of the platform (time, animation, layout)
+// gives the engine's own numbers, followed like the client's.
+bool IsSourceFile(llvm::StringRef rel) {
+    if (rel.startswith("src/platform/"))
+        return rel.startswith("src/platform/data/") || rel.startswith("src/platform/net/") ||
+               rel.startswith("src/platform/store/");
+    return IsReaderFile(rel);
 }
 
 class Facts : public RecursiveASTVisitor<Facts> {
@@ -76,14 +91,92 @@ class Facts : public RecursiveASTVisitor<Facts> {
 
     bool VisitVarDecl(VarDecl* var) {
         if (isa<ParmVarDecl>(var) || !var->hasInit()) return true;
-        Assign(SymbolOf(var), var->getInit());
+        std::string symbol = SymbolOf(var);
+        Assign(symbol, var->getInit(), isa<DecompositionDecl>(var) ? "binding" : "flow");
+        // an iterator of a container: a write through it reaches the container
+        if (const auto* call = dyn_cast<CXXMemberCallExpr>(var->getInit()->IgnoreImplicit()))
+            if (IsIteratorSearch(call))
+                if (std::string container = TargetOf(call->getImplicitObjectArgument()); !container.empty())
+                    Edge(container, symbol, "find");
         return true;
+    }
+
+    // The element of a range-for takes the range's values.
+    bool VisitCXXForRangeStmt(CXXForRangeStmt* loop) {
+        if (VarDecl* var = loop->getLoopVariable())
+            Assign(SymbolOf(var), loop->getRangeInit(), isa<DecompositionDecl>(var) ? "binding" : "flow");
+        return true;
+    }
+
+    // An override takes the arguments of a call through the method it overrides, and such a call gives
+    // what the override returns.
+    bool VisitCXXMethodDecl(CXXMethodDecl* method) {
+        for (const CXXMethodDecl* base : method->overridden_methods()) {
+            for (unsigned i = 0; i < method->getNumParams() && i < base->getNumParams(); ++i)
+                Edge(ParamOf(method, i), ParamOf(base, i), "override");
+            Edge(ResultOf(base), ResultOf(method), "override");
+        }
+        return true;
+    }
+
+    // A constructor's member initializers and a field's default initializer write the field.
+    bool VisitCXXConstructorDecl(CXXConstructorDecl* ctor) {
+        for (const CXXCtorInitializer* init : ctor->inits())
+            if (init->isMemberInitializer() && init->isWritten())
+                Assign(SymbolOf(init->getMember()), init->getInit(), "constructor");
+        return true;
+    }
+
+    bool VisitFieldDecl(FieldDecl* field) {
+        if (field->hasInClassInitializer() && field->getInClassInitializer())
+            Assign(SymbolOf(field), field->getInClassInitializer(), "constructor");
+        return true;
+    }
+
+    // A constructor of the client called with arguments: its parameters take them.
+    bool VisitCXXConstructExpr(CXXConstructExpr* construct) {
+        const CXXConstructorDecl* ctor = construct->getConstructor();
+        if (!ctor) return true;
+        llvm::StringRef file = RelativeFile(ctor->getLocation());
+        if (file.empty() || IsSourceFile(file)) return true;
+        for (unsigned i = 0; i < construct->getNumArgs() && i < ctor->getNumParams(); ++i)
+            Assign(ParamOf(ctor, i), construct->getArg(i), "constructor");
+        return true;
+    }
+
+    // An aggregate written by a braced list (or a parenthesized one): each field takes its element.
+    bool VisitInitListExpr(InitListExpr* list) {
+        InitListExpr* semantic = list->isSemanticForm() ? list : list->getSemanticForm();
+        if (!semantic) semantic = list;
+        std::vector<Expr*> inits(semantic->inits().begin(), semantic->inits().end());
+        AggregateFields(semantic->getType(), inits);
+        return true;
+    }
+
+    bool VisitCXXParenListInitExpr(CXXParenListInitExpr* list) {
+        std::vector<Expr*> inits(list->getInitExprs().begin(), list->getInitExprs().end());
+        AggregateFields(list->getType(), inits);
+        return true;
+    }
+
+    void AggregateFields(QualType type, const std::vector<Expr*>& inits) {
+        if (type.isNull() || type->isDependentType()) return;
+        const auto* record = type->getAsCXXRecordDecl();
+        if (!record || !record->hasDefinition() || RelativeFile(record->getLocation()).empty()) return;
+        if (record->isUnion()) return;
+        size_t i = record->getNumBases();
+        for (const FieldDecl* field : record->fields()) {
+            if (field->isUnnamedBitfield()) continue;
+            if (i >= inits.size()) break;
+            Assign(SymbolOf(field), inits[i++], "aggregate");
+        }
     }
 
     // A pointer to a field (&Row::win) is how a record's reader names the field it fills from a decoded
     // answer: such a field holds an outside number.
     bool VisitUnaryOperator(UnaryOperator* op) {
         if (op->getOpcode() != UO_AddrOf) return true;
+        if (EngineOwn(op->getBeginLoc())) return true;
         if (const auto* ref = dyn_cast<DeclRefExpr>(op->getSubExpr()->IgnoreParens()))
             if (const auto* field = dyn_cast<FieldDecl>(ref->getDecl())) Source(SymbolOf(field));
         return true;
@@ -91,7 +184,44 @@ class Facts : public RecursiveASTVisitor<Facts> {
 
     bool VisitBinaryOperator(BinaryOperator* op) {
         if (op->isAssignmentOp()) Assign(TargetOf(op->getLHS()), op->getRHS());
+        Arithmetic(op);
         return true;
+    }
+
+    // `x += y` computes in the wider type and writes the result back narrowed: int32_t += int64_t,
+    // float += double, int16_t += int32_t.
+    bool VisitCompoundAssignOperator(CompoundAssignOperator* op) {
+        if (!InScope(op->getBeginLoc())) return true;
+        std::string what = Narrowing(op->getComputationResultType(), op->getLHS()->getType());
+        if (what.empty()) return true;
+        Conversion(op->getOperatorLoc(), "compound assignment " + what, op);
+        return true;
+    }
+
+    // `a * b`, `a + b`, `a - b` (and / and % of integers, and their compound forms) on numbers: a fact
+    // with what each side depends on; the script flags the site when both sides hold a number from outside.
+    void Arithmetic(const BinaryOperator* op) {
+        BinaryOperatorKind kind = op->getOpcode();
+        if (op->isCompoundAssignmentOp()) kind = BinaryOperator::getOpForCompoundAssignment(kind);
+        if (kind != BO_Mul && kind != BO_Add && kind != BO_Sub && kind != BO_Div && kind != BO_Rem) return;
+        if (op->isTypeDependent() || op->isValueDependent() || !InScope(op->getOperatorLoc())) return;
+        QualType left = op->getLHS()->IgnoreParenImpCasts()->getType(), right = op->getRHS()->IgnoreParenImpCasts()->getType();
+        if (!IsNumber(left) || !IsNumber(right) || left->isEnumeralType() || right->isEnumeralType()) return;
+        QualType computed = op->isCompoundAssignmentOp() ? cast<CompoundAssignOperator>(op)->getComputationResultType()
+                                                         : op->getType();
+        if ((kind == BO_Div || kind == BO_Rem) && !computed->isIntegerType()) return;
+        Deps a, b;
+        Collect(op->getLHS(), a);
+        Collect(op->getRHS(), b);
+        if ((a.symbols.empty() && !a.outside) || (b.symbols.empty() && !b.outside)) return;
+        std::string line = "X " + Where(op->getOperatorLoc()) + " " + std::string(op->getOpcodeStr()) + " on " +
+                           computed.getAsString() + " |";
+        for (const std::string& symbol : a.symbols) line += " " + symbol;
+        if (a.outside) line += " | outside";
+        line += " ||";
+        for (const std::string& symbol : b.symbols) line += " " + symbol;
+        if (b.outside) line += " | outside";
+        Emit(line);
     }
 
     bool VisitReturnStmt(ReturnStmt* ret) {
@@ -112,7 +242,8 @@ class Facts : public RecursiveASTVisitor<Facts> {
         Expr* object = nullptr;
         if (auto* member = dyn_cast<CXXMemberCallExpr>(call)) object = member->getImplicitObjectArgument();
         if (IsJsonMethod(callee)) {
-            if (object && (name == "get_to") && call->getNumArgs() == 1) Source(TargetOf(call->getArg(0)));
+            if (object && (name == "get_to") && call->getNumArgs() == 1 && !EngineOwn(call->getBeginLoc()))
+                Source(TargetOf(call->getArg(0)));
             if (InScope(call->getBeginLoc()) && IsRawNumberRead(call, callee))
                 Site('A', call->getBeginLoc(), RawReadText(callee, call), {});
             return true;
@@ -121,14 +252,28 @@ class Facts : public RecursiveASTVisitor<Facts> {
             EventCall(call, name, TargetOf(object));
             return true;
         }
-        if (!file.empty() && IsReaderFile(file)) {
+        if (op && op->getOperator() == OO_Call && call->getNumArgs() >= 1 && IsStdFunction(call->getArg(0)->getType())) {
+            // a std::function called: the callables bound to it take the arguments
+            std::string function = TargetOf(call->getArg(0));
+            if (!function.empty())
+                for (unsigned i = 1; i < call->getNumArgs(); ++i)
+                    Assign("Fn:" + function + "#" + std::to_string(i - 1), call->getArg(i), "callback");
+            return true;
+        }
+        if (InScope(call->getBeginLoc()))
+            if (const char* reader = DefaultReader(callee, file))
+                Site('A', call->getBeginLoc(),
+                     std::string(reader) + " giving " + call->getType().getCanonicalType().getAsString() +
+                         " (a default for a missing or unreadable value, not the checked reader)",
+                     {});
+        if (!file.empty() && IsSourceFile(file)) {
             // out-parameters and the callbacks a reader hands its value to
             for (unsigned i = 0; i < call->getNumArgs(); ++i) {
                 const Expr* arg = call->getArg(i)->IgnoreParenImpCasts();
                 if (i < callee->getNumParams()) {
                     QualType type = callee->getParamDecl(i)->getType();
                     if (type->isLValueReferenceType() && !type->getPointeeType().isConstQualified() &&
-                        IsNumberLike(type->getPointeeType()))
+                        HoldsNumber(type->getPointeeType()))
                         Source(TargetOf(call->getArg(i)));
                 }
                 if (const auto* lambda = dyn_cast<LambdaExpr>(arg)) {
@@ -141,8 +286,16 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (!file.empty()) {
             // a function of the client: its parameters take the arguments
             unsigned first = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
-            for (unsigned i = first; i < call->getNumArgs(); ++i)
-                if (i - first < callee->getNumParams()) Assign(ParamOf(callee, i - first), call->getArg(i));
+            for (unsigned i = first; i < call->getNumArgs(); ++i) {
+                if (i - first >= callee->getNumParams()) continue;
+                std::string param = ParamOf(callee, i - first);
+                Assign(param, call->getArg(i));
+                // an out-parameter: what the function writes into it reaches the argument
+                QualType type = callee->getParamDecl(i - first)->getType();
+                if ((type->isLValueReferenceType() || type->isPointerType()) &&
+                    !type->getPointeeType().isConstQualified() && HoldsNumber(type->getPointeeType()))
+                    Edge(TargetOf(call->getArg(i)), param, "out-parameter");
+            }
             return true;
         }
         // a container of the standard library filled with a value
@@ -187,7 +340,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
             unsigned params = listener->getNumParams();
             unsigned offset = params > count ? params - count : 0;
             for (unsigned j = offset; j < params; ++j)
-                Emit("D " + ParamOf(listener, j) + " E:" + event + "#" + std::to_string(j - offset));
+                Edge(ParamOf(listener, j), "E:" + event + "#" + std::to_string(j - offset), "event");
         }
     }
 
@@ -221,6 +374,8 @@ class Facts : public RecursiveASTVisitor<Facts> {
     }
 
     bool shouldVisitLambdaBodies() const { return true; }
+    // a narrowing that only an instantiation shows (a template's T taken as int32_t)
+    bool shouldVisitTemplateInstantiations() const { return true; }
 
   private:
     struct Deps {
@@ -237,6 +392,13 @@ class Facts : public RecursiveASTVisitor<Facts> {
         name = name.drop_front(root.size());
         if (!name.startswith("src/")) return {};
         return name;
+    }
+
+    // A place in the platform's own code other than its data layer: a JSON value read there is one of the
+    // engine's assets (an animator's states), not an answer.
+    bool EngineOwn(SourceLocation loc) const {
+        llvm::StringRef rel = RelativeFile(loc);
+        return rel.startswith("src/platform/") && !IsSourceFile(rel);
     }
 
     bool InScope(SourceLocation loc) const {
@@ -282,19 +444,78 @@ class Facts : public RecursiveASTVisitor<Facts> {
         return false;
     }
 
-    // A number, or an optional one.
-    static bool IsNumberLike(QualType type) {
-        if (type.isNull()) return false;
+    // A number, or a value that holds numbers: an optional, a list, a map's values, a pair.
+    static bool HoldsNumber(QualType type, int depth = 0) {
+        if (type.isNull() || depth > 4) return false;
         type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
         if (IsNumber(type)) return true;
-        if (const auto* record = type->getAsCXXRecordDecl()) {
-            if (const auto* instance = dyn_cast<ClassTemplateSpecializationDecl>(record)) {
-                if (instance->getName() == "optional" && instance->getTemplateArgs().size() == 1 &&
-                    instance->getTemplateArgs()[0].getKind() == TemplateArgument::Type)
-                    return IsNumber(instance->getTemplateArgs()[0].getAsType());
-            }
+        if (const auto* array = dyn_cast<ConstantArrayType>(type.getTypePtr()))
+            return HoldsNumber(array->getElementType(), depth + 1);
+        const auto* instance = dyn_cast_or_null<ClassTemplateSpecializationDecl>(type->getAsCXXRecordDecl());
+        if (!instance || !instance->getIdentifier() || !instance->isInStdNamespace()) return false;
+        llvm::StringRef name = instance->getName();
+        if (name != "optional" && name != "vector" && name != "array" && name != "map" && name != "unordered_map" &&
+            name != "pair" && name != "deque" && name != "list" && name != "set" && name != "unordered_set" &&
+            name != "tuple")
+            return false;
+        for (const TemplateArgument& arg : instance->getTemplateArgs().asArray()) {
+            if (arg.getKind() == TemplateArgument::Type && HoldsNumber(arg.getAsType(), depth + 1)) return true;
+            if (arg.getKind() == TemplateArgument::Pack)
+                for (const TemplateArgument& inner : arg.pack_elements())
+                    if (inner.getKind() == TemplateArgument::Type && HoldsNumber(inner.getAsType(), depth + 1))
+                        return true;
         }
         return false;
+    }
+
+    static bool IsPlainChar(QualType type) {
+        const auto* builtin = dyn_cast<BuiltinType>(type.getCanonicalType().getTypePtr());
+        return builtin && (builtin->getKind() == BuiltinType::Char_S || builtin->getKind() == BuiltinType::Char_U);
+    }
+
+    static bool IsStdFunction(QualType type) {
+        if (type.isNull()) return false;
+        type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        const auto* record = type->getAsCXXRecordDecl();
+        return record && record->getIdentifier() && record->getName() == "function" && record->isInStdNamespace();
+    }
+
+    // The parameter count of a std::function's signature.
+    static unsigned FunctionArity(QualType type) {
+        type = type.getCanonicalType().getNonReferenceType().getUnqualifiedType();
+        const auto* instance = dyn_cast_or_null<ClassTemplateSpecializationDecl>(type->getAsCXXRecordDecl());
+        if (!instance || instance->getTemplateArgs().size() != 1 ||
+            instance->getTemplateArgs()[0].getKind() != TemplateArgument::Type)
+            return 0;
+        if (const auto* proto = instance->getTemplateArgs()[0].getAsType()->getAs<FunctionProtoType>())
+            return proto->getNumParams();
+        return 0;
+    }
+
+    // The readers of the checked layer that give a fixed default (-1, or 0) for a key that is missing, null
+    // or does not convert: that default reaches state as if the answer had sent it.
+    static const char* DefaultReader(const FunctionDecl* callee, llvm::StringRef file) {
+        if (!callee->getIdentifier() || !IsNumber(callee->getReturnType())) return nullptr;
+        llvm::StringRef name = callee->getName();
+        std::string owner;
+        if (const auto* context = dyn_cast<NamedDecl>(callee->getDeclContext()))
+            owner = context->getQualifiedNameAsString();
+        if (owner == "JsonValueCheck" &&
+            (name == "GetInt" || name == "GetLong" || name == "Getfloat" || name == "Getdouble"))
+            return "JsonValueCheck::Get (-1 when missing)";
+        if (owner == "SafeJsonRead" && name == "Number") return "SafeJsonRead::Number (-1 when missing)";
+        if (owner == "JsonValueTool::JsonValue" && name == "GetValue") return "JsonValue::GetValue (-1 when missing)";
+        if (owner == "RewardJson" && name == "Number") return "RewardJson::Number (0 when missing)";
+        (void)file;
+        return nullptr;
+    }
+
+    // A search of a container that gives an iterator into it.
+    static bool IsIteratorSearch(const CXXMemberCallExpr* call) {
+        const FunctionDecl* callee = call->getDirectCallee();
+        if (!callee || !callee->getIdentifier() || !call->getType()->isRecordType()) return false;
+        llvm::StringRef name = callee->getName();
+        return name == "find" || name == "lower_bound" || name == "upper_bound" || name == "begin" || name == "end";
     }
 
     bool IsRawNumberRead(const CallExpr* call, const FunctionDecl* callee) const {
@@ -325,8 +546,9 @@ class Facts : public RecursiveASTVisitor<Facts> {
         if (f->isRealFloatingType() && t->isEnumeralType()) return "from " + text;
         if (f->isRealFloatingType() && t->isRealFloatingType() && context_.getTypeSize(t) < context_.getTypeSize(f))
             return "from " + text;
-        if (f->isIntegerType() && t->isIntegerType() && !f->isEnumeralType() &&
-            context_.getTypeSize(t) < context_.getTypeSize(f) && context_.getTypeSize(f) >= 64)
+        // 64 bits to fewer, and 32 to 16 or 8 (a plain char is a text's character, not an amount)
+        if (f->isIntegerType() && t->isIntegerType() && !f->isEnumeralType() && !IsPlainChar(f) && !IsPlainChar(t) &&
+            context_.getTypeSize(t) < context_.getTypeSize(f) && context_.getTypeSize(f) >= 32)
             return "from " + text;
         return {};
     }
@@ -360,6 +582,13 @@ class Facts : public RecursiveASTVisitor<Facts> {
             if (var->isLocalVarDecl() && !var->isStaticLocal()) return "L:" + Where(var->getLocation());
             return "G:" + var->getQualifiedNameAsString();
         }
+        // a name of a structured binding: the field it names, or the whole value it takes apart
+        if (const auto* binding = dyn_cast<BindingDecl>(decl)) {
+            if (const auto* member = dyn_cast_or_null<MemberExpr>(binding->getBinding()))
+                if (const auto* field = dyn_cast<FieldDecl>(member->getMemberDecl()))
+                    if (!RelativeFile(field->getLocation()).empty()) return SymbolOf(field);
+            if (const ValueDecl* whole = binding->getDecomposedDecl()) return SymbolOf(whole);
+        }
         return {};
     }
 
@@ -368,7 +597,11 @@ class Facts : public RecursiveASTVisitor<Facts> {
         expr = expr->IgnoreParenImpCasts();
         if (const auto* ref = dyn_cast<DeclRefExpr>(expr)) return SymbolOf(ref->getDecl());
         if (const auto* member = dyn_cast<MemberExpr>(expr)) {
-            if (isa<FieldDecl>(member->getMemberDecl())) return SymbolOf(member->getMemberDecl());
+            if (isa<FieldDecl>(member->getMemberDecl())) {
+                // a field of the standard library's types (a pair's second): the object that holds it
+                if (RelativeFile(member->getMemberDecl()->getLocation()).empty()) return TargetOf(member->getBase());
+                return SymbolOf(member->getMemberDecl());
+            }
             return {};
         }
         if (const auto* unary = dyn_cast<UnaryOperator>(expr)) return TargetOf(unary->getSubExpr());
@@ -397,9 +630,18 @@ class Facts : public RecursiveASTVisitor<Facts> {
                 std::string symbol = SymbolOf(var);
                 if (!symbol.empty()) out.symbols.insert(symbol);
             }
+            if (const auto* binding = dyn_cast<BindingDecl>(ref->getDecl())) {
+                std::string symbol = SymbolOf(binding);
+                if (!symbol.empty()) out.symbols.insert(symbol);
+            }
             return;
         }
         if (const auto* member = dyn_cast<MemberExpr>(expr)) {
+            if (isa<FieldDecl>(member->getMemberDecl()) && RelativeFile(member->getMemberDecl()->getLocation()).empty()) {
+                // a field of the standard library's types (a pair's second, found by map.find()): its object
+                Collect(member->getBase(), out);
+                return;
+            }
             if (isa<FieldDecl>(member->getMemberDecl())) {
                 std::string symbol = SymbolOf(member->getMemberDecl());
                 if (!symbol.empty()) out.symbols.insert(symbol);
@@ -426,7 +668,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
                         if (!function) continue;
                         llvm::StringRef file = RelativeFile(function->getLocation());
                         if (file.empty()) continue;
-                        if (IsReaderFile(file))
+                        if (IsSourceFile(file))
                             out.outside = true;
                         else
                             out.symbols.insert(ResultOf(function));
@@ -440,14 +682,22 @@ class Facts : public RecursiveASTVisitor<Facts> {
                 const bool count =
                     callee->getIdentifier() &&
                     (callee->getName() == "size" || callee->getName() == "count" || callee->getName() == "max_size");
-                if (!count && (IsNumber(call->getType()) || IsText(call->getType()))) out.outside = true;
+                if (!count && (IsNumber(call->getType()) || IsText(call->getType())) && !EngineOwn(call->getBeginLoc()))
+                    out.outside = true;
                 return;
             }
             llvm::StringRef file = RelativeFile(callee->getLocation());
-            if (!file.empty() && IsReaderFile(file)) {
-                if (IsNumberLike(call->getType()) || IsText(call->getType())) out.outside = true;
+            if (!file.empty() && IsSourceFile(file)) {
+                if (HoldsNumber(call->getType()) || IsText(call->getType())) out.outside = true;
                 return;
             }
+            if (const auto* op = dyn_cast<CXXOperatorCallExpr>(call))
+                if (op->getOperator() == OO_Call && op->getNumArgs() >= 1 && IsStdFunction(op->getArg(0)->getType())) {
+                    if (std::string function = TargetOf(op->getArg(0)); !function.empty())
+                        out.symbols.insert("FnR:" + function);
+                    for (unsigned i = 1; i < op->getNumArgs(); ++i) Collect(op->getArg(i), out);
+                    return;
+                }
             if (!file.empty()) {
                 out.symbols.insert(ResultOf(callee));
                 return;
@@ -455,8 +705,10 @@ class Facts : public RecursiveASTVisitor<Facts> {
             if (callee->getIdentifier()) {
                 llvm::StringRef name = callee->getName();
                 if (name == "size" || name == "length" || name == "empty" || name == "capacity" || name == "count" ||
-                    name == "find" || name == "distance" || name == "strlen" || name == "time_since_epoch")
+                    name == "distance" || name == "strlen" || name == "time_since_epoch")
                     return;
+                // a text's find gives a place in it; a container's gives an iterator to what it holds
+                if (name == "find" && !call->getType()->isRecordType()) return;
             }
             // a distance between two iterators is a place in the client's own list
             if (const auto* op = dyn_cast<CXXOperatorCallExpr>(call))
@@ -471,14 +723,58 @@ class Facts : public RecursiveASTVisitor<Facts> {
             if (const auto* e = dyn_cast_or_null<Expr>(child)) Collect(e, out);
     }
 
-    void Assign(const std::string& target, const Expr* value) {
+    void Assign(const std::string& target, const Expr* value, const char* road = "flow") {
         if (target.empty() || !value || value->getType().isNull()) return;
         if (value->getType()->isBooleanType()) return;
+        if (IsStdFunction(value->getType())) {
+            BindCallable(target, value);
+            return;
+        }
         Deps deps;
         Collect(value, deps);
         if (deps.outside) Emit("S " + target);
-        for (const std::string& symbol : deps.symbols)
-            if (symbol != target) Emit("D " + target + " " + symbol);
+        for (const std::string& symbol : deps.symbols) Edge(target, symbol, road);
+    }
+
+    // A callable stored in the std::function `target`: a lambda or a function takes the arguments of its
+    // calls and gives their result; another std::function passes them on.
+    void BindCallable(const std::string& target, const Expr* value) {
+        const unsigned arity = FunctionArity(value->getType());
+        const Expr* e = value;
+        for (int guard = 0; guard < 8; ++guard) {
+            e = e->IgnoreParenImpCasts();
+            if (const auto* temp = dyn_cast<MaterializeTemporaryExpr>(e)) e = temp->getSubExpr();
+            else if (const auto* bind = dyn_cast<CXXBindTemporaryExpr>(e)) e = bind->getSubExpr();
+            else if (const auto* cast = dyn_cast<CastExpr>(e)) e = cast->getSubExpr();
+            else if (const auto* construct = dyn_cast<CXXConstructExpr>(e); construct && construct->getNumArgs() == 1)
+                e = construct->getArg(0);
+            else
+                break;
+        }
+        e = e->IgnoreParenImpCasts();
+        const FunctionDecl* callable = nullptr;
+        if (const auto* lambda = dyn_cast<LambdaExpr>(e)) callable = lambda->getCallOperator();
+        if (const auto* unary = dyn_cast<UnaryOperator>(e))
+            if (const auto* ref = dyn_cast<DeclRefExpr>(unary->getSubExpr()->IgnoreParens()))
+                callable = dyn_cast<FunctionDecl>(ref->getDecl());
+        if (const auto* ref = dyn_cast<DeclRefExpr>(e)) callable = dyn_cast<FunctionDecl>(ref->getDecl());
+        if (callable) {
+            for (unsigned j = 0; j < callable->getNumParams(); ++j)
+                Edge(ParamOf(callable, j), "Fn:" + target + "#" + std::to_string(j), "callback");
+            Edge("FnR:" + target, ResultOf(callable), "callback");
+            return;
+        }
+        if (IsStdFunction(e->getType())) {
+            std::string other = TargetOf(e);
+            if (other.empty() || other == target) return;
+            for (unsigned j = 0; j < arity; ++j)
+                Edge("Fn:" + other + "#" + std::to_string(j), "Fn:" + target + "#" + std::to_string(j), "callback");
+            Edge("FnR:" + target, "FnR:" + other, "callback");
+        }
+    }
+
+    void Edge(const std::string& target, const std::string& dep, const char* road) {
+        if (!target.empty() && !dep.empty() && target != dep) Emit("D " + target + " " + dep + " " + road);
     }
 
     void Source(const std::string& target) {

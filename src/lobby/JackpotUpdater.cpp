@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "lobby/JackpotProvider.h"
@@ -108,7 +109,9 @@ void JackpotUpdater::LerpJackpots(float ratio) {
             continue;
         }
         const double target = _NextJackpots[static_cast<size_t>(j)].jp;
-        current.jp = previous.jp > target ? target : previous.jp + (target - previous.jp) * static_cast<double>(ratio);
+        current.jp = previous.jp > target
+                         ? target
+                         : AnswerValue::Between(previous.jp, target, static_cast<double>(ratio)).value_or(target);
     }
 }
 

@@ -61,6 +61,7 @@
 #include "social/mail/FreeSpinBoxRequest.h"
 #include "social/mail/MailBoxPanels.h"
 #include "social/mail/MailChest.h"
+#include "social/mail/MailCollectAllRun.h"
 #include "social/mail/MailDownloadCtrl.h"
 #include "social/mail/MailPanels.h"
 #include "social/mail/MailProxy.h"
@@ -1227,12 +1228,7 @@ MailOpenPanel* BuildMailDetail(SceneObject& window, MailRequest* request, Ref<Ma
 
 // A run of the collect-all loop: while it runs, the collects' amounts add up for its summary instead of
 // each showing the chest (an answer's missing amount comes as -1 and adds nothing).
-struct LobbyWindowsCollectAllRun {
-    bool running = false;
-    double chip = 0;
-    double gold = 0;
-    int64_t diamond = 0;
-};
+using LobbyWindowsCollectAllRun = MailCollectAllRun;
 
 // The reward chest a collect shows: its amounts, the mail's title and one item view per item.
 void BuildMailChest(SceneObject& window, MailRequest* request, std::shared_ptr<LobbyWindowsCollectAllRun> run) {
@@ -1305,13 +1301,13 @@ void BuildMailCollectAll(SceneObject& window, MailProxy& mail, MailRequest* requ
                  [summaryObject] { summaryObject->SetActive(false); });
     if (request) {
         request->_OnCollectChip.AddPersistentListener(summary, [run](MailCollectAllPanel&, double v) {
-            if (run->running && v > 0) run->chip += v;
+            if (run->running) run->AddChip(v);
         });
         request->_OnCollectGold.AddPersistentListener(summary, [run](MailCollectAllPanel&, double v) {
-            if (run->running && v > 0) run->gold += v;
+            if (run->running) run->AddGold(v);
         });
         request->_OnCollectDiamond.AddPersistentListener(summary, [run](MailCollectAllPanel&, int64_t v) {
-            if (run->running && v > 0) run->diamond += v;
+            if (run->running) run->AddDiamond(v);
         });
     }
     if (!shell) return;

@@ -338,7 +338,7 @@ void BuildSampleBonusGame(platform::Scene& scene) {
             scoreFly->Play(static_cast<float>(bonus->BonusChooseData.Win));
         });
     pay->_OnWinPrize.AddPersistentListener(total, [shown](platform::Text& t, int64_t win) {
-        *shown += static_cast<double>(win);
+        AnswerValue::Add<double>(*shown, static_cast<double>(win), "a round's win");
         t.setText("WIN " + SampleBonusMoney(*shown));
     });
     pay->_OnStop.AddPersistentListener(current, &SlotModule::BonusCurrentPlayer::Play);
@@ -642,7 +642,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         run, &SlotModule::SlotModule_WheelRunPlayer::ClearOtherSymbolEffectAndUsedRank);
     auto shown = std::make_shared<double>(0);
     auto showWin = [shown, scoreFly](platform::Text& t, double win) {
-        *shown += win;
+        AnswerValue::Add<double>(*shown, win, "a round's win");
         t.setText("WIN " + SampleBonusMoney(*shown));
         // a win that no float holds (1e300) flies no number
         if (const std::optional<float> flown = AnswerValue::Float(win)) scoreFly->Play(*flown);

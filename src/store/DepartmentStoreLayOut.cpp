@@ -262,7 +262,8 @@ float DepartmentStorePlayerVIPStatus::BarRatio(const PlayerVIPStatus& status) {
     // the spans in fractions: a difference of two 64-bit points may pass 64 bits
     const double span = static_cast<double>(status.threshold) - static_cast<double>(status.preThreshold);
     if (span == 0) return 1.0f;
-    return static_cast<float>((static_cast<double>(status.vipPoint) - static_cast<double>(status.preThreshold)) / span);
+    const double done = static_cast<double>(status.vipPoint) - static_cast<double>(status.preThreshold);
+    return AnswerValue::Float(done / span).value_or(1.0f);
 }
 
 void DepartmentStorePlayerVIPStatus::OpenPlayerVIPStatus(const PlayerVIPStatus& status) {

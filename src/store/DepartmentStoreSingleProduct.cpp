@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/PrefabPool.h"
 #include "platform/text/Format.h"
@@ -73,7 +75,7 @@ void DepartmentStoreSingleProduct::CommonLayout(const CommonPack& pack) {
     auto includes = std::make_shared<CollectRewardData>();
     includes->Ticket = static_cast<double>(pack.ticket);
     includes->PremiumDays = pack.premiumDays;
-    includes->Vip = static_cast<int32_t>(std::clamp<int64_t>(pack.vipPoint, INT32_MIN, INT32_MAX));
+    if (std::optional<int32_t> vip = AnswerValue::Fit<int32_t>(pack.vipPoint)) includes->Vip = *vip;
     _OnSetProductFixedIncludesEvent.Invoke(includes);
     _OnSetProductBonusEvent.Invoke(pack.reward);
     _OnShowProductBonusEvent.Invoke(pack.reward && pack.reward->includes);

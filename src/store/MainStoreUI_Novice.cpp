@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/widgets/DynamicPageController.h"
 #include "platform/text/Format.h"
@@ -171,7 +173,7 @@ void MainStoreUI_Novice::SetPackData(const StorePackData& data, int32_t index) {
             break;
         }
     }
-    _vipPointEvent.Invoke(static_cast<int32_t>(std::clamp<int64_t>(data.vipPoint, INT32_MIN, INT32_MAX)));
+    if (std::optional<int32_t> vip = AnswerValue::Fit<int32_t>(data.vipPoint)) _vipPointEvent.Invoke(*vip);
     if (!data.bannerB.empty()) _bannerBEvent.Invoke(data.bannerB);
     if (!data.bannerS.empty()) _bannerSEvent.Invoke(data.bannerS);
     if (!data.infoDetail.empty()) _infoDetailEvent.Invoke(data.infoDetail);

@@ -1,7 +1,9 @@
 #include "store/MainStoreUI_PiggyBank.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -215,7 +217,8 @@ void MainStoreUI_PiggyBankTimer::OnInitial(int64_t expiration) {
     _OnInitial.Invoke();
     int64_t left64 = expiration - UTC::GetUtcTimeStamp();
     if (left64 <= 0) return;
-    int32_t left = static_cast<int32_t>(std::min<int64_t>(left64, INT32_MAX));
+    // a time beyond 32 bits of seconds is as good as never for the hint
+    const int32_t left = AnswerValue::Fit<int32_t>(left64).value_or(INT32_MAX);
     if (left > _HintTime) {
         _TimerStart.Invoke(left);
         _InFullStateEvent.Invoke(left);

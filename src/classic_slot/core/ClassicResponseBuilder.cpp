@@ -279,11 +279,15 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
 
     response->ServerTotalScore = BuilderNumber(data, "totalWin");
     double total = 0;
-    for (const auto& l : *response->LinePayResults) total += l.PayPrize.Prize;
-    for (const auto& s : *response->ScatterPayResults) total += s.PayPrize.Prize;
+    for (const auto& l : *response->LinePayResults) AnswerValue::Add<double>(total, l.PayPrize.Prize, "a sum of wins");
+    for (const auto& s : *response->ScatterPayResults)
+        AnswerValue::Add<double>(total, s.PayPrize.Prize, "a sum of wins");
     if (response->AllWaysPayResults)
-        for (const auto& w : *response->AllWaysPayResults) total += w.PayPrize.Prize * w.Multiple;
-    total += response->AllOfAKindPayResult->AllOfAKindPrize.Prize + response->MixedKindPayResult->MixedKindPrize.Prize;
+        for (const auto& w : *response->AllWaysPayResults)
+            AnswerValue::Add<double>(total, AnswerValue::Product<double>(w.PayPrize.Prize, w.Multiple).value_or(0),
+                                     "a sum of wins");
+    AnswerValue::Add<double>(total, response->AllOfAKindPayResult->AllOfAKindPrize.Prize, "a sum of wins");
+    AnswerValue::Add<double>(total, response->MixedKindPayResult->MixedKindPrize.Prize, "a sum of wins");
     response->TotalScore = total;
     response->_ResponseType = BackendType::Server;
     // the pairs: the window cells of their left symbols

@@ -252,8 +252,8 @@ std::vector<double> GameInformControlPanel::ReturnRates(const std::vector<GameIn
     for (size_t from = 0; from + static_cast<size_t>(group) <= units.size(); from += static_cast<size_t>(group)) {
         double bet = 0, win = 0;
         for (size_t k = from; k < from + static_cast<size_t>(group); ++k) {
-            bet += units[k].Bet;
-            win += units[k].Win;
+            AnswerValue::Add<double>(bet, units[k].Bet, "a sum of bets");
+            AnswerValue::Add<double>(win, units[k].Win, "a round's win");
         }
         rates.push_back(bet < 0 ? 1.0 : (bet != 0 ? win / bet : 0.0));
     }
@@ -441,8 +441,8 @@ void GameInformControlPanel::DrawWin500bet() {
     for (size_t j = 0; j + 2 < units.size(); ++j) {
         double bet = 0, win = 0;
         for (size_t k = j; k < std::min(units.size(), j + static_cast<size_t>(std::max(MAGroup, 1))); ++k) {
-            bet += units[k].Bet;
-            win += units[k].Win;
+            AnswerValue::Add<double>(bet, units[k].Bet, "a sum of bets");
+            AnswerValue::Add<double>(win, units[k].Win, "a round's win");
         }
         const float y = Scale(bet != 0 ? win / bet : 0.0, YGateAndPos, LowestYGateAndPos, HighestYGateAndPos);
         if (j == 0) average.push_back({0, y});

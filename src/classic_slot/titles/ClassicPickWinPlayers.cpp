@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -96,15 +97,15 @@ platform::Routine VadovAdiziWinPlayer::PickRoutine(std::shared_ptr<SlotsResponse
         }
     }
     if (R) {
-        R->CurrentScore += prize;
-        R->TotalScore += prize;
+        AnswerValue::Add<double>(R->CurrentScore, prize, "a total score");
+        AnswerValue::Add<double>(R->TotalScore, prize, "a total score");
     }
     co_await platform::WaitForSeconds{_afterPrizeWait};
     if (ClickGameControl::IsExist() && ClickGameControl::Instance()->CheckMaxCollectCount()) {
         OnMaxPlayTime.Invoke(pick.endWin);
         if (R) {
-            R->CurrentScore += pick.endWin;
-            R->TotalScore += pick.endWin;
+            AnswerValue::Add<double>(R->CurrentScore, pick.endWin, "a total score");
+            AnswerValue::Add<double>(R->TotalScore, pick.endWin, "a total score");
         }
     }
     _Coroutine = {};
@@ -197,7 +198,7 @@ platform::Routine VarurIzoruWinPlayer::LaneRoutine(std::shared_ptr<SlotsResponse
             for (int32_t l = 0; l < 3; ++l) {
                 const auto& path = lanes.path[static_cast<size_t>(l)].pathdata;
                 if (b >= path.size() || j >= path[b]) continue;
-                if (l == k) score += P.worth;
+                if (l == k) AnswerValue::Add<double>(score, P.worth, "a sum of wins");
                 const ::EffectItemObject* e = _Parameter ? _Parameter->GetEffectItemObject(l) : nullptr;
                 platform::Transform* root =
                     static_cast<size_t>(j) < _effectRoot.size() ? _effectRoot[static_cast<size_t>(j)].get() : nullptr;

@@ -53,6 +53,7 @@
 #include "classic_slot/wheel/WheelMachines.h"
 #include "classic_slot/wheel/WheelPrizePlayers.h"
 #include "content/ShortCuter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -1804,7 +1805,7 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
     WheelCaption(*canvas, "WinCaption", {0, -272}, "TOTAL WIN");
     auto taken = std::make_shared<double>(0);
     player->_OnWinPrize.AddPersistentListener(winText, [taken](platform::Text& t, double v) {
-        *taken += v;
+        AnswerValue::Add<double>(*taken, v, "a sum of wins");
         t.setText(WheelAmount(*taken));
     });
     // the pick's end books the server's amount that the winning spin held back, not the shown prizes

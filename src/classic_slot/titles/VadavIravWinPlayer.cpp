@@ -98,8 +98,8 @@ platform::Routine VadavIravWinPlayer::Sequence(std::shared_ptr<SlotsResponse> re
         PlayRankAudio(identity ? identity->_Rank : SymbolRank::Zero);
         _OnWinPrize.Invoke(prize);
         if (current) {
-            current->CurrentScore += prize;
-            current->TotalScore += prize;
+            AnswerValue::Add<double>(current->CurrentScore, prize, "a total score");
+            AnswerValue::Add<double>(current->TotalScore, prize, "a total score");
         }
     }
     // the exit round

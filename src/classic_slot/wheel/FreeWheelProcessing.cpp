@@ -3,6 +3,7 @@
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/wheel/WheelBackends.h"
 #include "classic_slot/wheel/WheelMachines.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Random.h"
 
@@ -129,7 +130,7 @@ void FreeWheelProcessing::Request(const SlotsRequest& request, std::shared_ptr<W
     const int32_t cells = mary ? static_cast<int32_t>(mary->IndexAndPosition().size()) : 0;
     response->WindowTargetIndex = _TargetIndex >= 0 || cells == 0 ? _TargetIndex : platform::Random::Range(0, cells);
     response->ServerTotalScore = _ServerScore;
-    response->TotalScore += _totalScore;
+    AnswerValue::Add<double>(response->TotalScore, _totalScore, "a total score");
     if (mary) response->WheelStates(mary->WheelState());
     _OnSpin.Invoke(response);
 }

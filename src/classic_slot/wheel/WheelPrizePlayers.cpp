@@ -8,6 +8,7 @@
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/Effect.h"
@@ -181,7 +182,7 @@ void WheelPayTable::GeneratePrizes(std::shared_ptr<WheelResponse> response) {
     response->WheelPayResult = WheelPrize(_maryParameter->SymbolIdentities(), _maryParameter->IndexAndPosition(),
                                           response->WindowTargetIndex, response->Bet);
     if (response->WheelPayResult.MaryPrize.Type == ReflectionType::WinPrize)
-        response->TotalScore += response->WheelPayResult.MaryPrize.Value;
+        AnswerValue::Add<double>(response->TotalScore, response->WheelPayResult.MaryPrize.Value, "a total score");
     response->RemoveState(WheelResponse::WheelState::PayTable);
     _OnStop.Invoke(response);
 }

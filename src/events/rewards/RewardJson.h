@@ -17,10 +17,7 @@ namespace RewardJson {
 template <class T>
 T Number(const platform::Json& dic, std::string_view key) {
     if (!SafeJsonRead::HasValue(dic, key)) return T(0);
-    const platform::Json& value = *dic.find(key);
-    const T read = SafeJsonRead::Number<T>(dic, key);
-    if (read == T(-1) && AnswerValue::Of<double>(value) != -1.0) return T(0);
-    return read;
+    return AnswerValue::Of<T>(*dic.find(key)).value_or(T(0));
 }
 
 // A value of a list as text: texts as they are, numbers in their decimal form, anything else "".

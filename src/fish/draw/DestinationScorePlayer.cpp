@@ -1,5 +1,6 @@
 #include "fish/draw/DestinationScorePlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/Time.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
@@ -34,10 +35,9 @@ void DestinationScorePlayer::AddContinue(double targetScore) {
 
 platform::Routine DestinationScorePlayer::CountUp(double destination) {
     double origin = _value;
-    double difference = destination - origin;
     float elapsed = 0;
-    while (difference != 0 && elapsed < Duration) {
-        value(origin + difference * elapsed / Duration);
+    while (origin != destination && elapsed < Duration) {
+        value(AnswerValue::Between(origin, destination, elapsed / Duration).value_or(destination));
         co_await platform::NextFrame{};
         elapsed += platform::Time::deltaTime();
     }

@@ -6,6 +6,7 @@
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -261,14 +262,14 @@ void DrawResultProxy::ReceiveOtherInit(const platform::Json& data) {
     const platform::Json* weapon = list && list->is_array() && !list->empty() ? &(*list)[0] : nullptr;
     const platform::Json* extra = weapon ? DrawField(*weapon, "extra") : nullptr;
     if (extra && extra->is_object() && J::GetString(*extra, "type") == kPaipai) {
-        int64_t total = J::GetLong(*weapon, "totalWinFishCoins");
-        int64_t bet = J::GetLong(*weapon, "betFishCoins");
+        const int64_t total = AnswerValue::Read<int64_t>(*weapon, "totalWinFishCoins").value_or(0);
+        const int64_t bet = AnswerValue::Read<int64_t>(*weapon, "betFishCoins").value_or(0);
         message["uk"] = J::GetString(*weapon, "uk");
         message["targetId"] = kPaipai;
         message["totalWinFishCoins"] = total;
         result["specId"] = J::GetString(*weapon, "specId");
         result["weapon"] = *weapon;
-        result["multi"] = bet > 0 ? total / bet : 0;
+        result["multi"] = bet > 0 ? AnswerValue::Quotient(total, bet).value_or(0) : 0;
         result["fishCoins"] = total;
     }
     message["result"] = result;

@@ -81,7 +81,7 @@ void SeventyTwoTransBeginPlayer::ScorePlay() {
 
 double SeventyTwoTransBeginPlayer::TotalScore() const {
     double sum = 0;
-    for (const auto& c : _PlayData.clickData) sum += c.win;
+    for (const auto& c : _PlayData.clickData) AnswerValue::Add<double>(sum, c.win, "a sum of wins");
     return sum;
 }
 

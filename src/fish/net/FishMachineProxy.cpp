@@ -97,7 +97,7 @@ platform::Routine FishMachineProxy::RefreshDirectorLoop() {
 // ---- seat queries ----
 
 int32_t FishMachineProxy::SeatFromServer(const platform::Json& dic, const char* where) const {
-    int32_t server = J::GetInt(dic, "seatNumber");
+    const int32_t server = AnswerValue::Read<int32_t>(dic, "seatNumber").value_or(0);  // 0: no seat
     int32_t seat = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(server);
     if (seat < 0 || seat >= _playerMaxCount) {
         Debug::LogError(platform::Format("[LOG_ERROR] {0}: seat number {1} is not a seat of the table", where,
@@ -129,8 +129,8 @@ double FishMachineProxy::PlayerCurrentScore(int32_t index) const {
 double FishMachineProxy::CurrentScore(int32_t index) const {
     const auto* seat = GetPlayInfoByIndex(index);
     if (!seat) return 0;
-    double playable = seat->currentScore - seat->keepScore;
-    return playable > 0 ? playable : 0;
+    std::optional<double> playable = AnswerValue::Difference(seat->currentScore, seat->keepScore);
+    return playable && *playable > 0 ? *playable : 0;
 }
 
 bool FishMachineProxy::IsKeepingScore(int32_t index) const {
@@ -223,7 +223,19 @@ void FishMachineProxy::ClickAddBetValue(int32_t index, int32_t isAdd) {
 void FishMachineProxy::GetPowerBetValueEvent() {
     const auto* seat = OwnerPlayInfo();
     if (!seat) return;
-    _OnPreviewPowerCannonBet.Invoke(seat->betData.betValue * seat->betData.powerCannonBet);
+    // the bet and its weight come from the table's answer: only positive ones preview, and only a product
+    // that fits
+    const UseBetData& bet = seat->betData;
+    if (bet.betValue == 0) return;  // no bet yet
+    std::optional<int64_t> preview;
+    if (bet.betValue > 0 && bet.powerCannonBet > 0)
+        preview = AnswerValue::Product<int64_t>(bet.betValue, bet.powerCannonBet);
+    if (!preview) {
+        Debug::LogError(platform::Format("[LOG_ERROR] power cannon: no preview for bet {0} at weight {1}", bet.betValue,
+                                         bet.powerCannonBet));
+        return;
+    }
+    _OnPreviewPowerCannonBet.Invoke(*preview);
 }
 
 void FishMachineProxy::BulletCountFromAnswer(int32_t seat, const platform::Json& answer, const char* where) {
@@ -332,9 +344,9 @@ bool FishMachineProxy::ReadPlayerEntry(const platform::Json& entry, FishMachineP
             "[LOG_ERROR] player entry: no fish coins; seat {0} shows the coins held for its player", seat));
     }
     info.avatarUrl = J::GetString(entry, "avatar");
-    info.betData.betLevel = J::GetInt(entry, "betLevel");
-    info.betData.betValue = J::GetLong(entry, "bet");
-    info.betData.powerCannonBet = J::GetInt(entry, "betWeights");
+    AnswerValue::Keep(entry, "betLevel", info.betData.betLevel);
+    AnswerValue::Keep(entry, "bet", info.betData.betValue);
+    AnswerValue::Keep(entry, "betWeights", info.betData.powerCannonBet);
     info.IsLockTarget = J::GetString(entry, "lockStatus") == "1";
     info.role = std::to_string(seat);
     return true;
@@ -348,15 +360,15 @@ void FishMachineProxy::RaiseWeapons(const platform::Json& entry, int32_t seat, b
         if (!weapon.is_object()) continue;
         ShotResultResponse r;
         r.clientSeatNumber = seat;
-        r.getWPAmount = J::GetInt(weapon, "amount") - J::GetInt(weapon, "amtOfFired");
+        r.getWPAmount = ShotResultResponse::Remaining(weapon, "amount", "amtOfFired");
         r.SpecType = r.actType = J::GetString(weapon, "weaponType");
         r.SpecIndex = r.actSpecId = J::GetString(weapon, "specId");
-        int64_t defaultWin = J::GetLong(weapon, "weaponDefaultWinFishCoins");
+        const int64_t defaultWin = AnswerValue::Read<int64_t>(weapon, "weaponDefaultWinFishCoins").value_or(0);
         r.weaponDefaultWinFishCoins = defaultWin > 0 ? defaultWin : 0;
-        int64_t totalWin = J::GetLong(weapon, "totalWinFishCoins");
+        const int64_t totalWin = AnswerValue::Read<int64_t>(weapon, "totalWinFishCoins").value_or(0);
         r.totalWinFishCoins = r.fishCoins = totalWin > 0 ? totalWin : 0;
         r.getWPuk = r.checkUk = J::GetString(weapon, "uk");
-        r.betFishCoins = J::GetLong(weapon, "betFishCoins");
+        AnswerValue::Keep(weapon, "betFishCoins", r.betFishCoins);
         r.isSpecialWeaponReady = true;
         if (fromEntryData) {
             r.weaponFireRemainingAmount = r.getWPAmount;
@@ -387,7 +399,8 @@ void FishMachineProxy::ReceivePlayersDataEntryInit(const platform::Json& resultD
             if (seat >= 0) _OwnerFortIndex = seat;
             _fishMachineInfo.FishRoomId = J::GetString(*me, "tableId");
             exchange = J::GetBool(*me, "exchangeCoins");
-            _OnPowerCannonInit.Invoke(J::GetInt(*me, "betWeights"));
+            if (std::optional<int32_t> weight = AnswerValue::Read<int32_t>(*me, "betWeights"); weight && *weight > 0)
+                _OnPowerCannonInit.Invoke(*weight);
         }
         _OnSeatHoldInit.Invoke(resultDic);
         _OnSeatGroupInit.Invoke();
@@ -522,9 +535,9 @@ void FishMachineProxy::ReceiveBulletRefund(const platform::Json& resultDic) {
         const platform::Json& weapon = (*list)[0];
         ShotResultResponse r;
         r.clientSeatNumber = seat;
-        r.weaponAmount = J::GetInt(weapon, "amount");
-        r.weaponAmountShotting = J::GetInt(weapon, "amtOfShooting");
-        r.getWPAmount = r.weaponAmount - J::GetInt(weapon, "amtOfFired");
+        AnswerValue::Keep(weapon, "amount", r.weaponAmount);
+        AnswerValue::Keep(weapon, "amtOfShooting", r.weaponAmountShotting);
+        r.getWPAmount = ShotResultResponse::Remaining(weapon, "amount", "amtOfFired");
         r.uk = J::GetString(weapon, "uk");
         r.SpecIndex = J::GetString(weapon, "specId");
         _OnRefundSpecialWeaponCount.Invoke(r);

@@ -153,6 +153,69 @@ TEST_F(FishMachineProxyTest, TheTableEntryFillsEverySeatAndTheOwnSeatComesFirstI
     EXPECT_EQ(scores.size(), 3u);
 }
 
+// The power cannon's preview is the bet times its weight, both from the answer: only positive factors
+// whose product fits preview; a missing weight keeps the seat's own (1).
+TEST_F(FishMachineProxyTest, ThePowerCannonPreviewsOnlyAPositiveProductThatFits) {
+    struct Case {
+        Json bet, weight;
+        std::vector<int64_t> previews;
+    };
+    const std::vector<Case> cases = {
+        {5, 2, {10}},
+        {Json(int64_t{1} << 62), 4, {}},
+        {5, -2, {}},
+        {-50, 2, {}},
+        {0, 2, {}},
+        {5, nullptr, {5}},
+        {nullptr, 2, {}},
+        {"n/a", 2, {}},
+        {5, 1e300, {5}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int64_t> previews;
+        auto listener = proxy->_OnPreviewPowerCannonBet.AddListener([&](const int64_t& v) { previews.push_back(v); });
+        Json me = Player(1, "Me");
+        me["bet"] = c.bet;
+        me["betWeights"] = c.weight;
+        proxy->ReceivePlayersDataEntryInit(Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}}, {"playerList", {me}}});
+        EXPECT_EQ(previews, c.previews) << c.bet.dump() << " x " << c.weight.dump();
+        proxy->_OnPreviewPowerCannonBet.RemoveListener(listener);
+    }
+}
+
+// A won weapon shows its bet times its multiple: only when both are there and positive and the product
+// fits 64 bits; otherwise it shows no coins (0), never a product of defaults or an overflow.
+TEST_F(FishMachineProxyTest, AWonWeaponShowsItsBetTimesItsMultipleOnlyWhenThatFits) {
+    struct Case {
+        Json bet, mag;
+        int64_t shown;
+    };
+    const Json missing = Json::object();
+    const std::vector<Case> cases = {
+        {50, 20, 1000},
+        {missing, missing, 0},
+        {-50, -20, 0},
+        {50, 0, 0},
+        {Json(int64_t{1} << 32), Json(int64_t{1} << 32), 0},
+        {Json(int64_t{1} << 62), 4, 0},
+        {"n/a", 2, 0},
+        {1e300, 2, 0},
+        {nullptr, 20, 0},
+    };
+    for (const Case& c : cases) {
+        Json weapon{{"uk", "w1"}, {"weaponType", "drill"}};
+        if (!c.bet.is_object()) weapon["betFishCoins"] = c.bet;
+        if (!c.mag.is_object()) weapon["mag"] = c.mag;
+        Json card{{"actType", "1"}, {"gotWeapon", weapon}};
+        std::vector<int64_t> shown;
+        auto listener = proxy->_OnFeatureResponse.AddListener(
+            [&](const ShotResultResponse& r) { shown.push_back(r.defaultShowFishCoins); });
+        proxy->ReceiveSpecialResult(Json{{"seatNumber", 1}, {"propCardResults", Json::array({card})}});
+        proxy->_OnFeatureResponse.RemoveListener(listener);
+        EXPECT_EQ(shown, std::vector<int64_t>{c.shown}) << c.bet.dump() << " x " << c.mag.dump();
+    }
+}
+
 TEST_F(FishMachineProxyTest, ASeatNumberOutsideTheTableIsLoggedAndIgnored) {
     proxy->ReceivePlayersDataEntryInit(
         Json{{"me", {{"seatNumber", 1}, {"tableId", "1001"}}}, {"playerList", {Player(5, "Far"), Player(0, "None")}}});
@@ -163,9 +226,9 @@ TEST_F(FishMachineProxyTest, ASeatNumberOutsideTheTableIsLoggedAndIgnored) {
     EXPECT_TRUE(scores.empty());
     EXPECT_TRUE(LoggedError("seat number 5 is not a seat of the table"));
     EXPECT_TRUE(LoggedError("seat number 9 is not a seat of the table"));
-    // A value of the wrong kind ends the event's handling, logged, and never leaves the handler.
+    // A seat number of the wrong kind is no seat: logged, and the entry is ignored.
     proxy->ReceiveOtherPlayersEntry(Json{{"playerInfo", {{"seatNumber", "two"}}}});
-    EXPECT_TRUE(LoggedError("ReceiveOtherPlayersEntry: unreadable event data"));
+    EXPECT_TRUE(LoggedError("seat number two is not a seat of the table"));
     EXPECT_EQ(proxy->PlayerCount(), 0);
 }
 

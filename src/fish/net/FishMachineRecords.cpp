@@ -1,6 +1,8 @@
 #include "fish/net/FishMachineRecords.h"
 
-#include "foundation/core/JsonValueCheck.h"
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 
 std::string FishMachinePlayerData::TableID() const {
@@ -25,8 +27,15 @@ void FishMachinePlayerData::Reset() {
 }
 
 void ShotResultResponse::ReadWeaponAmounts(const platform::Json& dic) {
-    weaponAmount = JsonValueCheck::GetInt(dic, "amount");
-    weaponAmountShotting = JsonValueCheck::GetInt(dic, "amtOfShooting");
-    weaponFireRemainingAmount = weaponAmount - JsonValueCheck::GetInt(dic, "amtOfFired");
-    weaponCatchRemainingAmount = weaponAmountShotting - JsonValueCheck::GetInt(dic, "amtOfCatched");
+    weaponAmount = AnswerValue::Read<int32_t>(dic, "amount").value_or(0);
+    weaponAmountShotting = AnswerValue::Read<int32_t>(dic, "amtOfShooting").value_or(0);
+    weaponFireRemainingAmount = Remaining(dic, "amount", "amtOfFired");
+    weaponCatchRemainingAmount = Remaining(dic, "amtOfShooting", "amtOfCatched");
+}
+
+int32_t ShotResultResponse::Remaining(const platform::Json& dic, const char* totalKey, const char* usedKey) {
+    std::optional<int32_t> total = AnswerValue::Read<int32_t>(dic, totalKey);
+    std::optional<int32_t> used = AnswerValue::Read<int32_t>(dic, usedKey);
+    std::optional<int32_t> left = total && used ? AnswerValue::Difference(*total, *used) : total;
+    return left && *left > 0 ? *left : 0;
 }

@@ -113,6 +113,9 @@ class ShotResultResponse {
     // A weapon's shots and catches of an answer ("amount", "amtOfShooting", "amtOfFired",
     // "amtOfCatched"): the totals and what is left of each.
     void ReadWeaponAmounts(const platform::Json& dic);
+    // What is left of a weapon's `totalKey` after its `usedKey`: 0 when either is missing or not a count,
+    // when the difference does not fit, or when more is used than there was.
+    static int32_t Remaining(const platform::Json& dic, const char* totalKey, const char* usedKey);
     // The action type as a number; -1 when `actType` is not a decimal number.
     int32_t ActionType() const { return DecimalOf(actType); }
     // A decimal text of up to nine digits as a number; -1 for any other text.

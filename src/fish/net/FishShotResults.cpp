@@ -1,7 +1,9 @@
 // The shot results of every seat: the records and typed events of a shot's special weapon, of each fish
 // hit and each of its features, the own seat's competition data, and the prop-card results; and the new
 // status of a hit fish applied to its scene component.
+#include <optional>
 #include <random>
+#include <string>
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
@@ -10,6 +12,7 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/http/RpcServices.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -28,8 +31,21 @@ int32_t ShotActType(const std::string& text) {
 }
 
 int64_t ShotWin(const platform::Json& dic, const char* key) {
-    int64_t v = J::GetLong(dic, key);
+    const int64_t v = AnswerValue::Read<int64_t>(dic, key).value_or(0);
     return v > 0 ? v : 0;
+}
+
+// The coins a won weapon shows: its bet times its multiple, when both are positive and the product fits;
+// nothing otherwise (a weapon without either key shows no coins rather than a made-up 1).
+std::optional<int64_t> WeaponShownCoins(const platform::Json& weapon) {
+    std::optional<int64_t> bet = AnswerValue::Read<int64_t>(weapon, "betFishCoins");
+    std::optional<int64_t> mag = AnswerValue::Read<int64_t>(weapon, "mag");
+    std::optional<int64_t> shown;
+    if (bet && mag && *bet > 0 && *mag > 0) shown = AnswerValue::Product(*bet, *mag);
+    if (!shown && (bet || mag))
+        Debug::LogError(platform::Format("[LOG_ERROR] shot result: a weapon's bet {0} times {1} shows no coins",
+                                         bet ? std::to_string(*bet) : "none", mag ? std::to_string(*mag) : "none"));
+    return shown;
 }
 
 // A new unique id in the 36-character hyphenated form.
@@ -86,8 +102,8 @@ void FishMachineProxy::ProcessingSpecialBulletResult(const platform::Json& resul
     r.weaponTotalWinFishCoins = ShotWin(resultDic, "weaponTotalWinFishCoins");
     r.totalWinFishCoins = ShotWin(resultDic, "totalWinFishCoins");
     r.weaponDefaultWinFishCoins = ShotWin(resultDic, "weaponDefaultWinFishCoins");
-    r.remainFishCoins = J::GetLong(resultDic, "remainFishCoins");
-    r.isSpWeaponFinal = J::GetInt(resultDic, "weaponIsLast") == 1;
+    r.remainFishCoins = AnswerValue::Read<int64_t>(resultDic, "remainFishCoins").value_or(-1);  // -1: no balance
+    r.isSpWeaponFinal = AnswerValue::Read<int32_t>(resultDic, "weaponIsLast") == 1;
     r.checkUk = r.uk;
     r.checkRewardType = r.SpecType;
     r.checkRewardId = r.SpecIndex;
@@ -107,7 +123,8 @@ void FishMachineProxy::ProcessingSpecialBulletResult(const platform::Json& resul
             if (!features || !features->is_array()) continue;
             for (const platform::Json& f : *features) {
                 int32_t v = ShotActType(J::GetString(f, "actType"));
-                if ((v != 0 && v != 3 && v != 9) || J::GetLong(f, "fishCoins") <= 0) continue;
+                if ((v != 0 && v != 3 && v != 9) || AnswerValue::Read<int64_t>(f, "fishCoins").value_or(0) <= 0)
+                    continue;
                 if (GetFishDataByFishID(J::GetString(fish, "id")))
                     ++count;
                 else
@@ -153,8 +170,8 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
             m.clientSeatNumber = seat;
             m.fishId = J::GetString(fish, "id");
             m.fishStatus = J::GetString(fish, "status");
-            m.fishStage = J::GetInt(fish, "fishStage");
-            m.growthMulti = J::GetInt(fish, "growthMulti");
+            AnswerValue::Keep(fish, "fishStage", m.fishStage);
+            AnswerValue::Keep(fish, "growthMulti", m.growthMulti);
             if (const platform::Json* debug = ShotField(fish, "debug")) m.fishType = J::GetString(*debug, "fishType");
             FishData* registered = GetFishDataByFishID(m.fishId);
             FishControl* control = registered ? registered->_fishControl.get() : nullptr;
@@ -166,7 +183,7 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
                         a.clientSeatNumber = seat;
                         a.fishId = m.fishId;
                         a.index = J::GetString(drop, "attachId");
-                        a.count = J::GetInt(drop, "count");
+                        AnswerValue::Keep(drop, "count", a.count);
                         if (!control) continue;  // a drop without its fish on the table is not shown
                         a._trans = platform::Ref<platform::Transform>(control->transform());
                         _OnActivityDropPlay.Invoke(a);
@@ -178,21 +195,23 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
                     if (!f.is_object()) continue;
                     ShotResultResponse r;
                     r.clientSeatNumber = seat;
-                    r.totalWinFishCoins = std::max<int64_t>(J::GetLong(resultDic, "totalWinFishCoins"), 0);
-                    r.remainFishCoins = J::GetLong(resultDic, "remainFishCoins");
+                    r.totalWinFishCoins =
+                        std::max<int64_t>(AnswerValue::Read<int64_t>(resultDic, "totalWinFishCoins").value_or(0), 0);
+                    r.remainFishCoins =
+                        AnswerValue::Read<int64_t>(resultDic, "remainFishCoins").value_or(-1);  // -1: no balance
                     r.spinId = J::GetString(resultDic, "spinId");
                     r.uk = J::GetString(resultDic, "uk");
                     r.SpecType = J::GetString(resultDic, "weaponType");
                     r.SpecIndex = J::GetString(resultDic, "weaponIndex");
                     r.weaponTotalWinFishCoins = ShotWin(resultDic, "weaponTotalWinFishCoins");
                     r.weaponDefaultWinFishCoins = ShotWin(resultDic, "weaponDefaultWinFishCoins");
-                    r.isSpWeaponFinal = J::GetInt(resultDic, "weaponIsLast") == 1;
+                    r.isSpWeaponFinal = AnswerValue::Read<int32_t>(resultDic, "weaponIsLast") == 1;
                     r.fishId = m.fishId;
                     r.fishStatus = m.fishStatus;
                     r.fishStage = m.fishStage;
                     r.growthMulti = m.growthMulti;
                     r.scriptId = J::GetString(fish, "scriptId");
-                    r.fishJp = J::Getdouble(fish, "fishJp");
+                    AnswerValue::Keep(fish, "fishJp", r.fishJp);
                     if (registered && control) {
                         r.fishType = registered->type;
                         r.fishSize = registered->size;
@@ -200,21 +219,20 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
                     r.featureName = J::GetString(f, "name");
                     r.actType = J::GetString(f, "actType");
                     r.actSpecId = J::GetString(f, "specId");
-                    r.fishCoins = std::max<int64_t>(J::GetLong(f, "fishCoins"), 0);
-                    r.winBet = J::GetInt(f, "multi");
+                    r.fishCoins = std::max<int64_t>(AnswerValue::Read<int64_t>(f, "fishCoins").value_or(0), 0);
+                    AnswerValue::Keep(f, "multi", r.winBet);
                     r.marqueeKey = J::GetString(f, "marquee");
                     r.bigWinMarquee = J::GetString(f, "bigWinMarquee");
-                    r.frontTypes = J::GetInt(f, "frontTypes");
-                    r.crackStage = J::GetInt(f, "crackStage");
+                    AnswerValue::Keep(f, "frontTypes", r.frontTypes);
+                    AnswerValue::Keep(f, "crackStage", r.crackStage);
                     if (J::GetBool(f, "shake")) m.isShake = true;
                     if (const platform::Json* weapon = ShotField(f, "gotWeapon")) {
                         r.getWPBulletId = J::GetString(*weapon, "bulletId");
                         r.getWPuk = J::GetString(*weapon, "uk");
-                        r.getWPAmount = J::GetInt(*weapon, "amount");
-                        r.getWPAmountShotting = J::GetInt(*weapon, "amtOfShooting");
+                        AnswerValue::Keep(*weapon, "amount", r.getWPAmount);
+                        AnswerValue::Keep(*weapon, "amtOfShooting", r.getWPAmountShotting);
                         r.weaponFireRemainingAmount = r.getWPAmount;
-                        int64_t shown = J::GetLong(*weapon, "betFishCoins") * J::GetLong(*weapon, "mag");
-                        if (shown > 0) r.defaultShowFishCoins = shown;
+                        if (std::optional<int64_t> shown = WeaponShownCoins(*weapon)) r.defaultShowFishCoins = *shown;
                         if (const platform::Json* extra = ShotField(*weapon, "extra")) r.extra = *extra;
                     }
                     int32_t v = ShotActType(r.actType);
@@ -244,7 +262,7 @@ void FishMachineProxy::ProcessingShootBulletResult(const platform::Json& resultD
                             sr.checkUk = r.checkUk;
                             sr.actType = r.actType;
                             sr.actSpecId = r.actSpecId;
-                            sr.fishCoins = J::GetLong(sub, "fishCoins");
+                            AnswerValue::Keep(sub, "fishCoins", sr.fishCoins);
                             sr.hitScoreCount = hits;
                             sm._featureResponseList.push_back(sr);
                             _OnMainShootingResponse.Invoke(sm);
@@ -276,10 +294,11 @@ void FishMachineProxy::ProcessingShootExtraResult(const platform::Json& resultDi
         for (auto it = competition->begin(); it != competition->end(); ++it) {
             if (!it->is_object() || !CanFishGameUpdateCompetition(J::GetString(*it, "type")) || !it->contains("total"))
                 continue;
-            double total = J::Getdouble(*it, "total");
-            double platformTotal = it->contains("platformTotalScore") ? J::Getdouble(*it, "platformTotalScore") : 0;
-            _ActivityValueDic[it.key()] = total;
-            _OnCompetitionDataEventStringListDouble.Invoke(it.key(), std::vector<double>{platformTotal, total});
+            std::optional<double> total = AnswerValue::Read<double>(*it, "total");
+            if (!total) continue;
+            const double platformTotal = AnswerValue::Read<double>(*it, "platformTotalScore").value_or(0);
+            _ActivityValueDic[it.key()] = *total;
+            _OnCompetitionDataEventStringListDouble.Invoke(it.key(), std::vector<double>{platformTotal, *total});
         }
     const platform::Json* results = ShotField(*extra, "competitionResults");
     if (!results || !results->is_array()) return;
@@ -289,7 +308,7 @@ void FishMachineProxy::ProcessingShootExtraResult(const platform::Json& resultDi
         reward.type = J::GetString(entry, "type");
         reward.playerId = J::GetString(entry, "playerId");
         reward.seatNumber = _OwnerFortIndex;
-        reward.fishCoins = J::GetLong(entry, "fishCoins");
+        AnswerValue::Keep(entry, "fishCoins", reward.fishCoins);
         _CompetitionDataList.push_back(reward);
         _OnCompetitionRewardEvent.Invoke(reward);
     }
@@ -304,9 +323,10 @@ void FishMachineProxy::ReceiveSpecialResult(const platform::Json& resultDic) {
         for (const platform::Json& card : *list) {
             ShotResultResponse r;
             r.clientSeatNumber = seat;
-            r.totalWinFishCoins = J::GetLong(resultDic, "totalWinFishCoins");
-            r.remainFishCoins = J::GetLong(resultDic, "remainFishCoins");
-            r.winBet = J::GetInt(card, "multi");
+            AnswerValue::Keep(resultDic, "totalWinFishCoins", r.totalWinFishCoins);
+            r.remainFishCoins =
+                AnswerValue::Read<int64_t>(resultDic, "remainFishCoins").value_or(-1);  // -1: no balance
+            AnswerValue::Keep(card, "multi", r.winBet);
             r.actType = J::GetString(card, "actType");
             r.actSpecId = J::GetString(card, "specId");
             r.SpecIndex.clear();
@@ -315,11 +335,10 @@ void FishMachineProxy::ReceiveSpecialResult(const platform::Json& resultDic) {
                 r.SpecType = J::GetString(*weapon, "weaponType");
                 r.featureName = J::GetString(*weapon, "name");
                 r.fishType = J::GetString(*weapon, "fishType");
-                r.getWPAmount = J::GetInt(*weapon, "amount");
-                r.getWPAmountShotting = J::GetInt(*weapon, "amtOfShooting");
+                AnswerValue::Keep(*weapon, "amount", r.getWPAmount);
+                AnswerValue::Keep(*weapon, "amtOfShooting", r.getWPAmountShotting);
                 r.weaponFireRemainingAmount = r.getWPAmount;
-                int64_t shown = J::GetLong(*weapon, "betFishCoins") * J::GetLong(*weapon, "mag");
-                if (shown > 0) r.defaultShowFishCoins = shown;
+                if (std::optional<int64_t> shown = WeaponShownCoins(*weapon)) r.defaultShowFishCoins = *shown;
                 if (const platform::Json* extra = ShotField(*weapon, "extra")) r.extra = *extra;
             }
             r.checkRewardType = r.SpecType;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
@@ -151,7 +152,8 @@ void ExchangeCoinManager::SetCreditData() {
 
 void ExchangeCoinManager::CheckButtonActive() {
     _OnIncBtnActive.Invoke((ChipOn() ? tmpChip : tmpGold) > 0);
-    _OnDesBtnActive.Invoke(tmpFishCoins > _exchangeInfo.goldInFishCoins + _exchangeInfo.chipInFishCoins);
+    const std::optional<double> held = AnswerValue::Sum(_exchangeInfo.goldInFishCoins, _exchangeInfo.chipInFishCoins);
+    _OnDesBtnActive.Invoke(held && tmpFishCoins > *held);
 }
 
 void ExchangeCoinManager::CheckDefaultValue() {
@@ -161,16 +163,16 @@ void ExchangeCoinManager::CheckDefaultValue() {
         p = _exchangeInfo.currentChip * 0.6;
         if (p < 1) p = 0;
         _OnIncBtnActive.Invoke(p < countChip);
-        TmpChip(countChip - p);
+        TmpChip(AnswerValue::Difference(countChip, p).value_or(0));
     } else if (GoldOn()) {
         p = _exchangeInfo.currentGold * 0.6;
         if (p < 1) p = 0;
         _OnIncBtnActive.Invoke(p < countGold);
-        TmpGold(countGold - p);
+        TmpGold(AnswerValue::Difference(countGold, p).value_or(0));
     } else {
         return;
     }
-    double coins = std::floor(p) * ExchangeRatio;
+    const double coins = AnswerValue::Product(std::floor(p), ExchangeRatio).value_or(0);
     TmpFishCoins(coins < 0 ? 0 : coins);
     _OnDesBtnActive.Invoke(tmpFishCoins > _exchangeInfo.currentFishCoins);
 }
@@ -182,12 +184,14 @@ void ExchangeCoinManager::ClickIncreaseExchangeFishCoins() {
     const double r = ExchangeRatio;
     double a = (r != 0 ? tmpFishCoins / r : 0) + s;
     if (a >= c) a = c;
+    const double left = AnswerValue::Difference(c, a).value_or(0);
     if (chip)
-        TmpChip(c - a);
+        TmpChip(left);
     else
-        TmpGold(c - a);
+        TmpGold(left);
     _OnIncBtnActive.Invoke((chip ? tmpChip : tmpGold) > 0);
-    TmpFishCoins(a * r + _exchangeInfo.currentFishCoins);
+    const std::optional<double> exchanged = AnswerValue::Product(a, r);
+    TmpFishCoins(exchanged ? AnswerValue::Sum(*exchanged, _exchangeInfo.currentFishCoins).value_or(0) : 0);
     _OnDesBtnActive.Invoke(tmpFishCoins > 0);
 }
 
@@ -198,13 +202,15 @@ void ExchangeCoinManager::ClickDescreaseExchangeFishCoins() {
     const double r = ExchangeRatio;
     double a = (r != 0 ? tmpFishCoins / r : 0) - s;
     if (a <= 0) a = 0;
-    double preview = c - (a - (r != 0 ? _exchangeInfo.currentFishCoins / r : 0));
+    const double current = AnswerValue::Quotient(_exchangeInfo.currentFishCoins, r).value_or(0);
+    const std::optional<double> taken = AnswerValue::Difference(a, current);
+    const double preview = taken ? AnswerValue::Difference(c, *taken).value_or(0) : 0;
     if (chip)
         TmpChip(preview);
     else
         TmpGold(preview);
     _OnIncBtnActive.Invoke((chip ? tmpChip : tmpGold) > 0);
-    TmpFishCoins(chip ? a * r : std::floor(a) * r);
+    TmpFishCoins(AnswerValue::Product(chip ? a : std::floor(a), r).value_or(0));
     _OnDesBtnActive.Invoke(tmpFishCoins > 0);
 }
 
@@ -214,11 +220,11 @@ void ExchangeCoinManager::ExchangeAll() {
     if (ChipOn()) {
         TmpGold(gold);
         TmpChip(0);
-        TmpFishCoins(chip * ExchangeRatio);
+        TmpFishCoins(AnswerValue::Product(chip, ExchangeRatio).value_or(0));
     } else if (GoldOn()) {
         TmpChip(chip);
         TmpGold(0);
-        TmpFishCoins(gold * ExchangeRatio);
+        TmpFishCoins(AnswerValue::Product(gold, ExchangeRatio).value_or(0));
     }
     _OnDesBtnActive.Invoke(tmpFishCoins > 0);
 }
@@ -226,9 +232,9 @@ void ExchangeCoinManager::ExchangeAll() {
 bool ExchangeCoinManager::CheckInputNumber(double amount) {
     double limit = 0;
     if (ChipOn())
-        limit = std::floor(_exchangeInfo.settleChip) * ExchangeRatio;
+        limit = AnswerValue::Product(std::floor(_exchangeInfo.settleChip), ExchangeRatio).value_or(0);
     else if (GoldOn())
-        limit = std::floor(_exchangeInfo.settleGold) * ExchangeRatio;
+        limit = AnswerValue::Product(std::floor(_exchangeInfo.settleGold), ExchangeRatio).value_or(0);
     if (amount <= limit) return true;
     Toast("a179");
     return false;

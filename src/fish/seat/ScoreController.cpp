@@ -3,17 +3,18 @@
 #include <vector>
 
 #include "fish/net/FishMachineProxy.h"
+#include "foundation/core/AnswerValue.h"
 
 double ScoreController::TotalKeepScore() const {
     double total = 0;
-    for (const auto& [key, data] : _ScoreControlDic) total += data.score;
+    for (const auto& [key, data] : _ScoreControlDic) AnswerValue::Add<double>(total, data.score, "a sum of wins");
     return total;
 }
 
 void ScoreController::AddNewScoreItem(const std::string& keepId, double score, int32_t seat) {
     auto it = _ScoreControlDic.find(keepId);
     if (it != _ScoreControlDic.end()) {
-        it->second.score += score;
+        AnswerValue::Add<double>(it->second.score, score, "a sum of wins");
     } else {
         KeepScoreData data;
         data.playerIndex = seat;

@@ -4,7 +4,9 @@
 #include <exception>
 #include <limits>
 
+#include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -15,6 +17,11 @@ const platform::Json* AnswerValueMember(const platform::Json& object, std::strin
 }
 
 }  // namespace
+
+void AnswerValue::LogRefused(std::string_view what, double total, double amount) {
+    Debug::LogError(platform::Format("[LOG_ERROR] {0}: {1} and {2} do not make a number that fits; it keeps {1}",
+                                     std::string(what), total, amount));
+}
 
 bool AnswerValue::Has(const platform::Json& object, std::string_view key) {
     const platform::Json* value = AnswerValueMember(object, key);

@@ -9,10 +9,13 @@
 //   AnswerValue::Keep(answer, "room", machine.Room);                         // a field written directly
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -43,10 +46,96 @@ class AnswerValue {
     // bits (1e300, 2^63), so that no cast meets a value its type cannot hold.
     static std::optional<int64_t> Whole(double value);
 
+    // A whole number already read from an answer, in the narrower T when T holds it; nothing otherwise
+    // (6000000000 for int32_t), so that no cast meets a value its type cannot hold.
+    template <class T, class F>
+    static std::optional<T> Fit(F value) {
+        static_assert(std::is_integral_v<T> && std::is_integral_v<F>, "Fit narrows whole numbers");
+        if (!std::in_range<T>(value)) return std::nullopt;
+        return static_cast<T>(value);
+    }
+
     // A number already read from an answer narrowed to a float, for a caller that shows it or hands it on as
     // one; nothing when it is not finite or beyond a float's range (1e300 would become an infinity), so the
     // caller keeps what it shows. Of<float> and Read<float> read a member by this rule.
     static std::optional<float> Float(double value);
+
+    // Arithmetic on numbers from outside (two amounts of an answer, a held balance and an answer's delta):
+    // the result, or nothing when it does not fit T: an integer that overflows (2^62 * 4), a quotient by
+    // zero, a fraction that is not finite or beyond 2^53 in size (past it a double no longer counts whole
+    // units, and no balance or prize means such an amount). Never the plain operator on two such numbers.
+    template <class T>
+    static std::optional<T> Sum(T a, T b) {
+        return Checked(a, b, [](auto x, auto y, auto* r) { return __builtin_add_overflow(x, y, r); },
+                       [](T x, T y) { return x + y; });
+    }
+    template <class T>
+    static std::optional<T> Difference(T a, T b) {
+        return Checked(a, b, [](auto x, auto y, auto* r) { return __builtin_sub_overflow(x, y, r); },
+                       [](T x, T y) { return x - y; });
+    }
+    template <class T>
+    static std::optional<T> Product(T a, T b) {
+        return Checked(a, b, [](auto x, auto y, auto* r) { return __builtin_mul_overflow(x, y, r); },
+                       [](T x, T y) { return x * y; });
+    }
+    template <class T>
+    static std::optional<T> Quotient(T a, T b) {
+        if (b == T(0)) return std::nullopt;
+        if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            if (a == std::numeric_limits<T>::min() && b == T(-1)) return std::nullopt;
+            return T(a / b);
+        } else {
+            return Checked(a, b, nullptr, [](T x, T y) { return x / y; });
+        }
+    }
+    // Adds `amount` to `total` (a sum of amounts from outside: a win to the round's total), when the sum
+    // fits (see Sum); otherwise `total` keeps its value, a log line names `what`, and the result is false.
+    template <class T>
+    static bool Add(T& total, T amount, std::string_view what) {
+        std::optional<T> sum = Sum(total, amount);
+        if (!sum) {
+            LogRefused(what, static_cast<double>(total), static_cast<double>(amount));
+            return false;
+        }
+        total = *sum;
+        return true;
+    }
+    // The same for a difference taken off `total`.
+    template <class T>
+    static bool Subtract(T& total, T amount, std::string_view what) {
+        std::optional<T> difference = Difference(total, amount);
+        if (!difference) {
+            LogRefused(what, static_cast<double>(total), -static_cast<double>(amount));
+            return false;
+        }
+        total = *difference;
+        return true;
+    }
+    // The log line of a refused sum.
+    static void LogRefused(std::string_view what, double total, double amount);
+
+    // The amount a count-up shows at `fraction` (0 to 1) of its way from `from` to `to`, both from outside;
+    // nothing when the way does not fit (see Difference), so the caller shows `to` at once.
+    static std::optional<double> Between(double from, double to, double fraction) {
+        std::optional<double> way = Difference(to, from);
+        if (!way) return std::nullopt;
+        return Sum(from, *way * fraction);
+    }
+
+    // The sum of amounts, in order; nothing as soon as a partial sum does not fit (see Sum).
+    template <class T>
+    static std::optional<T> Total(const std::vector<T>& amounts) {
+        T total = T(0);
+        for (T amount : amounts) {
+            std::optional<T> next = Sum(total, amount);
+            if (!next) return std::nullopt;
+            total = *next;
+        }
+        return total;
+    }
+    // The largest amount a double counts in whole units (2^53).
+    static constexpr double kLargestWhole = 9007199254740992.0;
 
     // A list of numbers by Of, in order, where an element that is no number stands as `other`; nothing
     // when `list` is no list or one of its numbers does not fit T (the list is refused whole, as its
@@ -95,6 +184,21 @@ class AnswerValue {
         if (!value) return false;
         out = std::move(*value);
         return true;
+    }
+
+  private:
+    template <class T, class Integral, class Floating>
+    static std::optional<T> Checked(T a, T b, Integral integral, Floating floating) {
+        static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "checked arithmetic is on numbers");
+        if constexpr (std::is_integral_v<T>) {
+            T result{};
+            if (integral(a, b, &result)) return std::nullopt;
+            return result;
+        } else {
+            const T result = floating(a, b);
+            if (!std::isfinite(result) || std::fabs(static_cast<double>(result)) > kLargestWhole) return std::nullopt;
+            return result;
+        }
     }
 };
 

@@ -174,3 +174,38 @@ TEST(AnswerValue, ReadFloatRefusesAMemberNoFloatHolds) {
         EXPECT_EQ(AnswerValue::Read<float>(answer, m.key), m.read);
     }
 }
+
+// The checked arithmetic gives nothing for a result its type cannot hold: an integer overflow, a quotient
+// by zero, a fraction that is not finite or beyond 2^53.
+TEST(AnswerValue, CheckedArithmeticRefusesAResultThatDoesNotFit) {
+    const int64_t big = int64_t{1} << 62;
+    const int64_t min64 = std::numeric_limits<int64_t>::min();
+    const int32_t max32 = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(AnswerValue::Product<int64_t>(50, 20), 1000);
+    EXPECT_EQ(AnswerValue::Product<int64_t>(-50, -20), 1000);  // the caller decides whether signs mean anything
+    EXPECT_EQ(AnswerValue::Product<int64_t>(big, 4), std::nullopt);
+    EXPECT_EQ(AnswerValue::Product<int64_t>(int64_t{1} << 32, int64_t{1} << 32), std::nullopt);
+    EXPECT_EQ(AnswerValue::Sum<int64_t>(big, big - 1), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(AnswerValue::Sum<int64_t>(big, big), std::nullopt);
+    EXPECT_EQ(AnswerValue::Sum<int32_t>(max32, 1), std::nullopt);
+    EXPECT_EQ(AnswerValue::Difference<int64_t>(min64, 1), std::nullopt);
+    EXPECT_EQ(AnswerValue::Difference<int32_t>(5, 7), -2);
+    EXPECT_EQ(AnswerValue::Quotient<int64_t>(7, 0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Quotient<int64_t>(min64, -1), std::nullopt);
+    EXPECT_EQ(AnswerValue::Quotient<int64_t>(7, 2), 3);
+    EXPECT_EQ(AnswerValue::Total<int64_t>({1, 2, 3}), 6);
+    EXPECT_EQ(AnswerValue::Total<int64_t>({big, big, -big}), std::nullopt);
+
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(AnswerValue::Sum(0.5, 2.0), 2.5);
+    EXPECT_EQ(AnswerValue::Sum(AnswerValue::kLargestWhole, 0.0), AnswerValue::kLargestWhole);
+    EXPECT_EQ(AnswerValue::Sum(AnswerValue::kLargestWhole, 2.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Product(1e300, 10.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Sum(inf, 1.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Product(inf, 0.0), std::nullopt);  // NaN
+    EXPECT_EQ(AnswerValue::Quotient(1.0, 0.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Quotient(1.0, 4.0), 0.25);
+    EXPECT_EQ(AnswerValue::Difference(-AnswerValue::kLargestWhole, 2.0), std::nullopt);
+    EXPECT_EQ(AnswerValue::Between(100.0, 200.0, 0.25), 125.0);
+    EXPECT_EQ(AnswerValue::Between(-1e300, 1e300, 0.5), std::nullopt);
+}

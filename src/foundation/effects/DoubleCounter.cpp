@@ -1,5 +1,7 @@
 #include "foundation/effects/DoubleCounter.h"
 
+#include "foundation/core/AnswerValue.h"
+
 void DoubleCounter::PlayMulti(double factor) {
     Stop();
     Play(_Value * factor);
@@ -11,5 +13,5 @@ void DoubleCounter::ValueToZeroWithDuration(float seconds) {
 }
 
 double DoubleCounter::Interpolate(double origin, double destination, float fraction) const {
-    return origin + (destination - origin) * static_cast<double>(fraction);
+    return AnswerValue::Between(origin, destination, static_cast<double>(fraction)).value_or(destination);
 }

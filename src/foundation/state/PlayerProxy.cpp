@@ -1,12 +1,15 @@
 #include "foundation/state/PlayerProxy.h"
 
+#include <cmath>
 #include <exception>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "platform/store/Credentials.h"
+#include "platform/text/Format.h"
 #include "services/social_network/FacebookProxy.h"
 #include "slot/core/PayTable.h"
 #include "social/mail/FreeSpinBoxProxy.h"
@@ -27,6 +30,27 @@ void SetOnChange(V& field, const V& value, E& event) {
 template <class V>
 void SetQuiet(V& field, const V& value) {
     if (field != value) field = value;
+}
+
+// A balance the player can hold: finite, not negative, and within the whole units a double counts.
+bool BalanceFits(double value, const char* name) {
+    if (std::isfinite(value) && value >= 0 && value <= AnswerValue::kLargestWhole) return true;
+    Debug::LogError(platform::Format("PlayerProxy: the {0} balance cannot be {1}; it keeps what it held", name, value));
+    return false;
+}
+
+std::optional<double> BalanceSum(double held, double delta, const char* name) {
+    std::optional<double> next = AnswerValue::Sum(held, delta);
+    if (!next) Debug::LogError(platform::Format("PlayerProxy: {0} + {1} does not fit the {2} balance; it keeps {0}",
+                                                held, delta, name));
+    return next;
+}
+
+std::optional<int32_t> CountSum(int32_t held, int32_t delta, const char* name) {
+    std::optional<int32_t> next = AnswerValue::Sum(held, delta);
+    if (!next) Debug::LogError(platform::Format("PlayerProxy: {0} + {1} does not fit the {2}; it keeps {0}", held,
+                                                delta, name));
+    return next;
 }
 
 bool InRoomRange(int32_t room) {
@@ -187,22 +211,50 @@ void PlayerProxy::GetTel(const std::string& value) {
 // ======== balances ========
 
 void PlayerProxy::Chip(double value) {
-    SetOnChange(_Property.Chip, value, _OnChip);
+    if (BalanceFits(value, "chip")) SetOnChange(_Property.Chip, value, _OnChip);
 }
 void PlayerProxy::Gold(double value) {
-    SetOnChange(_Property.Gold, value, _OnGold);
+    if (BalanceFits(value, "gold")) SetOnChange(_Property.Gold, value, _OnGold);
 }
 void PlayerProxy::Mai(double value) {
-    SetOnChange(_Property.Mai, value, _OnMai);
+    if (BalanceFits(value, "mai")) SetOnChange(_Property.Mai, value, _OnMai);
 }
 void PlayerProxy::EPoint(double value) {
-    SetOnChange(_Property.EPoint, value, _OnEPoint);
+    if (BalanceFits(value, "ePoint")) SetOnChange(_Property.EPoint, value, _OnEPoint);
 }
 void PlayerProxy::Gem(double value) {
-    SetOnChange(_Property.Gem, value, _OnGemEvent);
+    if (BalanceFits(value, "gem")) SetOnChange(_Property.Gem, value, _OnGemEvent);
 }
 void PlayerProxy::Ticket(double value) {
-    SetOnChange(_Property.Ticket, value, _OnTicket);
+    if (BalanceFits(value, "diamond")) SetOnChange(_Property.Ticket, value, _OnTicket);
+}
+
+void PlayerProxy::AddChip(double delta) {
+    if (auto next = BalanceSum(Chip(), delta, "chip")) Chip(*next);
+}
+void PlayerProxy::AddGold(double delta) {
+    if (auto next = BalanceSum(Gold(), delta, "gold")) Gold(*next);
+}
+void PlayerProxy::AddEPoint(double delta) {
+    if (auto next = BalanceSum(EPoint(), delta, "ePoint")) EPoint(*next);
+}
+void PlayerProxy::AddGem(double delta) {
+    if (auto next = BalanceSum(Gem(), delta, "gem")) Gem(*next);
+}
+void PlayerProxy::AddTicket(double delta) {
+    if (auto next = BalanceSum(Ticket(), delta, "diamond")) Ticket(*next);
+}
+void PlayerProxy::AddLevel(int32_t delta) {
+    if (auto next = CountSum(Level(), delta, "level")) Level(*next);
+}
+void PlayerProxy::AddExp(int32_t delta) {
+    if (auto next = CountSum(Exp(), delta, "exp")) Exp(*next);
+}
+void PlayerProxy::AddVip(int32_t delta) {
+    if (auto next = CountSum(Vip(), delta, "vip")) Vip(*next);
+}
+void PlayerProxy::AddVipStatus(int32_t delta) {
+    if (auto next = CountSum(VipExp(), delta, "vipExp")) VipExp(*next);
 }
 
 int32_t PlayerProxy::CurGiftFee() const {
@@ -220,13 +272,19 @@ int32_t PlayerProxy::GetVipUpgradeRule(int32_t level) const {
 
 void PlayerProxy::SubtractPlayerCredit(double delta) {
     if (!(delta < 0)) return;
-    double rest = _Property.Chip + delta;
-    if (rest >= 0) {
-        Chip(rest);
+    std::optional<double> rest = BalanceSum(_Property.Chip, delta, "chip");
+    if (!rest) return;
+    if (*rest >= 0) {
+        Chip(*rest);
+        return;
+    }
+    std::optional<double> gold = BalanceSum(_Property.Gold, *rest, "gold");
+    if (!gold || *gold < 0) {
+        Debug::LogError(platform::Format("PlayerProxy: a debit of {0} is beyond chip and gold; both keep theirs", delta));
         return;
     }
     Chip(0);
-    Gold(_Property.Gold + rest);
+    Gold(*gold);
 }
 
 AnswerBalances AnswerBalances::Read(const platform::Json& object) {

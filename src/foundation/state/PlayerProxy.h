@@ -593,6 +593,9 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     void VipGiftFee(std::vector<int32_t> value) { _vipGiftFee.giftFee = std::move(value); }
 
     // ======== balances ========
+    // Each setter takes a balance a player can hold: finite, not negative and at most 2^53 (a double
+    // counts whole units up to there). Any other value is refused with a log line; the balance keeps what
+    // it held and no change event follows.
 
     double Chip() const { return _Property.Chip; }
     void Chip(double value);
@@ -616,9 +619,11 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     // The VIP upgrade rule at that level; 0 when the level lies outside the rule table.
     int32_t GetVipUpgradeRule(int32_t level) const;
 
-    // Each adds the signed delta through the property's setter, so the change event follows its rule.
-    void AddChip(double delta) { Chip(Chip() + delta); }
-    void AddGold(double delta) { Gold(Gold() + delta); }
+    // Each adds the signed delta through the property's setter, so the change event follows its rule. A
+    // sum that does not fit (beyond 2^53, not finite) or would leave the balance negative is refused with a
+    // log line, and the balance keeps what it held.
+    void AddChip(double delta);
+    void AddGold(double delta);
 
     // ---- gold held back ----
     // Gold that the server has paid and the shown balance does not hold yet: a bonus won by a spin is
@@ -629,13 +634,14 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     // What is held back for the game, now released: the caller adds it to the balance. 0 when nothing is.
     static double ReleaseHeldBackGold(const std::string& gameId);
     static double HeldBackGold(const std::string& gameId);
-    void AddEPoint(double delta) { EPoint(EPoint() + delta); }
-    void AddGem(double delta) { Gem(Gem() + delta); }
-    void AddTicket(double delta) { Ticket(Ticket() + delta); }
-    void AddLevel(int32_t delta) { Level(Level() + delta); }
-    void AddExp(int32_t delta) { Exp(Exp() + delta); }
-    void AddVip(int32_t delta) { Vip(Vip() + delta); }
-    void AddVipStatus(int32_t delta) { VipExp(VipExp() + delta); }
+    void AddEPoint(double delta);
+    void AddGem(double delta);
+    void AddTicket(double delta);
+    // The same for the counts; a sum beyond 32 bits keeps the count.
+    void AddLevel(int32_t delta);
+    void AddExp(int32_t delta);
+    void AddVip(int32_t delta);
+    void AddVipStatus(int32_t delta);
 
     // The debit of a spin (delta is the negative bet): chip first, the rest from gold. A delta of 0 or
     // more changes nothing. No check that gold covers the rest: callers check PlayerScoreCredit first.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 #include "foundation/state/StateTestSupport.h"
 #include "platform/store/Credentials.h"
@@ -27,7 +31,7 @@ class PlayerProxyTest : public state_test::StateFixture {
 
 }  // namespace
 
-TEST_F(PlayerProxyTest, DebitTakesChipFirstThenGoldAndRefusesNonNegativeAmounts) {
+TEST_F(PlayerProxyTest, DebitTakesChipFirstThenGoldAndRefusesNonNegativeAmountsAndOnesBeyondTheCredit) {
     struct Case {
         const char* name;
         double chip, gold, delta;
@@ -39,7 +43,7 @@ TEST_F(PlayerProxyTest, DebitTakesChipFirstThenGoldAndRefusesNonNegativeAmounts)
         {"chip covers it", 100, 1000, -50, 50, 1000, {"Chip=50"}},
         {"exactly the chip", 100, 1000, -100, 0, 1000, {"Chip=0"}},
         {"no chip left", 0, 1000, -300, 0, 700, {"Gold=700"}},
-        {"gold is not checked", 100, 50, -300, 0, -150, {"Chip=0", "Gold=-150"}},
+        {"beyond chip and gold is refused", 100, 50, -300, 100, 50, {}},
         {"zero is refused", 100, 1000, 0, 100, 1000, {}},
         {"a credit is refused", 100, 1000, 20, 100, 1000, {}},
         {"beyond 32 bits",
@@ -155,6 +159,8 @@ TEST_F(PlayerProxyTest, AnswersWriteOnlyTheBalancesTheyHold) {
 
 // Values an answer may carry where a number or a flag belongs; none of them may change what is held.
 const char* const kHostileAnswerValues[] = {"null", R"("")", R"("abc")", "{}", "[1]", "1e300"};
+// beyond what a balance counts, and a negative one (a price that would pay the player)
+const char* const kHostileBalanceValues[] = {"4611686018427387904", "-1"};
 
 TEST_F(PlayerProxyTest, BalanceKeysWithoutAUsableValueKeepTheBalancesHeld) {
     struct Writer {
@@ -170,11 +176,16 @@ TEST_F(PlayerProxyTest, BalanceKeysWithoutAUsableValueKeepTheBalancesHeld) {
     };
     for (const auto& w : writers) {
         for (const char* key : w.keys) {
-            for (const char* value : kHostileAnswerValues) {
+            std::vector<const char*> values(std::begin(kHostileAnswerValues), std::end(kHostileAnswerValues));
+            values.insert(values.end(), std::begin(kHostileBalanceValues), std::end(kHostileBalanceValues));
+            for (const char* value : values) {
                 std::string answer = std::string(R"({")") + key + R"(": )" + value + "}";
                 SCOPED_TRACE(std::string(w.name) + " " + answer);
-                // "1e300" is a real amount for the balances; only the 32- and 64-bit members refuse it.
-                if (std::string(value) == "1e300" && std::string(key) != "premiumEx") continue;
+                // an expiry of 2^62 or -1 is one the premium record holds; as a balance or a price it is not
+                if (std::string(key) == "premiumEx" &&
+                    std::find(std::begin(kHostileBalanceValues), std::end(kHostileBalanceValues), std::string(value)) !=
+                        std::end(kHostileBalanceValues))
+                    continue;
                 Player()._Property = {.Chip = 1, .Gold = 2, .Mai = 0, .Ticket = 3, .EPoint = 4, .Gem = 5};
                 Player()._Account.isPremium = true;
                 Player()._Account.premiumEx = 4'102'444'800;
@@ -195,6 +206,48 @@ TEST_F(PlayerProxyTest, BalanceKeysWithoutAUsableValueKeepTheBalancesHeld) {
     log.clear();
     Player().SetPlayerAssets(Json::parse(R"({"gold": "abc", "chip": 10, "gem": null, "diamond": 7})"));
     EXPECT_EQ(log, (EventLog{"Chip=10", "Ticket=7"}));
+}
+
+// A balance is never set negative, infinite or beyond 2^53, by a setter or by a sum: the balance keeps
+// what it held and no event follows. The counts refuse a sum beyond 32 bits.
+TEST_F(PlayerProxyTest, ABalanceIsNeverSetNegativeOrBeyondWhatItCounts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    using Setter = void (PlayerProxy::*)(double);
+    const std::pair<const char*, Setter> setters[] = {
+        {"Chip", &PlayerProxy::Chip}, {"Gold", &PlayerProxy::Gold},     {"Mai", &PlayerProxy::Mai},
+        {"Gem", &PlayerProxy::Gem},   {"EPoint", &PlayerProxy::EPoint}, {"Ticket", &PlayerProxy::Ticket},
+    };
+    for (const auto& [name, set] : setters) {
+        for (double bad : {-1.0, -1e300, 1e300, 9007199254740993.0 * 2, inf, -inf, nan}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(bad));
+            Player()._Property = {.Chip = 1, .Gold = 2, .Mai = 6, .Ticket = 3, .EPoint = 4, .Gem = 5};
+            log.clear();
+            (Player().*set)(bad);
+            EXPECT_EQ(log, EventLog{});
+            EXPECT_EQ(Player().Chip() + Player().Gold() + Player().Mai() + Player().Ticket() + Player().EPoint() +
+                          Player().Gem(),
+                      21);
+        }
+    }
+    Player()._Property = {.Chip = 1, .Gold = 2, .Mai = 0, .Ticket = 3, .EPoint = 4, .Gem = 9007199254740000.0};
+    log.clear();
+    Player().AddGem(1e6);      // beyond 2^53
+    Player().AddGold(-3);      // below zero
+    Player().AddChip(inf);     // not finite
+    Player().AddTicket(1e300);
+    Player().AddEPoint(6);     // fits
+    EXPECT_EQ(log, (EventLog{"EPoint=10"}));
+    EXPECT_EQ(Player().Gem(), 9007199254740000.0);
+    EXPECT_EQ(Player().Gold(), 2);
+    EXPECT_EQ(Player().Chip(), 1);
+    EXPECT_EQ(Player().Ticket(), 3);
+
+    Player()._Account.Exp = std::numeric_limits<int32_t>::max() - 1;
+    Player().AddExp(5);
+    EXPECT_EQ(Player().Exp(), std::numeric_limits<int32_t>::max() - 1);
+    Player().AddExp(1);
+    EXPECT_EQ(Player().Exp(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PlayerProxyTest, SeatKeysWithoutAUsableValueKeepTheSeatHeld) {

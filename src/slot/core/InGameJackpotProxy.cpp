@@ -175,7 +175,7 @@ std::vector<SlotModule::Jackpot> InGameJackpotProxy::Roll(float t) const {
         const double b = next.jp;
         double a = prev == _previousJackpots.end() ? b : prev->jp;
         if (a > b) a = next.jpDefault;  // a won jackpot restarts from its default
-        rolled.jp = a + (b - a) * static_cast<double>(t);
+        rolled.jp = AnswerValue::Between(a, b, static_cast<double>(t)).value_or(b);
         out.push_back(rolled);
     }
     return out;

@@ -347,7 +347,9 @@ void ServerPlatformBackend::SetTotalWinScore(std::shared_ptr<SlotModule::SlotMod
     const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
     const double heldChip = player ? player->Chip() : 0.0;
     const double heldGold = player ? player->Gold() : 0.0;
-    response->PlayerScore = _PlatformData.chip.value_or(heldChip) + _PlatformData.gold.value_or(heldGold);
+    response->PlayerScore =
+        AnswerValue::Sum(_PlatformData.chip.value_or(heldChip), _PlatformData.gold.value_or(heldGold))
+            .value_or(player ? player->PlayerScoreCredit() : 0.0);
 }
 
 void ServerPlatformBackend::GetJackpotWinScore() {

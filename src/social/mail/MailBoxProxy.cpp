@@ -69,8 +69,8 @@ bool MailMsg::Read(const Json& entry, MailMsg& m) {
         m.from = from;
     }
     if (const Json* collect = SafeJsonRead::Object(entry, "collect")) {
-        const double chip = SafeJsonRead::Number<double>(*collect, "chip");
-        const double ticket = SafeJsonRead::Number<double>(*collect, "ticket");
+        const double chip = AnswerValue::Read<double>(*collect, "chip").value_or(0);
+        const double ticket = AnswerValue::Read<double>(*collect, "ticket").value_or(0);
         m.chip = chip > 0 ? chip : 0;
         m.ticket = ticket > 0 ? ticket : 0;
     }

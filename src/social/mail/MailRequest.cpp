@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -25,9 +26,9 @@ void MailAppendItems(const platform::Json& collect, const char* kind, std::vecto
         reward.rewardType = kind;
         reward.name = JV::GetString(item, "title");
         reward.prizeLevel = JV::GetString(item, "type");
-        reward.isPremiumOnly = JV::GetLong(item, "isPremium") == 1;
-        reward.isActivityOnly = JV::GetLong(item, "isLimit") == 1;
-        reward.amount = JV::GetLong(item, "amount");
+        reward.isPremiumOnly = AnswerValue::Read<int64_t>(item, "isPremium") == 1;
+        reward.isActivityOnly = AnswerValue::Read<int64_t>(item, "isLimit") == 1;
+        AnswerValue::Keep(item, "amount", reward.amount);
         if (std::string(kind) == "texture") {
             reward.Id = JV::GetString(item, "categoryId");
             reward.Id2 = JV::GetString(item, "id");
@@ -153,15 +154,15 @@ void MailRequest::OnCollectAnswer(const platform::Json& answer) {
         if (collect != answer.end() && collect->is_object()) {
             MailRewardTotalData total;
             total.id = id;
-            total.gold = JV::Getdouble(*collect, "gold");
+            total.gold = AnswerValue::Read<double>(*collect, "gold").value_or(0);
             _OnCollectGold.Invoke(total.gold);
-            total.chip = JV::Getdouble(*collect, "chip");
+            total.chip = AnswerValue::Read<double>(*collect, "chip").value_or(0);
             _OnCollectChip.Invoke(total.chip);
-            total.ticket = JV::GetLong(*collect, "diamond");
+            total.ticket = AnswerValue::Read<int64_t>(*collect, "diamond").value_or(0);
             _OnCollectDiamond.Invoke(total.ticket);
-            total.EPoint = JV::Getdouble(*collect, "ePoint");
+            total.EPoint = AnswerValue::Read<double>(*collect, "ePoint").value_or(0);
             _OnCollectEPoint.Invoke(total.EPoint);
-            total.gem = JV::Getdouble(*collect, "gem");
+            total.gem = AnswerValue::Read<double>(*collect, "gem").value_or(0);
             _OnCollectGemEvent.Invoke(total.gem);
             for (const char* kind : {"present", "texture", "prop", "luxury"})
                 MailAppendItems(*collect, kind, total._rewardData);
@@ -173,11 +174,11 @@ void MailRequest::OnCollectAnswer(const platform::Json& answer) {
         }
         auto assets = answer.find("playerAsset");
         if (assets != answer.end() && assets->is_object()) {
-            if (assets->contains("gold")) _OnAssetGold.Invoke(JV::Getdouble(*assets, "gold"));
-            if (assets->contains("chip")) _OnAssetChip.Invoke(JV::Getdouble(*assets, "chip"));
-            if (assets->contains("diamond")) _OnAssetDiamond.Invoke(JV::GetLong(*assets, "diamond"));
-            if (assets->contains("ePoint")) _OnAssetEPoint.Invoke(JV::Getdouble(*assets, "ePoint"));
-            if (assets->contains("gem")) _OnAssetGemEvent.Invoke(JV::Getdouble(*assets, "gem"));
+            AnswerValue::Take<double>(*assets, "gold", [&](double v) { _OnAssetGold.Invoke(v); });
+            AnswerValue::Take<double>(*assets, "chip", [&](double v) { _OnAssetChip.Invoke(v); });
+            AnswerValue::Take<int64_t>(*assets, "diamond", [&](int64_t v) { _OnAssetDiamond.Invoke(v); });
+            AnswerValue::Take<double>(*assets, "ePoint", [&](double v) { _OnAssetEPoint.Invoke(v); });
+            AnswerValue::Take<double>(*assets, "gem", [&](double v) { _OnAssetGemEvent.Invoke(v); });
             if (PlayerProxy::IsExist()) PlayerProxy::Instance()->SetPlayerAssets(*assets);
         }
     } catch (const std::exception& e) {

@@ -141,7 +141,7 @@ TEST_F(MailTest, ACollectAnswerGivesItsRewardEventReplacesTheBalancesAndAlwaysRe
     MailRewardTotalData total;
     request_->_OnReceiveTreasureReward.AddListener([&](const MailRewardTotalData& t) { total = t; });
     request_->OnCollectAnswer(Json::parse(R"({"id":"m4","class1":"treasureBox","collect":{"chip":5}})"));
-    EXPECT_EQ(total.gold, -1);  // a missing amount reads -1
+    EXPECT_EQ(total.gold, 0);  // a missing amount is none collected, never a -1 that reaches a sum
 }
 
 TEST_F(MailTest, CollectAllAsksEachCollectableMailOncePerRunAndEndsWhenNoneIsLeft) {

@@ -245,6 +245,15 @@ TEST_F(RewardDisplayTest, CreditingAddsTheCurrenciesAboveZero) {
     EXPECT_EQ(player->EPoint(), 0.0);
     proxy->UpdatePlayerValue(Json());
     EXPECT_EQ(player->Gold(), 5000001000.0);
+
+    // a credit that would carry a balance beyond 2^53 keeps the balance; the others still add
+    player->Gem(9007199254740000.0);
+    proxy->UpdatePlayerValue(Json::parse(
+        R"({"code": "200", "paytoshow": {"gold": 1e300, "gem": 4611686018427387904, "diamond": 2, "ePoint": null}})"));
+    EXPECT_EQ(player->Gold(), 5000001000.0);
+    EXPECT_EQ(player->Gem(), 9007199254740000.0);
+    EXPECT_EQ(player->Ticket(), 17.0);
+    EXPECT_EQ(player->EPoint(), 0.0);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "social/rewards/RewardGroupManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "foundation/core/SafeJsonRead.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -171,13 +172,15 @@ void RewardGroupManager::UpdatePlayerValue(const Json& results) {
     if (!results.is_object() || !PlayerProxy::IsExist()) return;
     const Json dic = RewardGroupDictionaryOf(results);
     PlayerProxy* player = PlayerProxy::Instance();
-    const double gold = SafeJsonRead::Number<double>(dic, "gold");
-    const double gem = SafeJsonRead::Number<double>(dic, "gem");
-    const double diamond = SafeJsonRead::Number<double>(dic, "diamond");
-    const double ePoint = SafeJsonRead::Number<double>(dic, "ePoint");
-    if (gold > 0) player->AddGold(gold);
-    if (gem > 0) player->AddGem(gem);
-    if (diamond > 0) player->AddTicket(diamond);
-    if (ePoint > 0) player->AddEPoint(ePoint);
-    if (SafeJsonRead::Number<int32_t>(dic, "premiumDays") > 0) player->UpdatePlayerPremiumStatus();
+    // a positive amount is added by the balance's checked sum: one that would carry the balance beyond
+    // what it counts keeps the balance
+    auto credit = [&](const char* key, void (PlayerProxy::*add)(double)) {
+        std::optional<double> amount = AnswerValue::Read<double>(dic, key);
+        if (amount && *amount > 0) (player->*add)(*amount);
+    };
+    credit("gold", &PlayerProxy::AddGold);
+    credit("gem", &PlayerProxy::AddGem);
+    credit("diamond", &PlayerProxy::AddTicket);
+    credit("ePoint", &PlayerProxy::AddEPoint);
+    if (AnswerValue::Read<int32_t>(dic, "premiumDays").value_or(0) > 0) player->UpdatePlayerPremiumStatus();
 }

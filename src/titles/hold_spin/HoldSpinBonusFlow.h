@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -248,8 +249,8 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
                 _IsTimeSetStop = false;
                 _OnTimeAddSelect.Invoke();
                 co_await WaitFlag(_IsTimeAddSelectStop, "the time-add pick");
-                total += added;
-                plays += added;
+                AnswerValue::Add(total, added, "the bonus spins in all");
+                AnswerValue::Add(plays, added, "the bonus spins to play");
                 _SetTotalTimes.Invoke(total);
                 _SetCurrentTimes.Invoke(added);
                 co_await WaitFlag(_IsTimeSetStop, "the spin counters");

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -157,7 +158,7 @@ class HoldSpinBonusGameIntoPlayer : public MonoSingleton<Self> {
             return;
         }
         game->FreeGameCurrentCount(0);
-        game->FreeGameTotalCount(total - left);
+        game->FreeGameTotalCount(AnswerValue::Difference(total, left).value_or(0));
         game->SlotModule_FreeGameResponse(record);
         auto main = game->SlotModule_Response();
         if (!main) {

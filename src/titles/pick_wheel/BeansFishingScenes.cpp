@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/SceneStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -500,7 +501,7 @@ void BuildDaduvoRerozIdarBonusA(platform::Scene& scene) {
     ServerPlatformBackend* platformData = title.platformData;
     player->_OnStop.AddPersistentListener(controller, [total, platformData](BonusGameController& c, const Bonus& r) {
         const double win = r ? static_cast<double>(r->BonusChooseData.Win) : 0.0;
-        if (r) r->TotalScore += win;
+        if (r) AnswerValue::Add<double>(r->TotalScore, win, "a total score");
         BeansFishingFinish(c, total, platformData, win);
     });
     controller->_OnFail.AddPersistentListener(controller, [total, platformData](BonusGameController& c, const Bonus&) {

@@ -511,7 +511,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
     player->OnCollectFin.AddPersistentListener(collectText, [](platform::Text& t) { t.setText("3/3"); });
     auto won = std::make_shared<double>(0);
     player->OnScore.AddPersistentListener(total, [won](platform::Text& t, double win) {
-        *won += win;
+        AnswerValue::Add<double>(*won, win, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     // "PickNow" shows while the baskets take a pick
@@ -650,7 +650,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     ServerPlatformBackend* platformData = title.platformData;
     pay->OnStop.AddPersistentListener(
         pay, [won, total, backend, producerRef, platformData](DezUdur_WheelPayResultPlayer& p, const Bonus& record) {
-            *won += static_cast<double>(record->WheelResultData.Win);
+            AnswerValue::Add<double>(*won, static_cast<double>(record->WheelResultData.Win), "a round's win");
             ShowTitleAmount(*total, *won, "WIN ");
             if (record->WheelResultData.Times > 0 && backend && producerRef) {
                 p.StartCoroutine(kit::After(0.5f, [backend, producerRef, record] {

@@ -157,7 +157,7 @@ void JackAdventureGameProxy::OnSpin() {
     // a stake of 0 (no stake chosen yet) plays nothing
     if (player && _PlayerDiamond > 0 && player->Ticket() >= static_cast<double>(_PlayerDiamond)) {
         player->Ticket(player->Ticket() - static_cast<double>(_PlayerDiamond));
-        _spentStake += _PlayerDiamond;
+        AnswerValue::Add(_spentStake, _PlayerDiamond, "the stakes spent");
         _OnCallAPI.Invoke(_PlayerDiamond);
         return;
     }
@@ -168,7 +168,7 @@ void JackAdventureGameProxy::RefundStake(int32_t amount) {
     const int32_t back = amount < 0 ? _spentStake : std::min(amount, _spentStake);
     if (back <= 0) return;
     if (PlayerProxy::IsExist()) PlayerProxy::Instance()->AddTicket(static_cast<double>(back));
-    _spentStake -= back;
+    AnswerValue::Subtract(_spentStake, back, "the stakes spent");
 }
 
 JackRank JackAdventureGameProxy::MapServerSymbol(int32_t number) const {

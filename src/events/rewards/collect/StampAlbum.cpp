@@ -364,7 +364,7 @@ void StampAlbumTextureItem::Initialize(const std::optional<::StampAlbumTextureDa
 
 void StampAlbumTextureItem::UpdateAmount(int32_t delta) {
     if (!_data) return;
-    _data->amount += delta;
+    if (!AnswerValue::Add(_data->amount, delta, "a stamp's count")) return;
     _OnAmountEvent.Invoke(_data->amount);
     _OnBreakDownTipEvent.Invoke(_data->amount > 1);
 }

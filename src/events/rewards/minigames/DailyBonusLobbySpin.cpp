@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "events/rewards/minigames/DailyBonusProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -57,7 +58,8 @@ void DailyBonusLobbySpin::SetWinData() {
     const auto& r = currentResponse;
     _OnWinPrize.Invoke(r.winPrize);
     _OnTotalWin.Invoke(r.totalWin);
-    const double bonus = r.winPrize * (r.premium - 1);
+    // the premium's share of the prize: nothing when the product does not fit
+    const double bonus = AnswerValue::Product<double>(r.winPrize, static_cast<double>(r.premium) - 1).value_or(0);
     const bool premium = DailyBonusProxy::IsExist() && DailyBonusProxy::Instance()->_DailyBonusData().isPremium;
     (premium ? _OnPremiumBonus : _OnNoPremiumBonus).Invoke(bonus);
     _OnVipLevel.Invoke(PlayerProxy::IsExist() ? PlayerProxy::Instance()->Vip() : 0);

@@ -139,7 +139,7 @@ void BonusPayResultPlayer::PlayAdd(const BonusResponsePtr& response) {
     const int64_t win = response->BonusChooseData.Win;
     if (GameProxy::IsExist())
         if (const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse())
-            bonus->TotalScore += static_cast<double>(win);
+            AnswerValue::Add<double>(bonus->TotalScore, static_cast<double>(win), "a total score");
     _OnWinPrize.Invoke(win);
     _OnDoubleWinPrize.Invoke(static_cast<double>(win));
     _OnStop.Invoke(response);

@@ -597,7 +597,7 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
             }
             auto shown = ShowWin(D.OuterWildInnerSamePos[i], symbol);
             _gettingOuterPrize.Invoke(static_cast<double>(win));
-            record->CurrentScore += static_cast<double>(win);
+            AnswerValue::Add<double>(record->CurrentScore, static_cast<double>(win), "a total score");
             co_await WaitStopped(std::move(shown));
             // the pictures hidden under the extra light's effects come back with them
             ShowSymbolImages();
@@ -624,7 +624,7 @@ platform::Routine WheelPayResultPlayer::OuterStep(WheelRecord record) {
         auto shown = ShowWin(D.OuterInnerSamePos, D.OuterObj);
         _OnOuterRank.Invoke(D.OuterObj);
         _gettingOuterPrize.Invoke(static_cast<double>(D.OuterWin));
-        record->CurrentScore += static_cast<double>(D.OuterWin);
+        AnswerValue::Add<double>(record->CurrentScore, static_cast<double>(D.OuterWin), "a total score");
         co_await WaitStopped(std::move(shown));
         ShowSymbolImages();
         co_await platform::WaitForSeconds{_outerNormalWait};
@@ -649,7 +649,7 @@ platform::Routine WheelPayResultPlayer::ShowInner(const WheelResult& D) {
 platform::Routine WheelPayResultPlayer::InnerStep(WheelRecord record) {
     const WheelResult D = record->WheelResultData;
     if (D.InnerWin < 1) co_return;
-    record->CurrentScore += static_cast<double>(D.InnerWin);
+    AnswerValue::Add<double>(record->CurrentScore, static_cast<double>(D.InnerWin), "a total score");
     const bool allOnes = !D.InnerObjType.empty() &&
                          std::all_of(D.InnerObjType.begin(), D.InnerObjType.end(), [](int32_t v) { return v == 1; });
     const auto filled =

@@ -1,5 +1,6 @@
 #include "slot/present/bonus/RotaryBonus.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/flow/BoundedWait.h"
@@ -114,7 +115,7 @@ platform::Routine RotaryPayResultPlayer::Run(BonusResponse record) {
     if (!held) Debug::LogError("RotaryPayResultPlayer: nothing ended the wait");
     _wait = false;
     if (GameProxy::IsExist()) GameProxy::Instance()->BonusGameCurrentCount(round.Times);
-    record->CurrentScore += static_cast<double>(round.Win);
+    AnswerValue::Add<double>(record->CurrentScore, static_cast<double>(round.Win), "a total score");
     running_ = {};
     _OnStop.Invoke(record);
 }

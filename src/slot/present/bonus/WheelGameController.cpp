@@ -1,5 +1,6 @@
 #include "slot/present/bonus/WheelGameController.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
@@ -75,8 +76,8 @@ void WheelGameController::CheckNextResult(const BonusResponse& response) {
     GameProxy* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
     if (game)
         if (const auto& main = game->SlotModule_Response()) {
-            main->CurrentScore += response->CurrentScore;
-            main->TotalScore += response->TotalScore;
+            AnswerValue::Add<double>(main->CurrentScore, response->CurrentScore, "a total score");
+            AnswerValue::Add<double>(main->TotalScore, response->TotalScore, "a total score");
         }
     if (!game || game->BonusGameCurrentCount() < 1) {
         _OnFinish.Invoke(response);

@@ -894,7 +894,7 @@ platform::Routine DeduzuRE_BonusGamePlayer::WinRoutine(int32_t key) {
     double amount = _jpWin;
     if (!DeduzuREServer() && display && display->_CurrentScore) amount = display->_CurrentScore->Value();
     OnScorePlayer.Invoke(amount);
-    if (auto current = DeduzuRECurrent()) current->TotalScore += amount;
+    if (auto current = DeduzuRECurrent()) AnswerValue::Add<double>(current->TotalScore, amount, "a total score");
     co_await DeduzuREWait([this] { return _TransitionEffectStop; }, "DeduzuRE_BonusGamePlayer", "the transition");
     IsFinish = true;
     co_await platform::NextFrame{};

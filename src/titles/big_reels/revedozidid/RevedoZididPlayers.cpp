@@ -274,7 +274,7 @@ std::vector<int32_t> RevedoZidid_TrainController::CarsPerTemplate(int32_t cars, 
 
 void RevedoZidid_TrainController::Play(BonusResponse response) {
     if (!response) return;
-    response->TotalScore += static_cast<double>(response->BonusChooseData.Win);
+    AnswerValue::Add<double>(response->TotalScore, static_cast<double>(response->BonusChooseData.Win), "a total score");
     if (response->BonusChooseData.game_no == 0) {
         OnEnd.Invoke(response);
         return;

@@ -167,7 +167,7 @@ platform::Routine ScarabPayResultPlayer::PickRoutine(BonusResponse response) {
     co_await Wait();
     if (GameProxy::IsExist())
         if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
-            spin->CurrentScore += static_cast<double>(d.Win);
+            AnswerValue::Add<double>(spin->CurrentScore, static_cast<double>(d.Win), "a total score");
     _OnStop.Invoke(response);
 }
 

@@ -1,7 +1,9 @@
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -84,7 +86,7 @@ void DaduvoRerozIdar_BonusGameAItem::Click() {
 void DaduvoRerozIdar_BonusGameAItem::SetView(int32_t result, bool isClick, int64_t point) {
     const std::string id = std::to_string(result);
     auto info = std::find_if(_GameInfos.begin(), _GameInfos.end(), [&](const auto& e) { return e.index == id; });
-    if (point >= 1) _OnPoint.Invoke(static_cast<int32_t>(std::min<int64_t>(point, INT32_MAX)));
+    if (std::optional<int32_t> shown = AnswerValue::Fit<int32_t>(point); shown && *shown >= 1) _OnPoint.Invoke(*shown);
     if (info == _GameInfos.end()) {
         Debug::LogError("DaduvoRerozIdar_BonusGameAItem: no look for the result id " + id + "; shown without one");
     } else {

@@ -272,7 +272,8 @@ double VazozaDE_BonusGameDPlayer::CountersValue(bool current) {
     // the shown counters alone: a counter hidden since the road changed keeps the first step's coins
     for (auto* list : {&_playerSelectWins, &_playerNoSelectWins})
         for (auto& c : *list)
-            if (VazozaDECounterShown(c.get())) sum += current ? c->GetCurrentValue() : c->Value();
+            if (VazozaDECounterShown(c.get()))
+                AnswerValue::Add<double>(sum, current ? c->GetCurrentValue() : c->Value(), "a sum of wins");
     return sum;
 }
 

@@ -311,7 +311,7 @@ platform::Routine DezUdur_BonusAPlayer::Pay(Bonus response) {
     // the server's win is what is booked; a sum that differs is reported, and the turn goes on
     if (static_cast<double>(pick.Win) != std::trunc(collect + normal))
         Debug::LogError("[DezUdur] Bonus 2 Win != collectWin + normalWin");
-    response->TotalScore += static_cast<double>(pick.Win);
+    AnswerValue::Add<double>(response->TotalScore, static_cast<double>(pick.Win), "a total score");
     OnScore.Invoke(static_cast<double>(pick.Win));
     co_await SlotBoundedWait([this] { return isOpenFinish; }, _MaxWaitSeconds);
     const int32_t result = pick.Result;

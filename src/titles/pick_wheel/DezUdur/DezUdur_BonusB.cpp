@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -63,7 +64,7 @@ platform::Routine DezUdur_WheelPayResultPlayer::Pay(Bonus response) {
     OnWolfInnerScore.Invoke(inner);
     OnInnerPrize.Invoke(_isPayResult ? static_cast<double>(wheel.Win - wheel.OuterWin)
                                      : static_cast<double>(wheel.Win));
-    response->CurrentScore += static_cast<double>(wheel.Win);
+    AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(wheel.Win), "a total score");
     co_await platform::WaitForSeconds{_PayResultFinDelayTime};
     if (GameProxy::IsExist()) GameProxy::Instance()->BonusGameCurrentCount(wheel.Times);
     OnStop.Invoke(response);

@@ -176,7 +176,7 @@ void RoroveZuridi_BonusGamePayResultPlayer::WinAddToTotalWin(const Bonus& respon
     double total = 0;
     if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_BonusGameResponse()) {
         auto& bonus = *GameProxy::Instance()->SlotModule_BonusGameResponse();
-        bonus.TotalScore += static_cast<double>(response->BonusChooseData.Win);
+        AnswerValue::Add<double>(bonus.TotalScore, static_cast<double>(response->BonusChooseData.Win), "a total score");
         total = std::floor(bonus.TotalScore);
     }
     if (GameProxy::IsExist())

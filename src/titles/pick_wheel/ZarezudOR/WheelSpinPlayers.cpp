@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/ZarezudOR/WheelSpinPlayers.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 #include "slot/core/GameProxy.h"
@@ -43,7 +44,7 @@ platform::Routine InnerSpinPlayer::PlayRoutine(Response response) {
     _wait = true;
     _OnChangePanel.Invoke();
     co_await WheelStepWait(_wait, _waitLimit, "InnerSpinPlayer");
-    response->CurrentScore += static_cast<double>(result.Win);
+    AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(result.Win), "a total score");
     routine_ = {};
     _OnStop.Invoke(response);
 }
@@ -79,7 +80,7 @@ platform::Routine OuterSpinPlayer::PlayRoutine(Response response) {
         auto* game = GameProxy::Instance();
         game->BonusGameCurrentCount(game->BonusGameCurrentCount() - 1);
     }
-    response->CurrentScore += static_cast<double>(result.Win);
+    AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(result.Win), "a total score");
     routine_ = {};
     _OnStop.Invoke(response);
 }
