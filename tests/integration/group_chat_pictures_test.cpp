@@ -109,6 +109,29 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
     EXPECT_TRUE(uploaded) << seen.dump();
 }
 
+// The road a new player takes, again and again: into the sample machine, the group chat opened at once and a
+// line sent at once, before the topic's first value may have come. The line shows every time (the topic's
+// first value is skipped as an old line, so a line written before the subscription reached the stand-in
+// was lost about every other time).
+TEST_F(GroupChatPicturesTest, ALineSentRightAfterEnteringShowsEveryTime) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string tile = TilePath("9001");
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        const std::string button = std::string("Canvas/") + scenes::kGroupChatButton;
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame" && engine_->Find(button); }));
+        ASSERT_TRUE(Tap(button));
+        const std::string own = "round " + std::to_string(round) + " from " + uid_;
+        engine_->FindComponent<platform::InputField>("Canvas/GroupChat/Input")->setText(own);
+        ASSERT_TRUE(Tap("Canvas/GroupChat/SendButton"));
+        EXPECT_TRUE(StepUntil([&] { return Said(own); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(Tap("Canvas/GroupChat/CloseButton"));
+        ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    }
+}
+
 // Every line the group's chat keeps is a row of its window, filled by its index: the newest at the bottom,
 // the first reached by scrolling to the top, each row the line of its own index.
 TEST_F(GroupChatPicturesTest, EveryKeptGroupLineIsARowOfItsIndexAndTheFirstScrollsBack) {
