@@ -18,7 +18,9 @@
 //        and their values in "X-Hostile-Held-Values" ("gold=100,gem=0", at most 64 pairs), so that a test can
 //        tell a change the client made on an answer that left the balance out from one it shows later.
 //        "from": K (optional) leaves the device's first K API answers as they are, and everything else
-//        until the K-th: the rewrites begin there, so that a round may start them late in a play.
+//        until the K-th: the rewrites begin there, so that a round may start them late in a play. "wait":
+//        true leaves every answer as it is until POST {"device", "begin": true} (a test that begins them
+//        at a line of its play). Answers not rewritten name the balances they hold in the headers too.
 //        "end": {"kind", "at": N} (optional) ends the N-th API answer from the start of the rewrites (or
 //        the N-th answer of a path that starts with "path", when it names one, and with "onward": true
 //        every answer of that path from the N-th) in another way than an
@@ -184,7 +186,17 @@ function modeOf(uid) {
 
 // Whether the rewrites of `mode` have begun: once the device had its first `from` API answers.
 function started(mode) {
-  return mode.from === 0 || mode.answers > mode.from;
+  return !mode.waiting && (mode.from === 0 || mode.answers > mode.from);
+}
+
+// The headers that name the balances `answer` holds, and their values.
+function heldHeaders(answer, headers = {}) {
+  const held = [...balancesHeld(answer)];
+  if (held.length > 0) {
+    headers['X-Hostile-Held'] = held.join(',');
+    headers['X-Hostile-Held-Values'] = [...balanceValuesHeld(answer)].join(',');
+  }
+  return headers;
 }
 
 // How the API answer to `path` (with the request id of `answer`) ends, when not as an answer: the mode's
@@ -220,7 +232,9 @@ api.setAnswerRewriter((uid, path, answer, body) => {
   const mode = modeOf(uid) || modeOfDevice(body && typeof body.deviceUniqueIdentifier === 'string' ? body.deviceUniqueIdentifier : '');
   if (!mode) return { answer };
   mode.answers += 1;
-  if (!started(mode)) return { answer };
+  // an answer before the rewrites begin names what it holds all the same, so that a balance it set that
+  // shows later is known to be sent
+  if (!started(mode)) return { answer, headers: heldHeaders(answer) };
   const ending = endingOf(mode, path, answer);
   if (ending === 'layerCode') {
     // the frame of the request stays, so that the layer finds the request the code ends
@@ -232,12 +246,7 @@ api.setAnswerRewriter((uid, path, answer, body) => {
   const rewritten = rewrite(mode, path, answer, left);
   const headers = {};
   if (left.length > 0) headers['X-Hostile-Left'] = left.join(',');
-  const held = [...balancesHeld(rewritten)];
-  if (held.length > 0) {
-    headers['X-Hostile-Held'] = held.join(',');
-    headers['X-Hostile-Held-Values'] = [...balanceValuesHeld(rewritten)].join(',');
-  }
-  return { answer: rewritten, headers };
+  return { answer: rewritten, headers: heldHeaders(rewritten, headers) };
 });
 sockets.setEventRewriter((uid, event, value) => {
   const mode = modeOf(uid);
@@ -276,6 +285,16 @@ registerControl('POST', '/__control/hostile', (body, { state, log }) => {
     modes.delete(body.device);
     return { value: { ok: true } };
   }
+  if (body.begin === true) {
+    const mode = modes.get(body.device);
+    if (!mode) return { status: 400, value: { ok: false, error: 'no hostile mode for the device' } };
+    if (mode.waiting) {
+      mode.waiting = false;
+      mode.from = mode.answers;
+      log(`control: hostile answers for ${body.device} begin after answer ${mode.answers}`);
+    }
+    return { value: { ok: true, every: mode.every } };
+  }
   if (!Number.isSafeInteger(body.seed)) return { status: 400, value: { ok: false, error: 'seed must be an integer' } };
   const from = body.from === undefined ? 0 : body.from;
   if (!Number.isSafeInteger(from) || from < 0) return { status: 400, value: { ok: false, error: 'from must be a whole number' } };
@@ -296,6 +315,7 @@ registerControl('POST', '/__control/hostile', (body, { state, log }) => {
   modes.set(body.device, {
     seed: body.seed, every, counts: new Map(), rewrites: [], left: [], seq: 0,
     from, answers: 0, end, endSeen: 0, ended: null, silent: new Map(), plain: body.plain === true,
+    waiting: body.wait === true,
   });
   log(`control: hostile answers for ${body.device}, seed ${body.seed}${every ? ', every number at once' : ''}` +
       `${from > 0 ? `, from answer ${from}` : ''}${end ? `, one answer ends ${end.kind}` : ''}`);

@@ -542,26 +542,27 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         // printed before the play, so that a run the sanitizers end (with no tear-down) names its seed too
         std::cout << "[hostile] " << GetParam().file << " seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_
                   << " replays it), " << plan_.Describe() << std::endl;
-        if (plan_.fromLine == 0) TurnOn();
-    }
-
-    // The stand-in rewrites the device's answers from now on (after its first answers, when the plan says so).
-    void TurnOn() {
-        if (on_) return;
-        on_ = true;
+        // the mode is on from the start, so that every answer names the balances it holds; a plan that
+        // begins the rewrites at a line holds them back until then
         Json control{{"device", device_}, {"seed", seed_}};
         if (plan_.fromAnswer > 0) control["from"] = plan_.fromAnswer;
+        if (plan_.fromLine > 0) control["wait"] = true;
         if (!plan_.endKind.empty()) control["end"] = plan_.EndControl();
         if (plan_.aimed) control["plain"] = true;
         const Json on = Control("POST", "/__control/hostile", control);
         ASSERT_TRUE(on.value("ok", false)) << on.dump();
         if (on.value("every", false)) std::cout << "[hostile] every number of a changed answer at once" << std::endl;
+        on_ = plan_.fromLine == 0;
     }
-    // Called with the line the play is at: the rewrites of a plan that starts them at a line begin there.
+
+    // Called with the line the play is at: the rewrites of a plan that begins them at a line begin there.
     void AtLine(int line) {
         lineNow_ = line;
         reached_ = std::max(reached_, line);
-        if (!on_ && plan_.fromLine > 0 && line >= plan_.fromLine) TurnOn();
+        if (on_ || plan_.fromLine == 0 || line < plan_.fromLine) return;
+        on_ = true;
+        const Json begun = Control("POST", "/__control/hostile", Json{{"device", device_}, {"begin", true}});
+        EXPECT_TRUE(begun.value("ok", false)) << begun.dump();
     }
     void TearDown() override {
         if (HasFailure()) {
@@ -689,7 +690,11 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             if (*now[i] >= 0 && *now[i] < *before) continue;
             for (const auto& a : window)
                 if (names(a.left)) {
-                    faults_.push_back(change + " in the frame of " + a.path + ", which left it out");
+                    std::string others;
+                    for (const auto& b : window)
+                        if (&b != &a) others += (others.empty() ? "" : ", ") + b.path;
+                    faults_.push_back(change + " in the frame of " + a.path + ", which left it out" +
+                                      (others.empty() ? std::string() : " (beside " + others + ")"));
                     break;
                 }
         }
