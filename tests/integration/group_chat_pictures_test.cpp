@@ -110,12 +110,25 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
 }
 
 // The road a new player takes, again and again: into the sample machine, the group chat opened at once and a
-// line sent at once, before the topic's first value may have come. The line shows every time (the topic's
-// first value is skipped as an old line, so a line written before the subscription reached the stand-in
-// was lost about every other time).
-TEST_F(GroupChatPicturesTest, ALineSentRightAfterEnteringShowsEveryTime) {
+// line sent at once, before the topic's first value has come. The line shows every time: the topic's first
+// value is skipped as an old line, so a line written before the subscription reached the stand-in was lost
+// (about every other time on ./run; here every time, the stand-in taking the topic's listens late as a slow
+// connection does; each such test has a stand-in of its own).
+class GroupChatRoadTest : public GroupChatPicturesTest {
+  protected:
+    void TearDown() override {
+        glix::integration::Control("POST", "/__services/listenDelay", {{"path", kRoadTopics}, {"ms", 0}});
+        GroupChatPicturesTest::TearDown();
+    }
+    static constexpr const char* kRoadTopics = "slot/mac/groupChat";
+};
+
+TEST_F(GroupChatRoadTest, ALineSentRightAfterEnteringShowsEveryTime) {
+    ASSERT_TRUE(glix::integration::Control("POST", "/__services/listenDelay",
+                                           {{"path", kRoadTopics}, {"ms", 150}})
+                    .value("ok", false));
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const std::string tile = TilePath("9001");
         ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));

@@ -43,7 +43,7 @@ class GroupChatProxy : public MonoSingleton<GroupChatProxy> {
     // chat topic's first value has not come (it is skipped as an old line, and the line would be taken for
     // it when written first), the record waits for it, at most kTopicWaitSeconds, and true is answered.
     bool rpcSendMessage(const CahtRoomSendMessage& record);
-    static constexpr double kTopicWaitSeconds = 3;
+    static constexpr double kTopicWaitSeconds = 10;
     void SendReadTo();
     // Sets class1 and topicId of the record by the player's game type; other types leave them.
     void FillTopic();
