@@ -650,6 +650,10 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     void WatchBalances() {
         if (!http_) return;
         std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
+        // the line at which the rewrites began (about: the stand-in counts its API answers alone)
+        for (const auto& a : arrivals)
+            if (a.path.rfind("/outside/", 0) != 0 && ++apiAnswers_ > plan_.fromAnswer && hostileFrom_ == 0 && on_)
+                hostileFrom_ = std::max(lineNow_, 1);
         const auto& balances = WatchedBalances();
         // the values the answers held since each balance last changed: a client may show one some time after
         // its answer came (a board's balances once its move has played)
@@ -785,7 +789,9 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     bool on_ = false;
     bool ownSent_ = false;
     int lineNow_ = 0;
-    int reached_ = 0;  // the furthest line the play reached
+    int reached_ = 0;      // the furthest line the play reached
+    int hostileFrom_ = 0;  // the line at which the rewrites began, 0 before
+    int apiAnswers_ = 0;
     std::optional<double> held_[8];
     std::vector<double> heldValues_[8];
     static constexpr size_t kHeldValuesKept = 256;
@@ -828,7 +834,8 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
     const int lines = LineCount(text_);
     const int reached = ended && !play->failed() ? lines : reached_;
     std::cout << "[hostile] " << GetParam().file << " reached line " << reached << " of " << lines << " ("
-              << (lines > 0 ? 100 * reached / lines : 0) << " %), " << plan_.Describe() << std::endl;
+              << (lines > 0 ? 100 * reached / lines : 0) << " %), rewritten from line " << hostileFrom_ << ", "
+              << plan_.Describe() << std::endl;
     // a line that no longer holds under hostile answers may stop the play: that is no fault of its own,
     // but the screen it stopped at must still answer the player
     if (ended && play->failed()) {
