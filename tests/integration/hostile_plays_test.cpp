@@ -246,9 +246,11 @@ struct HostilePlan {
 HostilePlan PlanOf(int64_t seed, int lines) {
     std::mt19937_64 pick(static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL);
     HostilePlan plan;
-    const uint64_t start = pick() % 3;
-    if (start == 1) plan.fromLine = 1 + static_cast<int>(pick() % static_cast<uint64_t>(std::max(lines, 1)));
-    if (start == 2) plan.fromAnswer = 1 + static_cast<int>(pick() % 60);
+    // half of the rounds begin at a line, a quarter after some answers, a quarter at the start (the boot's
+    // log-in among the rewritten)
+    const uint64_t start = pick() % 4;
+    if (start >= 2) plan.fromLine = 1 + static_cast<int>(pick() % static_cast<uint64_t>(std::max(lines, 1)));
+    if (start == 1) plan.fromAnswer = 1 + static_cast<int>(pick() % 60);
     static const char* kKinds[] = {"undecodable", "layerCode", "silent"};
     if (pick() % 2 == 0) {
         plan.endKind = kKinds[pick() % 3];
@@ -762,6 +764,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 return moved && CoversUp().empty();
             });
             if (left) {
+                // another screen: its ways are new ones, though a path be the same (the next alert of a queue)
+                tried.clear();
                 unchanged.clear();
                 continue;
             }
@@ -848,9 +852,10 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
     const Json seen = Control("GET", "/__control/hostile?device=" + device_);
     if (seen.contains("ended") && seen["ended"].is_string())
         std::cout << "[hostile] ended in another way: " << seen["ended"].get<std::string>() << std::endl;
-    // (a round whose rewrites begin late may end before they do)
+    // (a round whose rewrites begin late may end before they do; an answer ended in another way is a change
+    // too, and may end the play before any other)
     if (ownSent_ && on_ && plan_.fromAnswer == 0 && plan_.fromLine <= 1 && !plan_.aimed)
-        EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
+        EXPECT_TRUE(!seen.value("rewrites", Json::array()).empty() || seen.value("ended", Json()).is_string()) << seen.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(Rounds()), TestNameOf);
