@@ -88,11 +88,14 @@ TEST_F(GroupChatCannedTest, ALineSentBeforeTheTopicsFirstValueWaitsForIt) {
     ASSERT_TRUE(topic->subscribed());
     ASSERT_FALSE(topic->firstValueCame());
     chat->SendGroupChatRoomMessage("good luck");
+    chat->SendGroupChatRoomMessage("good luck");  // a second tap while it waits: refused
     EXPECT_EQ(http_.count(), 1u);
     Step(2);  // the first value came
     ASSERT_TRUE(topic->firstValueCame());
     ASSERT_EQ(http_.count(), 2u);
     EXPECT_EQ(rpc_test::JsonBody(http_.last()).value("message", ""), "good luck");
+    Step(3);
+    EXPECT_EQ(http_.count(), 2u);
 }
 
 TEST_F(GroupChatCannedTest, OnlyAPhotoSendReportsTheChatJoin) {

@@ -65,16 +65,27 @@ bool GroupChatProxy::TopicAwaitsFirstValue() {
 
 bool GroupChatProxy::rpcSendMessage(const CahtRoomSendMessage& record) {
     if (TopicAwaitsFirstValue() && !record.message.empty()) {
+        // one line waits at a time, as the cool-down lets one through
+        if (_lineWaiting) return false;
+        _lineWaiting = true;
         if (StartCoroutine(SendOnceTopicIsReady(record)).isRunning()) return true;
+        _lineWaiting = false;
     }
     return SendNow(record);
 }
 
 platform::Routine GroupChatProxy::SendOnceTopicIsReady(CahtRoomSendMessage record) {
     // the wait ends with the first value, with a subscription that is dropped, or after kTopicWaitSeconds
+    struct Waiting {
+        platform::Ref<GroupChatProxy> self;
+        ~Waiting() {
+            if (self) self->_lineWaiting = false;
+        }
+    } waiting{this};
     const double until = platform::Time::realtimeSinceStartup() + kTopicWaitSeconds;
     co_await platform::WaitUntil{
         [until] { return !TopicAwaitsFirstValue() || platform::Time::realtimeSinceStartup() >= until; }};
+    _lineWaiting = false;
     SendNow(record);
 }
 

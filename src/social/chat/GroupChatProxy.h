@@ -41,7 +41,8 @@ class GroupChatProxy : public MonoSingleton<GroupChatProxy> {
     void InitEmojiMessage();
     // Sends the record as given; false when it was refused (empty text, cool-down, no requester). While the
     // chat topic's first value has not come (it is skipped as an old line, and the line would be taken for
-    // it when written first), the record waits for it, at most kTopicWaitSeconds, and true is answered.
+    // it when written first), the record waits for it, at most kTopicWaitSeconds, and true is answered; a
+    // second record while one waits is refused.
     bool rpcSendMessage(const CahtRoomSendMessage& record);
     static constexpr double kTopicWaitSeconds = 10;
     void SendReadTo();
@@ -74,6 +75,7 @@ class GroupChatProxy : public MonoSingleton<GroupChatProxy> {
 
     bool _isOpen = false;
     bool _isCountingDown = false;
+    bool _lineWaiting = false;  // a line waits for the topic's first value
     CahtRoomSendMessage _ChatRoomSendMessage;
     std::vector<ChatRoomData> _ChatRoomDataList;
 };
