@@ -165,6 +165,17 @@ async function handle(req, res, url, state, log) {
   let headers = result.headers || {};
   if (answerRewriter) {
     const rewritten = answerRewriter(token ? token.uid : null, url.pathname, answer, body);
+    // a hostile server's other endings: bytes that are no answer, or no answer at all
+    if (rewritten.ending === 'undecodable') {
+      const junk = Buffer.from([0xc1, 0x7b, 0x22, 0x63, 0x6f]);
+      res.writeHead(200, { 'Content-Type': 'application/x-msgpack', 'Content-Length': junk.length });
+      res.end(junk);
+      return;
+    }
+    if (rewritten.ending === 'silent') {
+      res.destroy();
+      return;
+    }
     answer = rewritten.answer;
     headers = { ...headers, ...(rewritten.headers || {}) };
   }

@@ -24,6 +24,9 @@
 //   GET  /__services/connections     {"open": n, "listeners": n}
 //   POST /__services/drop            {"path"}   cuts, without a close frame, every connection listening at
 //                                               or below P (so that a test cuts only its own); {"ok", "dropped"}
+//   POST /__services/listenDelay     {"path", "ms"}   a listen at or below P is taken MS later (its listener
+//                                    starts then, and a value listener's first value is read then), as over a
+//                                    slow connection; 0 takes them at once again; {"ok"}
 //   POST /__services/raw             {"path", "parts": [[text, times], ...]}   sends one text message made of
 //                                    each text repeated so many times (16 MB at most), as it is, to the same
 //                                    connections: a hostile server's frames; {"ok", "sent"}
@@ -171,16 +174,42 @@ function onClientMessage(connection, text, log) {
   if (!isObject(message)) return;
   if (message.op === 'listen' && Number.isInteger(message.id) && (message.kind === 'child' || message.kind === 'value')) {
     const segments = segmentsOf(message.path);
-    listeners = listeners.filter((l) => !(l.connection === connection && l.id === message.id));
-    listeners.push({ connection, id: message.id, path: segments.join('/'), segments, kind: message.kind });
-    log(`services: listen ${message.kind} ${segments.join('/')}`);
-    if (message.kind === 'value') {
-      const value = nodeAt(database.root, segments);
-      send(connection, { kind: 'database', id: message.id, key: keyOf(segments), value: value === undefined ? null : value });
+    const delay = listenDelayOf(segments.join('/'));
+    if (delay > 0) {
+      const pending = pendingListens.get(connection) || new Set();
+      pendingListens.set(connection, pending);
+      pending.add(message.id);
+      setTimeout(() => {
+        if (!pending.delete(message.id) || connection.readyState !== 1) return;
+        listen(connection, message, segments, log);
+      }, delay);
+      return;
     }
+    listen(connection, message, segments, log);
   } else if (message.op === 'unlisten' && Number.isInteger(message.id)) {
+    const pending = pendingListens.get(connection);
+    if (pending) pending.delete(message.id);
     listeners = listeners.filter((l) => !(l.connection === connection && l.id === message.id));
   }
+}
+
+function listen(connection, message, segments, log) {
+  listeners = listeners.filter((l) => !(l.connection === connection && l.id === message.id));
+  listeners.push({ connection, id: message.id, path: segments.join('/'), segments, kind: message.kind });
+  log(`services: listen ${message.kind} ${segments.join('/')}`);
+  if (message.kind === 'value') {
+    const value = nodeAt(database.root, segments);
+    send(connection, { kind: 'database', id: message.id, key: keyOf(segments), value: value === undefined ? null : value });
+  }
+}
+
+// POST /__services/listenDelay: path -> milliseconds; the listens of each connection still waiting for theirs
+const listenDelays = new Map();
+const pendingListens = new WeakMap();
+function listenDelayOf(path) {
+  let delay = 0;
+  for (const [prefix, ms] of listenDelays) if (path === prefix || path.startsWith(`${prefix}/`)) delay = Math.max(delay, ms);
+  return delay;
 }
 
 const wss = new WebSocketServer({ noServer: true, maxPayload: MAX_MESSAGE_BYTES });
@@ -206,6 +235,7 @@ function attach(server, options = {}) {
     options.state.onReset(() => {
       database.reset();
       script = null;
+      listenDelays.clear();
     });
   }
   server.on('upgrade', (req, socket, head) => {
@@ -317,6 +347,17 @@ async function handle(req, res, url) {
         sent += 1;
       }
       return sendJson(res, 200, { ok: true, sent });
+    }
+    case '/__services/listenDelay': {
+      if (typeof body.path !== 'string' || segmentsOf(body.path).length === 0) {
+        return sendJson(res, 400, { ok: false, error: 'path must be a text that is not the root' });
+      }
+      const ms = body.ms === undefined ? 0 : body.ms;
+      if (!Number.isInteger(ms) || ms < 0 || ms > 60000) return sendJson(res, 400, { ok: false, error: 'ms must be 0 to 60000' });
+      const path = segmentsOf(body.path).join('/');
+      if (ms === 0) listenDelays.delete(path);
+      else listenDelays.set(path, ms);
+      return sendJson(res, 200, { ok: true });
     }
     case '/__services/script':
       script = body;

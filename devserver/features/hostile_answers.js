@@ -17,10 +17,24 @@
 //        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held"
 //        and their values in "X-Hostile-Held-Values" ("gold=100,gem=0", at most 64 pairs), so that a test can
 //        tell a change the client made on an answer that left the balance out from one it shows later.
+//        "from": K (optional) leaves the device's first K API answers as they are, and everything else
+//        until the K-th: the rewrites begin there, so that a round may start them late in a play. "wait":
+//        true leaves every answer as it is until POST {"device", "begin": true} (a test that begins them
+//        at a line of its play). Answers not rewritten name the balances they hold in the headers too.
+//        "end": {"kind", "at": N} (optional) ends the N-th API answer from the start of the rewrites (or
+//        the N-th answer of a path that starts with "path", when it names one, and with "onward": true
+//        every answer of that path from the N-th) in another way than an
+//        answer: "undecodable" (bytes that are no MessagePack), "layerCode" (a code the request layer
+//        handles itself: "406", which it shows as an alert, or "400", which it drops; "code" names one), or
+//        "silent" (the
+//        connection closes with no answer at all, for that request and its first three resends, so that
+//        the client gives up resending by itself and asks the player). "plain": true leaves every other
+//        answer as it is, to try one request's ending alone.
 //   POST /__control/hostile {"device", "off": true}   back to plain answers
-//   GET  /__control/hostile?device=D   {"seed", "every", "rewrites": [...], "left": [...]}: the changes made,
-//        the last 200, each "<path or event> #<n> <member path> <change>", and the answers that left a
-//        balance out, each {"seq", "where", "keys"}
+//   GET  /__control/hostile?device=D   {"seed", "every", "rewrites": [...], "left": [...], "ended"}: the
+//        changes made, the last 200, each "<path or event> #<n> <member path> <change>", the answers that
+//        left a balance out, each {"seq", "where", "keys"}, and the answer ended in another way, if any
+//        ("<path> <kind>")
 // A reset switches every device back.
 
 const api = require('../api');
@@ -40,7 +54,11 @@ const MAX_DEPTH = 16;
 const KEPT_REWRITES = 200;
 const MAX_HELD_VALUES = 64;
 
-const modes = new Map(); // device -> { seed, every, counts, rewrites, left, seq }
+const ENDING_KINDS = new Set(['undecodable', 'layerCode', 'silent']);
+// the sends of one request the "silent" ending drops: the request and the resends the client makes by itself
+const SILENT_SENDS = 4;
+
+const modes = new Map(); // device -> { seed, every, counts, rewrites, left, seq, from, answers, end, ended, silent }
 const resetRegistered = new WeakSet();
 
 // mulberry32: a small generator whose sequence a seed fixes.
@@ -128,7 +146,7 @@ function change(place, next) {
 // The answer `value` to the device of `mode` at `where`, rewritten or as it is; `left` gets the balances
 // it held and no longer holds.
 function rewrite(mode, where, value, left = []) {
-  if (value === null || typeof value !== 'object') return value;
+  if (value === null || typeof value !== 'object' || mode.plain) return value;
   const n = mode.counts.get(where) || 0;
   mode.counts.set(where, n + 1);
   const next = generator(hashOf(`${mode.seed}|${where}|${n}`));
@@ -166,26 +184,73 @@ function modeOf(uid) {
   return modeOfDevice(deviceOf(uid));
 }
 
+// Whether the rewrites of `mode` have begun: once the device had its first `from` API answers.
+function started(mode) {
+  return !mode.waiting && (mode.from === 0 || mode.answers > mode.from);
+}
+
+// The headers that name the balances `answer` holds, and their values.
+function heldHeaders(answer, headers = {}) {
+  const held = [...balancesHeld(answer)];
+  if (held.length > 0) {
+    headers['X-Hostile-Held'] = held.join(',');
+    headers['X-Hostile-Held-Values'] = [...balanceValuesHeld(answer)].join(',');
+  }
+  return headers;
+}
+
+// How the API answer to `path` (with the request id of `answer`) ends, when not as an answer: the mode's
+// ending once its answer comes, and the resends of a request whose answer was dropped.
+function endingOf(mode, path, answer) {
+  const request = `${path}|${answer && answer.d !== undefined ? answer.d : ''}`;
+  const drops = mode.silent.get(request);
+  if (drops !== undefined) {
+    if (drops <= 1) mode.silent.delete(request);
+    else mode.silent.set(request, drops - 1);
+    return 'silent';
+  }
+  const end = mode.end;
+  if (!end || (mode.ended && !end.onward)) return null;
+  let due;
+  if (typeof end.path === 'string' && end.path !== '') {
+    if (!path.startsWith(end.path)) return null;
+    mode.endSeen += 1;
+    due = end.onward ? mode.endSeen >= end.at : mode.endSeen === end.at;
+  } else {
+    due = mode.answers - mode.from === end.at;
+  }
+  if (!due) return null;
+  if (!mode.ended) mode.ended = `${path} ${end.kind}`;
+  if (end.kind === 'silent' && SILENT_SENDS > 1) mode.silent.set(request, SILENT_SENDS - 1);
+  return end.kind;
+}
+
 // An API answer: to the bearer's player, or, on the paths without a bearer (the device's registration),
 // to the device the body names.
 api.setAnswerRewriter((uid, path, answer, body) => {
   if (modes.size === 0) return { answer };
   const mode = modeOf(uid) || modeOfDevice(body && typeof body.deviceUniqueIdentifier === 'string' ? body.deviceUniqueIdentifier : '');
   if (!mode) return { answer };
+  mode.answers += 1;
+  // an answer before the rewrites begin names what it holds all the same, so that a balance it set that
+  // shows later is known to be sent
+  if (!started(mode)) return { answer, headers: heldHeaders(answer) };
+  const ending = endingOf(mode, path, answer);
+  if (ending === 'layerCode') {
+    // the frame of the request stays, so that the layer finds the request the code ends
+    const code = mode.end.code || (generator(hashOf(`${mode.seed}|layerCode`))() < 0.5 ? '406' : '400');
+    return { answer: { ...answer, code, message: `hostile code ${code}`, data: {} } };
+  }
+  if (ending) return { answer, ending };
   const left = [];
   const rewritten = rewrite(mode, path, answer, left);
   const headers = {};
   if (left.length > 0) headers['X-Hostile-Left'] = left.join(',');
-  const held = [...balancesHeld(rewritten)];
-  if (held.length > 0) {
-    headers['X-Hostile-Held'] = held.join(',');
-    headers['X-Hostile-Held-Values'] = [...balanceValuesHeld(rewritten)].join(',');
-  }
-  return { answer: rewritten, headers };
+  return { answer: rewritten, headers: heldHeaders(rewritten, headers) };
 });
 sockets.setEventRewriter((uid, event, value) => {
   const mode = modeOf(uid);
-  return mode ? rewrite(mode, event, value) : value;
+  return mode && started(mode) ? rewrite(mode, event, value) : value;
 });
 // A database event or push on a service connection: to the device of a player whose uid is a segment of a
 // path the connection listens at.
@@ -194,7 +259,7 @@ services.setMessageRewriter((listenedPaths, where, value) => {
   for (const path of listenedPaths)
     for (const segment of path.split('/')) {
       const mode = modeOf(segment);
-      if (mode) return rewrite(mode, where, value);
+      if (mode) return started(mode) ? rewrite(mode, where, value) : value;
     }
   return value;
 });
@@ -202,7 +267,7 @@ services.setMessageRewriter((listenedPaths, where, value) => {
 // The outside services' JSON answer `value` for a device named in the path "/outside/hostile/<device>/...".
 function rewriteOutside(device, where, value) {
   const mode = modeOfDevice(device);
-  return mode ? rewrite(mode, where, value) : value;
+  return mode && started(mode) ? rewrite(mode, where, value) : value;
 }
 
 function remember(state) {
@@ -220,10 +285,40 @@ registerControl('POST', '/__control/hostile', (body, { state, log }) => {
     modes.delete(body.device);
     return { value: { ok: true } };
   }
+  if (body.begin === true) {
+    const mode = modes.get(body.device);
+    if (!mode) return { status: 400, value: { ok: false, error: 'no hostile mode for the device' } };
+    if (mode.waiting) {
+      mode.waiting = false;
+      mode.from = mode.answers;
+      log(`control: hostile answers for ${body.device} begin after answer ${mode.answers}`);
+    }
+    return { value: { ok: true, every: mode.every } };
+  }
   if (!Number.isSafeInteger(body.seed)) return { status: 400, value: { ok: false, error: 'seed must be an integer' } };
+  const from = body.from === undefined ? 0 : body.from;
+  if (!Number.isSafeInteger(from) || from < 0) return { status: 400, value: { ok: false, error: 'from must be a whole number' } };
+  let end = null;
+  if (body.end !== undefined && body.end !== null) {
+    const e = body.end;
+    const at = e && e.at === undefined ? 1 : e && e.at;
+    if (!e || typeof e !== 'object' || !ENDING_KINDS.has(e.kind) || !Number.isSafeInteger(at) || at < 1 ||
+        (e.path !== undefined && typeof e.path !== 'string')) {
+      return { status: 400, value: { ok: false, error: 'end must be {"kind", "at"} or {"kind", "path"}' } };
+    }
+    end = {
+      kind: e.kind, at, path: e.path, onward: e.onward === true && typeof e.path === 'string',
+      code: e.code === '400' || e.code === '406' ? e.code : undefined,
+    };
+  }
   const every = generator(hashOf(`${body.seed}|every`))() < 0.25;
-  modes.set(body.device, { seed: body.seed, every, counts: new Map(), rewrites: [], left: [], seq: 0 });
-  log(`control: hostile answers for ${body.device}, seed ${body.seed}${every ? ', every number at once' : ''}`);
+  modes.set(body.device, {
+    seed: body.seed, every, counts: new Map(), rewrites: [], left: [], seq: 0,
+    from, answers: 0, end, endSeen: 0, ended: null, silent: new Map(), plain: body.plain === true,
+    waiting: body.wait === true,
+  });
+  log(`control: hostile answers for ${body.device}, seed ${body.seed}${every ? ', every number at once' : ''}` +
+      `${from > 0 ? `, from answer ${from}` : ''}${end ? `, one answer ends ${end.kind}` : ''}`);
   return { value: { ok: true, every } };
 });
 
@@ -231,8 +326,8 @@ registerControl('GET', '/__control/hostile', (body, { url }) => {
   const mode = modes.get(url.searchParams.get('device') || '');
   return {
     value: mode
-      ? { seed: mode.seed, every: mode.every, rewrites: mode.rewrites, left: mode.left }
-      : { seed: null, every: false, rewrites: [], left: [] },
+      ? { seed: mode.seed, every: mode.every, rewrites: mode.rewrites, left: mode.left, ended: mode.ended }
+      : { seed: null, every: false, rewrites: [], left: [], ended: null },
   };
 });
 

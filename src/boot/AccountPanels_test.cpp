@@ -419,6 +419,24 @@ TEST_F(AccountPanelsTest, WebAddressesFollowTheServerTypeAndOnlyWebAddressesOpen
     EXPECT_EQ(platform::Application::openedUrls().back(), "https://prod/m");
 }
 
+// The FAQ page waits for its banner table before it asks for its list: a table that fails to load ends the
+// wait too (the list shows without banners), and the cover comes down with the list's answer.
+TEST_F(AccountPanelsTest, TheFaqPageGoesOnWhenItsBannerTableFailsToLoad) {
+    platform::SceneObject* page = platform::SceneObject::Create("Faq");
+    auto* faq = page->AddComponent<FeatureMainUI_Setting_FAQ>();
+    faq->_faqBannerAddressable = "no-such-banner-table";
+    faq->_RpcRequester = rpc_;
+    platform::SceneObject* loading = page->CreateChild("Loading");
+    faq->LoadingWaitPanel = loading;
+    Step(3);  // its start asks for the table, which is not there
+    faq->OpenPanel();
+    Step(3);
+    EXPECT_TRUE(loading->activeSelf());
+    ASSERT_EQ(SentTo(FeatureMainUI_Setting_FAQ::kListPath), 1u);
+    AnswerOldest("200", {{"list", Json::array()}});
+    EXPECT_FALSE(loading->activeSelf());
+}
+
 TEST(FaqQuestion, BlocksOfAWrongShapeOrTypeAreSkipped) {
     platform::testing::TestEngine engine;
     engine.LoadScene([](platform::Scene&) {});

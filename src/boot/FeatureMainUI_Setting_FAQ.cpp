@@ -104,7 +104,12 @@ void FeatureMainUI_Setting_FAQ::OpenPanel() {
 
 platform::Routine FeatureMainUI_Setting_FAQ::GetFAQList() {
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(true);
-    co_await platform::WaitUntil{[this] { return isInitial; }};
+    // the banner table's load ends either way: a failed one (logged by the loader) shows the list without
+    // banners rather than the cover for good
+    co_await platform::WaitUntil{[this] {
+        const auto& load = _bannerLoad._asyncOperationHandle;
+        return isInitial || (load.IsDone() && load.Status() != platform::AsyncOperationStatus::Succeeded);
+    }};
     _OpenPanel.Invoke();
     DespawnObject();
     if (!_RpcRequester) {

@@ -95,9 +95,12 @@ void GameEventProxy::Send(bool initial) {
             self->_IsGetEventListDone = true;
             self->_Coroutine = false;
         },
-        // refused or settled without an answer: the next ask goes out
+        // refused or settled without an answer (or the answer's handling failed partway): the list is kept,
+        // what waits for it goes on, and the next ask goes out
         [self] {
-            if (self) self->_Coroutine = false;
+            if (!self) return;
+            self->_IsGetEventListDone = true;
+            self->_Coroutine = false;
         });
 }
 

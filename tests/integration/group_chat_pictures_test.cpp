@@ -109,6 +109,42 @@ TEST_F(GroupChatPicturesTest, PlayersOfOneMachineGroupChatAndAScreenshotBecomesA
     EXPECT_TRUE(uploaded) << seen.dump();
 }
 
+// The road a new player takes, again and again: into the sample machine, the group chat opened at once and a
+// line sent at once, before the topic's first value has come. The line shows every time: the topic's first
+// value is skipped as an old line, so a line written before the subscription reached the stand-in was lost
+// (about every other time on ./run; here every time, the stand-in taking the topic's listens late as a slow
+// connection does; each such test has a stand-in of its own).
+class GroupChatRoadTest : public GroupChatPicturesTest {
+  protected:
+    void TearDown() override {
+        glix::integration::Control("POST", "/__services/listenDelay", {{"path", kRoadTopics}, {"ms", 0}});
+        GroupChatPicturesTest::TearDown();
+    }
+    static constexpr const char* kRoadTopics = "slot/mac/groupChat";
+};
+
+TEST_F(GroupChatRoadTest, ALineSentRightAfterEnteringShowsEveryTime) {
+    ASSERT_TRUE(glix::integration::Control("POST", "/__services/listenDelay",
+                                           {{"path", kRoadTopics}, {"ms", 150}})
+                    .value("ok", false));
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string tile = TilePath("9001");
+        ASSERT_TRUE(StepUntil([&] { return engine_->Find(tile) != nullptr; }));
+        ASSERT_TRUE(Tap(tile));
+        const std::string button = std::string("Canvas/") + scenes::kGroupChatButton;
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleMainGame" && engine_->Find(button); }));
+        ASSERT_TRUE(Tap(button));
+        const std::string own = "round " + std::to_string(round) + " from " + uid_;
+        engine_->FindComponent<platform::InputField>("Canvas/GroupChat/Input")->setText(own);
+        ASSERT_TRUE(Tap("Canvas/GroupChat/SendButton"));
+        EXPECT_TRUE(StepUntil([&] { return Said(own); }, std::chrono::seconds(20)));
+        ASSERT_TRUE(Tap("Canvas/GroupChat/CloseButton"));
+        ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    }
+}
+
 // Every line the group's chat keeps is a row of its window, filled by its index: the newest at the bottom,
 // the first reached by scrolling to the top, each row the line of its own index.
 TEST_F(GroupChatPicturesTest, EveryKeptGroupLineIsARowOfItsIndexAndTheFirstScrollsBack) {

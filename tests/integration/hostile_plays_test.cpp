@@ -1,7 +1,10 @@
 // Every play script (scripts/default.play and those of scripts/plays/) against hostile answers: the
 // stand-in rewrites the answers to the test's own device (a number set to an end of the range, a balance
 // member removed, sent as null or as a text; in some rounds every number of an answer at once), its API
-// answers, socket events, realtime-database events and the outside services it asks. The play goes on
+// answers, socket events, realtime-database events and the outside services it asks; the seed also picks
+// where the rewrites begin (the start, a line of the play, or the k-th answer) and, in about half of the
+// rounds, one answer that does not decode, carries a code the request layer handles itself, or never comes.
+// Each run prints the line the play reached. The play goes on
 // after a "restart" line on the same data folder, as ./run does. It may stop at a line that no longer
 // holds; it must end within its bound, without a crash or a sanitizer report, and then still answer the
 // player: within kStopGraceSeconds no loading or waiting cover is left up, and a tap on the screen's way
@@ -23,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -197,6 +201,88 @@ int64_t SeedOf(const HostileRound& r) {
     }
     const int64_t base = static_cast<int64_t>(std::hash<std::string>{}(r.file) % 1'000'000'007);
     return r.round == 0 ? base : (base + 7919LL * r.round) % 1'000'000'007;
+}
+
+// Where a round's rewrites begin and which one answer of it ends in another way than an answer, both from
+// its seed: so that the rounds of a sweep, and CI's fixed seeds, reach every part of a play, and not only the
+// first lines before a rewritten answer stops it. The rewrites begin at the start, once the play reaches a
+// line, or after the device's first API answers; in about half of the rounds one API answer after the start
+// (the k-th) does not decode, carries a code the request layer handles itself, or never comes.
+struct HostilePlan {
+    int fromLine = 0;    // the rewrites begin when the play reaches this line (0: not by line)
+    int fromAnswer = 0;  // or after this many API answers (0: not by answer)
+    std::string endKind;  // "undecodable", "layerCode", "silent" or none
+    int endAt = 0;        // the k-th API answer from the start of the rewrites ends so
+    std::string endPath;  // or the k-th answer of a path that starts with this, when set
+    bool endOnward = false;  // every answer of that path from the k-th
+    std::string endCode;     // the layer's code of a "layerCode" ending, when it is not the seed's
+    bool aimed = false;      // GLIX_HOSTILE_END: that ending alone, no other rewrite
+
+    std::string Describe() const {
+        std::string out = fromLine > 0     ? "rewrites from line " + std::to_string(fromLine)
+                          : fromAnswer > 0 ? "rewrites after " + std::to_string(fromAnswer) + " answers"
+                                           : "rewrites from the start";
+        if (!endKind.empty())
+            out += ", one answer ends " + endKind + " (" +
+                   (endPath.empty() ? "" : endPath + " ") + "answer " + std::to_string(endAt) +
+                   (endOnward ? " onward" : "") + ")";
+        if (aimed) out += ", no other rewrite";
+        return out;
+    }
+    Json EndControl() const {
+        if (endKind.empty()) return Json();
+        Json end{{"kind", endKind}, {"at", endAt}};
+        if (!endPath.empty()) end["path"] = endPath;
+        if (endOnward) end["onward"] = true;
+        if (!endCode.empty()) end["code"] = endCode;
+        return end;
+    }
+};
+
+// The plan of a round of a play of `lines` lines. GLIX_HOSTILE_END="KIND:PATH", "KIND:PATH#N" or
+// "KIND:PATH#N+" (KIND one of undecodable, layerCode, layerCode400, layerCode406, silent) aims the other
+// ending at the first (or N-th,
+// or every one from the N-th) answer of a path, with no other rewrite, to try one request's endings alone.
+HostilePlan PlanOf(int64_t seed, int lines) {
+    std::mt19937_64 pick(static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL);
+    HostilePlan plan;
+    // half of the rounds begin at a line, a quarter after some answers, a quarter at the start (the boot's
+    // log-in among the rewritten)
+    const uint64_t start = pick() % 4;
+    if (start >= 2) plan.fromLine = 1 + static_cast<int>(pick() % static_cast<uint64_t>(std::max(lines, 1)));
+    if (start == 1) plan.fromAnswer = 1 + static_cast<int>(pick() % 60);
+    static const char* kKinds[] = {"undecodable", "layerCode", "silent"};
+    if (pick() % 2 == 0) {
+        plan.endKind = kKinds[pick() % 3];
+        plan.endAt = 1 + static_cast<int>(pick() % 24);
+    }
+    if (const char* aimed = std::getenv("GLIX_HOSTILE_END"); aimed && *aimed) {
+        const std::string text = aimed;
+        const size_t colon = text.find(':');
+        const size_t hash = text.find('#', colon == std::string::npos ? 0 : colon);
+        plan = HostilePlan{};
+        plan.aimed = true;
+        plan.endKind = text.substr(0, colon);
+        // "layerCode400", "layerCode406": that code
+        if (plan.endKind.rfind("layerCode", 0) == 0 && plan.endKind.size() > 9) {
+            plan.endCode = plan.endKind.substr(9);
+            plan.endKind = "layerCode";
+        }
+        plan.endAt = hash == std::string::npos ? 1 : std::atoi(text.c_str() + hash + 1);
+        plan.endOnward = hash != std::string::npos && text.back() == '+';
+        plan.endPath = colon == std::string::npos || hash == std::string::npos ? text.substr(colon + 1)
+                                                                                : text.substr(colon + 1, hash - colon - 1);
+        if (colon == std::string::npos) plan.endPath.clear();
+        if (std::find(std::begin(kKinds), std::end(kKinds), plan.endKind) == std::end(kKinds) ||
+            plan.endPath.empty() || plan.endAt < 1)
+            ADD_FAILURE() << "GLIX_HOSTILE_END names no ending of a path: " << aimed;
+    }
+    return plan;
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+           (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
 // The balances the client shows and the answer members each is written from.
@@ -454,17 +540,38 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
         StartClient();
         device_ = platform::Device::deviceUniqueIdentifier();
         seed_ = SeedOf(GetParam());
+        plan_ = PlanOf(seed_, LineCount(text_));
         // printed before the play, so that a run the sanitizers end (with no tear-down) names its seed too
         std::cout << "[hostile] " << GetParam().file << " seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_
-                  << " replays it)" << std::endl;
-        const Json on = Control("POST", "/__control/hostile", Json{{"device", device_}, {"seed", seed_}});
-        ASSERT_TRUE(on.value("ok", false));
+                  << " replays it), " << plan_.Describe() << std::endl;
+        // the mode is on from the start, so that every answer names the balances it holds; a plan that
+        // begins the rewrites at a line holds them back until then
+        Json control{{"device", device_}, {"seed", seed_}};
+        if (plan_.fromAnswer > 0) control["from"] = plan_.fromAnswer;
+        if (plan_.fromLine > 0) control["wait"] = true;
+        if (!plan_.endKind.empty()) control["end"] = plan_.EndControl();
+        if (plan_.aimed) control["plain"] = true;
+        const Json on = Control("POST", "/__control/hostile", control);
+        ASSERT_TRUE(on.value("ok", false)) << on.dump();
         if (on.value("every", false)) std::cout << "[hostile] every number of a changed answer at once" << std::endl;
+        on_ = plan_.fromLine == 0;
+    }
+
+    // Called with the line the play is at: the rewrites of a plan that begins them at a line begin there.
+    void AtLine(int line) {
+        lineNow_ = line;
+        reached_ = std::max(reached_, line);
+        if (on_ || plan_.fromLine == 0 || line < plan_.fromLine) return;
+        on_ = true;
+        const Json begun = Control("POST", "/__control/hostile", Json{{"device", device_}, {"begin", true}});
+        EXPECT_TRUE(begun.value("ok", false)) << begun.dump();
     }
     void TearDown() override {
         if (HasFailure()) {
             std::cerr << "[hostile] seed " << seed_ << " (GLIX_HOSTILE_SEED=" << seed_ << " replays it)\n";
             const Json seen = Control("GET", "/__control/hostile?device=" + device_);
+            if (seen.contains("ended") && seen["ended"].is_string())
+                std::cerr << "[hostile] ended in another way: " << seen["ended"].get<std::string>() << "\n";
             if (seen.contains("rewrites"))
                 for (const Json& r : seen["rewrites"]) std::cerr << "[hostile] " << r.get<std::string>() << "\n";
             if (engine_)
@@ -545,6 +652,10 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     void WatchBalances() {
         if (!http_) return;
         std::vector<ArrivalHttp::Arrival> arrivals = http_->TakeArrivals();
+        // the line at which the rewrites began (about: the stand-in counts its API answers alone)
+        for (const auto& a : arrivals)
+            if (a.path.rfind("/outside/", 0) != 0 && ++apiAnswers_ > plan_.fromAnswer && hostileFrom_ == 0 && on_)
+                hostileFrom_ = std::max(lineNow_, 1);
         const auto& balances = WatchedBalances();
         // the values the answers held since each balance last changed: a client may show one some time after
         // its answer came (a board's balances once its move has played)
@@ -585,7 +696,11 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
             if (*now[i] >= 0 && *now[i] < *before) continue;
             for (const auto& a : window)
                 if (names(a.left)) {
-                    faults_.push_back(change + " in the frame of " + a.path + ", which left it out");
+                    std::string others;
+                    for (const auto& b : window)
+                        if (&b != &a) others += (others.empty() ? "" : ", ") + b.path;
+                    faults_.push_back(change + " in the frame of " + a.path + ", which left it out" +
+                                      (others.empty() ? std::string() : " (beside " + others + ")"));
                     break;
                 }
         }
@@ -649,6 +764,8 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
                 return moved && CoversUp().empty();
             });
             if (left) {
+                // another screen: its ways are new ones, though a path be the same (the next alert of a queue)
+                tried.clear();
                 unchanged.clear();
                 continue;
             }
@@ -672,8 +789,13 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     std::string dataPath_, geolocationUrl_;
     std::string device_;
     int64_t seed_ = 0;
+    HostilePlan plan_;
+    bool on_ = false;
     bool ownSent_ = false;
     int lineNow_ = 0;
+    int reached_ = 0;      // the furthest line the play reached
+    int hostileFrom_ = 0;  // the line at which the rewrites began, 0 before
+    int apiAnswers_ = 0;
     std::optional<double> held_[8];
     std::vector<double> heldValues_[8];
     static constexpr size_t kHeldValuesKept = 256;
@@ -694,7 +816,7 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
         const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline - std::chrono::steady_clock::now());
         ended = glix::integration::StepUntil(
             [&] {
-                lineNow_ = play->lineNumber();
+                AtLine(play->lineNumber());
                 Frame();
             },
             [&] { return !play->Step(platform::Time::realtimeSinceStartup()); },
@@ -713,6 +835,11 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
         LoadStart("Boot");
     }
     EXPECT_TRUE(ended) << "the play did not end within " << kPlayBound.count() << " s";
+    const int lines = LineCount(text_);
+    const int reached = ended && !play->failed() ? lines : reached_;
+    std::cout << "[hostile] " << GetParam().file << " reached line " << reached << " of " << lines << " ("
+              << (lines > 0 ? 100 * reached / lines : 0) << " %), rewritten from line " << hostileFrom_ << ", "
+              << plan_.Describe() << std::endl;
     // a line that no longer holds under hostile answers may stop the play: that is no fault of its own,
     // but the screen it stopped at must still answer the player
     if (ended && play->failed()) {
@@ -723,7 +850,12 @@ TEST_P(HostilePlaysTest, EndsWithinItsBoundAnswersThePlayerAndKeepsTheBalancesAn
     EXPECT_TRUE(faults_.empty()) << ::testing::PrintToString(faults_);
     // the mode reached the test's player once it had logged in: some answer was rewritten
     const Json seen = Control("GET", "/__control/hostile?device=" + device_);
-    if (ownSent_) EXPECT_FALSE(seen.value("rewrites", Json::array()).empty());
+    if (seen.contains("ended") && seen["ended"].is_string())
+        std::cout << "[hostile] ended in another way: " << seen["ended"].get<std::string>() << std::endl;
+    // (a round whose rewrites begin late may end before they do; an answer ended in another way is a change
+    // too, and may end the play before any other)
+    if (ownSent_ && on_ && plan_.fromAnswer == 0 && plan_.fromLine <= 1 && !plan_.aimed)
+        EXPECT_TRUE(!seen.value("rewrites", Json::array()).empty() || seen.value("ended", Json()).is_string()) << seen.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, HostilePlaysTest, ::testing::ValuesIn(Rounds()), TestNameOf);

@@ -1,7 +1,9 @@
 // GroupChatDatabaseProxy: the chat topic of the player's slot-machine group or fish table. The topic's
 // value is the JSON text of its latest message; the value present when the topic is subscribed is an old
 // message and is skipped, every later one is raised as a ChatRoomData. A value that is no JSON text of an
-// object, or a database error, is dropped and the subscription stays.
+// object, or a database error, is dropped and the subscription stays. Since the first value is skipped, a
+// line of the player's goes out only once it has come (GroupChatProxy waits for firstValueCame()): a line
+// written before the subscription reached the database would be that first value, and never show.
 //
 //   proxy->Initialize(database.DatabaseReference());   // subscribes the group's or table's chat
 //   proxy->_OnChatRoomEvent.AddPersistentListener(chat, &GroupChatProxy::recvChatRoomMessage);
@@ -30,6 +32,8 @@ class GroupChatDatabaseProxy : public MonoSingleton<GroupChatDatabaseProxy> {
 
     const platform::services::DatabaseReference& GroupChatRef() const { return _chat.reference(); }
     bool subscribed() const { return _chat.subscribed(); }
+    // Whether the subscription's first value (the skipped one, or an error) has come.
+    bool firstValueCame() const { return _checkInitChat; }
     // One value of the topic (after the skipped first one).
     void Take(const platform::Json& value);
 

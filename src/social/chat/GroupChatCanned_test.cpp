@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
+#include "platform/services/RealtimeDatabase.h"
 #include "services/FirebaseAnalyticsManager.h"
+#include "services/realtime/GroupChatDatabaseProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "social/chat/CannedMsg.h"
 #include "social/friends/FriendBlackProxy.h"
@@ -69,6 +71,31 @@ TEST_F(GroupChatCannedTest, ATextGoesToTheTopicOfTheGameType) {
         chat->IsCountingDown(false);
     }
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "timer"), 3);
+}
+
+// The chat topic's first value is skipped as an old line: a line sent before it came could be written first
+// and be taken for it. The line waits for that first value, and goes out at once without a topic.
+TEST_F(GroupChatCannedTest, ALineSentBeforeTheTopicsFirstValueWaitsForIt) {
+    Seat(0);
+    PlayerProxy::Instance()->SlotMacGroupChat("slot/mac/groupChat/:groupId");
+    chat->SendGroupChatRoomMessage("no topic yet");
+    EXPECT_EQ(http_.count(), 1u);  // no topic subscribed: at once
+    Answer("200");
+    chat->IsCountingDown(false);
+
+    auto* topic = platform::SceneObject::Create("Topic")->AddComponent<GroupChatDatabaseProxy>();
+    topic->Initialize(platform::services::RealtimeDatabaseStandIn::Current().GetReference(""));
+    ASSERT_TRUE(topic->subscribed());
+    ASSERT_FALSE(topic->firstValueCame());
+    chat->SendGroupChatRoomMessage("good luck");
+    chat->SendGroupChatRoomMessage("good luck");  // a second tap while it waits: refused
+    EXPECT_EQ(http_.count(), 1u);
+    Step(2);  // the first value came
+    ASSERT_TRUE(topic->firstValueCame());
+    ASSERT_EQ(http_.count(), 2u);
+    EXPECT_EQ(rpc_test::JsonBody(http_.last()).value("message", ""), "good luck");
+    Step(3);
+    EXPECT_EQ(http_.count(), 2u);
 }
 
 TEST_F(GroupChatCannedTest, OnlyAPhotoSendReportsTheChatJoin) {

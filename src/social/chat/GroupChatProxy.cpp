@@ -4,7 +4,9 @@
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "services/FirebaseAnalyticsManager.h"
+#include "services/realtime/GroupChatDatabaseProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 #include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatSend.h"
@@ -55,7 +57,39 @@ void GroupChatProxy::InitEmojiMessage() {
     _OnInitEmojiEvent.Invoke(_ChatRoomSendMessage);
 }
 
+bool GroupChatProxy::TopicAwaitsFirstValue() {
+    if (!GroupChatDatabaseProxy::IsExist()) return false;
+    const GroupChatDatabaseProxy* topic = GroupChatDatabaseProxy::Instance();
+    return topic->subscribed() && !topic->firstValueCame();
+}
+
 bool GroupChatProxy::rpcSendMessage(const CahtRoomSendMessage& record) {
+    if (TopicAwaitsFirstValue() && !record.message.empty()) {
+        // one line waits at a time, as the cool-down lets one through
+        if (_lineWaiting) return false;
+        _lineWaiting = true;
+        if (StartCoroutine(SendOnceTopicIsReady(record)).isRunning()) return true;
+        _lineWaiting = false;
+    }
+    return SendNow(record);
+}
+
+platform::Routine GroupChatProxy::SendOnceTopicIsReady(CahtRoomSendMessage record) {
+    // the wait ends with the first value, with a subscription that is dropped, or after kTopicWaitSeconds
+    struct Waiting {
+        platform::Ref<GroupChatProxy> self;
+        ~Waiting() {
+            if (self) self->_lineWaiting = false;
+        }
+    } waiting{this};
+    const double until = platform::Time::realtimeSinceStartup() + kTopicWaitSeconds;
+    co_await platform::WaitUntil{
+        [until] { return !TopicAwaitsFirstValue() || platform::Time::realtimeSinceStartup() >= until; }};
+    _lineWaiting = false;
+    SendNow(record);
+}
+
+bool GroupChatProxy::SendNow(const CahtRoomSendMessage& record) {
     platform::Ref<GroupChatProxy> self(this);
     const std::string type = record.type;
     return ChatSend::Send(_RpcRequester.get(), record, _isCountingDown, [self, type] {

@@ -12,6 +12,7 @@
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "social/chat/ChatRoomData.h"
 
 class RpcRequester;
@@ -38,8 +39,12 @@ class GroupChatProxy : public MonoSingleton<GroupChatProxy> {
     // ---- sends ----
     void SendGroupChatRoomMessage(const std::string& msg);
     void InitEmojiMessage();
-    // Sends the record as given; false when it was refused (empty text, cool-down, no requester).
+    // Sends the record as given; false when it was refused (empty text, cool-down, no requester). While the
+    // chat topic's first value has not come (it is skipped as an old line, and the line would be taken for
+    // it when written first), the record waits for it, at most kTopicWaitSeconds, and true is answered; a
+    // second record while one waits is refused.
     bool rpcSendMessage(const CahtRoomSendMessage& record);
+    static constexpr double kTopicWaitSeconds = 10;
     void SendReadTo();
     // Sets class1 and topicId of the record by the player's game type; other types leave them.
     void FillTopic();
@@ -64,8 +69,13 @@ class GroupChatProxy : public MonoSingleton<GroupChatProxy> {
     void DestroyAllData();
 
   private:
+    static bool TopicAwaitsFirstValue();
+    bool SendNow(const CahtRoomSendMessage& record);
+    platform::Routine SendOnceTopicIsReady(CahtRoomSendMessage record);
+
     bool _isOpen = false;
     bool _isCountingDown = false;
+    bool _lineWaiting = false;  // a line waits for the topic's first value
     CahtRoomSendMessage _ChatRoomSendMessage;
     std::vector<ChatRoomData> _ChatRoomDataList;
 };

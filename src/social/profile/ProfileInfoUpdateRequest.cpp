@@ -53,6 +53,9 @@ void ProfileInfoUpdateRequest::SycnProfile() {
         },
         [](ProfileInfoUpdateRequest& self, const ErrorInfo&) {
             if (self._LoadingWaitPanel) self._LoadingWaitPanel->SetActive(false);
+        },
+        [](ProfileInfoUpdateRequest& self) {
+            if (self._LoadingWaitPanel) self._LoadingWaitPanel->SetActive(false);
         });
     if (!sent && _LoadingWaitPanel) _LoadingWaitPanel->SetActive(false);
 }
@@ -152,6 +155,10 @@ void ProfileInfoUpdateRequest::UpdateNickName(const std::string& nickname) {
         [](ProfileInfoUpdateRequest& self, const ErrorInfo& error) {
             self._OnUpdateNickNameFail.Invoke(PlayerProxy::IsExist() ? PlayerProxy::Instance()->Name() : "");
             ShowAlert(error);
+        },
+        // the field shows the name kept again
+        [](ProfileInfoUpdateRequest& self) {
+            self._OnUpdateNickNameFail.Invoke(PlayerProxy::IsExist() ? PlayerProxy::Instance()->Name() : "");
         });
 }
 
@@ -197,8 +204,8 @@ void ProfileInfoUpdateRequest::CheckMessage(const std::string& str) {
     ProfileUpdatePrompt(str);
 }
 
-void ProfileInfoUpdateRequest::SendUpdate(const Json& body, Answered ok, Failed fail) {
-    SendRequest(kUpdatePath, "POST", body, std::move(ok), std::move(fail));
+void ProfileInfoUpdateRequest::SendUpdate(const Json& body, Answered ok, Failed fail, Unanswered unanswered) {
+    SendRequest(kUpdatePath, "POST", body, std::move(ok), std::move(fail), std::move(unanswered));
 }
 
 bool ProfileInfoUpdateRequest::RequesterFree() {
@@ -206,26 +213,28 @@ bool ProfileInfoUpdateRequest::RequesterFree() {
 }
 
 bool ProfileInfoUpdateRequest::SendRequest(const char* path, const char* verb, const Json& body, Answered ok,
-                                           Failed fail) {
+                                           Failed fail, Unanswered unanswered) {
     if (!_RpcRequester) return false;
     std::string key = std::string(path) + " " + body.dump();
     if (_gate.busy() && key == _underWay) return true;  // a second tap of the same change
     if (std::find(_waiting.begin(), _waiting.end(), key) != _waiting.end()) return true;
-    if (_waiting.empty() && RequesterFree()) return SendNow(key, path, verb, body, std::move(ok), std::move(fail));
-    StartCoroutine(SendWhenFree(std::move(key), path, verb, body, std::move(ok), std::move(fail)));
+    if (_waiting.empty() && RequesterFree())
+        return SendNow(key, path, verb, body, std::move(ok), std::move(fail), std::move(unanswered));
+    StartCoroutine(
+        SendWhenFree(std::move(key), path, verb, body, std::move(ok), std::move(fail), std::move(unanswered)));
     return true;
 }
 
 bool ProfileInfoUpdateRequest::SendNow(const std::string& key, const char* path, const char* verb, const Json& body,
-                                       Answered ok, Failed fail) {
+                                       Answered ok, Failed fail, Unanswered unanswered) {
     const bool sent = _gate.Send<ProfileInfoUpdateRequest>(this, _RpcRequester.get(), path, verb, body, Json(),
-                                                           std::move(ok), std::move(fail));
+                                                           std::move(ok), std::move(fail), std::move(unanswered));
     if (sent) _underWay = key;
     return sent;
 }
 
 platform::Routine ProfileInfoUpdateRequest::SendWhenFree(std::string key, const char* path, const char* verb, Json body,
-                                                         Answered ok, Failed fail) {
+                                                         Answered ok, Failed fail, Unanswered unanswered) {
     // Waits behind the requests made before it, and for the one under way to be answered. Its place in
     // the line is given up however the routine ends (the page closed stops it too).
     struct Turn {
@@ -247,7 +256,7 @@ platform::Routine ProfileInfoUpdateRequest::SendWhenFree(std::string key, const 
     _waiting.erase(std::find(_waiting.begin(), _waiting.end(), key));
     turn.key.clear();
     if (free) {
-        SendNow(key, path, verb, body, std::move(ok), std::move(fail));
+        SendNow(key, path, verb, body, std::move(ok), std::move(fail), std::move(unanswered));
         co_return;
     }
     Debug::LogWarningFormat("[ProfileInfoUpdateRequest] the requester stayed busy; {0} was not sent", path);

@@ -81,15 +81,19 @@ class ProfileInfoUpdateRequest : public platform::Component {
   private:
     using Answered = std::function<void(ProfileInfoUpdateRequest&, const platform::Json&)>;
     using Failed = std::function<void(ProfileInfoUpdateRequest&, const ErrorInfo&)>;
-    void SendUpdate(const platform::Json& body, Answered ok, Failed fail);
+    // what undoes a request's marks when neither callback comes (the request layer settled it, and showed
+    // what it shows itself)
+    using Unanswered = std::function<void(ProfileInfoUpdateRequest&)>;
+    void SendUpdate(const platform::Json& body, Answered ok, Failed fail, Unanswered unanswered = {});
     // Sends at once when the requester is free and nothing waits; otherwise waits its turn. A request
     // equal (path and body) to the one under way or to one waiting is not made again. False when the
     // requester refused it.
-    bool SendRequest(const char* path, const char* verb, const platform::Json& body, Answered ok, Failed fail);
+    bool SendRequest(const char* path, const char* verb, const platform::Json& body, Answered ok, Failed fail,
+                     Unanswered unanswered = {});
     bool SendNow(const std::string& key, const char* path, const char* verb, const platform::Json& body, Answered ok,
-                 Failed fail);
+                 Failed fail, Unanswered unanswered);
     platform::Routine SendWhenFree(std::string key, const char* path, const char* verb, platform::Json body,
-                                   Answered ok, Failed fail);
+                                   Answered ok, Failed fail, Unanswered unanswered);
     bool RequesterFree();
     static void ShowAlert(const ErrorInfo& error);
 

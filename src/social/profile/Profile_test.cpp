@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -294,6 +296,52 @@ TEST_F(ProfileTest, AChangeTappedWhileTheSyncIsUnderWayWaitsForItGoesOutOnceAndI
     Answer("200");
     Step(3);
     EXPECT_EQ(http_.count(), 3u);  // the given-up change is not sent late
+}
+
+// However the sync ends, its cover comes down and the gate is free: the next change goes out, and a name
+// the field showed while the change was under way goes back to the name kept when the layer settled it.
+TEST_F(ProfileTest, EveryEndingOfARequestFreesTheGateTakesItsCoverDownAndLetsTheNextChangeOut) {
+    platform::SceneObject* loading = object_->CreateChild("Loading");
+    update->_LoadingWaitPanel = loading;
+    std::vector<std::string> names;
+    update->_OnUpdateNickNameFail.AddListener([&](const std::string& n) { names.push_back("back to " + n); });
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const auto frame = [this](const std::string& code) {
+        const int64_t d = std::stoll(rpc_test::Query(http_.sent()[http_.count() - http_.open()].url, "d"));
+        http_.Answer(200, rpc_test::Envelope(code, d));
+        Step(2);
+    };
+    const Case cases[] = {
+        {"answered", [&] { frame("200"); }},
+        {"an error the feature handles", [&] { frame("006.002"); }},
+        {"an answer that does not decode", [&] {
+             http_.Answer(200, "not an envelope");
+             Step(2);
+         }},
+        {"a code the layer alerts itself", [&] { frame("406"); }},
+        {"a code the layer drops", [&] { frame("400"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = http_.count();
+        update->SycnProfile();
+        ASSERT_EQ(http_.count(), before + 1);
+        EXPECT_TRUE(loading->activeSelf());
+        EXPECT_TRUE(update->IsRequesting());
+        c.end();
+        EXPECT_FALSE(loading->activeSelf());
+        EXPECT_FALSE(update->IsRequesting());
+        // the next change goes out at once, and its settled end gives the field the name kept
+        names.clear();
+        update->UpdateNickName("Zed");
+        ASSERT_EQ(http_.count(), before + 2);
+        frame("406");
+        EXPECT_EQ(names, (std::vector<std::string>{"back to Ann"}));
+        EXPECT_FALSE(update->IsRequesting());
+    }
 }
 
 TEST_F(ProfileTest, DiamondRowsByClassKeepTheLastHundred) {

@@ -37,11 +37,13 @@ void Competition_MainUI::OpenPanel() {
 
 platform::Routine Competition_MainUI::WaitForEventList() {
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(true);
+    // the list's request ends however it ends (GameEventProxy marks the list done on each); without the
+    // proxy there is no list to wait for
     co_await platform::WaitUntil{
-        [] { return GameEventProxy::IsExist() && GameEventProxy::Instance()->IsGetEventListDone(); }};
+        [] { return !GameEventProxy::IsExist() || GameEventProxy::Instance()->IsGetEventListDone(); }};
     if (!isSpawnObjectDone) SpawnCompetitionObject();
     if (LoadingWaitPanel) LoadingWaitPanel->SetActive(false);
-    GameEventProxy::Instance()->IsGetEventListDone(false);
+    if (GameEventProxy::IsExist()) GameEventProxy::Instance()->IsGetEventListDone(false);
 }
 
 void Competition_MainUI::StopGetProductList() {

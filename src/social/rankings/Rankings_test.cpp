@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -403,6 +405,74 @@ TEST_F(CompetitionCards, TheListWaitsForAnEventListAndBuildsNoCardForAnEmptyOne)
     ui->OpenPanel();
     Step();
     EXPECT_TRUE(loading->activeSelf());  // a new list answer is awaited
+}
+
+
+// The panel's wait for the event list through the request layer: however the list's request ends (an
+// answer, an error, an answer that does not decode, a code the layer handles itself, a listener of the
+// answer that throws), the loading cover comes down, and the next opening asks again.
+class CompetitionWaitTest : public rpc_test::RpcFixture {
+  protected:
+    void SetUp() override {
+        RpcFixture::SetUp();
+        SignIn();
+        events = platform::SceneObject::Create("Events")->AddComponent<GameEventProxy>();
+        events->_RpcRequester = rpc_;
+        ui = platform::SceneObject::Create("Panel")->AddComponent<Competition_MainUI>();
+        loading = platform::SceneObject::Create("Loading");
+        ui->LoadingWaitPanel = loading.get();
+        Step();
+    }
+    void Answer(const std::string& code, const Json& members = Json::object()) {
+        ASSERT_GE(http_.open(), 1u);
+        const int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, rpc_test::Envelope(code, d, GameEventProxy::kEventListPath, members));
+        Step(2);
+    }
+    platform::Ref<GameEventProxy> events;
+    platform::Ref<Competition_MainUI> ui;
+    platform::Ref<platform::SceneObject> loading;
+};
+
+TEST_F(CompetitionWaitTest, EveryEndingOfTheListsRequestTakesTheLoadingCoverDown) {
+    bool throwing = false;
+    events->_OnOpenCompetitionEvent.AddListener([&throwing] {
+        if (throwing) throw std::runtime_error("a listener fails");
+    });
+    const Json list{{"data", Json::array({{{"eventId", "e1"}, {"type", 0}}})}};
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"answered", [&] { Answer("200", list); }},
+        {"an error", [&] { Answer("397.002"); }},
+        {"an answer that does not decode", [&] {
+             http_.Answer(200, "not an envelope");
+             Step(2);
+         }},
+        {"a code the layer alerts itself", [&] { Answer("406"); }},
+        {"a code the layer drops", [&] { Answer("400"); }},
+        {"a listener of the answer throws", [&] {
+             throwing = true;
+             Answer("200", list);
+             throwing = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = http_.count();
+        // the opening as the panel's event asks for it: a list not fetched yet is asked for
+        if (!events->IsGetEventListDone()) events->GetEventRequest();
+        ui->OpenPanel();
+        ASSERT_EQ(http_.count(), before + 1);
+        Step(2);
+        EXPECT_TRUE(loading->activeSelf());
+        c.end();
+        Step(2);
+        EXPECT_FALSE(loading->activeSelf());
+        ui->ClosePanel();
+    }
 }
 
 }  // namespace
