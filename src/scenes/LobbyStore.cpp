@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include "scenes/LobbyStore.h"
 
 #include "boot/CountDownDisplay.h"
@@ -80,7 +83,14 @@ void BuildDepositRow(platform::SceneObject& object) {
     row->_goldEvent.AddPersistentListener(
         gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
     platform::Text* price = store_w::Text(object, "Price", {-100, -22}, {440, 36});
-    row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    // the store's own price names its currency ("NT$30"); the server's price of a product the store does
+    // not sell is a bare amount, shown with the row's currency code ("TWD 90")
+    auto iso = std::make_shared<std::string>();
+    row->_IsoCodeEvent.AddListener([iso](const std::string& code) { *iso = code; });
+    row->_priceStrEvent.AddPersistentListener(price, [iso](platform::Text& t, const std::string& shown) {
+        const bool bare = !shown.empty() && shown.find_first_not_of("0123456789.,") == std::string::npos;
+        t.setText(bare && !iso->empty() ? *iso + " " + shown : shown);
+    });
     platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);

@@ -1,5 +1,4 @@
 #include "scenes/MachineHallScene.h"
-#include "scenes/SlotBetControls.h"
 
 #include <cctype>
 #include <memory>
@@ -451,7 +450,11 @@ void BuildMachineHall(platform::Scene& scene) {
 // An emoji sent from a seat shows over the whole seat for its moment, as the seat's reaction (one over
 // half of it cut through the player's name).
 void BuildEmojiTemplate(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({112, 40});
+    // beside the seat it is sent from, right of its name (spawned at the seat's middle): over the seat it
+    // hid the player's name
+    platform::RectTransform* rect = platform::EnsureRectTransform(root);
+    rect->setSizeDelta({36, 36});
+    rect->setPivot({-1.65f, 0.5f});
     root.AddComponent<platform::Image>()->setRaycastTarget(false);
 }
 
@@ -847,8 +850,7 @@ void BuildSampleDartGame(platform::Scene& scene) {
     BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the bet chooser and panel, whose bets show the dart board's marker: the board's opening bet builds them
-    BuildSlotBetControls(*title.canvas);
+    // the bet panel (built with the title's scene) shows the dart board's marker on its bets
     if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
         board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }

@@ -30,6 +30,44 @@ std::string WholeAmount(double value) {
     return platform::Format("{0:N0}", AnswerValue::Whole(value).value_or(0));
 }
 
+std::string ShortAmount(double value) {
+    const std::optional<int64_t> whole = AnswerValue::Whole(value);
+    if (!whole) return "0";
+    const int64_t amount = *whole;
+    const uint64_t size = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+    if (size < 1000) return platform::Format("{0:N0}", amount);
+    struct Unit {
+        uint64_t of;
+        const char* mark;
+    };
+    const Unit units[] = {{1000000000000ull, "T"}, {1000000000ull, "B"}, {1000000ull, "M"}, {1000ull, "K"}};
+    for (const Unit& u : units) {
+        if (size < u.of) continue;
+        // three figures: 1.23, 12.3 or 123 of the unit, cut down
+        const uint64_t count = size / u.of;
+        const int decimals = count >= 100 ? 0 : count >= 10 ? 1 : 2;
+        const uint64_t scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+        const uint64_t kept = static_cast<uint64_t>((static_cast<unsigned __int128>(size) * scale) / u.of);
+        std::string digits = std::to_string(kept / scale);
+        std::string fraction = decimals ? std::to_string(kept % scale) : "";
+        while (fraction.size() < static_cast<size_t>(decimals)) fraction.insert(0, "0");
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (count >= 1000) digits = platform::Format("{0:N0}", static_cast<int64_t>(count));
+        return (amount < 0 ? "-" : "") + digits + (fraction.empty() ? "" : "." + fraction) + u.mark;
+    }
+    return platform::Format("{0:N0}", amount);
+}
+
+void SetAmountThatFits(platform::Text& text, double value) {
+    text.setText(WholeAmount(value));
+    // measured at the smallest size the text may shrink to
+    const int size = text.fontSize();
+    if (text.resizeTextForBestFit()) text.setFontSize(std::min(size, text.resizeTextMinSize()));
+    const bool fits = text.preferredWidth() <= text.rectTransform()->rect().width;
+    text.setFontSize(size);
+    if (!fits) text.setText(ShortAmount(value));
+}
+
 std::string GroupedIfWhole(const std::string& text) {
     const size_t sign = text.starts_with('-') ? 1 : 0;
     const bool digits =

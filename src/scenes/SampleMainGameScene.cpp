@@ -21,7 +21,6 @@
 #include "scenes/SampleSchemeFeatures.h"
 #include "scenes/SampleScreenParts.h"
 #include "scenes/SampleWinShows.h"
-#include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxy.h"
@@ -130,8 +129,6 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
     BuildSampleAttachAndLevel(title, attach);
-    // the bet chooser, the bet panel and the pay-table pages
-    BuildSlotBetControls(*title.canvas);
     // the top panel, the information menu, the guide finger, the background taps and the hall panel
     BuildSampleScreenParts(title, "9001");
     // ScatterA stands out of the reel frame once its reel has stopped
