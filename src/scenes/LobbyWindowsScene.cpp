@@ -1355,9 +1355,9 @@ void BuildMailFreeSpins(SceneObject& window) {
         for (size_t k = 0; k < view->_OnFreeSpinType.size(); ++k)
             view->_OnFreeSpinType[k].AddPersistentListener(
                 kind, [name = std::string(kLobbyWindowsFreeSpinTypes[k])](Text& t) { t.setText(name); });
-        view->_OnRoomTypeName.AddPersistentListener(where, [](Text& t, int32_t room) {
-            t.setText(room == FreeSpinBoxProxy::kAnyRoom ? "Any room" : "Room " + std::to_string(room + 1));
-        });
+        // the room by its name, as the free-spin box names it ("Novice room")
+        view->_OnRoomTypeName.AddPersistentListener(
+            where, [](Text& t, int32_t room) { t.setText(FreeSpinBoxItem::RoomName(room)); });
         BindFreeSpinCounts(count, view->_OnCurTime, view->_OnMaxTime);
         entry->SetActive(false);
         views.emplace_back(view);

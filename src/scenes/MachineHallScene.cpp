@@ -1,4 +1,5 @@
 #include "scenes/MachineHallScene.h"
+#include "scenes/SlotBetControls.h"
 
 #include <cctype>
 #include <memory>
@@ -62,6 +63,7 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "social/mail/FreeSpinBoxItem.h"
 #include "social/profile/OtherProfileInfoRequest.h"
 
 namespace scenes {
@@ -353,7 +355,7 @@ void BuildMachineHall(platform::Scene& scene) {
     auto* hallUi = header->AddComponent<MachineHallUI>();
     platform::Text* room = HallScreenLabel(*header, "Room", "", {150, 0}, {280, 56});
     hallUi->_betLevelEvent.AddPersistentListener(
-        room, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Room {0}", r)); });
+        room, [](platform::Text& t, int32_t r) { t.setText(FreeSpinBoxItem::RoomName(r)); });  // "Novice room"
     platform::Text* logo = HallScreenLabel(*header, "GameLogo", "Game 9001", {-150, 0}, {280, 56});
     hallUi->_SetGameSprite.AddPersistentListener(
         logo, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
@@ -850,7 +852,9 @@ void BuildSampleDartGame(platform::Scene& scene) {
     BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the bet panel (built with the title's scene) shows the dart board's marker on its bets
+    // the room's money bag and the pay-table pages; the bet panel (built with the title's scene) shows the
+    // dart board's marker
+    BuildSlotMoneyBagAndPayTable(*title.canvas);
     if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
         board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }

@@ -21,6 +21,7 @@
 #include "scenes/SampleSchemeFeatures.h"
 #include "scenes/SampleScreenParts.h"
 #include "scenes/SampleWinShows.h"
+#include "scenes/SlotBetControls.h"
 #include "slot/core/DllSlotMachineBackend.h"
 #include "slot/core/EffectEnd.h"
 #include "slot/core/GameProxy.h"
@@ -129,6 +130,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
     BuildSampleAttachAndLevel(title, attach);
+    // the room's money bag beside the bet controls, and the pay-table pages
+    BuildSlotMoneyBagAndPayTable(*title.canvas);
     // the top panel, the information menu, the guide finger, the background taps and the hall panel
     BuildSampleScreenParts(title, "9001");
     // ScatterA stands out of the reel frame once its reel has stopped

@@ -286,8 +286,6 @@ void BuildSlotBetControls(SceneObject& canvas) {
     halls->SetType();
     halls->betLevelControl = control;
     BetLevelAPI* api = BuildSlotBetPanel(canvas, *bet);
-    // the room's money bag, on the right edge; the bet panel is told whether it runs
-    BuildMachineMoneyBag(canvas, *api, {565, 40});
     // a bet chosen on the panel shows on the bet text, and the buttons follow it
     api->_OnBet.AddPersistentListener(betText,
                                       [](platform::Text& t, double v) { t.setText(SlotBetControlsAmount(v)); });
@@ -303,6 +301,11 @@ void BuildSlotBetControls(SceneObject& canvas) {
         SlotBetControlsGuard(*guarded);
     if (platform::Transform* exit = canvas.transform()->Find(kSlotTitleExitButton))
         if (auto* exitButton = exit->sceneObject()->GetComponent<platform::Button>()) SlotBetControlsGuard(*exitButton);
+}
+
+void BuildSlotMoneyBagAndPayTable(SceneObject& canvas) {
+    // the money bag on the right edge; the bet panel is told whether it runs
+    if (auto* api = canvas.GetComponentInChildren<BetLevelAPI>(true)) BuildMachineMoneyBag(canvas, *api, {565, 40});
     BuildSlotPayTablePages(canvas);
 }
 

@@ -18,7 +18,10 @@ inline constexpr const char* kSlotBetPanel = "BetPanel";
 inline constexpr const char* kSlotPayTableButton = "PayTableButton";
 inline constexpr const char* kSlotPayTable = "PayTableUIControl";
 
-// Builds them on the title's canvas (which holds "ControlPanel" and the exit button).
+// Builds the bet chooser, the bet panel and the guard on the title's canvas (which holds "ControlPanel"
+// and the exit button); every main game's scene has them.
 void BuildSlotBetControls(platform::SceneObject& canvas);
+// The room's money bag beside the bet controls (its bet panel is told of it) and the pay-table pages.
+void BuildSlotMoneyBagAndPayTable(platform::SceneObject& canvas);
 
 }  // namespace scenes
