@@ -315,10 +315,12 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
         target->ClickIndex(room);
     });
 
-    // The break: the piggy's gold shows while the presentation runs; the tab then loads the piggies again.
-    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
+    // The break: the piggy's gold shows while the presentation runs, between the tab's texts and its
+    // button (over them it hid the price and cut the time left in half); the tab then loads the piggies
+    // again.
+    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 56}, {0, -86});
     breaking->AddComponent<platform::Image>()->setRaycastTarget(false);
-    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0});
+    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0}, {600, 50});
     tab->_PiggyGold.AddPersistentListener(paid,
                                           [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });

@@ -332,7 +332,7 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     Tap("LobbyCanvas/MoneyBagIcon");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MoneyBagPanel/Collect_diamond"); }));
     // the panel may open a frame before its amount is written
-    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "8,000"; }))
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "Bag gold 8,000"; }))
         << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
     const double gold = Log()["gold"].get<double>();
     player->Ticket(Log()["diamond"].get<double>());
@@ -345,7 +345,7 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     EXPECT_EQ(log["gold"].get<double>(), gold + 8000);
     EXPECT_EQ(player->Ticket(), log["diamond"].get<double>());
     // the emptied bag (its amount is written after the balance)
-    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "0"; }))
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "Bag gold 0"; }))
         << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
 }
 
