@@ -1128,8 +1128,8 @@ void BuildNoticesGiftItem(SceneObject& o) {
     button->setTargetGraphic(o.AddComponent<platform::Image>());
     auto* gift = o.AddComponent<BindBoxGiftItem>();
     Text* reward = BuildButtonLabel(o, "Box");
-    gift->_RewardDataEvent.AddPersistentListener(reward,
-                                                 [](Text& t, const platform::Json& r) { t.setText(NoticesPrizeWords(r)); });
+    gift->_RewardDataEvent.AddPersistentListener(
+        reward, [](Text& t, const platform::Json& r) { t.setText(NoticesPrizeWords(r)); });
     gift->_GiftActiveOffEvent.AddPersistentListener(button,
                                                     [](platform::Button& b, bool) { b.setInteractable(false); });
     gift->_GiftActiveOnEvent.AddPersistentListener(button, [](platform::Button& b, bool) { b.setInteractable(true); });

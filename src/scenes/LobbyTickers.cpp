@@ -279,8 +279,7 @@ void BuildSimpleStorePages(platform::SceneObject& root) {
     // what each product is, in the player's words (a product id is no caption)
     const char* names[] = {"Gold pack", "Big gold pack", "Premium 7 days"};
     platform::SceneObject* heading = page->CreateChild("Title");
-    platform::EnsureRectTransform(*heading)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 150},
-                                                       {400, 40});
+    platform::EnsureRectTransform(*heading)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 150}, {400, 40});
     platform::Text* headingText = LobbyTickerText(*heading, 24);
     headingText->setText("Premium");
     headingText->setColor(platform::Color::FromBytes(240, 230, 250));  // light on the page's dark plate

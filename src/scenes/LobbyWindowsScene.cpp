@@ -885,9 +885,8 @@ void BuildMailRow(SceneObject& root) {
         BindPhotoSticker(entry->_OnPhotoSticker, avatar);
         BindPhotoSticker(entry->_OnPic, picture);
         entry->_OnContent.AddPersistentListener(content, &Text::setText);
-        entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
-            x.setText(v > 0 ? w::WholeAmount(v) + " chips" : "");
-        });
+        entry->_OnChip.AddPersistentListener(
+            amount, [](Text& x, double v) { x.setText(v > 0 ? w::WholeAmount(v) + " chips" : ""); });
         entry->_OnButtonShow.AddPersistentListener(buttonObject,
                                                    [](SceneObject& o, bool shown) { o.SetActive(shown); });
         entry->_OnButtonSet.AddPersistentListener(look, [](MailButtonSwitcher& l, eMailClickState s) { l.State(s); });

@@ -148,7 +148,7 @@ std::string NameTile::LabelOf(std::string_view name) {
     // word before it
     auto language = [](std::string_view w) {
         static const std::vector<std::string_view> codes = {"en", "zh", "ja", "ko", "th", "vi", "id", "ms", "es",
-                                                             "pt", "fr", "de", "it", "ru", "tw", "cn", "hk"};
+                                                            "pt", "fr", "de", "it", "ru", "tw", "cn", "hk"};
         std::string lower(w);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return std::find(codes.begin(), codes.end(), lower) != codes.end();

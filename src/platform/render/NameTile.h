@@ -33,7 +33,8 @@ class NameTile {
     // Black or white, whichever contrasts more with the tile.
     static Color LabelColorOf(Color tile);
     // Draws `label` centred in `box`, upright, at the largest pixel size (up to kMaxLabelPixels) whose inked
-    // box fits inside the box less a margin; nothing when even a legible size does not fit. Only pixels inside `clip` change.
+    // box fits inside the box less a margin; nothing when even a legible size does not fit. Only pixels inside `clip`
+    // change.
     static void DrawLabel(Picture& target, std::string_view label, const NameTileBox& box, const NameTileBox& clip,
                           Color color);
 
