@@ -128,8 +128,9 @@ bool LayoutLooksLikeKey(const std::string& words) {
 }
 
 // Data read out inside a sentence: a key or identifier among its words ("gold.100 NT$30"), a piece of
-// JSON ("Last prize: {\"diamond\":50}"), a currency named twice ("USD US$0.90", not "USD $0.90"). Addresses, mail and
-// a picture's name in brackets ("[Emoji_01]", where art has no pixels) are no such words.
+// JSON ("Last prize: {\"diamond\":50}"), a currency named twice ("USD US$0.90", not "USD $0.90").
+// Addresses, mail and a picture's name in brackets ("[Emoji_01]", where art has no pixels) are no such
+// words.
 bool LayoutDataInSentence(const std::string& words) {
     if (words.find("{\"") != std::string::npos || words.find("\":") != std::string::npos ||
         words.find("[{") != std::string::npos)

@@ -310,7 +310,8 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
          ""},
         {"a note longer than its rect, its last line dropped",
          [&](platform::Transform& canvas) {
-             platform::Text* note = lightText(*plate(canvas, "List", {0, 0}), "Note", "The ranking is updated every hour");
+             platform::Text* note =
+                 lightText(*plate(canvas, "List", {0, 0}), "Note", "The ranking is updated every hour");
              note->rectTransform()->setSizeDelta({200, 40});
          },
          "Menu: text Canvas/List/Note \"The ranking is updated every hour\" drops "},
