@@ -852,9 +852,9 @@ void BuildSampleDartGame(platform::Scene& scene) {
     BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the room's money bag and the pay-table pages; the bet panel (built with the title's scene) shows the
-    // dart board's marker
-    BuildSlotMoneyBagAndPayTable(*title.canvas);
+    // the room's money bag, the exit's guard and the pay-table pages; the bet panel (built with the title's
+    // scene) shows the dart board's marker
+    BuildSlotSampleControls(*title.canvas);
     if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
         board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "foundation/core/AnswerValue.h"
+#include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/services/Picture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -21,6 +24,44 @@
 namespace scenes::panel_widgets {
 
 namespace {
+
+// Cuts the text's words to its rect's width, whole characters off the end (not into a character's UTF-8
+// bytes) with "..." after them: measured at the smallest size the text may shrink to, and as the frame
+// lays it out (no line of it lost past its rect).
+void PanelWidgetsCutToOneLine(platform::Text& text) {
+    const float width = text.rectTransform()->rect().width;
+    auto fits = [&text, width] {
+        const int size = text.fontSize();
+        if (text.resizeTextForBestFit()) text.setFontSize(std::min(size, text.resizeTextMinSize()));
+        const bool narrow = text.preferredWidth() <= width;
+        text.setFontSize(size);
+        return narrow && platform::CanvasRenderer::DroppedGlyphsOf(text) == 0;
+    };
+    if (fits()) return;
+    std::string words = text.text();
+    while (!words.empty()) {
+        size_t cut = words.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+        words.erase(cut);
+        text.setText(words + "...");
+        if (fits()) break;
+    }
+}
+
+// What FitOnOneLine adds: after each frame, a text it has not fitted yet is cut to its rect's width.
+class PanelWidgetsOneLine : public platform::Component {
+  protected:
+    void LateUpdate() override {
+        auto* text = sceneObject()->GetComponent<platform::Text>();
+        if (!text || text->text() == _fitted) return;
+        PanelWidgetsCutToOneLine(*text);
+        _fitted = text->text();
+    }
+
+  private:
+    std::string _fitted;
+};
+
 // The plate of a button that cannot be pressed: a mid grey, clearly not the white of one that can, on
 // which the dark caption still reads.
 constexpr platform::Color kDisabledPlate = platform::Color::FromBytes(165, 165, 170);
@@ -56,6 +97,15 @@ std::string ShortAmount(double value) {
         return (amount < 0 ? "-" : "") + digits + (fraction.empty() ? "" : "." + fraction) + u.mark;
     }
     return platform::Format("{0:N0}", amount);
+}
+
+void SetOnOneLine(platform::Text& text, const std::string& words) {
+    text.setText(words);
+    PanelWidgetsCutToOneLine(text);
+}
+
+void FitOnOneLine(platform::Text& text) {
+    if (!text.sceneObject()->GetComponent<PanelWidgetsOneLine>()) text.sceneObject()->AddComponent<PanelWidgetsOneLine>();
 }
 
 void SetAmountThatFits(platform::Text& text, double value) {

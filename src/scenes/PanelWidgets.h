@@ -41,6 +41,11 @@ std::string WholeAmount(double value);
 // down (never shown above itself): "5B" for 5,000,000,000, "2.09M" for 2,092,600, "950K"; below a
 // thousand whole. "0" as WholeAmount gives it.
 std::string ShortAmount(double value);
+// Keeps the text's words on one line within its rect: a name longer than it ends in "..." (wrapped, the
+// lines past the rect were lost). Each new text set on it, by whatever sets it, is fitted after the frame.
+void FitOnOneLine(platform::Text& text);
+// Sets `words` on the text cut so at once.
+void SetOnOneLine(platform::Text& text, const std::string& words);
 // The amount whole where `text`'s rect holds it on one line (at the least size it shrinks to, when it
 // fits itself to its rect), else shortened; set on the text.
 void SetAmountThatFits(platform::Text& text, double value);

@@ -299,13 +299,14 @@ void BuildSlotBetControls(SceneObject& canvas) {
     for (platform::Button* guarded :
          {control->MinusButton.get(), control->PlusButton.get(), control->MaxBetButton.get(), bet})
         SlotBetControlsGuard(*guarded);
-    if (platform::Transform* exit = canvas.transform()->Find(kSlotTitleExitButton))
-        if (auto* exitButton = exit->sceneObject()->GetComponent<platform::Button>()) SlotBetControlsGuard(*exitButton);
 }
 
-void BuildSlotMoneyBagAndPayTable(SceneObject& canvas) {
+void BuildSlotSampleControls(SceneObject& canvas) {
     // the money bag on the right edge; the bet panel is told whether it runs
     if (auto* api = canvas.GetComponentInChildren<BetLevelAPI>(true)) BuildMachineMoneyBag(canvas, *api, {565, 40});
+    // the exit stays still while a spin runs (a title's own bonus may offer its way out)
+    if (platform::Transform* exit = canvas.transform()->Find(kSlotTitleExitButton))
+        if (auto* exitButton = exit->sceneObject()->GetComponent<platform::Button>()) SlotBetControlsGuard(*exitButton);
     BuildSlotPayTablePages(canvas);
 }
 
