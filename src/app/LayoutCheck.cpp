@@ -272,12 +272,14 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         }
         if (const auto* text = o->GetComponent<platform::Text>();
             text && !text->text().empty() && text->isShown() && text->shownColor().a > 0.05f) {
-            if (const int dropped = platform::CanvasRenderer::DroppedGlyphsOf(*text); dropped > 0) {
+            LayoutBox ink{};
+            int dropped = 0;
+            const bool inked = platform::CanvasRenderer::InkedBoxOf(*text, ink, &dropped);
+            if (dropped > 0) {
                 const LayoutBox shown = platform::CanvasRenderer::ShownBoxOf(*rt);
                 if (!LayoutEmpty(shown)) cut.push_back({o, LayoutPathOf(o), shown, order, text, dropped});
             }
-            LayoutBox ink{};
-            if (platform::CanvasRenderer::InkedBoxOf(*text, ink)) {
+            if (inked) {
                 const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
                 // a glyph's anti-aliased edge may reach a pixel past its advance
                 constexpr int kSlack = 1;

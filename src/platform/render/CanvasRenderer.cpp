@@ -1691,7 +1691,8 @@ CanvasRenderer::PixelBox CanvasRenderer::ShownBoxOf(const RectTransform& rect) {
     return {shown.x0, shown.y0, shown.x1, shown.y1};
 }
 
-bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
+bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink, int* dropped) {
+    if (dropped) *dropped = 0;
     const RectTransform* rt = text.rectTransform();
     int w = Screen::width(), h = Screen::height();
     if (!rt || w <= 0 || h <= 0) return false;
@@ -1705,7 +1706,8 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
     }
     GlyphRaster::Hold hold;
     std::vector<RenderPlacedGlyph> glyphs;
-    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs);
+    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs,
+                     dropped);
     const RenderBox screen{0, 0, w, h};
     RenderBox reach{w, h, 0, 0};
     for (const RenderPlacedGlyph& placed : glyphs) {
