@@ -44,7 +44,8 @@ const CHAMPIONSHIP = {
   prizeGold: 5000, // for a place in the top ten
   rivals: [10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000],
   startTime: 1767225600,
-  endTime: 1893456000,
+  // a few days from the stand-in's start, as a running cup ends (years away it read "1096d 09:15:11 left")
+  endTime: Math.floor(Date.now() / 1000) + 3 * 86400 + 9 * 3600,
 };
 const TEAM_CHAMPIONSHIP = {
   eventId: 'champ-team',

@@ -59,15 +59,17 @@ registerPath('/leaderBoard.chip', (ctx) => {
   const body = ctx.body || {};
   if (body.type !== 'g' && body.type !== 'l') return { code: '400', message: 'type is "g" or "l"' };
   const country = typeof body.countryCode === 'string' && body.countryCode ? body.countryCode : 'TW';
-  const me = { nickname: profile.data.nickname, chip: profile.data.chip, pic: profile.data.avatar, countryCode: country };
+  // the board counts chips in thousands (the client shows "1,000k" for a million)
+  const me = { nickname: profile.data.nickname, chip: Math.floor(profile.data.chip / 1000), pic: profile.data.avatar,
+    countryCode: country };
   let board;
   if (body.type === 'g') {
     const residents = [];
-    for (let i = 1; i <= GLOBAL_RESIDENTS; i += 1) residents.push(resident(i, 1000000 - (i - 1) * 5000, i % 3 ? 'US' : 'TW'));
+    for (let i = 1; i <= GLOBAL_RESIDENTS; i += 1) residents.push(resident(i, 1000 - (i - 1) * 5, i % 3 ? 'US' : 'TW'));
     board = chipBoard(residents, me);
   } else {
     const residents = [];
-    for (let i = 1; i <= LOCAL_RESIDENTS; i += 1) residents.push(resident(i, 50000 - (i - 1) * 2000, country));
+    for (let i = 1; i <= LOCAL_RESIDENTS; i += 1) residents.push(resident(i, 50 - (i - 1) * 2, country));
     board = chipBoard(residents, me);
   }
   const own = board.find((row) => row.nickname === me.nickname);
@@ -76,9 +78,10 @@ registerPath('/leaderBoard.chip', (ctx) => {
 });
 
 registerPath('/leaderBoard.jp', () => {
+  // wins in thousands, as the chips
   const board = [];
   for (let i = 1; i <= 12; i += 1) {
-    const row = { rank: String(i), name: `Rival ${i}`, win: 900000 - i * 50000, gameId: '9001', pic: String(i % 8),
+    const row = { rank: String(i), name: `Rival ${i}`, win: 900 - i * 50, gameId: '9001', pic: String(i % 8),
       countryCode: i % 2 ? 'TW' : 'US' };
     if (i < 12) row.time = 1767225600000 + i * 3600000;
     board.push(row);

@@ -39,6 +39,7 @@ struct LayoutItem {
     LayoutBox box{};
     LayoutOrder order{};
     const platform::Text* text = nullptr;
+    int dropped = 0;  // a text's inked characters the frame leaves out
 };
 
 std::string LayoutPathOf(const platform::SceneObject* o) {
@@ -126,6 +127,66 @@ bool LayoutLooksLikeKey(const std::string& words) {
     return std::regex_match(words, camel) || std::regex_match(words, joined) || std::regex_match(words, locale);
 }
 
+// Data read out inside a sentence: a key or identifier among its words ("gold.100 NT$30"), a piece of
+// JSON ("Last prize: {\"diamond\":50}"), a currency named twice ("USD US$0.90", not "USD $0.90").
+// Addresses, mail and a picture's name in brackets ("[Emoji_01]", where art has no pixels) are no such
+// words.
+bool LayoutDataInSentence(const std::string& words) {
+    if (words.find("{\"") != std::string::npos || words.find("\":") != std::string::npos ||
+        words.find("[{") != std::string::npos)
+        return true;
+    static const std::regex twice("(^|[^A-Za-z])[A-Z]{3} +[A-Z]{1,3}[$]");
+    if (std::regex_search(words, twice)) return true;
+    static const std::regex numbered("[a-z]{2,}\\.[0-9]+");
+    size_t at = 0;
+    while (at < words.size()) {
+        const size_t end = std::min(words.find(' ', at), words.size());
+        std::string token = words.substr(at, end - at);
+        at = end + 1;
+        if (token.find_first_of("/@[]<>") != std::string::npos) continue;
+        while (!token.empty() && std::string_view(",;:!?)\"'").find(token.back()) != std::string_view::npos)
+            token.pop_back();
+        while (!token.empty() && std::string_view("(\"'").find(token.front()) != std::string_view::npos)
+            token.erase(0, 1);
+        if (token.size() < 3 || token == words) continue;
+        // a sentence's own full stop
+        if (token.back() == '.') token.pop_back();
+        if (LayoutLooksLikeKey(token) || std::regex_match(token, numbered)) return true;
+    }
+    return std::regex_match(words, numbered);
+}
+
+// An amount that is neither whole nor shortened right: a number of millions or more with a unit of
+// thousands or more after it ("1,000,000k"; "1,000k" is a count of thousands), or a count of a currency
+// of four digits without its group ("2500 chips").
+bool LayoutMisshortened(const std::string& words) {
+    static const std::regex grouped("[0-9]{1,3}(,[0-9]{3}){2,} ?[kKMB]\\b");
+    static const std::regex counted("(^|[^0-9.,])[0-9]{4} ?(chips|coins|gold|diamonds|gems|points)\\b",
+                                    std::regex::icase);
+    return std::regex_search(words, grouped) || std::regex_search(words, counted);
+}
+
+// A price: an amount with its currency ("NT$30", "US$0.90", "$1.99", "0.99 USD"); a bare amount.
+bool LayoutIsPrice(const std::string& words) {
+    static const std::regex price("[A-Z]{0,3}[$] ?[0-9][0-9,.]*|[0-9][0-9,.]* ?(USD|TWD|EUR|GBP|JPY|HKD)\\b");
+    return std::regex_search(words, price);
+}
+bool LayoutIsBareAmount(const std::string& words) {
+    static const std::regex bare("[0-9][0-9,.]*");
+    return std::regex_match(words, bare);
+}
+// Where a text stands among its like: its path with each run of digits as one '#' ("Pack#/Price"), the
+// same for the texts of the rows of one list.
+std::string LayoutKindOf(const std::string& path) {
+    std::string kind;
+    for (char c : path)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            kind += c;
+        else if (kind.empty() || kind.back() != '#')
+            kind += '#';
+    return kind;
+}
+
 // A time shown as raw seconds: a minute or more counted in seconds ("86,400 s left"), which a player reads
 // as a clock.
 bool LayoutRawSeconds(const std::string& words) {
@@ -197,7 +258,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     for (int i = 0; i < platform::SceneManager::sceneCount(); ++i) addScene(platform::SceneManager::GetSceneAt(i));
     addScene(platform::SceneManager::dontDestroyOnLoadScene());
 
-    std::vector<LayoutItem> buttons, texts, opaque, pictures;
+    std::vector<LayoutItem> buttons, texts, opaque, pictures, cut;
     for (size_t index = 0; index < walk.objects.size(); ++index) {
         const platform::SceneObject* o = walk.objects[index];
         const auto* rt = platform::RectTransform::Of(o);
@@ -212,7 +273,13 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         if (const auto* text = o->GetComponent<platform::Text>();
             text && !text->text().empty() && text->isShown() && text->shownColor().a > 0.05f) {
             LayoutBox ink{};
-            if (platform::CanvasRenderer::InkedBoxOf(*text, ink)) {
+            int dropped = 0;
+            const bool inked = platform::CanvasRenderer::InkedBoxOf(*text, ink, &dropped);
+            if (dropped > 0) {
+                const LayoutBox shown = platform::CanvasRenderer::ShownBoxOf(*rt);
+                if (!LayoutEmpty(shown)) cut.push_back({o, LayoutPathOf(o), shown, order, text, dropped});
+            }
+            if (inked) {
                 const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
                 // a glyph's anti-aliased edge may reach a pixel past its advance
                 constexpr int kSlack = 1;
@@ -246,9 +313,40 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
                 return true;
         return false;
     };
+    // An opaque picture of the text's own, or of a sibling of about its size (a button's plate laid where
+    // the text stands, not a window over the screen), that hides it whole leaves a blank where it
+    // should read; one that shows words of its own there (an effect with the new score, a cover saying
+    // why) stands in for it.
+    auto wordsOn = [&](const LayoutItem& p) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const LayoutItem& t) { return LayoutBelow(t.object, p.object); });
+    };
+    auto hiddenByOwn = [&](const LayoutItem& t) -> const LayoutItem* {
+        const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*platform::RectTransform::Of(t.object));
+        const int rw = rect[2] - rect[0], rh = rect[3] - rect[1];
+        for (const LayoutItem& p : opaque) {
+            if (!(t.order < p.order) || p.object == t.object || !LayoutContains(p.box, t.box)) continue;
+            const bool child = LayoutBelow(p.object, t.object);
+            const bool sibling = p.object->parent() == t.object->parent() && p.box[2] - p.box[0] <= 2 * rw &&
+                                 p.box[3] - p.box[1] <= 2 * rh;
+            if ((child || sibling) && !wordsOn(p)) return &p;
+        }
+        return nullptr;
+    };
+    for (const LayoutItem& t : texts)
+        if (const LayoutItem* p = hiddenByOwn(t))
+            faults.push_back(scene + ": text " + t.path + " \"" + t.text->shownText() +
+                             "\" is hidden whole under its own opaque picture " + p->path + " " +
+                             LayoutBoxText(p->box));
     std::erase_if(buttons, hiddenWhole);
     std::erase_if(texts, hiddenWhole);
     std::erase_if(pictures, hiddenWhole);
+    std::erase_if(cut, hiddenWhole);
+    // A text whose lines run past its rect's height loses them: a word longer than its line is split and
+    // its end dropped ("5,000,0" for "5,000,000,000"), a note's last lines are gone.
+    for (const LayoutItem& t : cut)
+        faults.push_back(scene + ": text " + t.path + " \"" + t.text->shownText() + "\" drops " +
+                         std::to_string(t.dropped) + " of its characters past its rect " + LayoutBoxText(t.box));
 
     auto outside = [&](const LayoutBox& b) { return b[0] < 0 || b[1] < 0 || b[2] > w || b[3] > h; };
     // The edge of the screen clips a text's ink: ink that reaches it ran past it.
@@ -334,7 +432,20 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         if (LayoutUngroupedNumber(words))
             faults.push_back(scene + ": text " + t.path + " shows a large number without group separators: \"" + words +
                              "\"");
+        if (!LayoutLooksLikeKey(words) && LayoutDataInSentence(words))
+            faults.push_back(scene + ": text " + t.path + " shows data in its words: \"" + words + "\"");
+        if (LayoutMisshortened(words))
+            faults.push_back(scene + ": text " + t.path + " shows an amount cut short wrongly: \"" + words + "\"");
     }
+    // A bare amount where the texts like it (the same place in each row or pack) show prices with their
+    // currency: the player cannot tell what it costs.
+    std::map<std::string, bool> priced;
+    for (const LayoutItem& t : texts)
+        if (LayoutIsPrice(t.text->shownText())) priced[LayoutKindOf(t.path)] = true;
+    for (const LayoutItem& t : texts)
+        if (!typed(t) && LayoutIsBareAmount(t.text->shownText()) && priced.count(LayoutKindOf(t.path)))
+            faults.push_back(scene + ": text " + t.path + " shows a price without its currency: \"" +
+                             t.text->shownText() + "\"");
 
     // A text's colour against what is drawn under it, as the frame shows it: 4.5:1 at least for small
     // text, 3:1 for large (24 pixels, or 19 bold).

@@ -18,7 +18,14 @@
 //     then);
 //   - a text that shows a text-table key or an identifier ("mallEvent", "en-US"), a minute or more in raw
 //     seconds ("86,400 s left") or a number of five digits or more without group separators (what a
-//     player typed into a field stands as typed).
+//     player typed into a field stands as typed);
+//   - a text whose lines past its rect's height are dropped: a word longer than its line split and its
+//     end lost ("5,000,0" for "5,000,000,000");
+//   - a text hidden whole under an opaque picture of its own, or of a sibling of about its size (a
+//     button's plate laid over its caption), that shows no words of its own there;
+//   - data inside a sentence (a key or identifier among its words, JSON, a currency named twice: "gold.100
+//     NT$30", "USD US$0.90"), an amount shortened wrongly ("1,000,000k", "2500 chips"), and a bare amount
+//     where the texts like it (the same path but for its numbers) show prices with their currency.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //

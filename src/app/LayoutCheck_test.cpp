@@ -296,6 +296,78 @@ TEST_F(LayoutCheckTest, PicturesColoursAndWordsThatDoNotReadAreFound) {
              lightText(*plate(canvas, "Timer", {0, 0}), "Left", "86,400 s left");
          },
          "Menu: text Canvas/Timer/Left shows a time in raw seconds"},
+        {"a jackpot split into lines, the lines past its rect dropped",
+         [&](platform::Transform& canvas) {
+             platform::Text* amount = lightText(*plate(canvas, "Tile", {0, 0}), "Jackpot", "5,000,000,000");
+             amount->rectTransform()->setSizeDelta({90, 30});
+         },
+         "Menu: text Canvas/Tile/Jackpot \"5,000,000,000\" drops "},
+        {"a jackpot shortened to fit its rect",
+         [&](platform::Transform& canvas) {
+             platform::Text* amount = lightText(*plate(canvas, "Tile", {0, 0}), "Jackpot", "5B");
+             amount->rectTransform()->setSizeDelta({90, 30});
+         },
+         ""},
+        {"a note longer than its rect, its last line dropped",
+         [&](platform::Transform& canvas) {
+             platform::Text* note =
+                 lightText(*plate(canvas, "List", {0, 0}), "Note", "The ranking is updated every hour");
+             note->rectTransform()->setSizeDelta({200, 40});
+         },
+         "Menu: text Canvas/List/Note \"The ranking is updated every hour\" drops "},
+        {"a name under its own button's opaque plate, laid over it",
+         [&](platform::Transform& canvas) {
+             platform::Transform& row = *plate(canvas, "Row", {0, 0});
+             lightText(row, "Nickname", "Guest100001")->rectTransform()->setSizeDelta({220, 44});
+             platform::Button* profile = MakeButton(&row, "ProfileButton", {0, 0}, {220, 44});
+             profile->targetGraphic()->setColor({1, 1, 1, 1});
+         },
+         "Menu: text Canvas/Row/Nickname \"Guest100001\" is hidden whole under its own opaque picture "
+         "Canvas/Row/ProfileButton"},
+        {"a seat's score under an effect that shows the new score on its own plate",
+         [&](platform::Transform& canvas) {
+             platform::Transform& seat = *plate(canvas, "Seat", {0, 0});
+             lightText(seat, "Score", "100");
+             platform::Image* effect = MakeImage(&seat, "Effect", {0, 0}, {320, 60});
+             effect->setColor(dark);
+             lightText(*effect->transform(), "Text", "150");
+         },
+         ""},
+        {"the name as the caption on its button's plate",
+         [&](platform::Transform& canvas) {
+             platform::Button* profile = MakeButton(plate(canvas, "Row", {0, 0}), "ProfileButton", {0, 0}, {220, 44});
+             platform::Text* name = TextAt(*profile->transform(), "Nickname", "Guest100001", {0, 0});
+             name->setColor(dark);
+             name->rectTransform()->setSizeDelta({210, 44});
+         },
+         ""},
+        {"a name under a picture of its own",
+         [&](platform::Transform& canvas) {
+             platform::Text* name = lightText(*plate(canvas, "Row", {0, 0}), "Nickname", "Guest100001");
+             MakeImage(name->transform(), "Frame", {0, 0}, {320, 60});
+         },
+         "Menu: text Canvas/Row/Nickname \"Guest100001\" is hidden whole under its own opaque picture "
+         "Canvas/Row/Nickname/Frame"},
+        {"a pack's price without its currency beside two with theirs",
+         [&](platform::Transform& canvas) {
+             const char* prices[] = {"NT$30", "NT$150", "90"};
+             for (int i = 0; i < 3; ++i) {
+                 const std::string name = "Pack" + std::to_string(i);
+                 lightText(*plate(canvas, name.c_str(), {0, 200.0f - 150.0f * i}), "Price", prices[i]);
+             }
+         },
+         "Menu: text Canvas/Pack2/Price shows a price without its currency: \"90\""},
+        {"three packs' prices, each with its currency, and a pack's amount beside",
+         [&](platform::Transform& canvas) {
+             const char* prices[] = {"NT$30", "NT$150", "US$2.99"};
+             for (int i = 0; i < 3; ++i) {
+                 const std::string name = "Pack" + std::to_string(i);
+                 platform::Transform& pack = *plate(canvas, name.c_str(), {0, 200.0f - 150.0f * i});
+                 lightText(pack, "Price", prices[i])->rectTransform()->setAnchoredPosition({-150, 0});
+                 lightText(pack, "Amount", "90")->rectTransform()->setAnchoredPosition({200, 0});
+             }
+         },
+         ""},
         {"a jackpot without its groups",
          [&](platform::Transform& canvas) {
              lightText(*plate(canvas, "Jackpot", {0, 0}), "Amount", "8000000000");
@@ -335,13 +407,24 @@ TEST_F(LayoutCheckTest, KeysRawSecondsAndUngroupedNumbersAreToldFromWords) {
                           Case{"Valor", false},          Case{"OK", false},
                           Case{"0.00012", false},        Case{"Jackpot 8000000000", true},
                           Case{"Guest100001", false},    Case{"3 player 100001 120000", true},
-                          Case{"UID 100001", false},     Case{"Uploaded: http://127.0.0.1:39683/a.png", false}}) {
+                          Case{"UID 100001", false},     Case{"Uploaded: http://127.0.0.1:39683/a.png", false},
+                          Case{"gold.100 NT$30", true},  Case{"premium.7", true},
+                          Case{"Last prize: {\"diamond\":50}", true}, Case{"USD US$0.90", true},
+                          Case{"Tap mallEvent to see", true}, Case{"Gold 100 NT$30", false},
+                          Case{"USD $0.90", false},        Case{"Last prize: 50 diamonds", false},
+                          Case{"1,000,000k", true},      Case{"1M", false},
+                          Case{"1,000k", false},
+                          Case{"2.09M", false},          Case{"2500 chips", true},
+                          Case{"2,500 chips", false},    Case{"Room 2026 open.", false},
+                          Case{"[Emoji_01] hi", false},  Case{"Hello, world. Bye.", false}}) {
         SCOPED_TRACE(c.words);
         LoadScene(
             [&](platform::Scene&) {
                 platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
                 MakeImage(&canvas, "Plate", {0, 0}, {700, 120})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
-                TextAt(canvas, "Words", c.words, {0, 0})->setColor({0.95f, 0.95f, 0.95f, 1.0f});
+                platform::Text* words = TextAt(canvas, "Words", c.words, {0, 0});
+                words->setColor({0.95f, 0.95f, 0.95f, 1.0f});
+                words->rectTransform()->setSizeDelta({680, 40});  // on one line
             },
             "Menu");
         Step();

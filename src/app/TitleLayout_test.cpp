@@ -1,6 +1,7 @@
 // The title screens read at their start: the layout check finds nothing on them (their own columns,
 // boards and reels beside the machine's buttons, not over them), and the machine's frame stays inside
-// the screen between the spin button and the exit button however many rows its window has.
+// the screen between the spin button and the exit button however many rows its window has; each has its
+// bet and the buttons that change it.
 #include "app/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,10 @@ TEST_P(TitleLayoutTest, TheTitleReadsAtItsStartAndItsFrameFitsTheScreen) {
     for (const std::string& fault : LayoutCheck::Faults(GetParam())) ADD_FAILURE() << fault;
 
     ASSERT_TRUE(SlotsMachine::IsExist());
+    // every title's bet: its text and its plus, minus and maximum-bet buttons on the control panel
+    for (const char* part : {"Canvas/ControlPanel/Bet", "Canvas/ControlPanel/BetPlus", "Canvas/ControlPanel/BetMinus",
+                             "Canvas/ControlPanel/MaxBet"})
+        EXPECT_NE(platform::SceneObject::Find(part), nullptr) << GetParam() << ": " << part;
     const auto* frame = platform::RectTransform::Of(SlotsMachine::Instance()->sceneObject());
     ASSERT_NE(frame, nullptr);
     const auto box = platform::CanvasRenderer::ScreenBoxOf(*frame);

@@ -52,6 +52,7 @@
 #include "scenes/SocialScene.h"
 #include "services/GoogleMobileAdsObject.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
+#include "social/mail/FreeSpinBoxItem.h"
 
 namespace scenes {
 
@@ -548,7 +549,8 @@ void BuildQuestStageRow(SceneObject& root, const char* kind) {
     row->_OnCurrentStageEvent.AddListener([setState] { setState("Now", true); });
     row->_OnStageComingSoonEvent.AddListener([setState] { setState("Coming", false); });
     row->_OnSetRewardEvent.AddListener([reward](const CollectRewardDataRef& r) { SetText(reward, RewardText(r)); });
-    row->_OnRoomLimitEvent.AddListener([room](int32_t r) { SetText(room, platform::Format("Room {0}", r)); });
+    // the room by its name ("Novice room"), as the free-spin box names it
+    row->_OnRoomLimitEvent.AddListener([room](int32_t r) { SetText(room, FreeSpinBoxItem::RoomName(r)); });
 }
 
 void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyPanelOrderManager* chain) {
@@ -581,7 +583,7 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
         rooms->_OnSetRoomEvents.emplace_back();
         rooms->_OnSetRoomEvents.back().AddListener([room, caption](int32_t r) {
             *room = r;
-            SetText(caption, platform::Format("Room {0}", r));
+            SetText(caption, FreeSpinBoxItem::RoomName(r));
         });
         rooms->_OnSetLevelEvents.emplace_back();
         rooms->_OnSetLevelEvents.back().AddListener(

@@ -68,6 +68,7 @@
 #include "scenes/FishBackgroundsScene.h"
 #include "scenes/FishWeaponsScene.h"
 #include "scenes/LanguageScenes.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/ProfileFriendsScene.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -215,7 +216,8 @@ void BuildFishSeats(platform::SceneObject& canvas, FishMachineProxy& proxy, Play
         platform::Text* nickname = FishSceneLabel(*seat, "Nickname", kFishSeatHeight / 3);
         platform::Text* coins = FishSceneLabel(*seat, "FishCoins", 0);
         platform::Text* bet = FishSceneLabel(*seat, "Bet", -kFishSeatHeight / 3);
-        view->_OnName.AddPersistentListener(nickname, &platform::Text::setText);
+        // a long nickname ends in "..." rather than lose its end past the seat
+        view->_OnName.AddPersistentListener(nickname, &panel_widgets::SetOnOneLine);
         auto showCoins = [](platform::Text& t, const double& v) { t.setText(FishSceneNumber(v)); };
         view->_OnScoreModifyDouble.AddPersistentListener(coins, showCoins);
         view->_OnBet.AddPersistentListener(

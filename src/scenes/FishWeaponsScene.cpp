@@ -93,7 +93,8 @@ std::string FishWeaponsNumber(double value) {
 platform::SceneObject* FishWeaponsPanel(platform::SceneObject& parent, const char* name, platform::Vector2 size) {
     platform::SceneObject* panel = parent.CreateChild(name);
     FishWeaponsRect(*panel, size, {0, -20});
-    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 30, 60, 235));
+    // opaque: through a see-through plate the table's backdrop showed its name behind the panel's words
+    panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(10, 30, 60));
     panel->SetActive(false);
     return panel;
 }

@@ -126,6 +126,19 @@ std::string NoticesWhole(double value) {
     return panel_widgets::WholeAmount(value);
 }
 
+// A prize record ({"gold": 20000, "diamond": 50}) in a player's words: "20,000 Gold, 50 Diamond".
+std::string NoticesPrizeWords(const platform::Json& prize) {
+    std::string line;
+    if (!prize.is_object()) return line;
+    for (auto it = prize.begin(); it != prize.end(); ++it) {
+        if (!it->is_number() || it.key().empty()) continue;
+        std::string name = it.key();
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        line += (line.empty() ? "" : ", ") + NoticesWhole(AnswerValue::Of<double>(*it).value_or(0)) + " " + name;
+    }
+    return line;
+}
+
 // Templates of the scene-wide pool (the game list's): it takes them from an active holder when it starts.
 SceneObject* NoticesScenePoolHolder(SceneObject& parent, const char* name) {
     SceneObject* holder = parent.CreateChild(name);
@@ -1115,14 +1128,8 @@ void BuildNoticesGiftItem(SceneObject& o) {
     button->setTargetGraphic(o.AddComponent<platform::Image>());
     auto* gift = o.AddComponent<BindBoxGiftItem>();
     Text* reward = BuildButtonLabel(o, "Box");
-    gift->_RewardDataEvent.AddPersistentListener(reward, [](Text& t, const platform::Json& r) {
-        std::string line;
-        for (auto it = r.begin(); it != r.end(); ++it)
-            if (it->is_number())
-                line +=
-                    (line.empty() ? "" : " ") + it.key() + " " + NoticesWhole(AnswerValue::Of<double>(*it).value_or(0));
-        t.setText(line);
-    });
+    gift->_RewardDataEvent.AddPersistentListener(
+        reward, [](Text& t, const platform::Json& r) { t.setText(NoticesPrizeWords(r)); });
     gift->_GiftActiveOffEvent.AddPersistentListener(button,
                                                     [](platform::Button& b, bool) { b.setInteractable(false); });
     gift->_GiftActiveOnEvent.AddPersistentListener(button, [](platform::Button& b, bool) { b.setInteractable(true); });
@@ -1163,11 +1170,18 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     Text* last = NoticesLabel(*window, "LastReward", "", {0, -110}, {600, 34});
     gifts->_TitleEvent.AddPersistentListener(title, NoticesSetText);
     gifts->_SubTitleEvent.AddPersistentListener(sub, NoticesSetText);
-    gifts->_CurrenyEvent.AddPersistentListener(price, NoticesSetText);
+    // the code and the store's price ("USD $0.90"); a price that names its currency itself ("US$0.90")
+    // shows alone, not the currency twice
+    gifts->_CurrenyEvent.AddPersistentListener(price, [](Text& t, const std::string& s) {
+        const size_t space = s.find(' ');
+        const std::string shown = space == std::string::npos ? s : s.substr(space + 1);
+        const size_t symbol = shown.find('$');
+        t.setText(symbol != std::string::npos && symbol > 0 ? shown : s);
+    });
     gifts->_NoticeEvent.AddPersistentListener(notice, NoticesSetText);
     gifts->_EndTimeEvent.AddPersistentListener(end, [](Text& t, const std::string& s) { t.setText("Ends " + s); });
     prizes->_LastRewardDataEvent.AddPersistentListener(
-        last, [](Text& t, const platform::Json& r) { t.setText("Last prize: " + r.dump()); });
+        last, [](Text& t, const platform::Json& r) { t.setText("Last prize: " + NoticesPrizeWords(r)); });
     auto row = [&](const char* name, float y, float height) {
         SceneObject* o = NoticesRect(*window, name, {0, y}, {900, height});
         auto* layout = o->AddComponent<platform::HorizontalLayoutGroup>();

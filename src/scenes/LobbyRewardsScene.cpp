@@ -184,6 +184,7 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     platform::Text* bonus = LobbyRewardsText(*panel, "BonusText", {0, 230});
     platform::Text* last = LobbyRewardsText(*panel, "LastCardText", {0, -160}, {400, 44}, "The ladder's last row");
     last->sceneObject()->SetActive(false);
+    std::vector<std::pair<Ref<SceneObject>, Ref<SceneObject>>> faces;  // each card's reward and its "?"
     for (int i = 0; i < kLobbyRewardsCards; ++i) {
         platform::Button* b =
             LobbyRewardsButton(*panel, platform::Format("Card{0}", i), "?", {-250.0f + 250.0f * i, 40}, {200, 240});
@@ -200,6 +201,17 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
             if (c) c->ChooseThis();
         });
         card->_ChooseThisEvent.AddPersistentListener(show, &LuckyPickRewardShow1::PlaySelectAnimator);
+        // face down from the deal, its reward set but unseen under the "?", until "Select" or "NoSelect"
+        // turns it; a re-deal ("NextReward", "BigReward") or "Close" lays it face down again
+        Ref<SceneObject> rewardRef = reward->sceneObject();
+        Ref<SceneObject> backRef = b->sceneObject()->transform()->GetChild(0)->sceneObject();
+        LobbyRewardsShow(rewardRef, false);
+        faces.emplace_back(rewardRef, backRef);
+        card->_OnTrigger.AddListener([rewardRef, backRef](const std::string& trigger) {
+            const bool up = trigger == "Select" || trigger == "NoSelect";
+            LobbyRewardsShow(rewardRef, up);
+            LobbyRewardsShow(backRef, !up);
+        });
         // the cards have no animations: a double-up's card ends as it starts
         card->_OnTrigger.AddListener([showRef](const std::string& trigger) {
             if (showRef && (trigger == "Close" || trigger == "NextReward" || trigger == "BigReward"))
@@ -217,9 +229,14 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
         showRef->PlayNotSelectAnimator();
         showRef->ShowPayToShow();
     });
-    auto deal = [showRef] {
+    auto deal = [showRef, faces] {
         if (!showRef) return;
         showRef->OnInitial();
+        // dealt face down
+        for (const auto& [reward, back] : faces) {
+            LobbyRewardsShow(reward, false);
+            LobbyRewardsShow(back, true);
+        }
         showRef->ShowCurrentRewards();
     };
     show->_HasBonusRewardEvent.AddListener(deal);

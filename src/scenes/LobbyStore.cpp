@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include "scenes/LobbyStore.h"
 
 #include "boot/CountDownDisplay.h"
@@ -80,7 +83,14 @@ void BuildDepositRow(platform::SceneObject& object) {
     row->_goldEvent.AddPersistentListener(
         gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
     platform::Text* price = store_w::Text(object, "Price", {-100, -22}, {440, 36});
-    row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    // the store's own price names its currency ("NT$30"); the server's price of a product the store does
+    // not sell is a bare amount, shown with the row's currency code ("TWD 90")
+    auto iso = std::make_shared<std::string>();
+    row->_IsoCodeEvent.AddListener([iso](const std::string& code) { *iso = code; });
+    row->_priceStrEvent.AddPersistentListener(price, [iso](platform::Text& t, const std::string& shown) {
+        const bool bare = !shown.empty() && shown.find_first_not_of("0123456789.,") == std::string::npos;
+        t.setText(bare && !iso->empty() ? *iso + " " + shown : shown);
+    });
     platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
@@ -305,10 +315,12 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
         target->ClickIndex(room);
     });
 
-    // The break: the piggy's gold shows while the presentation runs; the tab then loads the piggies again.
-    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 120}, {0, 40});
+    // The break: the piggy's gold shows while the presentation runs, between the tab's texts and its
+    // button (over them it hid the price and cut the time left in half); the tab then loads the piggies
+    // again.
+    platform::SceneObject* breaking = store_w::Rect(*tabObject, "Break", {600, 56}, {0, -86});
     breaking->AddComponent<platform::Image>()->setRaycastTarget(false);
-    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0});
+    platform::Text* paid = store_w::Text(*breaking, "Gold", {0, 0}, {600, 50});
     tab->_PiggyGold.AddPersistentListener(paid,
                                           [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });

@@ -37,6 +37,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneChangeKit.h"
 #include "store/MoneyFlow.h"
@@ -141,7 +142,9 @@ class LobbyTickersStarter : public platform::Component {
 JackpotProxy* BuildTickerDisplay(platform::SceneObject& object, int size) {
     platform::Text* text = LobbyTickerText(object, size);
     auto* ticker = object.AddComponent<JackpotProxy>();
-    ticker->_OnScore.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(LobbyTickerAmount(v)); });
+    // whole where it fits the strip, else shortened ("5B"): a split amount loses its last digits
+    ticker->_OnScore.AddPersistentListener(
+        text, [](platform::Text& t, double v) { panel_widgets::SetAmountThatFits(t, v >= 0 ? v : 0); });
     return ticker;
 }
 
@@ -273,6 +276,13 @@ void BuildSimpleStorePages(platform::SceneObject& root) {
     auto* item = page->AddComponent<SimpleStorePanelItem>();
     item->description = "Premium";
     const char* products[] = {"gold.100", "gold.500", "premium.7"};
+    // what each product is, in the player's words (a product id is no caption)
+    const char* names[] = {"Gold pack", "Big gold pack", "Premium 7 days"};
+    platform::SceneObject* heading = page->CreateChild("Title");
+    platform::EnsureRectTransform(*heading)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 150}, {400, 40});
+    platform::Text* headingText = LobbyTickerText(*heading, 24);
+    headingText->setText("Premium");
+    headingText->setColor(platform::Color::FromBytes(240, 230, 250));  // light on the page's dark plate
     for (int i = 0; i < 3; ++i) {
         SimpleStoreProductId row;
         row.index = i;
@@ -284,10 +294,10 @@ void BuildSimpleStorePages(platform::SceneObject& root) {
         rect->setAnchoredPosition({-200.0f + 200.0f * static_cast<float>(i), 0});
         auto* button = buy->AddComponent<platform::Button>();
         button->setTargetGraphic(buy->AddComponent<platform::Image>());
-        platform::Text* label = BuildButtonLabel(*buy, products[i]);
+        platform::Text* label = BuildButtonLabel(*buy, names[i]);
         item->simpleStoreProductIds.back()._priceStrEvent.AddPersistentListener(
-            label, [name = std::string(products[i])](platform::Text& t, const std::string& price) {
-                t.setText(price.empty() ? name : name + " " + price);
+            label, [name = std::string(names[i])](platform::Text& t, const std::string& price) {
+                t.setText(price.empty() ? name : name + "\n" + price);
             });
         button->onClick().AddListener([ref = platform::Ref<SimpleStorePanelItem>(item), i] {
             if (ref) ref->BuyCurrentStoreProductId(i);
@@ -402,7 +412,12 @@ void BuildLobbyTileTicker(platform::SceneObject& tile, LobbyGameEntranceItem& it
     // the ticker: a strip along the tile's bottom, left of the rank button
     platform::SceneObject* jackpot = CreateLobbyTileStrip(tile, kLobbyTileJackpot, 0, 18, 36);
     JackpotProxy* ticker = BuildTickerDisplay(*jackpot, 14);
-    jackpot->GetComponent<platform::Text>()->setText("0");
+    platform::Text* amount = jackpot->GetComponent<platform::Text>();
+    amount->setText("0");
+    // a long amount shrinks to stay whole on the strip before it is shortened
+    amount->setResizeTextForBestFit(true);
+    amount->setResizeTextMinSize(10);
+    amount->setResizeTextMaxSize(14);
     item._SetGameID.AddPersistentListener(ticker, [](JackpotProxy& t, const std::string& id) { t.ID(id); });
     // the tile's tickers follow the player's room: gathered once the tile is first filled, then given the
     // room at each filling
@@ -494,18 +509,32 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
         timeText, [](platform::Text& t, int32_t seconds) { t.setText(CountDownClock(seconds) + " left"); });
 
     const char* weeks[] = {"ThisWeek", "LastWeek"};
+    const char* headings[] = {"This week", "Last week"};
     for (int w = 0; w < 2; ++w) {
         platform::SceneObject* week = panel->CreateChild(weeks[w]);
         platform::EnsureRectTransform(*week)->setAnchoredPosition({w == 0 ? -170.0f : 170.0f, 0});
+        // each list under its heading, its rows one line each
+        platform::SceneObject* heading = week->CreateChild("Heading");
+        platform::EnsureRectTransform(*heading)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 178},
+                                                           {320, 24});
+        platform::Text* headingText = LobbyTickerText(*heading, 16);
+        headingText->setText(headings[w]);
+        headingText->setColor(ink);
         auto& ranks = w == 0 ? layout->_OnThisWeekRanksEvent : layout->_OnLastWeekRanksEvent;
         auto& resets = w == 0 ? layout->_OnThisWeekRankResetEvent : layout->_OnLastWeekRankResetEvent;
         ranks.resize(kGameWinRankRowSlots);
         resets.resize(kGameWinRankRowSlots);
         for (int i = 0; i < kGameWinRankRowSlots; ++i) {
             platform::SceneObject* row = week->CreateChild("Row" + std::to_string(i));
-            platform::EnsureRectTransform(*row)->setAnchoredPosition({0, 170.0f - 36.0f * static_cast<float>(i)});
+            platform::EnsureRectTransform(*row)->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                           {0, 148.0f - 34.0f * static_cast<float>(i)}, {320, 30});
             platform::Text* text = LobbyTickerText(*row, 14);
             text->setColor(ink);
+            // a long name shrinks the row's line rather than wrap it into the next row
+            text->setHorizontalOverflow(platform::HorizontalWrapMode::Overflow);
+            text->setResizeTextForBestFit(true);
+            text->setResizeTextMinSize(10);
+            text->setResizeTextMaxSize(14);
             auto* element = row->AddComponent<GameWinRankPlayerElement>();
             element->_OnScoreEvent.AddPersistentListener(
                 text, [element = platform::Ref<GameWinRankPlayerElement>(element)](platform::Text& t, double score) {

@@ -586,10 +586,12 @@ MoneyBagProxy* LobbyWheelsMoneyBagParts(SceneObject& canvas, BetLevelAPI* bets, 
     SceneObject* panel = LobbyWheelsPanel(canvas, "MoneyBagPanel");
     auto* manager = panel->AddComponent<MoneyBagManager>();
     platform::Text* gold = LobbyWheelsText(*panel, "GoldText", {0, 150});
-    manager->_OnGold.AddPersistentListener(gold, [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+    // each figure says what it is: the bag's gold, and the diamonds its opening costs
+    manager->_OnGold.AddPersistentListener(
+        gold, [](platform::Text& t, double v) { t.setText("Bag gold " + LobbyWheelsAmount(v)); });
     platform::Text* cost = LobbyWheelsText(*panel, "CostText", {0, 80});
-    manager->_OnDiamond.AddPersistentListener(cost,
-                                              [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
+    manager->_OnDiamond.AddPersistentListener(
+        cost, [](platform::Text& t, double v) { t.setText("Costs " + LobbyWheelsAmount(v) + " diamonds"); });
     Ref<MoneyBagProxy> p = proxy;
     for (const char* type : {"diamond", "gold", "gem", "ePoint", "prop"}) {
         platform::Button* b =

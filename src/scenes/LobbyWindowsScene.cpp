@@ -268,13 +268,13 @@ void BuildChatRow(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({1160, 48});
     auto* row = root.AddComponent<ChatRoomMessage>();
     auto* detail = root.AddComponent<ChatMessageDetail>();
-    // right of the sender's avatar
-    Text* nickname = WindowLabel(root, "Nickname", {-420, 0}, {220, 44});
-    // a tap on the sender's name opens the sender's profile
+    // right of the sender's avatar; a tap on the sender's name opens the sender's profile, so the name is
+    // the caption on that button's plate
     Ref<ChatRoomMessage> rowRef(row);
-    WindowButton(root, "ProfileButton", "", {-420, 0}, {220, 44}, [rowRef] {
+    platform::Button* profile = WindowButton(root, "ProfileButton", "", {-420, 0}, {220, 44}, [rowRef] {
         if (rowRef) rowRef->OpenProfile();
     });
+    Text* nickname = WindowButtonText(*profile->sceneObject(), "Nickname", {0, 0}, {210, 44});
     row->_OnProfileEvent.AddPersistentListener(row,
                                                [](ChatRoomMessage&, const std::string& uid) { OpenLobbyProfile(uid); });
     // between the private chat button and the block and report buttons
@@ -912,9 +912,8 @@ void BuildMailRow(SceneObject& root) {
         BindPhotoSticker(entry->_OnPhotoSticker, avatar);
         BindPhotoSticker(entry->_OnPic, picture);
         entry->_OnContent.AddPersistentListener(content, &Text::setText);
-        entry->_OnChip.AddPersistentListener(amount, [](Text& x, double v) {
-            x.setText(v > 0 ? std::to_string(AnswerValue::Whole(v).value_or(0)) + " chips" : "");
-        });
+        entry->_OnChip.AddPersistentListener(
+            amount, [](Text& x, double v) { x.setText(v > 0 ? w::WholeAmount(v) + " chips" : ""); });
         entry->_OnButtonShow.AddPersistentListener(buttonObject,
                                                    [](SceneObject& o, bool shown) { o.SetActive(shown); });
         entry->_OnButtonSet.AddPersistentListener(look, [](MailButtonSwitcher& l, eMailClickState s) { l.State(s); });
@@ -1377,9 +1376,9 @@ void BuildMailFreeSpins(SceneObject& window) {
         for (size_t k = 0; k < view->_OnFreeSpinType.size(); ++k)
             view->_OnFreeSpinType[k].AddPersistentListener(
                 kind, [name = std::string(kLobbyWindowsFreeSpinTypes[k])](Text& t) { t.setText(name); });
-        view->_OnRoomTypeName.AddPersistentListener(where, [](Text& t, int32_t room) {
-            t.setText(room == FreeSpinBoxProxy::kAnyRoom ? "Any room" : "Room " + std::to_string(room + 1));
-        });
+        // the room by its name, as the free-spin box names it ("Novice room")
+        view->_OnRoomTypeName.AddPersistentListener(
+            where, [](Text& t, int32_t room) { t.setText(FreeSpinBoxItem::RoomName(room)); });
         BindFreeSpinCounts(count, view->_OnCurTime, view->_OnMaxTime);
         entry->SetActive(false);
         views.emplace_back(view);

@@ -525,6 +525,7 @@ void BuildLuckyWheel(platform::Scene& scene) {
         sticker->_image = picture->AddComponent<platform::Image>();
         item->_avatarPS = sticker;
         item->_name = LuckyWheelText(*row, "Name", {-40, 15}, {200, 30});
+        panel_widgets::FitOnOneLine(*item->_name);  // a long name ends in "..." rather than lose its end
         item->_award = LuckyWheelText(*row, "Award", {120, 15}, {180, 30});
         item->_time = LuckyWheelText(*row, "Time", {40, -18}, {300, 26});
         row->SetActive(false);

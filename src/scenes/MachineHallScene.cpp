@@ -66,6 +66,7 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 #include "slot/present/BetLevelAPI.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
+#include "social/mail/FreeSpinBoxItem.h"
 #include "social/profile/OtherProfileInfoRequest.h"
 
 namespace scenes {
@@ -357,7 +358,7 @@ void BuildMachineHall(platform::Scene& scene) {
     auto* hallUi = header->AddComponent<MachineHallUI>();
     platform::Text* room = HallScreenLabel(*header, "Room", "", {150, 0}, {280, 56});
     hallUi->_betLevelEvent.AddPersistentListener(
-        room, [](platform::Text& t, int32_t r) { t.setText(platform::Format("Room {0}", r)); });
+        room, [](platform::Text& t, int32_t r) { t.setText(FreeSpinBoxItem::RoomName(r)); });  // "Novice room"
     platform::Text* logo = HallScreenLabel(*header, "GameLogo", "Game 9001", {-150, 0}, {280, 56});
     hallUi->_SetGameSprite.AddPersistentListener(
         logo, [](platform::Text& t, const std::shared_ptr<platform::Sprite>& s) { t.setText(s ? s->name() : ""); });
@@ -454,7 +455,11 @@ void BuildMachineHall(platform::Scene& scene) {
 // An emoji sent from a seat shows over the whole seat for its moment, as the seat's reaction (one over
 // half of it cut through the player's name).
 void BuildEmojiTemplate(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({112, 40});
+    // beside the seat it is sent from, right of its name (spawned at the seat's middle): over the seat it
+    // hid the player's name
+    platform::RectTransform* rect = platform::EnsureRectTransform(root);
+    rect->setSizeDelta({36, 36});
+    rect->setPivot({-1.65f, 0.5f});
     root.AddComponent<platform::Image>()->setRaycastTarget(false);
 }
 
@@ -873,8 +878,9 @@ void BuildSampleDartGame(platform::Scene& scene) {
     BuildSampleSchemeFeatures(title, scheme);
     BuildTitleIslandPanel(*title.canvas);
     BuildDartBoard(title);
-    // the bet chooser and panel, whose bets show the dart board's marker: the board's opening bet builds them
-    BuildSlotBetControls(*title.canvas);
+    // the room's money bag, the exit's guard and the pay-table pages; the bet panel (built with the title's
+    // scene) shows the dart board's marker
+    BuildSlotSampleControls(*title.canvas);
     if (auto* board = HallRootComponent<DartBoardProxy>(*title.canvas, "DartBoardProxy"))
         board->_betLevelAPI = title.canvas->GetComponentInChildren<BetLevelAPI>(true);
 }

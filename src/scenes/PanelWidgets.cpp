@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "foundation/core/AnswerValue.h"
+#include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/CanvasRenderer.h"
 #include "platform/services/Picture.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -21,6 +24,44 @@
 namespace scenes::panel_widgets {
 
 namespace {
+
+// Cuts the text's words to its rect's width, whole characters off the end (not into a character's UTF-8
+// bytes) with "..." after them: measured at the smallest size the text may shrink to, and as the frame
+// lays it out (no line of it lost past its rect).
+void PanelWidgetsCutToOneLine(platform::Text& text) {
+    const float width = text.rectTransform()->rect().width;
+    auto fits = [&text, width] {
+        const int size = text.fontSize();
+        if (text.resizeTextForBestFit()) text.setFontSize(std::min(size, text.resizeTextMinSize()));
+        const bool narrow = text.preferredWidth() <= width;
+        text.setFontSize(size);
+        return narrow && platform::CanvasRenderer::DroppedGlyphsOf(text) == 0;
+    };
+    if (fits()) return;
+    std::string words = text.text();
+    while (!words.empty()) {
+        size_t cut = words.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+        words.erase(cut);
+        text.setText(words + "...");
+        if (fits()) break;
+    }
+}
+
+// What FitOnOneLine adds: after each frame, a text it has not fitted yet is cut to its rect's width.
+class PanelWidgetsOneLine : public platform::Component {
+  protected:
+    void LateUpdate() override {
+        auto* text = sceneObject()->GetComponent<platform::Text>();
+        if (!text || text->text() == _fitted) return;
+        PanelWidgetsCutToOneLine(*text);
+        _fitted = text->text();
+    }
+
+  private:
+    std::string _fitted;
+};
+
 // The plate of a button that cannot be pressed: a mid grey, clearly not the white of one that can, on
 // which the dark caption still reads.
 constexpr platform::Color kDisabledPlate = platform::Color::FromBytes(165, 165, 170);
@@ -28,6 +69,53 @@ constexpr platform::Color kDisabledPlate = platform::Color::FromBytes(165, 165, 
 
 std::string WholeAmount(double value) {
     return platform::Format("{0:N0}", AnswerValue::Whole(value).value_or(0));
+}
+
+std::string ShortAmount(double value) {
+    const std::optional<int64_t> whole = AnswerValue::Whole(value);
+    if (!whole) return "0";
+    const int64_t amount = *whole;
+    const uint64_t size = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+    if (size < 1000) return platform::Format("{0:N0}", amount);
+    struct Unit {
+        uint64_t of;
+        const char* mark;
+    };
+    const Unit units[] = {{1000000000000ull, "T"}, {1000000000ull, "B"}, {1000000ull, "M"}, {1000ull, "K"}};
+    for (const Unit& u : units) {
+        if (size < u.of) continue;
+        // three figures: 1.23, 12.3 or 123 of the unit, cut down
+        const uint64_t count = size / u.of;
+        const int decimals = count >= 100 ? 0 : count >= 10 ? 1 : 2;
+        const uint64_t scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+        const uint64_t kept = static_cast<uint64_t>((static_cast<unsigned __int128>(size) * scale) / u.of);
+        std::string digits = std::to_string(kept / scale);
+        std::string fraction = decimals ? std::to_string(kept % scale) : "";
+        while (fraction.size() < static_cast<size_t>(decimals)) fraction.insert(0, "0");
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (count >= 1000) digits = platform::Format("{0:N0}", static_cast<int64_t>(count));
+        return (amount < 0 ? "-" : "") + digits + (fraction.empty() ? "" : "." + fraction) + u.mark;
+    }
+    return platform::Format("{0:N0}", amount);
+}
+
+void SetOnOneLine(platform::Text& text, const std::string& words) {
+    text.setText(words);
+    PanelWidgetsCutToOneLine(text);
+}
+
+void FitOnOneLine(platform::Text& text) {
+    if (!text.sceneObject()->GetComponent<PanelWidgetsOneLine>()) text.sceneObject()->AddComponent<PanelWidgetsOneLine>();
+}
+
+void SetAmountThatFits(platform::Text& text, double value) {
+    text.setText(WholeAmount(value));
+    // measured at the smallest size the text may shrink to
+    const int size = text.fontSize();
+    if (text.resizeTextForBestFit()) text.setFontSize(std::min(size, text.resizeTextMinSize()));
+    const bool fits = text.preferredWidth() <= text.rectTransform()->rect().width;
+    text.setFontSize(size);
+    if (!fits) text.setText(ShortAmount(value));
 }
 
 std::string GroupedIfWhole(const std::string& text) {

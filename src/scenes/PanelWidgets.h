@@ -37,6 +37,18 @@ platform::InputField* Input(platform::SceneObject& parent, const std::string& na
 // An amount as a text shows it: whole units, thousands grouped ("1,234,567"); "0" for one that no amount
 // can be (beyond 64 bits, not finite), as an answer may send.
 std::string WholeAmount(double value);
+// An amount shortened to three figures at most after its unit of thousands, millions or billions, cut
+// down (never shown above itself): "5B" for 5,000,000,000, "2.09M" for 2,092,600, "950K"; below a
+// thousand whole. "0" as WholeAmount gives it.
+std::string ShortAmount(double value);
+// Keeps the text's words on one line within its rect: a name longer than it ends in "..." (wrapped, the
+// lines past the rect were lost). Each new text set on it, by whatever sets it, is fitted after the frame.
+void FitOnOneLine(platform::Text& text);
+// Sets `words` on the text cut so at once.
+void SetOnOneLine(platform::Text& text, const std::string& words);
+// The amount whole where `text`'s rect holds it on one line (at the least size it shrinks to, when it
+// fits itself to its rect), else shortened; set on the text.
+void SetAmountThatFits(platform::Text& text, double value);
 // A text that is a whole number ("8000000000", "-5000") grouped as an amount is ("8,000,000,000"); any other text
 // (a prize's name, "x2", a number beyond 64 bits) as it came.
 std::string GroupedIfWhole(const std::string& text);

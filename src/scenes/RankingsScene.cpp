@@ -110,6 +110,10 @@ platform::Text* RankingsCell(SceneObject& row, const char* name, float x, float 
     rect->setAnchoredPosition({x, 0});
     auto* text = cell->AddComponent<platform::Text>();
     text->setFontSize(22);
+    // a long name or time shrinks to stay whole in its cell (split, its end was lost past the row)
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextMinSize(12);
+    text->setResizeTextMaxSize(22);
     text->setColor(platform::Color::white());  // on the row's dark plate
     text->setRaycastTarget(false);
     return text;

@@ -131,8 +131,8 @@ void BuildSampleMainGame(platform::Scene& scene) {
     BuildSampleMainFeature(title, BuildSampleReelShow(title));
     BuildSampleSchemeFeatures(title, scheme);
     BuildSampleAttachAndLevel(title, attach);
-    // the bet chooser, the bet panel and the pay-table pages
-    BuildSlotBetControls(*title.canvas);
+    // the room's money bag beside the bet controls, the exit kept still while a spin runs, the pay-table pages
+    BuildSlotSampleControls(*title.canvas);
     // the top panel, the information menu, the guide finger, the background taps and the hall panel
     BuildSampleScreenParts(title, "9001");
     // ScatterA stands out of the reel frame once its reel has stopped

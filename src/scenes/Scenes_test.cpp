@@ -160,6 +160,23 @@ TEST(PanelWidgetsAmount, AnAmountShowsWholeAndGroupedAndOneBeyondSixtyFourBitsAs
     }
 }
 
+// Shortened, an amount keeps three figures cut down, never shown above itself.
+TEST(PanelWidgetsAmount, AShortAmountKeepsThreeFiguresCutDown) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {5000000000.0, "5B"},   {2092600, "2.09M"},     {1307100, "1.3M"},         {1999999, "1.99M"},
+        {950000, "950K"},       {12345, "12.3K"},       {999, "999"},              {0, "0"},
+        {-2092600, "-2.09M"},   {1e15, "1,000T"},       {std::nan(""), "0"},       {1e300, "0"},
+        {1000, "1K"},           {100000000, "100M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(scenes::panel_widgets::ShortAmount(c.value), c.shown);
+    }
+}
+
 TEST(PanelWidgetsAmount, AWholeNumberTextShowsGroupedAndAnyOtherTextAsItCame) {
     const struct {
         const char* text;

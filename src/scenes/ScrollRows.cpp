@@ -7,6 +7,7 @@
 #include "foundation/widgets/DynamicScrollElement.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -17,6 +18,8 @@ DynamicScrollContent* ScrollRowsView(platform::SceneObject& panel, platform::Vec
     platform::RectTransform* viewRect = platform::EnsureRectTransform(*view);
     viewRect->setSizeDelta(size);
     viewRect->setAnchoredPosition(at);
+    // the rows past the view are clipped, not drawn over what lies below the list (a note under it)
+    view->AddComponent<platform::RectMask2D>();
     platform::SceneObject* content = view->CreateChild("Content");
     platform::RectTransform* contentRect = platform::EnsureRectTransform(*content);
     contentRect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});

@@ -286,8 +286,6 @@ void BuildSlotBetControls(SceneObject& canvas) {
     halls->SetType();
     halls->betLevelControl = control;
     BetLevelAPI* api = BuildSlotBetPanel(canvas, *bet);
-    // the room's money bag, on the right edge; the bet panel is told whether it runs
-    BuildMachineMoneyBag(canvas, *api, {565, 40});
     // a bet chosen on the panel shows on the bet text, and the buttons follow it
     api->_OnBet.AddPersistentListener(betText,
                                       [](platform::Text& t, double v) { t.setText(SlotBetControlsAmount(v)); });
@@ -301,6 +299,12 @@ void BuildSlotBetControls(SceneObject& canvas) {
     for (platform::Button* guarded :
          {control->MinusButton.get(), control->PlusButton.get(), control->MaxBetButton.get(), bet})
         SlotBetControlsGuard(*guarded);
+}
+
+void BuildSlotSampleControls(SceneObject& canvas) {
+    // the money bag on the right edge; the bet panel is told whether it runs
+    if (auto* api = canvas.GetComponentInChildren<BetLevelAPI>(true)) BuildMachineMoneyBag(canvas, *api, {565, 40});
+    // the exit stays still while a spin runs (a title's own bonus may offer its way out)
     if (platform::Transform* exit = canvas.transform()->Find(kSlotTitleExitButton))
         if (auto* exitButton = exit->sceneObject()->GetComponent<platform::Button>()) SlotBetControlsGuard(*exitButton);
     BuildSlotPayTablePages(canvas);

@@ -18,7 +18,11 @@ inline constexpr const char* kSlotBetPanel = "BetPanel";
 inline constexpr const char* kSlotPayTableButton = "PayTableButton";
 inline constexpr const char* kSlotPayTable = "PayTableUIControl";
 
-// Builds them on the title's canvas (which holds "ControlPanel" and the exit button).
+// Builds the bet chooser and the bet panel, kept still while a spin runs, on the title's canvas (which
+// holds "ControlPanel"); every main game's scene has them.
 void BuildSlotBetControls(platform::SceneObject& canvas);
+// The sample machines' room money bag beside the bet controls (its bet panel is told of it), their exit
+// button kept still while a spin runs, and their pay-table pages.
+void BuildSlotSampleControls(platform::SceneObject& canvas);
 
 }  // namespace scenes

@@ -42,6 +42,7 @@
 #include "scenes/SampleSpinChain.h"
 #include "scenes/SceneChangeKit.h"
 #include "scenes/SceneData.h"
+#include "scenes/SlotBetControls.h"
 #include "scenes/SlotFreeSpinScene.h"
 #include "scenes/SlotReconnectScene.h"
 #include "slot/core/GameProxy.h"
@@ -395,6 +396,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
     BuildTitleGroupChat(title);
     // the reminder to connect the social account when a spin is refused for lack of credit
     BuildMachineConnectHint(*canvas, *machine, *hub);
+    // every main game's bet chooser, bet panel and pay-table pages: a player sets the bet on each title
+    if (setup.slotType == SlotModule::SlotType::MainGame) BuildSlotBetControls(*canvas);
     return title;
 }
 

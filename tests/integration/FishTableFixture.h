@@ -97,6 +97,12 @@ class FishTableFixture : public rpc_test::RpcSceneFixture {
         auto* text = FindComponent<platform::Text>("FishCanvas/Seats/Seat" + std::to_string(seat) + "/" + label);
         return text ? text->text() : "(none)";
     }
+    // Whether a seat shows `nickname`: whole, or cut to the seat's width with "..." (the tests' names are long).
+    bool ShowsNickname(int32_t seat, const std::string& nickname) {
+        const std::string shown = Label(seat, "Nickname");
+        const std::string kept = shown.ends_with("...") ? shown.substr(0, shown.size() - 3) : shown;
+        return shown == nickname || (!kept.empty() && nickname.starts_with(kept));
+    }
 
     int32_t room_;
     // The game of the tables; a test that moves its table's scenario takes a game of its own.

@@ -147,7 +147,10 @@ TEST_F(FishSeatsTest, AnotherPlayersSeatOpensHisProfile) {
     ASSERT_TRUE(pointer.Tap(seat(seatB_)));
     ASSERT_TRUE(StepUntil([&] {
         auto* name = FindComponent<platform::Text>(profile + "/NickName");
-        return shown(profile) && name && name->text() == Label(seatB_, "Nickname");
+        // the seat shows the nickname whole or cut to its width with "..."
+        std::string seatName = Label(seatB_, "Nickname");
+        if (seatName.ends_with("...")) seatName.resize(seatName.size() - 3);
+        return shown(profile) && name && !seatName.empty() && name->text().starts_with(seatName);
     }));
     ASSERT_TRUE(pointer.Tap(profile + "/CloseButton"));
     ASSERT_TRUE(StepUntil([&] { return !shown(profile); }));

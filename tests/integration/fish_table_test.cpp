@@ -80,7 +80,7 @@ TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop
     EXPECT_EQ(table->_FishMachineInfo().FishRoomId, atA.TableId);
     const std::string nameA = "player " + glix::integration::OwnTestPath("", ".a");
     const std::string nameB = "player " + glix::integration::OwnTestPath("", ".b");
-    EXPECT_EQ(Label(seatA, "Nickname"), nameA);
+    EXPECT_TRUE(ShowsNickname(seatA, nameA)) << Label(seatA, "Nickname");
     EXPECT_EQ(Label(seatA, "FishCoins"), "1,000");  // the stand-in seats a player with 1,000
     EXPECT_FALSE(table->CheckPlayInfoByIndex(seatB));
 
@@ -100,7 +100,7 @@ TEST_F(FishTableTest, PlayersSitAtOneTableRelayToEachOtherExchangeAndLeaveOrDrop
     Json entryOfB = HeardByB(scenes::kFishTableEntry)[0];
     EXPECT_EQ(entryOfB["me"]["seatNumber"], atB.SeatNumber);
     EXPECT_EQ(entryOfB["playerList"].size(), 2u);
-    ASSERT_TRUE(StepUntil([&] { return Label(seatB, "Nickname") == nameB; }));
+    ASSERT_TRUE(StepUntil([&] { return ShowsNickname(seatB, nameB); }));
     EXPECT_EQ(table->GetPlayInfoByIndex(seatB)->betData.betType, 3);
 
     // ---- a relay reaches only the other seat, stamped with the sender's real seat ----

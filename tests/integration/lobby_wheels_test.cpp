@@ -245,6 +245,7 @@ TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShow
     Step();
     Tokens();
     ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/SpinButton") && Shown("WheelCanvas/RankBoard/Row1"); }));
+    Step(2);  // the names fitted to their rows
     std::vector<std::string> before;
     for (int i = 0; i < RankBoardManager::kRows && Shown(platform::Format("WheelCanvas/RankBoard/Row{0}", i)); ++i)
         before.push_back(TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i)));
@@ -253,11 +254,16 @@ TEST_F(LobbyWheelsTest, ABoardPrizeSlidesThePlayersOwnRecordInAtTheTopAndTheShow
     ASSERT_TRUE(StepUntil([&] { return Shown("WheelCanvas/RankBoard/Slide"); }, std::chrono::seconds(30)));
     EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Slide/Content/NewRecord/Award"), "300,000");
     ASSERT_TRUE(StepUntil([&] { return !Shown("WheelCanvas/RankBoard/Slide"); }));
-    EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Name"), PlayerProxy::Instance()->Name());
+    // a name is shown whole, or cut to its row's width with "..." (the test's player names are long)
+    auto showsName = [](const std::string& shown, const std::string& name) {
+        const std::string kept = shown.ends_with("...") ? shown.substr(0, shown.size() - 3) : shown;
+        return shown == name || (!kept.empty() && name.starts_with(kept));
+    };
+    EXPECT_PRED2(showsName, TextAt("WheelCanvas/RankBoard/Row0/Name"), PlayerProxy::Instance()->Name());
     EXPECT_EQ(TextAt("WheelCanvas/RankBoard/Row0/Award"), "300,000");
     // the rows shown before, one row down; a full board lets its last one go
     for (size_t i = 0; i < before.size() && i + 1 < static_cast<size_t>(RankBoardManager::kRows); ++i)
-        EXPECT_EQ(TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i + 1)), before[i]) << i;
+        EXPECT_PRED2(showsName, TextAt(platform::Format("WheelCanvas/RankBoard/Row{0}/Name", i + 1)), before[i]) << i;
     EXPECT_TRUE(Shown(platform::Format("WheelCanvas/RankBoard/Row{0}",
                                        std::min<size_t>(before.size(), RankBoardManager::kRows - 1))));
 }
@@ -332,7 +338,7 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     Tap("LobbyCanvas/MoneyBagIcon");
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/MoneyBagPanel/Collect_diamond"); }));
     // the panel may open a frame before its amount is written
-    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "8,000"; }))
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "Bag gold 8,000"; }))
         << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
     const double gold = Log()["gold"].get<double>();
     player->Ticket(Log()["diamond"].get<double>());
@@ -345,7 +351,7 @@ TEST_F(LobbyWheelsTest, AMoneyBagPushedToThePlayersRoomIsCollectedFromItsIcon) {
     EXPECT_EQ(log["gold"].get<double>(), gold + 8000);
     EXPECT_EQ(player->Ticket(), log["diamond"].get<double>());
     // the emptied bag (its amount is written after the balance)
-    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "0"; }))
+    EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/MoneyBagPanel/GoldText") == "Bag gold 0"; }))
         << TextAt("LobbyCanvas/MoneyBagPanel/GoldText");
 }
 

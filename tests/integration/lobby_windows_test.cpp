@@ -358,10 +358,10 @@ TEST_F(LobbyWindowsTest, TheMailGateOpensTheMailTabThePresentsAndTheBingoCard) {
     // the free-spin strip: the box's entries in the server's order, a view each
     ASSERT_TRUE(StepUntil([&] { return Shown(window + "FreeSpin/Entry1"); }));
     EXPECT_EQ(text("FreeSpin/Entry0/Type"), "One game, min bet");
-    EXPECT_EQ(text("FreeSpin/Entry0/Room"), "Room 1");
+    EXPECT_EQ(text("FreeSpin/Entry0/Room"), "Novice room");
     EXPECT_EQ(text("FreeSpin/Entry0/Count"), "2/2");
     EXPECT_EQ(text("FreeSpin/Entry1/Type"), "All games, max bet");
-    EXPECT_EQ(text("FreeSpin/Entry1/Room"), "Any room");
+    EXPECT_EQ(text("FreeSpin/Entry1/Room"), "All rooms");
     EXPECT_EQ(text("FreeSpin/Entry1/Count"), "5/5");
     EXPECT_FALSE(Shown(window + "FreeSpin/Entry2"));
     // the presents tab asks for the player's present box, shown over the mail window; the tab stays usable

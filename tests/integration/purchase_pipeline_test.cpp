@@ -353,9 +353,9 @@ TEST_F(PurchasePipelineTest, TheLobbysDepositTabListsTheServersProductsAndItsFir
         ids.push_back(row->_IAPProduct);
         names.push_back(row->sceneObject()->name());
     }
-    // the store's price for the product it knows, the server's for the others
+    // the store's price for the product it knows, the server's with its currency code for the others
     EXPECT_EQ(golds, (std::vector<std::string>{"100,000 gold", "600,000 gold", "300,000 gold"}));
-    EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "150", "90"}));
+    EXPECT_EQ(prices, (std::vector<std::string>{"NT$30", "USD 150", "USD 90"}));
     EXPECT_EQ(ids, (std::vector<std::string>{"gold.100.a", "gold.500.a", "pack.starter.a"}));
     EXPECT_EQ(names,
               (std::vector<std::string>{"SampleItem_NormalBuy(Sample)(Clone)", "SampleItem_HotBuy(Sample)(Clone)",

@@ -59,7 +59,7 @@ TEST_F(RankingsAdsTest, TheThreeLeaderboardsShowTheirRowsAndTheOwnRank) {
     EXPECT_EQ(manager->GlobalDates().size(), 100u);
     EXPECT_EQ(manager->GlobalDates()[0].PlayerName, "Rival 1");
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 151");
-    EXPECT_EQ(TextAt(board + "/List/Content/Row0/Chip"), "1,000,000k");
+    EXPECT_EQ(TextAt(board + "/List/Content/Row0/Chip"), "1,000k");
     // the row's avatar: the stand-in's picture id 2 of "Rival 1", drawn by the shared picture cache
     platform::SceneObject* avatar = engine_->Find(board + "/List/Content/Row0/Avatar");
     ASSERT_TRUE(avatar && avatar->GetComponent<platform::Image>());

@@ -878,9 +878,10 @@ struct RenderPlacedGlyph {
 };
 
 // Lays a text out in its rectangle (sizes, best fit, lines, alignment) and appends its glyphs, in the
-// order they are drawn, to `out`.
+// order they are drawn, to `out`; counts into `dropped` (when given) the inked characters of the lines
+// that do not fit the rect's height and are left out.
 void RenderLayoutText(const Text& text, Color shown, const RectTransform& rt, const RenderQuad& q,
-                      std::vector<RenderPlacedGlyph>& out) {
+                      std::vector<RenderPlacedGlyph>& out, int* dropped = nullptr) {
     if (text.text().empty()) return;
     Rect r = rt.rect();
     if (r.width <= 0 || r.height <= 0) return;
@@ -958,6 +959,10 @@ void RenderLayoutText(const Text& text, Color shown, const RectTransform& rt, co
         size_t fit = 0;
         for (int used = 0; fit < lines.size() && used + lineStep(lines[fit].px) <= boxH; ++fit)
             used += lineStep(lines[fit].px);
+        if (dropped)
+            for (size_t l = fit; l < lines.size(); ++l)
+                for (size_t i = lines[l].begin; i < lines[l].end; ++i)
+                    if (chars[i].glyph && chars[i].glyph->rows > 0) ++*dropped;
         lines.resize(fit);
     }
     if (lines.empty()) return;
@@ -1686,7 +1691,8 @@ CanvasRenderer::PixelBox CanvasRenderer::ShownBoxOf(const RectTransform& rect) {
     return {shown.x0, shown.y0, shown.x1, shown.y1};
 }
 
-bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
+bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink, int* dropped) {
+    if (dropped) *dropped = 0;
     const RectTransform* rt = text.rectTransform();
     int w = Screen::width(), h = Screen::height();
     if (!rt || w <= 0 || h <= 0) return false;
@@ -1700,7 +1706,8 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
     }
     GlyphRaster::Hold hold;
     std::vector<RenderPlacedGlyph> glyphs;
-    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs);
+    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs,
+                     dropped);
     const RenderBox screen{0, 0, w, h};
     RenderBox reach{w, h, 0, 0};
     for (const RenderPlacedGlyph& placed : glyphs) {
@@ -1732,6 +1739,17 @@ bool CanvasRenderer::InkedBoxOf(const Text& text, PixelBox& ink) {
         std::fill(row + reach.x0, row + reach.x1, Color32{0, 0, 0, 0});
     }
     return ink[0] < ink[2];
+}
+
+int CanvasRenderer::DroppedGlyphsOf(const Text& text) {
+    const RectTransform* rt = text.rectTransform();
+    if (!rt || Screen::width() <= 0 || Screen::height() <= 0) return 0;
+    GlyphRaster::Hold hold;
+    std::vector<RenderPlacedGlyph> glyphs;
+    int dropped = 0;
+    RenderLayoutText(text, text.shownColor(), *rt, RenderQuadOf(rt, CanvasRendererViewOf(text.sceneObject())), glyphs,
+                     &dropped);
+    return dropped;
 }
 
 std::vector<CanvasRenderer::WorldTile> CanvasRenderer::WorldSpriteTiles() {

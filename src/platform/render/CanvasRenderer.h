@@ -66,7 +66,11 @@ class CanvasRenderer {
     static PixelBox ShownBoxOf(const RectTransform& rect);
     // The box of the pixels that `text` inks when drawn as the frame draws it but clipped to the screen
     // only; false when it inks nothing.
-    static bool InkedBoxOf(const Text& text, PixelBox& ink);
+    // When `dropped` is given it gets the count DroppedGlyphsOf gives, from the same layout.
+    static bool InkedBoxOf(const Text& text, PixelBox& ink, int* dropped = nullptr);
+    // How many inked characters of `text` the frame leaves out: those of the lines past its rect's
+    // height, when it truncates them.
+    static int DroppedGlyphsOf(const Text& text);
     // A world sprite's name tile as the frame draws it through one camera: the sprite's object, the
     // camera and the tile's screen box (not clipped to the camera's view).
     struct WorldTile {

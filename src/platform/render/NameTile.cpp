@@ -135,10 +135,31 @@ Color NameTile::ColorOf(std::string_view name) {
 }
 
 std::string NameTile::LabelOf(std::string_view name) {
-    size_t end = name.size();
-    while (end > 0 && std::string_view("_ -/.").find(name[end - 1]) != std::string_view::npos) --end;
-    size_t cut = name.substr(0, end).find_last_of("_ -/.");
-    return std::string(cut == std::string_view::npos ? name.substr(0, end) : name.substr(cut + 1, end - cut - 1));
+    constexpr std::string_view kSeparators = "_ -/.";
+    // the name's words, its separators left out
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < name.size();) {
+        const size_t end = std::min(name.find_first_of(kSeparators, at), name.size());
+        if (end > at) words.push_back(name.substr(at, end - at));
+        at = end + 1;
+    }
+    if (words.empty()) return std::string(name);
+    // a localized picture ends in its language ("Title_Info1_en", "Banner_zh_TW"): its own name is the
+    // word before it
+    auto language = [](std::string_view w) {
+        static const std::vector<std::string_view> codes = {"en", "zh", "ja", "ko", "th", "vi", "id", "ms", "es",
+                                                            "pt", "fr", "de", "it", "ru", "tw", "cn", "hk"};
+        std::string lower(w);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return std::find(codes.begin(), codes.end(), lower) != codes.end();
+    };
+    size_t last = words.size() - 1;
+    while (last > 0 && language(words[last]) && (words[last].size() == 2)) --last;
+    const std::string_view word = words[last];
+    // a word of digits alone reads as a count or a rank where it stands: the name's first word goes with it
+    const bool digits = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && last > 0) return std::string(words.front()) + " " + std::string(word);
+    return std::string(word);
 }
 
 Color NameTile::LabelColorOf(Color tile) {

@@ -25,13 +25,16 @@ class NameTile {
   public:
     // The tile's colour for a name (opaque).
     static Color ColorOf(std::string_view name);
-    // The word shown: what follows the name's last '_', ' ', '-', '/' or '.' ("Fish_12" shows "12"), the
-    // whole name when nothing follows.
+    // The word shown: what follows the name's last '_', ' ', '-', '/' or '.' ("Symbol_Queen" shows
+    // "Queen"), the whole name when nothing follows; of a localized picture the word before its language
+    // ("Title_Info1_en" shows "Info1"); a word of digits alone with the name's first word ("Fish_12" shows
+    // "Fish 12"), so that it reads as no count or rank.
     static std::string LabelOf(std::string_view name);
     // Black or white, whichever contrasts more with the tile.
     static Color LabelColorOf(Color tile);
     // Draws `label` centred in `box`, upright, at the largest pixel size (up to kMaxLabelPixels) whose inked
-    // box fits inside the box less a margin; nothing when even a legible size does not fit. Only pixels inside `clip` change.
+    // box fits inside the box less a margin; nothing when even a legible size does not fit. Only pixels inside `clip`
+    // change.
     static void DrawLabel(Picture& target, std::string_view label, const NameTileBox& box, const NameTileBox& clip,
                           Color color);
 

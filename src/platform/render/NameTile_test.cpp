@@ -89,7 +89,12 @@ TEST_F(NameTile, TheLabelIsTheNamesLastWordInkedInsideTheTileInAContrastingColou
     };
     for (Case c : std::vector<Case>{{"Queen", "Queen"},
                                     {"WildAll", "WildAll"},
-                                    {"Fish_12", "12"},
+                                    {"Fish_12", "Fish 12"},
+                                    {"Avatar_http://127.0.0.1:8080/avatars/2", "Avatar 2"},
+                                    {"DozevUvorad_Info1_en", "Info1"},
+                                    {"Banner_Rules_zh_TW", "Rules"},
+                                    {"Title_en", "Title"},
+                                    {"12", "12"},
                                     {"Symbol_Queen_", "Queen"},
                                     {"ui/icons/Coin.Gold", "Gold"}}) {
         SCOPED_TRACE(c.name);
@@ -103,7 +108,7 @@ TEST_F(NameTile, TheLabelIsTheNamesLastWordInkedInsideTheTileInAContrastingColou
     for (Size s : std::vector<Size>{{"Symbol_WildAll", {140, 140}},
                                     {"Wide_Banner", {360, 40}},
                                     {"Tall_Pillar", {30, 180}},
-                                    {"Fish_12", {24, 16}}}) {
+                                    {"Fish_12", {48, 16}}}) {
         SCOPED_TRACE(s.name);
         auto* image = Tile(s.name, {0, 0}, s.size);
         Picture& f = Draw();
