@@ -116,7 +116,15 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     givenSecond_ = static_cast<int32_t>(r->SecondState());
                 });
             if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner"))
+            {
                 banner->_OnEffectStop.AddListener([this] { ++bannerHandOvers_; });
+                banner->_Text.AddListener([this](double v) {
+                    const auto& core = GameProxy::Instance()->SlotModule_Response();
+                    bannerScores_.push_back({v, core ? core->CurrentScore : -1, core ? core->TotalScore : -1,
+                                             core && core->IsInFeatureGamePlayerState,
+                                             GameProxy::Instance()->Response().CurrentScore});
+                });
+            }
             if (auto* pairs = engine_->FindComponent<PairSymbolRankPlayer>(flow + "/PairSymbolRankPlayer"))
                 pairs->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
                     const auto& window = *r->WindowSymbolAndAttachementRanks;
@@ -205,6 +213,12 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     double casinoAnnounced_ = 0;
     std::set<std::string> casinoSounds_;
     int rankChanges_ = 0, bannerHandOvers_ = 0;
+    struct BannerScore {
+        double shown, coreCurrent, coreTotal;
+        bool coreFeature;
+        double classicCurrent;
+    };
+    std::vector<BannerScore> bannerScores_;
     SymbolRank givenSymbol_{};
     std::vector<SymbolRank> givenWindow_;
     std::vector<LinePayResult> givenLines_;
@@ -307,6 +321,14 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_GT(rankChanges_, 0);
     // the free games' banner handed control in and out by its animation's states
     EXPECT_EQ(bannerHandOvers_, 2);
+    // on this machine of the slot core the banner shows the core's score, the way in only while the core
+    // is in its feature game (it is not here: the way in shows none, not the classic response's)
+    ASSERT_FALSE(bannerScores_.empty());
+    for (const auto& b : bannerScores_) {
+        EXPECT_EQ(b.shown, b.coreCurrent) << "classic " << b.classicCurrent;
+        EXPECT_FALSE(b.coreFeature);
+    }
+    EXPECT_EQ(bannerScores_.size(), 1u);  // the way out's
     // the tenth spin's given symbol: the middle row re-skinned to it, its middle line paying its five
     // (20 line bets), the spin booking the server's win, its second pass done
     ASSERT_EQ(givenWindow_.size(), 15u);

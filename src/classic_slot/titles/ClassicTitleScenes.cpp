@@ -1407,7 +1407,8 @@ void AddClassicWheelEffects() {
         {kWheelFreeLightEffect, {64, 52}, platform::Color::FromBytes(80, 255, 160, 170), true},
         {kWheelPrizeIcon, {96, 56}, platform::Color::FromBytes(255, 200, 40, 220), false},
         {kWheelCellHit, {kClassicCellWidth, kClassicCellHeight}, platform::Color::FromBytes(255, 120, 40, 140), false},
-        {kWheelExit, {160, 60}, platform::Color::FromBytes(200, 60, 60, 200), false}};
+        {kWheelExit, {160, 60}, platform::Color::FromBytes(200, 60, 60, 200), false},
+        {kWheelExitHint, {kClassicCellWidth, kClassicCellHeight}, platform::Color::FromBytes(255, 80, 80, 120), false}};
     auto lightController = ClassicWheelLightController();
     auto onceController = ClassicCellEffectController();
     for (const Kind& k : kinds) {
@@ -1587,6 +1588,8 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     prize->_winDuration = prize->_exitDuration = prize->_luckyDuration = 0.6f;
     prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
     auto* spin = ClassicStep<WheelSpinPlayer>(*flow, "WheelSpinPlayer");
+    // the small slot's hints stand over its cells
+    spin->_EffectRoot = ClassicRect(*canvas, "WheelSlotHints", {0, 0}, {0, 0})->transform();
     spin->_LoopDuration = 0.4f;
     spin->_StopSpinDuration = 0.1f;
     spin->_FinalDuration = 0.1f;
