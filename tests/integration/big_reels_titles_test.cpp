@@ -47,7 +47,7 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
                 if (shine->GetCurrentAnimatorStateInfo(0).IsName("Shine_Get")) shineLit_ = true;
             if (auto* voice = engine_->FindComponent<platform::AudioSource>("Canvas/DeduzuRE_Character"))
                 characterSounds_ = std::max(characterSounds_, voice->oneShotCount());
-            if (auto* money = engine_->FindComponent<platform::Image>("Canvas/DeduzuRE_Character/Money"))
+            if (auto* money = engine_->FindComponent<platform::Image>("Canvas/DeduzuRE_Character/MoneyPlace/Money"))
                 if (money->color().a == 0) moneyHidden_ = true;
         }
         if (hooked_) return;

@@ -373,7 +373,9 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
         DeduzuRECharacterClips(characterAnimator->runtimeAnimatorController()));
     auto* pig = figure->AddComponent<DeduzuRE_PigPlayer>();
     auto* events = figure->AddComponent<DeduzuRE_EventInstruction>();
-    platform::SceneObject* money = PigGoldRect(*figure, "Money", {140, 40}, {0, -40});
+    // the money's poses by level (CheckUpStatus) are taken from a place a little above the character's foot
+    platform::SceneObject* moneyPlace = PigGoldRect(*figure, "MoneyPlace", {140, 40}, {0, 24});
+    platform::SceneObject* money = PigGoldRect(*moneyPlace, "Money", {140, 40}, {0, -64});
     events->_characterMoney = PigGoldPicture(*money, "DeduzuRE_Money", {140, 40});
     events->_animator = characterAnimator;
     pig->_characterAnimator = characterAnimator;

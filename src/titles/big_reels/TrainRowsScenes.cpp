@@ -627,8 +627,9 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         queue->TrainHeadType.push_back({static_cast<TRAIN_STATE>(c), name});
         if (title.effectPool)
             scenes::AddPoolTemplate(title.effectPool->transform(), name, [name, lit](platform::SceneObject& o) {
-                platform::EnsureRectTransform(o)->setSizeDelta({120, 50});
-                o.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, 120, 50));
+                // low enough to stay under the count of trains left above the queue
+                platform::EnsureRectTransform(o)->setSizeDelta({120, 28});
+                o.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, 120, 28));
                 o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(lit);
                 o.AddComponent<AnimationEffect>();
             });

@@ -381,6 +381,8 @@ DeduzuRE_EventInstruction::DeduzuRE_EventInstruction() {
     RegisterMessage("CheckUpStatus", [this] { CheckUpStatus(); });
     RegisterMessage("SprayCoin", [this] { SprayCoin(); });
     RegisterMessage("PlayAudio", [this] { PlayAudio(); });
+    RegisterMessage("RollAndJumpCloseAlpha", [this] { RollAndJumpCloseAlpha(); });
+    RegisterMessage("RollAndJumpOpenAlpha", [this] { RollAndJumpOpenAlpha(); });
 }
 
 void DeduzuRE_EventInstruction::IdleRandonm() {
