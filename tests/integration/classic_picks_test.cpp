@@ -34,9 +34,9 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Sprite.h"
@@ -116,8 +116,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     givenSettled_ = r->ServerTotalScore;
                     givenSecond_ = static_cast<int32_t>(r->SecondState());
                 });
-            if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner"))
-            {
+            if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner")) {
                 banner->_OnEffectStop.AddListener([this] { ++bannerHandOvers_; });
                 banner->_Text.AddListener([this](double v) {
                     const auto& core = GameProxy::Instance()->SlotModule_Response();
@@ -156,7 +155,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                 pickEffects_.push_back(ShownUnder("Canvas/Item0/EffectRoot"));
                 for (const char* item : {"Canvas/Item0", "Canvas/Item1", "Canvas/Item2"})
                     if (auto* a = engine_->FindComponent<platform::Animator>(item))
-                        itemLooks_.push_back(a->GetCurrentAnimatorStateInfo(0).IsName("Open") ? "Open"
+                        itemLooks_.push_back(a->GetCurrentAnimatorStateInfo(0).IsName("Open")     ? "Open"
                                              : a->GetCurrentAnimatorStateInfo(0).IsName("Opened") ? "Open"
                                              : a->GetCurrentAnimatorStateInfo(0).IsName("Shown")  ? "Other"
                                              : a->GetCurrentAnimatorStateInfo(0).IsName("Other")  ? "Other"
@@ -273,7 +272,7 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     // each prize shows its kind's effect over the picked item as it is paid; the character's farewell ends
     // the pick; the picked item opened, the others showed the others' look
     EXPECT_EQ(pickEffects_, (std::vector<std::string>{"VadavIrav_Prize0(Clone)", "VadavIrav_Prize1(Clone)",
-                                                       "VadavIrav_Prize2(Clone)", "VadavIrav_JackFinish(Clone)"}));
+                                                      "VadavIrav_Prize2(Clone)", "VadavIrav_JackFinish(Clone)"}));
     EXPECT_EQ(itemLooks_, (std::vector<std::string>{"Open", "Other", "Other"}));
 
     // one choice per bonus

@@ -11,18 +11,18 @@
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "foundation/effects/AnimationEffect.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
-#include "titles/keno/KenoScene.h"
-#include "titles/keno/KenoShowExtra.h"
 #include "titles/glix/GlixPayResults.h"
 #include "titles/glix/GlixScene.h"
+#include "titles/keno/KenoScene.h"
+#include "titles/keno/KenoShowExtra.h"
 #include "titles/small/ZazOzirUzerizev.h"
-#include "platform/audio/AudioClip.h"
 
 namespace {
 
@@ -118,11 +118,11 @@ TEST_F(SmallTitlesTest, ReturningToKenoRebuildsTheLastDraw) {
 // ends it.
 TEST_F(SmallTitlesTest, KenoAutoPlayRunsOnTheMachinesEndlessCountsWithThePicksUntilStopped) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_NO_FATAL_FAILURE(PlayLines(
-        "wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511 30\n"
-        "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511\nwait scene KenoShowExtra 60\n"
-        "wait object Canvas/SpinButton 30\ntap Canvas/KenoBoard/Ball3\ntap Canvas/KenoBoard/Ball17\n"
-        "tap Canvas/KenoBoard/Ball25\ntap Canvas/KenoAutoButton\n"));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayLines("wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511 30\n"
+                  "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511\nwait scene KenoShowExtra 60\n"
+                  "wait object Canvas/SpinButton 30\ntap Canvas/KenoBoard/Ball3\ntap Canvas/KenoBoard/Ball17\n"
+                  "tap Canvas/KenoBoard/Ball25\ntap Canvas/KenoAutoButton\n"));
     ASSERT_TRUE(GameProxy::IsExist());
     EXPECT_EQ(GameProxy::Instance()->AutoCurrentCount(), 2147483647);
     EXPECT_EQ(GameProxy::Instance()->AutoTotalCount(), 2147483647);

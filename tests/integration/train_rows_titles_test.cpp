@@ -85,7 +85,8 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
                 int flying = 0;
                 for (auto& shot : coins->CoinShot)
                     if (shot && shot->activeInHierarchy())
-                        if (auto* a = shot->GetComponent<platform::Animator>(); a && a->GetCurrentAnimatorStateInfo(0).IsName("Shot"))
+                        if (auto* a = shot->GetComponent<platform::Animator>();
+                            a && a->GetCurrentAnimatorStateInfo(0).IsName("Shot"))
                             ++flying;
                 shotsFlying_.push_back(flying);
             });
@@ -147,7 +148,8 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             // the window grows by its expansion animation, and the level step goes on at its end
             levels->_OnPlayExpendUp.AddListener([this] {
                 expendSeconds_.push_back(platform::Time::time() - expendAt_);
-                auto* a = engine_->FindComponent<platform::Animator>(std::string("Canvas/") + big_reels::kDareZuduzaWindow);
+                auto* a =
+                    engine_->FindComponent<platform::Animator>(std::string("Canvas/") + big_reels::kDareZuduzaWindow);
                 expendStates_.push_back(a ? a->GetInteger("StateIndex") : -1);
             });
             give->_OnStart.AddListener([this](const Response&) { ++spreads_; });
@@ -224,8 +226,8 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         if (ActiveScene() != std::string(big_reels::kRevedoZidid) + "_BonusGame") return;
         for (int slot = 0; slot < 5; ++slot)
             for (const char* colour : {"Green", "Gold"}) {
-                const std::string head = "Canvas/RevedoZididQueue/Slot" + std::to_string(slot) + "/RevedoZidid_" +
-                                         colour + "Head(Clone)";
+                const std::string head =
+                    "Canvas/RevedoZididQueue/Slot" + std::to_string(slot) + "/RevedoZidid_" + colour + "Head(Clone)";
                 if (auto* a = engine_->FindComponent<platform::Animator>(head))
                     if (a->GetCurrentAnimatorStateInfo(0).IsName("Light")) litHeads_.insert(head);
             }
@@ -384,7 +386,8 @@ std::vector<std::string> RevedoZididCoinsOfTheScriptedWin() {
 // The first spin's coins: the scripted win's and a fourth of 2 bets on cell 13.
 std::vector<std::string> RevedoZididCoinsOfTheFirstSpin() {
     std::vector<std::string> coins = RevedoZididCoinsOfTheScriptedWin();
-    coins[13] = RevedoZidid_GetCoinPlayer::ToK(2 * std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet)));
+    coins[13] = RevedoZidid_GetCoinPlayer::ToK(
+        2 * std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet)));
     return coins;
 }
 

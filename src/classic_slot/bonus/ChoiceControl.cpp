@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "classic_slot/bonus/BonusGameNewProxy.h"
+#include "foundation/assets/TextFormator.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
-#include "foundation/assets/TextFormator.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"

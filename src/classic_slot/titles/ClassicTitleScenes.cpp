@@ -1810,10 +1810,10 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
     RegisterEffectStateBehaviours();
     SceneObject* effects = SceneObject::Create("EffectPool");
     effects->AddComponent<EffectPool>();
-    const std::pair<const char*, float> effectKinds[] = {
-        {"VadavIrav_JackAppear", 0.6f}, {"VadavIrav_JackSteal", 0.35f}, {"VadavIrav_JackFinish", 0.6f},
-        {"VadavIrav_Prize0", 0.5f},     {"VadavIrav_Prize1", 0.5f},     {"VadavIrav_Prize2", 0.5f},
-        {"VadavIrav_Exit", 0.5f}};
+    const std::pair<const char*, float> effectKinds[] = {{"VadavIrav_JackAppear", 0.6f}, {"VadavIrav_JackSteal", 0.35f},
+                                                         {"VadavIrav_JackFinish", 0.6f}, {"VadavIrav_Prize0", 0.5f},
+                                                         {"VadavIrav_Prize1", 0.5f},     {"VadavIrav_Prize2", 0.5f},
+                                                         {"VadavIrav_Exit", 0.5f}};
     for (const auto& [name, seconds] : effectKinds) {
         const std::string effectName = name;
         const bool finish = effectName == "VadavIrav_JackFinish";

@@ -121,7 +121,8 @@ platform::Routine VadavIravWinPlayer::Sequence(std::shared_ptr<SlotsResponse> re
     const std::string box = VadavIravTrimmed(_boxAnimationName);
     if (!box.empty()) {
         auto appeared = std::make_shared<bool>(false);
-        platform::Ref<Effect> jack = PlayEffectUnder(_firstJackAnimationName, item ? item->transform() : nullptr, appeared);
+        platform::Ref<Effect> jack =
+            PlayEffectUnder(_firstJackAnimationName, item ? item->transform() : nullptr, appeared);
         co_await platform::WaitForSeconds{_jackAppearWait};
         _audioClipEvent.Invoke(_boxOpenAudio);
         co_await platform::WaitForSeconds{_boxAnimationWait};

@@ -15,11 +15,11 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "scenes/PoolTemplates.h"
-#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -129,7 +129,8 @@ TEST_F(VadavIravPickTest, TheCharacterAndThePrizesPlayTheirEffectsOnThePickedIte
     platform::Transform* root = items[1]->transform()->GetChild(0);
     auto shownUnder = [](platform::Transform* at, const std::string& name) {
         for (int c = 0; c < at->childCount(); ++c)
-            if (at->GetChild(c)->sceneObject()->name() == name + "(Clone)" && at->GetChild(c)->sceneObject()->activeSelf())
+            if (at->GetChild(c)->sceneObject()->name() == name + "(Clone)" &&
+                at->GetChild(c)->sceneObject()->activeSelf())
                 return true;
         return false;
     };

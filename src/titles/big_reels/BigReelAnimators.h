@@ -18,13 +18,13 @@ class SceneObject;
 
 namespace big_reels {
 
+// A trigger of "" makes the state the default one, played each time its object is shown.
 struct BigReelTimedState {
-    std::string controller;   // the state machine's name
-    std::string trigger;      // from "Idle" it plays the state; empty: the state is the default one, played
-                              // each time its object is shown
-    std::string state;        // the named state
-    float seconds = 0.5f;     // its length
-    std::string endFunction;  // the animation event at its end
+    std::string controller;          // the state machine's name
+    std::string trigger;             // from "Idle" it plays the state
+    std::string state;               // the named state
+    float seconds = 0.5f;            // its length
+    std::string endFunction;         // the animation event at its end
     std::string beginFunction = {};  // an animation event at its start, when given
     bool holds = false;              // the state loops where it is (a lit look) instead of ending
 };

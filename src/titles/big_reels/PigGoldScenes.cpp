@@ -11,8 +11,8 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/RpcRequester.h"
-#include "platform/anim/Animator.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -383,11 +383,10 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     // the shine over the pile: a coin's "Get" lights it, and its end asks the character to put it out
     platform::SceneObject* shine = PigGoldRect(*figure, "Shine", {140, 40}, {0, -40});
     PigGoldPicture(*shine, "DeduzuRE_Shine", {140, 40});
-    pig->_shineAnimator =
-        AddBigReelTimedState(*shine, {"DeduzuRE_Shine", "Get", "Shine_Get", 0.4f, "GetCoinFinish"},
-                             [p = platform::Ref<DeduzuRE_PigPlayer>(pig)] {
-                                 if (p) p->GetCoinFinish();
-                             });
+    pig->_shineAnimator = AddBigReelTimedState(*shine, {"DeduzuRE_Shine", "Get", "Shine_Get", 0.4f, "GetCoinFinish"},
+                                               [p = platform::Ref<DeduzuRE_PigPlayer>(pig)] {
+                                                   if (p) p->GetCoinFinish();
+                                               });
     // each animation's sound, played by the character's clips
     pig->AudioPlayers = {{DeduzuRE_Status::Hammer, platform::AudioClip::Create("DeduzuRE_Hammer", 0.4f)},
                          {DeduzuRE_Status::Sing, platform::AudioClip::Create("DeduzuRE_Sing", 0.8f)},
@@ -396,9 +395,10 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
                          {DeduzuRE_Status::Jump, platform::AudioClip::Create("DeduzuRE_Jump", 0.6f)},
                          {DeduzuRE_Status::Roll, platform::AudioClip::Create("DeduzuRE_Roll", 0.6f)}};
     auto* voice = figure->AddComponent<platform::AudioSource>();
-    pig->_OnAudio.AddPersistentListener(voice, [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
-        if (clip) s.PlayOneShot(clip);
-    });
+    pig->_OnAudio.AddPersistentListener(voice,
+                                        [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
+                                            if (clip) s.PlayOneShot(clip);
+                                        });
     events->OnAudio.AddPersistentListener(pig, &DeduzuRE_PigPlayer::PlayAudio);
     pig->_interval = 2;
     pig->_lookProportion = 70;

@@ -66,10 +66,10 @@ using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 constexpr float kTrainRowsCell = 130.0f;
 constexpr int32_t kTrainRowsBonusFeature = 2;
 constexpr float kTrainRowsToFreeSeconds = 0.5f;  // the free games' scene change after the win
-constexpr float kRevedoZididShotSeconds = 0.35f;  // a coin's flight into the counter
+constexpr float kRevedoZididShotSeconds = 0.35f;   // a coin's flight into the counter
 constexpr float kRevedoZididListenSeconds = 0.8f;  // the listen effect over the last reel
-constexpr float kVerureStrikeSeconds = 0.45f;     // the thunder's strike before the struck reels show
-constexpr float kVerureRankSeconds = 0.5f;        // the block rank's rise
+constexpr float kVerureStrikeSeconds = 0.45f;      // the thunder's strike before the struck reels show
+constexpr float kVerureRankSeconds = 0.5f;         // the block rank's rise
 
 platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const std::string& name,
                                      platform::Vector2 at = {0, 0}) {
@@ -810,16 +810,16 @@ std::shared_ptr<platform::AnimatorController> DareZuduzaExpendController() {
                      {"conditions", {{{"parameter", "StateIndex"}, {"mode", "Equals"}, {"threshold", to}}}}});
         rest["transitions"] = transitions;
         states.push_back(rest);
-        states.push_back({{"name", "Expend" + std::to_string(level)},
-                          {"length", kDareZuduzaExpendSeconds},
-                          {"events", {{{"time", 0}, {"function", "Begin"}},
-                                      {{"time", kDareZuduzaExpendSeconds}, {"function", "End"}}}},
-                          {"transitions", {{{"to", "Level" + std::to_string(level)}, {"hasExitTime", true}, {"exitTime", 1}}}}});
+        states.push_back(
+            {{"name", "Expend" + std::to_string(level)},
+             {"length", kDareZuduzaExpendSeconds},
+             {"events",
+              {{{"time", 0}, {"function", "Begin"}}, {{"time", kDareZuduzaExpendSeconds}, {"function", "End"}}}},
+             {"transitions", {{{"to", "Level" + std::to_string(level)}, {"hasExitTime", true}, {"exitTime", 1}}}}});
     }
-    const Json controller = {
-        {"name", "DareZuduza_Expend"},
-        {"parameters", {{{"name", "StateIndex"}, {"type", "Int"}, {"default", 0}}}},
-        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Level0"}, {"states", states}}}}};
+    const Json controller = {{"name", "DareZuduza_Expend"},
+                             {"parameters", {{{"name", "StateIndex"}, {"type", "Int"}, {"default", 0}}}},
+                             {"layers", {{{"name", "Base Layer"}, {"defaultState", "Level0"}, {"states", states}}}}};
     return platform::AnimatorController::FromJsonText(controller.dump());
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/effects/AnimationEffect.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/core/Scene.h"
 #include "platform/testing/EngineFixture.h"
 #include "titles/glix/GlixPayResults.h"
 

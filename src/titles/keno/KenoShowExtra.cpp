@@ -12,8 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
-#include "slot/core/GameProxy.h"
 #include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
 
 namespace {

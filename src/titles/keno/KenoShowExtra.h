@@ -80,7 +80,7 @@ class KenoShowExtraProxy : public MonoSingleton<KenoShowExtraProxy> {
     // the first "script" entry of "transmit"; an empty record when any level is missing
     static KenoShowExtraSpinData ParseSpinData(const platform::Json& spinData);
     // comma-separated numbers filled with zeros to `length`; empty (and logged) when one does not parse
-    // `error` is logged when a piece does not parse
+    // `error` is logged when an entry of the list does not parse
     static std::vector<int32_t> ParseHackerText(const std::string& text, int32_t length, const std::string& error);
 
   protected:
