@@ -2,7 +2,8 @@
 // RevedoZidid (9705) and Verure (9707), played on the sample machine (slot_machine.js registerGame), and
 // DareZuduza (9706) on its own machine. Positions row-major; the keys of sample_scheme.js applyAnswer.
 //   RevedoZidid  every spin's first entry "sp" carries its coins: "score_obj_prize" (one per cell, 0 none,
-//                1 a value, 2..5 a game jackpot), "score_obj_win" (the values), "score_obj_total_win" and
+//                1 a value, 2..5 a game jackpot), "score_obj_win" (the values; the first main spin has a
+//                fourth coin, and four make the last reel listen), "score_obj_total_win" and
 //                "cur_screen_sp_awards" (the four game jackpots); spin 2 also wins the train bonus (feature
 //                2): two trains, GREEN (4 cars) then GOLD (2 cars). Each bonus step ("clientGameType" "bg")
 //                answers "bg_script" {"game_no" (the colour), "win" (the train's cars), "total_win" (the
@@ -50,6 +51,8 @@ const SCHEME_WILD_RAND = 4;
 const COIN_SYMBOL = 11;
 // cell -> [prize type, value in bets]
 const COINS = { 2: [1, 5], 7: [3, 0], 11: [1, 12] };
+// the first main spin lands a fourth coin (2 bets), and four coins hold the last reel in its listen
+const LISTEN_COIN = { 13: [1, 2] };
 const JACKPOTS = [10, 25, 100, 500]; // in bets
 const TRAINS = [
   { colour: 2, prize: [1, 1, 3, 1], score: [2, 3, 20, 1] },
@@ -110,10 +113,10 @@ function playFree(spinData, p) {
 
 const NO_FREE_GAME = { code: '202.010', message: 'no free game to play' };
 
-function coinLists(unit) {
+function coinLists(unit, listen = false) {
   const prize = new Array(15).fill(0);
   const win = new Array(15).fill(0);
-  for (const [cell, [p, v]] of Object.entries(COINS)) {
+  for (const [cell, [p, v]] of Object.entries(listen ? { ...COINS, ...LISTEN_COIN } : COINS)) {
     prize[Number(cell)] = p;
     win[Number(cell)] = p === 1 ? v * unit : JACKPOTS[p - 2] * unit;
   }
@@ -125,8 +128,10 @@ function coinLists(unit) {
 function revedoSpin(spinData, p, bet, free = false) {
   const unit = unitOf(bet);
   const entry = applyAnswer(spinData, bet, {});
-  const coins = coinLists(unit);
-  for (const cell of Object.keys(COINS)) entry.symbol[Number(cell)] = COIN_SYMBOL;
+  const listen = !free && p.spins === 1;
+  const coins = coinLists(unit, listen);
+  p.spinCoins = coins;
+  for (const cell of Object.keys(listen ? { ...COINS, ...LISTEN_COIN } : COINS)) entry.symbol[Number(cell)] = COIN_SYMBOL;
   entry.sp = {
     score_obj_prize: coins.prize,
     score_obj_win: coins.win,
@@ -242,7 +247,7 @@ registerGame(REVEDO, {
     if (p.spins === REVEDO_FREE_SPIN) grantFree(spinData, p, [0, 4, 10]);
     land(spinData);
     const reel = spinData.reel;
-    p.lastMain = { symbol: reel.symbol.slice(), attach: (reel.attach || []).slice(), script: JSON.parse(JSON.stringify(reel.script || [])), coins: coinLists(unitOf(bet)) };
+    p.lastMain = { symbol: reel.symbol.slice(), attach: (reel.attach || []).slice(), script: JSON.parse(JSON.stringify(reel.script || [])), coins: p.spinCoins };
     if (p.spins === REVEDO_FREE_SPIN) Object.assign(p.free, { main: p.lastMain, bet });
   },
   bonusStep: revedoStep,

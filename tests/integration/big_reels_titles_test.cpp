@@ -2,6 +2,7 @@
 // jackpot and the gold win counted as the client books them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -10,7 +11,10 @@
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -36,6 +40,16 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
         if (scene == big_reels::kDeduzuRE)
             if (auto* shown = platform::SceneObject::Find("Canvas/DeduzuRE_SpecialJPPanel/Jp1"))
                 if (auto* text = shown->GetComponent<platform::Text>()) roomJackpot_ = text->text();
+        // the character: the shine over its pile lit by a coin, its clips' sounds, the money hidden by its
+        // level
+        if (scene == big_reels::kDeduzuRE) {
+            if (auto* shine = engine_->FindComponent<platform::Animator>("Canvas/DeduzuRE_Character/Shine"))
+                if (shine->GetCurrentAnimatorStateInfo(0).IsName("Shine_Get")) shineLit_ = true;
+            if (auto* voice = engine_->FindComponent<platform::AudioSource>("Canvas/DeduzuRE_Character"))
+                characterSounds_ = std::max(characterSounds_, voice->oneShotCount());
+            if (auto* money = engine_->FindComponent<platform::Image>("Canvas/DeduzuRE_Character/MoneyPlace/Money"))
+                if (money->color().a == 0) moneyHidden_ = true;
+        }
         if (hooked_) return;
         if (scene == big_reels::kDeduzuRE) {
             auto* bank = engine_->FindComponent<DeduzuRE_PigBankGamePlayer>("Canvas/DeduzuRE_PigBankGamePlayer");
@@ -98,6 +112,8 @@ class PigGoldTitlesTest : public glix::integration::ClassicTitleClientTest {
     std::vector<int32_t> kinds_, digits_, goldReels_;
     int pauseLists_ = 0, coins_ = 0, bigReels_ = 0, spinEnds_ = 0, goldStrip_ = -1;
     bool bigOverStopped_ = false;
+    bool shineLit_ = false, moneyHidden_ = false;
+    int characterSounds_ = 0;
     std::string roomJackpot_;
     std::vector<int32_t> goldShown_;
     double beforeGold_ = -1, afterGold_ = -1, atStop_ = -1;
@@ -109,6 +125,9 @@ TEST_F(PigGoldTitlesTest, TheBankTheJackpotAndTheGoldWinAreEachBookedOnce) {
     ASSERT_EQ(ActiveScene(), "Lobby");
     const Json stand = glix::integration::Control("GET", "/__control/titles/pig_gold?uid=" + uid_, Json());
     EXPECT_GT(coins_, 0);
+    EXPECT_TRUE(shineLit_);
+    EXPECT_GT(characterSounds_, 0);
+    EXPECT_TRUE(moneyHidden_);  // at the pile's first level, and while the character jumps or rolls
     // the bank's prize and the jackpot: each paid once, at the server's amount and kind
     ASSERT_EQ(bankPaid_.size(), 1u);
     EXPECT_DOUBLE_EQ(bankPaid_[0], stand["booked"]["bank"].get<double>());

@@ -33,9 +33,10 @@
 #include "classic_slot/titles/VadavIravWinPlayer.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Sprite.h"
@@ -115,8 +116,15 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                     givenSettled_ = r->ServerTotalScore;
                     givenSecond_ = static_cast<int32_t>(r->SecondState());
                 });
-            if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner"))
+            if (auto* banner = engine_->FindComponent<FeatureGameSceneChangeEffect>("Canvas/FreeGameBanner")) {
                 banner->_OnEffectStop.AddListener([this] { ++bannerHandOvers_; });
+                banner->_Text.AddListener([this](double v) {
+                    const auto& core = GameProxy::Instance()->SlotModule_Response();
+                    bannerScores_.push_back({v, core ? core->CurrentScore : -1, core ? core->TotalScore : -1,
+                                             core && core->IsInFeatureGamePlayerState,
+                                             GameProxy::Instance()->Response().CurrentScore});
+                });
+            }
             if (auto* pairs = engine_->FindComponent<PairSymbolRankPlayer>(flow + "/PairSymbolRankPlayer"))
                 pairs->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>& r) {
                     const auto& window = *r->WindowSymbolAndAttachementRanks;
@@ -140,8 +148,19 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             player->_OnWinPrize.AddListener([this, clock](double v) {
                 paid_.push_back(v);
                 faces_.push_back(clock->ShownFace());
+                pickEffects_.push_back(ShownUnder("Canvas/Item0/EffectRoot"));
             });
-            player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++stops_; });
+            player->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
+                ++stops_;
+                pickEffects_.push_back(ShownUnder("Canvas/Item0/EffectRoot"));
+                for (const char* item : {"Canvas/Item0", "Canvas/Item1", "Canvas/Item2"})
+                    if (auto* a = engine_->FindComponent<platform::Animator>(item))
+                        itemLooks_.push_back(a->GetCurrentAnimatorStateInfo(0).IsName("Open")     ? "Open"
+                                             : a->GetCurrentAnimatorStateInfo(0).IsName("Opened") ? "Open"
+                                             : a->GetCurrentAnimatorStateInfo(0).IsName("Shown")  ? "Other"
+                                             : a->GetCurrentAnimatorStateInfo(0).IsName("Other")  ? "Other"
+                                                                                                  : "Idle");
+            });
         } else if (scene == classic_titles::kVadovAdiziClickSelect || scene == classic_titles::kVarurIzoruLanes) {
             auto* backend = engine_->FindComponent<BonusSlotMachineBackend>("BonusGameNewProxy");
             if (!backend) return;
@@ -204,7 +223,23 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::vector<CasinoWin> casinoWins_;
     double casinoAnnounced_ = 0;
     std::set<std::string> casinoSounds_;
+    // the names of the active objects under `path`, joined
+    std::string ShownUnder(const std::string& path) {
+        std::string names;
+        if (auto* root = engine_->FindComponent<platform::Transform>(path))
+            for (int c = 0; c < root->childCount(); ++c)
+                if (root->GetChild(c)->sceneObject()->activeSelf())
+                    names += (names.empty() ? "" : " ") + root->GetChild(c)->sceneObject()->name();
+        return names;
+    }
+    std::vector<std::string> pickEffects_, itemLooks_;
     int rankChanges_ = 0, bannerHandOvers_ = 0;
+    struct BannerScore {
+        double shown, coreCurrent, coreTotal;
+        bool coreFeature;
+        double classicCurrent;
+    };
+    std::vector<BannerScore> bannerScores_;
     SymbolRank givenSymbol_{};
     std::vector<SymbolRank> givenWindow_;
     std::vector<LinePayResult> givenLines_;
@@ -234,6 +269,11 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(stops_, 1);
     // the picked clock (four rounds: 8 counts on 20 faces) lowers two faces a round
     EXPECT_EQ(faces_, (std::vector<int32_t>{14, 16, 18}));
+    // each prize shows its kind's effect over the picked item as it is paid; the character's farewell ends
+    // the pick; the picked item opened, the others showed the others' look
+    EXPECT_EQ(pickEffects_, (std::vector<std::string>{"VadavIrav_Prize0(Clone)", "VadavIrav_Prize1(Clone)",
+                                                      "VadavIrav_Prize2(Clone)", "VadavIrav_JackFinish(Clone)"}));
+    EXPECT_EQ(itemLooks_, (std::vector<std::string>{"Open", "Other", "Other"}));
 
     // one choice per bonus
     EXPECT_EQ(choices_[classic_titles::kVadovAdiziClickSelect], 1);
@@ -307,6 +347,14 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_GT(rankChanges_, 0);
     // the free games' banner handed control in and out by its animation's states
     EXPECT_EQ(bannerHandOvers_, 2);
+    // on this machine of the slot core the banner shows the core's score, the way in only while the core
+    // is in its feature game (it is not here: the way in shows none, not the classic response's)
+    ASSERT_FALSE(bannerScores_.empty());
+    for (const auto& b : bannerScores_) {
+        EXPECT_EQ(b.shown, b.coreCurrent) << "classic " << b.classicCurrent;
+        EXPECT_FALSE(b.coreFeature);
+    }
+    EXPECT_EQ(bannerScores_.size(), 1u);  // the way out's
     // the tenth spin's given symbol: the middle row re-skinned to it, its middle line paying its five
     // (20 line bets), the spin booking the server's win, its second pass done
     ASSERT_EQ(givenWindow_.size(), 15u);

@@ -15,6 +15,7 @@
 #include "app/ScriptPlayer.h"
 #include "classic_slot/info/GameInformation.h"
 #include "classic_slot/titles/ClassicTitleScenes.h"
+#include "classic_slot/titles/ClassicWheelTitles.h"
 #include "classic_slot/wheel/WheelBonusGameController.h"
 #include "classic_slot/wheel/WheelMachines.h"
 #include "classic_slot/wheel/WheelPrizePlayers.h"
@@ -38,6 +39,9 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
             hooked_ = false;
             return;
         }
+        // the small slot's exit lights its pooled hint over its cell as its reel stops
+        if (engine_->Find(std::string("Canvas/WheelSlotHints/") + classic_titles::kWheelExitHint + "(Clone)"))
+            exitHintShown_ = true;
         if (hooked_) return;
         auto* score = engine_->FindComponent<WheelScorePlayer>("WheelFlow/WheelScorePlayer");
         auto* spin = engine_->FindComponent<WheelSpinPlayer>("WheelFlow/WheelSpinPlayer");
@@ -46,6 +50,7 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
         hooked_ = true;
         score->_OnPlay.AddListener([this](double v) { booked_.push_back(v); });
         spin->_OnStop.AddListener([this](const std::shared_ptr<WheelResponse>&) { ++smallSpins_; });
+        spin->_OnHint.AddListener([this] { ++hints_; });
         // the player's balance as the wheel ends, after its booking, and the server's then
         controller->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
             endCredit_ = PlayerProxy::Instance()->PlayerScoreCredit();
@@ -57,6 +62,8 @@ class ClassicWheelTest : public glix::integration::ClassicTitleClientTest {
     std::vector<double> booked_;
     double endCredit_ = -1, endServerCredit_ = -2;
     int smallSpins_ = 0;
+    int hints_ = 0;
+    bool exitHintShown_ = false;
 };
 
 TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBookedOnce) {
@@ -72,6 +79,8 @@ TEST_F(ClassicWheelTest, TheSecondRovuziziSpinOpensTheWheelWhoseThreeRoundsAreBo
     ASSERT_GT(bet, 0);
     EXPECT_EQ(booked_, (std::vector<double>{5 * bet, 15 * bet, 10 * bet}));
     EXPECT_GE(smallSpins_, 2);  // at least one prize spin and the exit
+    EXPECT_GE(hints_, 1);
+    EXPECT_TRUE(exitHintShown_);
     // the rows are spent and no round is left to resume
     EXPECT_EQ(GameProxy::Instance()->WheelCurrentCount(), 0);
     EXPECT_FALSE(GameProxy::Instance()->WheelResponse().AnyState());

@@ -3,22 +3,26 @@
 // draw rebuilt on return; bonus game 2 after choosing mode 3 sends "bonus_multi_index" 3.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "ClassicTitleClientTest.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
-#include "titles/keno/KenoScene.h"
-#include "titles/keno/KenoShowExtra.h"
+#include "slot/core/SlotModule_Symbol.h"
+#include "slot/core/SlotsMachine.h"
 #include "titles/glix/GlixPayResults.h"
 #include "titles/glix/GlixScene.h"
+#include "titles/keno/KenoScene.h"
+#include "titles/keno/KenoShowExtra.h"
 #include "titles/small/ZazOzirUzerizev.h"
-#include "platform/audio/AudioClip.h"
 
 namespace {
 
@@ -109,6 +113,30 @@ TEST_F(SmallTitlesTest, ReturningToKenoRebuildsTheLastDraw) {
     EXPECT_TRUE(engine_->Find("Canvas/KenoBoard/Ball25/NormalHit") || engine_->Find("Canvas/KenoBoard/Ball25/ExtraHit"));
 }
 
+// Keno's auto play: the machine's auto counts stand at their endless value while it runs, every draw of it
+// carries the picks (the machine's own auto spin never spins the board without them), and the Auto button
+// ends it.
+TEST_F(SmallTitlesTest, KenoAutoPlayRunsOnTheMachinesEndlessCountsWithThePicksUntilStopped) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(
+        PlayLines("wait object LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511 30\n"
+                  "tap LobbyCanvas/LobbyMiddleLayout/GameEntranceRoot/9511\nwait scene KenoShowExtra 60\n"
+                  "wait object Canvas/SpinButton 30\ntap Canvas/KenoBoard/Ball3\ntap Canvas/KenoBoard/Ball17\n"
+                  "tap Canvas/KenoBoard/Ball25\ntap Canvas/KenoAutoButton\n"));
+    ASSERT_TRUE(GameProxy::IsExist());
+    EXPECT_EQ(GameProxy::Instance()->AutoCurrentCount(), 2147483647);
+    EXPECT_EQ(GameProxy::Instance()->AutoTotalCount(), 2147483647);
+    ASSERT_TRUE(StepUntil([&] { return draws_.size() >= 3; }, std::chrono::seconds(120)));
+    ASSERT_NO_FATAL_FAILURE(PlayLines("tap Canvas/KenoAutoButton\n"));
+    EXPECT_EQ(GameProxy::Instance()->AutoCurrentCount(), 0);
+    const size_t drawn = draws_.size();
+    // at most the draw already asked for comes after the stop
+    EXPECT_FALSE(StepUntil([&] { return draws_.size() > drawn + 1; }, std::chrono::seconds(15)));
+    const Json keno = glix::integration::Control("GET", "/__control/titles/keno?uid=" + uid_, Json());
+    ASSERT_EQ(keno["picks"].size(), draws_.size());
+    for (const auto& row : keno["picks"]) EXPECT_EQ(row, Json::parse("[3, 17, 25, 0, 0, 0, 0, 0, 0, 0]"));
+}
+
 // GlixSlot's all-word spin (the stand-in's all-of-a-kind record of kind 3 on a spin with paying lines):
 // its line wins are folded into the all-word prize, the rank it presents is shown, and the balance is the
 // server's.
@@ -142,6 +170,28 @@ TEST_F(SmallTitlesTest, GlixSlotsAllWordSpinFoldsItsLinesAndPresentsItsRank) {
     const double credit = ServerCredit();
     EXPECT_TRUE(StepUntil([&] { return ShownBalance() == credit; }, std::chrono::seconds(20)))
         << ShownBalance() << " shown, " << credit << " on the server";
+}
+
+// GlixSlot's line wins: each group's win effects on its cells play at the player's speed (their animator's
+// "Boost").
+TEST_F(SmallTitlesTest, GlixSlotsLineWinEffectsPlayAtThePlayersSpeed) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9521", std::string(glix::kGlixSlot)));
+    auto* lines = engine_->FindComponent<GlixPayResultPlayer>("GlixPlayers");
+    ASSERT_NE(lines, nullptr);
+    std::vector<float> boosts;
+    lines->_PlayingRank.AddListener([&boosts](SlotModule::SlotModule_SymbolRank) {
+        for (auto* symbol : SlotsMachine::Instance()->SlotModule_GetWindowSymbols())
+            if (symbol)
+                for (auto* effect : symbol->sceneObject()->GetComponentsInChildren<AnimationEffect>())
+                    boosts.push_back(effect->Boost());
+    });
+    glix::integration::Control("POST", "/__control/game/answers",
+                               Json{{"uid", uid_}, {"answers", Json::array({Json{{"lines", 1}}})}});
+    ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
+    ASSERT_FALSE(boosts.empty());
+    for (float b : boosts) EXPECT_FLOAT_EQ(b, lines->_speed);
+    EXPECT_FLOAT_EQ(lines->_speed, 1.5f);
 }
 
 // scripts/plays/small-titles.play from the lobby: every bonus entered, picked and left with its win; bonus

@@ -15,6 +15,7 @@
 #include "IntegrationSupport.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
@@ -28,6 +29,7 @@
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 namespace {
@@ -56,6 +58,8 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     void EveryFrame() override {
         WatchFreeGameCells();
         WatchDareZuduzaEffects();
+        WatchListen();
+        WatchQueue();
         const std::string scene = ActiveScene();
         // back from a free game: the balance the client shows beside the server's, once its win notice is up
         if (scene != hookedScene_ && hookedScene_ == scene + "_FreeGame") backFromFree_ = scene;
@@ -71,9 +75,30 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         if (hooked_) return;
         if (scene == big_reels::kRevedoZidid) {
             auto* coins = engine_->FindComponent<RevedoZidid_GetCoinPlayer>("RevedoZididPlayers");
-            if (!coins) return;
+            auto* listen = engine_->FindComponent<RevedoZidid_ReelListen>("SlotFlow/SpinPlayer");
+            if (!coins || !listen) return;
             hooked_ = true;
             coins->AddScore.AddListener([this](double v) { coinScores_.push_back(static_cast<int64_t>(v)); });
+            // each shot flies by its animation, whose end adds the coin's value
+            coins->SocreHightLight.AddListener([this, coins] {
+                shotAt_ = platform::Time::time();
+                int flying = 0;
+                for (auto& shot : coins->CoinShot)
+                    if (shot && shot->activeInHierarchy())
+                        if (auto* a = shot->GetComponent<platform::Animator>();
+                            a && a->GetCurrentAnimatorStateInfo(0).IsName("Shot"))
+                            ++flying;
+                shotsFlying_.push_back(flying);
+            });
+            coins->AddScore.AddListener([this](double) { shotSeconds_.push_back(platform::Time::time() - shotAt_); });
+            // the last reel listens while the listen effect plays, and stops at its end
+            listen->_ReelListenPlay.AddListener([this, listen](int32_t reel) {
+                listenRef_ = listen;
+                listenReels_.push_back(reel);
+                listenAt_ = platform::Time::time();
+                auto* a = engine_->FindComponent<platform::Animator>("Canvas/RevedoZididListen");
+                listenPlayed_.push_back(a && a->GetCurrentAnimatorStateInfo(0).IsName("Listen"));
+            });
         } else if (scene == std::string(big_reels::kRevedoZidid) + "_BonusGame") {
             auto* trains = engine_->FindComponent<RevedoZidid_TrainController>("Canvas/RevedoZididBonus");
             auto* queue = engine_->FindComponent<RevedoZidid_SetTrainHead>("Canvas/RevedoZididBonus");
@@ -116,7 +141,17 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* reconnect = engine_->FindComponent<DareZuduzaReconnect>("DareZuduzaPlayers");
             if (!levels || !give || !reconnect) return;
             hooked_ = true;
-            levels->_OnStart.AddListener([this](int32_t level) { levels_.push_back(level); });
+            levels->_OnStart.AddListener([this](int32_t level) {
+                levels_.push_back(level);
+                expendAt_ = platform::Time::time();
+            });
+            // the window grows by its expansion animation, and the level step goes on at its end
+            levels->_OnPlayExpendUp.AddListener([this] {
+                expendSeconds_.push_back(platform::Time::time() - expendAt_);
+                auto* a =
+                    engine_->FindComponent<platform::Animator>(std::string("Canvas/") + big_reels::kDareZuduzaWindow);
+                expendStates_.push_back(a ? a->GetInteger("StateIndex") : -1);
+            });
             give->_OnStart.AddListener([this](const Response&) { ++spreads_; });
             give->_OnStop.AddListener([this](const Response& r) {
                 if (r) dareCells_.push_back(static_cast<int>(r->WindowSymbolAndAttachementRanks.size()));
@@ -129,6 +164,13 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             auto* block = engine_->FindComponent<Verure_BlockRankPlayer>("VerurePlayers");
             if (!thunder || !dragon || !block) return;
             hooked_ = true;
+            // the strike and the rise are animations; each player goes on at its animation's end
+            thunder->_OnPlay.AddListener([this](const Response&) { strikeAt_ = platform::Time::time(); });
+            thunder->_OnStop.AddListener(
+                [this](const Response&) { strikeSeconds_.push_back(platform::Time::time() - strikeAt_); });
+            block->_OnPlay.AddListener([this](const Response&) { riseAt_ = platform::Time::time(); });
+            block->_OnStop.AddListener(
+                [this](const Response&) { riseSeconds_.push_back(platform::Time::time() - riseAt_); });
             thunder->_OnStop.AddListener([this, thunder](const Response&) {
                 for (size_t i = 0; i < thunder->_thunders.size(); ++i)
                     if (thunder->_thunders[i] && thunder->_thunders[i]->activeSelf())
@@ -173,8 +215,34 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
         return glix::integration::Control("GET", "/__control/titles/train_rows?uid=" + uid_ + "&gameId=" + gameId,
                                           Json());
     }
+    // the listen: its end reaches the listen player by the listen effect's animation
+    void WatchListen() {
+        if (!listenRef_ || !listenRef_->IsReelListenStop) return;
+        listenSeconds_.push_back(platform::Time::time() - listenAt_);
+        listenRef_ = nullptr;
+    }
+    // the queue of waiting heads: pooled heads in their slots, lit by their animation, the queue moving on
+    void WatchQueue() {
+        if (ActiveScene() != std::string(big_reels::kRevedoZidid) + "_BonusGame") return;
+        for (int slot = 0; slot < 5; ++slot)
+            for (const char* colour : {"Green", "Gold"}) {
+                const std::string head =
+                    "Canvas/RevedoZididQueue/Slot" + std::to_string(slot) + "/RevedoZidid_" + colour + "Head(Clone)";
+                if (auto* a = engine_->FindComponent<platform::Animator>(head))
+                    if (a->GetCurrentAnimatorStateInfo(0).IsName("Light")) litHeads_.insert(head);
+            }
+        if (auto* q = engine_->FindComponent<platform::Animator>("Canvas/RevedoZididQueue"))
+            if (q->GetCurrentAnimatorStateInfo(0).IsName("Move")) queueMoved_ = true;
+    }
+    std::set<std::string> litHeads_;
+    bool queueMoved_ = false;
     bool hooked_ = false;
     bool headShown_ = true;
+    platform::Ref<RevedoZidid_ReelListen> listenRef_;
+    double shotAt_ = 0, listenAt_ = 0, strikeAt_ = 0, riseAt_ = 0, expendAt_ = 0;
+    std::vector<int> shotsFlying_, listenReels_, expendStates_;
+    std::vector<bool> listenPlayed_;
+    std::vector<double> shotSeconds_, listenSeconds_, strikeSeconds_, riseSeconds_, expendSeconds_;
     std::string hookedScene_;
     std::vector<int64_t> coinScores_, lastTotals_, endScores_, restoredTotals_;
     std::vector<int> colours_, lit_, levels_, restoredLevels_, struck_, burntWild_, ranks_;
@@ -196,10 +264,21 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(PlayFrom("train-rows-thunder-titles.play", "tap LobbyCanvas/HallButton"));
     ASSERT_EQ(ActiveScene(), "Lobby");
-    // three main-game spins' coins: the value coins and the jackpot coin, in cell order
-    ASSERT_EQ(coinScores_.size(), 9u) << ::testing::PrintToString(coinScores_);
+    // three main-game spins' coins: the value coins and the jackpot coin, in cell order; the first spin's
+    // fourth coin (2 bets)
+    ASSERT_EQ(coinScores_.size(), 10u) << ::testing::PrintToString(coinScores_);
     EXPECT_EQ(coinScores_[0] * 12, coinScores_[2] * 5);
+    EXPECT_EQ(coinScores_[3] * 5, coinScores_[0] * 2);
     EXPECT_GT(coinScores_[1], coinScores_[2]);
+    // each coin's shot flew by its animation (0.35 s), whose end added its value
+    EXPECT_EQ(shotsFlying_, std::vector<int>(shotsFlying_.size(), 1));
+    EXPECT_EQ(shotsFlying_.size(), coinScores_.size());
+    for (double s : shotSeconds_) EXPECT_NEAR(s, 0.35 - 0.1, 0.06);
+    // the first spin's four coins held the last reel in its listen, for the listen effect's 0.8 s
+    EXPECT_EQ(listenReels_, (std::vector<int>{4}));
+    EXPECT_EQ(listenPlayed_, (std::vector<bool>{true}));
+    ASSERT_EQ(listenSeconds_.size(), 1u);
+    EXPECT_NEAR(listenSeconds_[0], 0.8, 0.06);
     // the green train, then the gold one; one total, the stand-in's booking of both trains
     EXPECT_EQ(colours_, (std::vector<int>{2, 5}));
     const Json revedo = Stand("9705");
@@ -211,10 +290,17 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     ASSERT_EQ(endScores_.size(), 1u);
     EXPECT_EQ(endScores_[0], booked);
     EXPECT_FALSE(lit_.empty());
+    // the waiting heads were pooled into their slots and lit by their animation; the queue moved on
+    EXPECT_FALSE(litHeads_.empty());
+    EXPECT_TRUE(queueMoved_);
     // DareZuduza: its own 5 x 6 window on its five main-game spins, the spread once, the rows opening to levels 1, 2, 3
     EXPECT_EQ(dareCells_, (std::vector<int>{30, 30, 30, 30, 30}));
     EXPECT_EQ(spreads_, 1);
     EXPECT_EQ(levels_, (std::vector<int>{1, 2, 3}));
+    // each level's expansion animation (0.6 s) ended its step
+    EXPECT_EQ(expendStates_, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(expendSeconds_.size(), 3u);
+    for (double s : expendSeconds_) EXPECT_NEAR(s, 0.6, 0.06);
     EXPECT_GT(dareEffects_, 0);
     EXPECT_TRUE(dareEffectsOff_.empty()) << ::testing::PrintToString(dareEffectsOff_);
     // the free games of both, each played once, and each title back with the server's balance
@@ -243,6 +329,11 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     EXPECT_EQ(struck_, (std::vector<int>{1, 3}));
     EXPECT_EQ(burntWild_.size(), 2u);
     EXPECT_EQ(ranks_, (std::vector<int>{1, 2}));
+    // the strike (0.45 s) and each rise (0.5 s) went on at their animations' ends
+    ASSERT_EQ(strikeSeconds_.size(), 1u);
+    EXPECT_NEAR(strikeSeconds_[0], 0.45, 0.06);
+    ASSERT_EQ(riseSeconds_.size(), 2u);
+    for (double s : riseSeconds_) EXPECT_NEAR(s, 0.5, 0.06);
 }
 
 // A player who left the train bonus with a train paid finds the queue of the trains left on his return,
@@ -253,9 +344,10 @@ TEST_F(TrainRowsTitlesTest, ALeftTrainBonusComesBackWithItsWaitingTrains) {
                                Json{{"uid", uid_}, {"bet", 10}, {"trainsRun", 1}});
     const int64_t bookedBefore = Stand("9705")["booked"].get<int64_t>();
     ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid_BonusGame") +
-                                      "wait object Canvas/RevedoZididQueue/Slot0/GoldHead 30\n"
+                                      "wait object Canvas/RevedoZididQueue/Slot0/RevedoZidid_GoldHead(Clone) 30\n"
                                       "wait scene RevedoZidid 60\nwait object Canvas/SpinButton 60\n"));
     EXPECT_EQ(colours_, (std::vector<int>{5}));
+    EXPECT_EQ(litHeads_, (std::set<std::string>{"Canvas/RevedoZididQueue/Slot0/RevedoZidid_GoldHead(Clone)"}));
     const Json stand = Stand("9705");
     EXPECT_TRUE(stand["bonus"].is_null());
     EXPECT_GT(stand["booked"].get<int64_t>(), bookedBefore);
@@ -291,6 +383,14 @@ std::vector<std::string> RevedoZididCoinsOfTheScriptedWin() {
     return coins;
 }
 
+// The first spin's coins: the scripted win's and a fourth of 2 bets on cell 13.
+std::vector<std::string> RevedoZididCoinsOfTheFirstSpin() {
+    std::vector<std::string> coins = RevedoZididCoinsOfTheScriptedWin();
+    coins[13] = RevedoZidid_GetCoinPlayer::ToK(
+        2 * std::max(1.0, std::round(GameProxy::Instance()->SlotModule_Response()->Bet)));
+    return coins;
+}
+
 // The coins of a main spin stand out of the frame with their values (row-major cells 2 and 11 a value of
 // 5 and 12 bets, cell 7 a jackpot); the client stopped there and started again goes back into the
 // title, whose last roll shows the same values on the same coins.
@@ -300,7 +400,7 @@ TEST_F(TrainRowsTitlesTest, RevedoZididCoinValuesComeBackAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(PlayLines(kTrainRowsTiles + TrainRowsEnter("9705", "RevedoZidid") +
                                       "wait object Canvas/SpinButton 30\n" + kTrainRowsSpin));
     ASSERT_TRUE(GameProxy::Instance()->SlotModule_Response());
-    const std::vector<std::string> expected = RevedoZididCoinsOfTheScriptedWin();
+    const std::vector<std::string> expected = RevedoZididCoinsOfTheFirstSpin();
     ASSERT_TRUE(StepUntil([&] { return RevedoZididCoinValues(*engine_) == expected; }, std::chrono::seconds(10)))
         << ::testing::PrintToString(RevedoZididCoinValues(*engine_));
 

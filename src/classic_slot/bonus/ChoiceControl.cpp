@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic_slot/bonus/BonusGameNewProxy.h"
+#include "foundation/assets/TextFormator.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -12,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextEffects.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -39,6 +41,17 @@ void ChoiceObject::ChangeImage(const std::shared_ptr<platform::Sprite>& sprite) 
         if (image) image->setSprite(sprite);
 }
 
+void ChoiceObject::Despawn() {
+    if (_aniEffect) _aniEffect->Despawn();
+}
+
+void ChoiceObject::SetNumberColor(platform::SceneObject* obj) {
+    auto* gradient = obj ? obj->GetComponent<platform::UIGradient>() : nullptr;
+    if (!gradient) return;
+    if (_numSelectColor.size() > 0) gradient->setFirstColor(_numSelectColor[0]);
+    if (_numSelectColor.size() > 1) gradient->setSecondColor(_numSelectColor[1]);
+}
+
 void ChoiceObject::ResetResult() {
     platform::Animator* animator = _animator ? _animator.get() : GetComponent<platform::Animator>();
     if (animator) animator->SetTrigger("Reset");
@@ -57,7 +70,7 @@ int32_t ChoiceControl::PerRound() const { return _parameter ? _parameter->_rule.
 void ChoiceControl::ClearEffectItem() {
     for (AnimationEffect* effect : GetComponentsInChildren<AnimationEffect>()) {
         if (auto* animator = effect->GetComponent<platform::Animator>()) animator->SetTrigger("Reset");
-        effect->sceneObject()->SetActive(false);
+        effect->Despawn();
     }
 }
 
@@ -213,9 +226,19 @@ void ChoiceControl::CreateBonGetReward(int32_t selectIndex) {
             record && k >= 0 && static_cast<size_t>(k) < record->data.size() ? record->data[static_cast<size_t>(k)].win : 0;
         const auto* parameter =
             ClickGameControl::IsExist() ? ClickGameControl::Instance()->ClickGameParameter().get() : nullptr;
-        if (parameter)
-            if (const EffectKindObject* kind = EffectKindOf(parameter->_EffectKindObj, platform::Random::Range(0, 100)))
-                GetEffectItem(kind->_EffectName, selectIndex, win);
+        const EffectKindObject* kind =
+            parameter ? EffectKindOf(parameter->_EffectKindObj, platform::Random::Range(0, 100)) : nullptr;
+        const bool placed = kind && !kind->_EffectName.empty() && EffectPool::IsExist() && selectIndex >= 0 &&
+                            static_cast<size_t>(selectIndex) < _itemContainer.size() &&
+                            _itemContainer[static_cast<size_t>(selectIndex)];
+        if (placed) {
+            platform::Transform* item = _itemContainer[static_cast<size_t>(selectIndex)]->transform();
+            if (Effect* effect = EffectPool::Instance()->GetEffect(kind->_EffectName, item, item)) {
+                // the reward shows its amount through its text formatter
+                if (auto* amount = effect->GetComponentInChildren<TextFormator>()) amount->Double(win);
+                effect->Play();
+            }
+        }
     }
     SetAllIndex();
 }

@@ -18,10 +18,13 @@
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "platform/text/Color.h"
 
+class AnimationEffect;
 namespace platform {
 class Animator;
 class Image;
+class SceneObject;
 class Sprite;
 }  // namespace platform
 
@@ -29,7 +32,10 @@ class Sprite;
 class ChoiceObject : public platform::Component {
   public:
     int32_t _index = 0;
-    platform::Ref<platform::Animator> _animator;  // the object's own when unset
+    std::vector<platform::Color> _numSelectColor;    // the number's gradient when picked: first, second
+    std::vector<platform::Color> _numNoSelectColor;  // and when not
+    platform::Ref<platform::Animator> _animator;     // the object's own when unset
+    platform::Ref<AnimationEffect> _aniEffect;       // the pooled effect this position stands on
     Event<> _OnInit, _OnNotSelectShow, _OnAnswer;
     IntEvent _OnClick, _OnGetNothing, _OnGetPrize;
     SpriteEvent _OnSprite;
@@ -46,6 +52,10 @@ class ChoiceObject : public platform::Component {
     void SetSprite(const std::shared_ptr<platform::Sprite>& sprite) { _OnSprite.Invoke(sprite); }
     void GetPrize(int32_t result) { _OnGetPrize.Invoke(result); }
     void GetNothing(int32_t result) { _OnGetNothing.Invoke(result); }
+    // The position's effect back to its pool, when it has one.
+    void Despawn();
+    // The number on `obj` takes the picked gradient (first and second colour), when it has one.
+    void SetNumberColor(platform::SceneObject* obj);
 };
 
 // A prize effect that shows an amount.

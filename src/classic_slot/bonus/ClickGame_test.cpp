@@ -12,12 +12,18 @@
 #include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "classic_slot/bonus/ChoiceControl.h"
 #include "classic_slot/titles/ClassicPickWinPlayers.h"
+#include "foundation/assets/TextFormator.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextEffects.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -254,6 +260,57 @@ TEST_F(ClickGameTest, TheBoardsRoundRulesAndTheSequenceOfUnopenedResults) {
     EXPECT_EQ(ChoiceControl::EffectKindOf(rates, 59)->_EffectName, "A");
     EXPECT_EQ(ChoiceControl::EffectKindOf(rates, 60)->_EffectName, "B");
     EXPECT_EQ(ChoiceControl::EffectKindOf(rates, 99)->_EffectName, "B");
+}
+
+// The board's pooled effects: cleared back to their pool (not merely hidden), a position's own effect
+// returned by it, the weighted reward's amount written through its text formatter, and the picked
+// number's gradient colours.
+TEST_F(ClickGameTest, TheBoardsEffectsGoBackToTheirPoolAndTheRewardShowsItsAmount) {
+    auto* pool = platform::SceneObject::Create("EffectPool");
+    pool->AddComponent<EffectPool>();
+    std::vector<std::string> shown;
+    scenes::AddPoolTemplate(pool->transform(), "Reward", [&shown](platform::SceneObject& root) {
+        root.AddComponent<platform::Animator>();
+        root.AddComponent<AnimationEffect>();
+        auto* amount = root.CreateChild("Amount")->AddComponent<TextFormator>();
+        amount->_Format = "{0}";
+        amount->_OnFormat.AddListener([&shown](const std::string& t) { shown.push_back(t); });
+    });
+    Step();
+    for (auto& c : board->ListChoiceObject) board->_itemContainer.emplace_back(c->sceneObject());
+    auto p = std::make_shared<ClickGameParameter>(*parameter);
+    p->_EffectKindObj = {{"Reward", 100}};
+    control->_clickGameParameter = p;
+    Record({1}, 0);  // its win: 200
+    board->CreateBonGetReward(1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"200"}));
+    auto placed = board->GetComponentsInChildren<AnimationEffect>();
+    ASSERT_EQ(placed.size(), 1u);
+    platform::Ref<AnimationEffect> reward = placed[0];
+    EXPECT_EQ(reward->transform()->parent(), board->_itemContainer[1]->transform());
+    // cleared: back in the pool, under its holder
+    board->ClearEffectItem();
+    Step();
+    ASSERT_TRUE(reward);
+    EXPECT_FALSE(reward->sceneObject()->activeSelf());
+    EXPECT_NE(reward->transform()->parent(), board->_itemContainer[1]->transform());
+    // a position's own effect goes back by the position
+    board->CreateBonGetReward(2);
+    auto again = board->GetComponentsInChildren<AnimationEffect>();
+    ASSERT_EQ(again.size(), 1u);
+    ChoiceObject* position = board->ListChoiceObject[2].get();
+    position->_aniEffect = again[0];
+    position->Despawn();
+    Step();
+    EXPECT_TRUE(board->GetComponentsInChildren<AnimationEffect>().empty());
+    // the picked number's gradient
+    auto* number = position->sceneObject()->CreateChild("Number");
+    auto* gradient = number->AddComponent<platform::UIGradient>();
+    position->_numSelectColor = {platform::Color::FromBytes(250, 200, 0), platform::Color::FromBytes(200, 80, 0)};
+    position->SetNumberColor(number);
+    EXPECT_EQ(gradient->firstColor(), position->_numSelectColor[0]);
+    EXPECT_EQ(gradient->secondColor(), position->_numSelectColor[1]);
+    position->SetNumberColor(nullptr);  // nothing to colour
 }
 
 TEST_F(ClickGameTest, APickRevealsItsItemAndAClosingPickTheOthers) {

@@ -1408,7 +1408,8 @@ void AddClassicWheelEffects() {
         {kWheelFreeLightEffect, {64, 52}, platform::Color::FromBytes(80, 255, 160, 170), true},
         {kWheelPrizeIcon, {96, 56}, platform::Color::FromBytes(255, 200, 40, 220), false},
         {kWheelCellHit, {kClassicCellWidth, kClassicCellHeight}, platform::Color::FromBytes(255, 120, 40, 140), false},
-        {kWheelExit, {160, 60}, platform::Color::FromBytes(200, 60, 60, 200), false}};
+        {kWheelExit, {160, 60}, platform::Color::FromBytes(200, 60, 60, 200), false},
+        {kWheelExitHint, {kClassicCellWidth, kClassicCellHeight}, platform::Color::FromBytes(255, 80, 80, 120), false}};
     auto lightController = ClassicWheelLightController();
     auto onceController = ClassicCellEffectController();
     for (const Kind& k : kinds) {
@@ -1588,6 +1589,8 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     prize->_winDuration = prize->_exitDuration = prize->_luckyDuration = 0.6f;
     prize->_winPrizeAudio = ClassicClip("WheelWinPrize", 0.5f);
     auto* spin = ClassicStep<WheelSpinPlayer>(*flow, "WheelSpinPlayer");
+    // the small slot's hints stand over its cells
+    spin->_EffectRoot = ClassicRect(*canvas, "WheelSlotHints", {0, 0}, {0, 0})->transform();
     spin->_LoopDuration = 0.4f;
     spin->_StopSpinDuration = 0.1f;
     spin->_FinalDuration = 0.1f;
@@ -1726,10 +1729,20 @@ void BuildClassic1001BonusGame(platform::Scene& scene) {
 
 // ---- the VadavIrav pick ----
 
+// The bet of the spin that won the pick: the pick's scene tells its prize kinds by their multiple of the
+// line bet, and its own game state starts without the title's response.
+double& VadavIravPickBet() {
+    static double bet = 0;
+    return bet;
+}
+
 // VadavIrav's spins carry the pick's bonus object; as with the wheel, the server pays the pick with the
 // spin that wins it, and the pick books its prizes as it shows them.
 void BuildVadavIravPickEntry(ClassicScene& s) {
     auto* bonus = SceneObject::Create("BonusGameProxy")->AddComponent<BonusGameProxy>();
+    s.chain.producer->_OnFinish.AddPersistentListener(bonus, [](BonusGameProxy&, const Response& r) {
+        if (r && ClassicWinsWheel(*r, kVadavIravBonusGame)) VadavIravPickBet() = r->Bet;
+    });
     BuildClassicBonusEntry(
         s, bonus, kVadavIrav, kVadavIravBonusGame,
         [](BonusGameProxy& b, const platform::Json& bg) {
@@ -1740,6 +1753,34 @@ void BuildVadavIravPickEntry(ClassicScene& s) {
             return pick.win.empty() ? 0.0 : pick.bgWin;
         });
 }
+
+// The pick's effects: each plays once, begun and ended by its state, then rests until taken again.
+std::shared_ptr<platform::AnimatorController> VadavIravEffectController(float seconds) {
+    const platform::Json controller = {
+        {"name", "VadavIravEffect"},
+        {"layers",
+         {{{"name", "Base Layer"},
+           {"defaultState", "Play"},
+           {"states",
+            {{{"name", "Play"},
+              {"length", seconds},
+              {"behaviours", {{{"type", "EffectState"}}}},
+              {"transitions", {{{"to", "Rest"}, {"hasExitTime", true}, {"exitTime", 1}}}}},
+             {{"name", "Rest"}, {"length", 0.1}, {"loop", true}}}}}}}};
+    return platform::AnimatorController::FromJsonText(controller.dump());
+}
+
+// An item's looks: at rest, shown as one of the others ("Other"), opened ("Open").
+constexpr const char* kVadavIravItemAnimations = R"({
+  "name": "VadavIravItem",
+  "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true},
+    {"name": "Other", "length": 0.3, "transitions": [{"to": "Shown", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Shown", "length": 1, "loop": true},
+    {"name": "Open", "length": 0.4, "transitions": [{"to": "Opened", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Opened", "length": 1, "loop": true}
+  ]}]
+})";
 
 // The pick scene: three items ("Canvas/Item0" ...) with their clocks ("Canvas/Clock0" ...); a tap picks
 // the item, whose clock counts down as its prizes are taken; "Canvas/PickWin" shows what was taken. At
@@ -1758,12 +1799,38 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
     SceneObject* flow = SceneObject::Create("PickFlow");
     auto* player = ClassicStep<VadavIravWinPlayer>(*flow, "VadavIravWinPlayer");
     player->_PayTableParameter = assets.payTable;
-    player->_stealWait = 0.3f;
     player->_getPrizeWait = 0.4f;
     player->_boxAnimationName = "Open";
     player->_jackAppearWait = 0.2f;
     player->_boxAnimationWait = 0.2f;
     player->_boxOpenAudio = ClassicClip("PickOpen", 0.3f);
+    player->_firstJackAnimationName = "VadavIrav_JackAppear";
+    player->_jackStealingAnimationName = "VadavIrav_JackSteal";
+    player->_finishJackAnimationName = "VadavIrav_JackFinish";
+    // the pick's effects: the character's, and each item's prize or exit over the picked item
+    RegisterEffectStateBehaviours();
+    SceneObject* effects = SceneObject::Create("EffectPool");
+    effects->AddComponent<EffectPool>();
+    const std::pair<const char*, float> effectKinds[] = {{"VadavIrav_JackAppear", 0.6f}, {"VadavIrav_JackSteal", 0.35f},
+                                                         {"VadavIrav_JackFinish", 0.6f}, {"VadavIrav_Prize0", 0.5f},
+                                                         {"VadavIrav_Prize1", 0.5f},     {"VadavIrav_Prize2", 0.5f},
+                                                         {"VadavIrav_Exit", 0.5f}};
+    for (const auto& [name, seconds] : effectKinds) {
+        const std::string effectName = name;
+        const bool finish = effectName == "VadavIrav_JackFinish";
+        auto controller = VadavIravEffectController(seconds);
+        scenes::AddPoolTemplate(effects->transform(), effectName, [effectName, controller, finish](SceneObject& root) {
+            platform::EnsureRectTransform(root)->setSizeDelta({160, 60});
+            auto* picture = root.AddComponent<platform::Image>();
+            picture->setSprite(platform::Sprite::Create(effectName, 160, 60));
+            picture->setRaycastTarget(false);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+            auto* effect = root.AddComponent<AnimationEffect>();
+            // the farewell, which nothing waits for, goes back to the pool at its end
+            if (finish)
+                effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
+        });
+    }
     // the prize items at 2, 5 and 10 times the line bet, and the exit
     const std::vector<std::pair<SymbolRank, int32_t>> kinds = {
         {SymbolRank::Zero, 2}, {SymbolRank::One, 5}, {SymbolRank::Two, 10}, {SymbolRank::Exit, 0}};
@@ -1771,6 +1838,8 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
         VadavIravItemIdentity identity;
         identity._Index = static_cast<int32_t>(k);
         identity._Rank = kinds[k].first;
+        identity._ItemEffectName =
+            kinds[k].first == SymbolRank::Exit ? std::string("VadavIrav_Exit") : "VadavIrav_Prize" + std::to_string(k);
         identity._Reflection.Type =
             kinds[k].first == SymbolRank::Exit ? ReflectionType::Exit : ReflectionType::WinPrize;
         identity._Reflection.Value = kinds[k].second;
@@ -1785,8 +1854,15 @@ void BuildVadavIravBonusGame(platform::Scene& scene) {
     for (int32_t k = 0; k < 3; ++k) {
         SceneObject* item = ClassicRect(*canvas, "Item" + std::to_string(k), {200, 200}, {-300.0f + 300.0f * k, 40});
         item->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(120, 80, 40));
+        item->AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+            platform::AnimatorController::FromJsonText(kVadavIravItemAnimations));
+        // the stealing, the prizes and the farewell play on the item's first child
+        ClassicRect(*item, "EffectRoot", {0, 0}, {0, 0});
         item->AddComponent<platform::Button>()->onClick().AddListener([playerRef, k] {
             if (!playerRef || playerRef->Playing()) return;
+            // the prizes' kinds are their multiples of the winning spin's line bet
+            if (GameProxy::IsExist() && GameProxy::Instance()->Response().Bet <= 0)
+                GameProxy::Instance()->Response().Bet = VadavIravPickBet();
             playerRef->SelectIndex(k + 1);
             playerRef->Play(std::make_shared<SlotsResponse>(GameProxy::IsExist() ? GameProxy::Instance()->Response()
                                                                                  : SlotsResponse{}));

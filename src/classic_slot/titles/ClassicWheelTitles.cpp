@@ -158,8 +158,9 @@ ClassicWheelTitle RovuziziWheelTitle() {
     slot->_GameId = t.gameId;
     slot->_ProcessState = ProcessState::Spin | ProcessState::Win;
     slot->_ReelCount = slot->_ReelSymbolCount = slot->_WindowRowCount = slot->_WindowColumnCount = 1;
+    // the exit lights its hint as its reel stops
     for (SymbolRank r : {SymbolRank::King, SymbolRank::Queen, SymbolRank::Jack, SymbolRank::Exit})
-        slot->_SymbolIdentities.emplace_back(r, "", "", "");
+        slot->_SymbolIdentities.emplace_back(r, "", "", r == SymbolRank::Exit ? kWheelExitHint : "");
     slot->_ReelRanks = {{0,
                          0,
                          {{SymbolRank::King, {}},

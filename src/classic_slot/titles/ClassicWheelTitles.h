@@ -39,12 +39,13 @@ std::shared_ptr<platform::AnimatorController> ClassicWheelRingController();
 std::shared_ptr<platform::AnimatorController> ClassicWheelLightController();
 
 // The effects of the wheels' pool: a ring grid's light, a free wheel spin's, a coin prize's icon, the
-// small slot's cell of a coin grid's rank, the exit's.
+// small slot's cell of a coin grid's rank, the exit's, and the hint of the small slot's exit as it lands.
 inline constexpr const char* kWheelLight = "WheelLight";
 inline constexpr const char* kWheelFreeLightEffect = "FreeWheelLight";
 inline constexpr const char* kWheelPrizeIcon = "WheelPrizeIcon";
 inline constexpr const char* kWheelCellHit = "WheelCellHit";
 inline constexpr const char* kWheelExit = "WheelExit";
+inline constexpr const char* kWheelExitHint = "WheelExitHint";
 
 ClassicWheelTitle RovuziziWheelTitle();
 ClassicWheelTitle Classic1009WheelTitle();

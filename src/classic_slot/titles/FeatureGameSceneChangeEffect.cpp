@@ -14,7 +14,15 @@
 
 void FeatureGameSceneChangeEffect::ShowEntryScore() {
     if (!GameProxy::IsExist()) return;
-    _Text.Invoke(GameProxy::Instance()->Response().CurrentScore);
+    GameProxy* game = GameProxy::Instance();
+    if (!RandEngineProxy::IsExist()) {
+        _Text.Invoke(game->Response().CurrentScore);
+        return;
+    }
+    // a machine of the slot core: its own response's score, shown only while it is in its feature game
+    const auto& core = game->SlotModule_Response();
+    if (!core || !core->IsInFeatureGamePlayerState) return;
+    _Text.Invoke(_AddTotalWin ? core->CurrentScore + core->TotalScore : core->CurrentScore);
 }
 
 void FeatureGameSceneChangeEffect::ShowEndScore(double chip, int32_t type) {

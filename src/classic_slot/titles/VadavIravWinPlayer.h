@@ -21,10 +21,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+class Effect;
 class PayTableParameter;
 namespace platform {
 class AudioClip;
+class SceneObject;
 class Text;
+class Transform;
 }  // namespace platform
 
 // One clock: its faces run from the highest count to the lowest; the face of a count c is
@@ -75,9 +78,13 @@ class VadavIravWinPlayer : public platform::Component {
     std::shared_ptr<const PayTableParameter> _PayTableParameter;
     int32_t _selectIndex = 0;
     int32_t _winPrizeCount = 0;
-    std::string _boxAnimationName;
-    float _jackAppearWait = 0, _boxAnimationWait = 0, _getPrizeWait = 0, _stealWait = 0;
+    std::string _boxAnimationName;  // the picked item's opening state; empty: no opening
+    float _jackAppearWait = 0, _boxAnimationWait = 0;
     std::shared_ptr<platform::AudioClip> _boxOpenAudio;
+    std::string _firstJackAnimationName;     // the character appearing on the picked item
+    std::string _jackStealingAnimationName;  // the character stealing, before each prize and the exit
+    std::string _finishJackAnimationName;    // played at the end; empty: none
+    float _getPrizeWait = 0;
     std::vector<AudioWithRank> _audioWithRanks;
     std::vector<platform::Ref<platform::SceneObject>> _canSelecteItems;
     std::vector<platform::Ref<VadavIravTimerController>> _clocks;
@@ -85,6 +92,7 @@ class VadavIravWinPlayer : public platform::Component {
     Event<> _OnPlay;
     Event<std::shared_ptr<platform::AudioClip>> _audioClipEvent;
     SlotsResponseEvent _OnStop;
+    platform::Ref<platform::Transform> _effectRoot;  // run time: the picked item's first child
     std::vector<platform::Ref<platform::SceneObject>> _selectedItems;
 
     int32_t SelectIndex() const { return _selectIndex; }
@@ -98,8 +106,16 @@ class VadavIravWinPlayer : public platform::Component {
     static const VadavIravItemIdentity* PrizeIdentity(const std::vector<VadavIravItemIdentity>& identities,
                                                       double prize, double bet, int64_t lines);
 
+    // the longest the sequence waits for one of its effects to stop (then logged, and it goes on)
+    static constexpr float kVadavIravEffectWaitLimit = 8.0f;
+
   private:
     platform::Routine Sequence(std::shared_ptr<SlotsResponse> response);
     void PlayRankAudio(SymbolRank rank);
+    // The effect `name` from the pool at zero offset under `parent`, played; `stopped` turns true when it
+    // stops (at once when there is none).
+    Effect* PlayEffectUnder(const std::string& name, platform::Transform* parent, std::shared_ptr<bool> stopped);
+    // Waits until the effect stopped, then returns it to the pool.
+    platform::Routine WaitAndDespawn(platform::Ref<Effect> effect, std::shared_ptr<bool> stopped, std::string what);
     platform::Coroutine _Coroutine;
 };

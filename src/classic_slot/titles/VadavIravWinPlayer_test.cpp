@@ -9,9 +9,17 @@
 
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/core/SlotsMachineParameter.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/EffectState.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "scenes/PoolTemplates.h"
 #include "slot/core/GameProxy.h"
 
 namespace {
@@ -37,7 +45,6 @@ class VadavIravPickTest : public platform::testing::EngineFixture {
             std::make_shared<PayTableParameter>(lines, std::vector<PayPrize>{}, std::vector<PayPrize>{},
                                                 std::vector<AllOfAKindPrize>{}, std::vector<MixedKindPrize>{});
         player->_getPrizeWait = 0.2f;
-        player->_stealWait = 0.1f;
         player->_OnWinPrize.AddListener([this](double v) {
             paid.push_back(v);
             faces.push_back(clocks[static_cast<size_t>(player->SelectIndex() - 1)]->ShownFace());
@@ -79,6 +86,82 @@ TEST_F(VadavIravPickTest, ThePickedClockStartsAtTwiceTheRoundsAndLosesTwoFacesAR
     EXPECT_EQ(faces, (std::vector<int32_t>{12, 14, 16, 18}));
     EXPECT_FALSE(clocks[0]->sceneObject()->activeSelf());
     EXPECT_EQ(player->SelectIndex(), 0);
+}
+
+// The character and the prizes are effects on the picked item: the items not opened show the others' look,
+// the character appears and the box opens, each round's stealing and prize effect play out under the
+// item's first child before the next, the exit's too, and the farewell follows.
+TEST_F(VadavIravPickTest, TheCharacterAndThePrizesPlayTheirEffectsOnThePickedItem) {
+    ASSERT_NO_FATAL_FAILURE(Build(kPickRows));
+    RegisterEffectStateBehaviours();
+    auto effectController = platform::AnimatorController::FromJsonText(R"({"name": "E", "layers": [{"name": "B",
+        "defaultState": "Play", "states": [
+        {"name": "Play", "length": 0.3, "behaviours": [{"type": "EffectState"}],
+         "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Rest", "length": 0.1, "loop": true}]}]})");
+    auto itemController = platform::AnimatorController::FromJsonText(R"({"name": "I", "layers": [{"name": "B",
+        "defaultState": "Idle", "states": [{"name": "Idle", "loop": true}, {"name": "Other", "loop": true},
+        {"name": "Open", "loop": true}]}]})");
+    auto* pool = platform::SceneObject::Create("EffectPool");
+    pool->AddComponent<EffectPool>();
+    for (const char* name : {"Appear", "Steal", "Finish", "Prize", "Exit"})
+        scenes::AddPoolTemplate(pool->transform(), name, [effectController](platform::SceneObject& root) {
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(effectController);
+            root.AddComponent<AnimationEffect>();
+        });
+    std::vector<platform::SceneObject*> items;
+    for (int k = 0; k < 3; ++k) {
+        auto* item = platform::SceneObject::Create("Item" + std::to_string(k));
+        item->AddComponent<platform::Animator>()->setRuntimeAnimatorController(itemController);
+        item->CreateChild("Root");
+        player->_canSelecteItems.emplace_back(item);
+        items.push_back(item);
+    }
+    player->_boxAnimationName = "Open";
+    player->_firstJackAnimationName = "Appear";
+    player->_jackStealingAnimationName = "Steal";
+    player->_finishJackAnimationName = "Finish";
+    player->_itemIdentity.resize(2);
+    player->_itemIdentity[0]._ItemEffectName = "Prize";
+    player->_itemIdentity[1]._Rank = SymbolRank::Exit;
+    player->_itemIdentity[1]._ItemEffectName = "Exit";
+    Step();
+    platform::Transform* root = items[1]->transform()->GetChild(0);
+    auto shownUnder = [](platform::Transform* at, const std::string& name) {
+        for (int c = 0; c < at->childCount(); ++c)
+            if (at->GetChild(c)->sceneObject()->name() == name + "(Clone)" &&
+                at->GetChild(c)->sceneObject()->activeSelf())
+                return true;
+        return false;
+    };
+    std::vector<bool> prizeShown;
+    std::vector<double> paidAt;
+    player->_OnWinPrize.AddListener([&](double) {
+        prizeShown.push_back(shownUnder(root, "Prize") && !shownUnder(root, "Steal"));
+        paidAt.push_back(platform::Time::time());
+    });
+    bool appeared = false;
+    player->SelectIndex(2);
+    player->Play(std::make_shared<SlotsResponse>());
+    for (int f = 0; f < 60 && stops == 0; ++f) {
+        appeared = appeared || shownUnder(items[1]->transform(), "Appear");
+        Advance(0.05);
+    }
+    Advance(10);
+    EXPECT_EQ(stops, 1);
+    EXPECT_TRUE(appeared);
+    for (size_t k : {0u, 2u})
+        EXPECT_TRUE(items[k]->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Other")) << k;
+    EXPECT_TRUE(items[1]->GetComponent<platform::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_EQ(prizeShown, std::vector<bool>(4, true));
+    // each round waits for its stealing (0.3 s) and its prize's end (0.3 s, past the 0.2 s pause)
+    ASSERT_EQ(paidAt.size(), 4u);
+    for (size_t i = 1; i < paidAt.size(); ++i) EXPECT_NEAR(paidAt[i] - paidAt[i - 1], 0.6, 0.11);
+    EXPECT_EQ(player->_effectRoot.get(), root);
+    // the farewell was played on the item and went its way; the others were returned
+    EXPECT_FALSE(shownUnder(root, "Steal"));
+    EXPECT_FALSE(shownUnder(root, "Prize"));
+    EXPECT_TRUE(shownUnder(root, "Finish"));
 }
 
 TEST_F(VadavIravPickTest, AClockFaceStaysInsideItsListAndAPickWithoutChoiceTakesOneOfTheThree) {

@@ -139,6 +139,17 @@ void WheelSpinPlayer::Play(std::shared_ptr<WheelResponse> response) {
     _Coroutine = StartCoroutine(SpinRoutine(std::move(response)));
 }
 
+void WheelSpinPlayer::PlayHint(Symbol& symbol) {
+    if (EffectPool::IsExist()) {
+        EffectPool* pool = EffectPool::Instance();
+        Effect* effect = _EffectRoot ? pool->GetEffect(symbol.HintEffectName(), symbol.transform(), _EffectRoot.get())
+                                     : pool->GetEffect(symbol.HintEffectName(), platform::Vector3{},
+                                                       platform::Quaternion::identity(), symbol.transform());
+        if (effect) effect->Play();
+    }
+    _OnHint.Invoke();
+}
+
 platform::Routine WheelSpinPlayer::SpinRoutine(std::shared_ptr<WheelResponse> response) {
     _OnStart.Invoke();
     SlotsMachine* machine = SlotsMachine::Instance();
@@ -153,7 +164,7 @@ platform::Routine WheelSpinPlayer::SpinRoutine(std::shared_ptr<WheelResponse> re
         reel->OnSpinStop().AddListener([self, reelRef] {
             if (!self || !reelRef) return;
             for (Symbol* symbol : reelRef->GetWindowSymbols())
-                if (symbol && !symbol->HintEffectName().empty()) self->_OnHint.Invoke();
+                if (symbol && !symbol->HintEffectName().empty()) self->PlayHint(*symbol);
         });
         reel->StartSpin();
         if (_StartSpinDuration > 0) co_await platform::WaitForSeconds{_StartSpinDuration};

@@ -20,6 +20,7 @@
 #include "platform/core/Routine.h"
 
 class Effect;
+class Symbol;
 namespace platform {
 class AudioClip;
 class SceneObject;
@@ -77,6 +78,7 @@ class WheelSlotsMachine : public SlotsMachine {
 
 class WheelSpinPlayer : public platform::Component {
   public:
+    platform::Ref<platform::Transform> _EffectRoot;  // the hint effects' parent; unset: each its symbol's
     float _StartSpinDuration = 0, _StopSpinDuration = 0, _LoopDuration = 0, _FinalDuration = 0;
     Event<> _OnHint, _OnStart;
     WheelResponseEvent _OnStop, _OnPass;
@@ -86,6 +88,8 @@ class WheelSpinPlayer : public platform::Component {
     void Play();
 
   private:
+    // The hint effect of a stopped reel's symbol, played.
+    void PlayHint(Symbol& symbol);
     platform::Routine SpinRoutine(std::shared_ptr<WheelResponse> response);
     platform::Routine StopRoutine(std::shared_ptr<WheelResponse> response);
     platform::Coroutine _Coroutine;

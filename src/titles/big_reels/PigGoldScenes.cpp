@@ -11,8 +11,11 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JpInfoProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -49,6 +52,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/TitleAmounts.h"
+#include "titles/big_reels/BigReelAnimators.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
 #include "titles/big_reels/deraradido/DerarAdido.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -220,6 +224,44 @@ void DeduzuREJackpots(const scenes::SlotTitleScene& title, DeduzuRE_JackpotProxy
     }
 }
 
+// The character's clips carry the events of its receiver: on the idle loops the money shows by the pile's
+// level and stands at its pose, each feature's clip plays its sound, and the money is hidden while the
+// character jumps or rolls.
+std::shared_ptr<platform::RuntimeAnimatorController> DeduzuRECharacterClips(
+    const std::shared_ptr<platform::RuntimeAnimatorController>& base) {
+    const auto* controller = base ? base->controller() : nullptr;
+    if (!controller || controller->layers().empty()) return base;
+    struct Added {
+        const char* state;
+        std::vector<std::pair<float, const char*>> events;  // time as a share of the clip, function
+    };
+    const Added added[] = {
+        {"VaruzUrudo_Character_Look_Animation", {{0.0f, "CheckStatus"}, {0.0f, "CheckUpStatus"}}},
+        {"VaruzUrudo_Character_Bath_Animation", {{0.0f, "CheckStatus"}, {0.0f, "CheckUpStatus"}}},
+        {"VaruzUrudo_Character_Hammer_Animation", {{0.0f, "PlayAudio"}}},
+        {"VaruzUrudo_Character_Sing_Animation", {{0.0f, "PlayAudio"}}},
+        {"VaruzUrudo_Character_PlayCoin_Animation", {{0.0f, "PlayAudio"}}},
+        {"VaruzUrudo_Character_Spray_Animation", {{0.0f, "PlayAudio"}}},
+        {"VaruzUrudo_Character_Jump_Animation",
+         {{0.0f, "PlayAudio"}, {0.0f, "RollAndJumpCloseAlpha"}, {0.9f, "RollAndJumpOpenAlpha"}}},
+        {"VaruzUrudo_Character_Roll_Animation",
+         {{0.0f, "PlayAudio"}, {0.0f, "RollAndJumpCloseAlpha"}, {0.9f, "RollAndJumpOpenAlpha"}}},
+    };
+    auto clips = std::make_shared<platform::AnimatorOverrideController>(base);
+    for (const Added& a : added)
+        for (const auto& state : controller->layers()[0].states) {
+            if (state.name != a.state) continue;
+            const platform::AnimationClip* clip = base->ResolveClip(state.clipIndex);
+            if (!clip) break;
+            auto copy = std::make_shared<platform::AnimationClip>(clip->name(), clip->length(), clip->isLooping(),
+                                                                  clip->events());
+            for (const auto& [share, function] : a.events) copy->AddEvent({share * clip->length(), function, {}});
+            clips->SetOverride(clip->name(), copy);
+            break;
+        }
+    return clips;
+}
+
 void DeduzuREShowTemplate(const scenes::SlotTitleScene& title) {
     if (!title.effectPool) return;
     auto controller = scenes::LoadTitleAnimator(title, "DeduzuRE_Show");
@@ -327,13 +369,37 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
     platform::SceneObject* figure = PigGoldRect(*title.canvas, "DeduzuRE_Character", {180, 130}, {-520, -285});
     PigGoldPicture(*figure, "DeduzuRE_Character", {180, 130});
     platform::Animator* characterAnimator = PigGoldAnimator(*figure, title, "DeduzuRE_Character");
+    characterAnimator->setRuntimeAnimatorController(
+        DeduzuRECharacterClips(characterAnimator->runtimeAnimatorController()));
     auto* pig = figure->AddComponent<DeduzuRE_PigPlayer>();
     auto* events = figure->AddComponent<DeduzuRE_EventInstruction>();
-    platform::SceneObject* money = PigGoldRect(*figure, "Money", {140, 40}, {0, -40});
+    // the money's poses by level (CheckUpStatus) are taken from a place a little above the character's foot
+    platform::SceneObject* moneyPlace = PigGoldRect(*figure, "MoneyPlace", {140, 40}, {0, 24});
+    platform::SceneObject* money = PigGoldRect(*moneyPlace, "Money", {140, 40}, {0, -64});
     events->_characterMoney = PigGoldPicture(*money, "DeduzuRE_Money", {140, 40});
     events->_animator = characterAnimator;
     pig->_characterAnimator = characterAnimator;
     pig->_moneyAnimator = PigGoldAnimator(*money, title, "DeduzuRE_Money");
+    // the shine over the pile: a coin's "Get" lights it, and its end asks the character to put it out
+    platform::SceneObject* shine = PigGoldRect(*figure, "Shine", {140, 40}, {0, -40});
+    PigGoldPicture(*shine, "DeduzuRE_Shine", {140, 40});
+    pig->_shineAnimator = AddBigReelTimedState(*shine, {"DeduzuRE_Shine", "Get", "Shine_Get", 0.4f, "GetCoinFinish"},
+                                               [p = platform::Ref<DeduzuRE_PigPlayer>(pig)] {
+                                                   if (p) p->GetCoinFinish();
+                                               });
+    // each animation's sound, played by the character's clips
+    pig->AudioPlayers = {{DeduzuRE_Status::Hammer, platform::AudioClip::Create("DeduzuRE_Hammer", 0.4f)},
+                         {DeduzuRE_Status::Sing, platform::AudioClip::Create("DeduzuRE_Sing", 0.8f)},
+                         {DeduzuRE_Status::Play, platform::AudioClip::Create("DeduzuRE_PlayCoin", 0.5f)},
+                         {DeduzuRE_Status::Spray, platform::AudioClip::Create("DeduzuRE_Spray", 0.6f)},
+                         {DeduzuRE_Status::Jump, platform::AudioClip::Create("DeduzuRE_Jump", 0.6f)},
+                         {DeduzuRE_Status::Roll, platform::AudioClip::Create("DeduzuRE_Roll", 0.6f)}};
+    auto* voice = figure->AddComponent<platform::AudioSource>();
+    pig->_OnAudio.AddPersistentListener(voice,
+                                        [](platform::AudioSource& s, const std::shared_ptr<platform::AudioClip>& clip) {
+                                            if (clip) s.PlayOneShot(clip);
+                                        });
+    events->OnAudio.AddPersistentListener(pig, &DeduzuRE_PigPlayer::PlayAudio);
     pig->_interval = 2;
     pig->_lookProportion = 70;
     pig->_bathProportion = 30;
@@ -590,11 +656,11 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
                               platform::Sprite::Create(g.value("dark", ""), kPigGoldCell, kPigGoldCell),
                               platform::Sprite::Create(g.value("roll", ""), kPigGoldCell, kPigGoldCell),
                               g.value("hitEffect", ""), g.value("winEffect", "")};
-                const std::string name = r.value("name", "");
-                platform::SceneObject* normal = PigGoldRect(*payTable, name, {80, 80});
-                rec.Normal = PigGoldPicture(*normal, "Symbol_DeduzuRE_" + name, {80, 80});
-                platform::SceneObject* gold = PigGoldRect(*payTable, "Gold" + name, {80, 80});
-                rec.Gold = PigGoldPicture(*gold, "Symbol_DeduzuRE_Gold" + name, {80, 80});
+                // the symbol's pictures on the pay pages, named after its rank: SetRankSprite finds them
+                const std::string name = SymbolRankName(rec.rank);
+                PigGoldPicture(*PigGoldRect(*payTable, name, {80, 80}), "Symbol_DeduzuRE_" + name, {80, 80});
+                PigGoldPicture(*PigGoldRect(*payTable, "Gold" + name, {80, 80}), "Symbol_DeduzuRE_Gold" + name,
+                               {80, 80});
                 ranks->VaruzUrudoRankTexture.push_back(std::move(rec));
             }
     ranks->SetRankSprite();

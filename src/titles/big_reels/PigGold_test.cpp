@@ -238,6 +238,59 @@ TEST_F(PigGoldTest, TheSubBetLevelTurnsSymbolsGoldAndOpensJackpots) {
     EXPECT_EQ(winOf(SlotModule_SymbolRank::King), "Gold");
 }
 
+// The records take the pay pages' pictures of their symbol from the objects named after its rank, hidden
+// ones too, and its looks from the machine's identity.
+TEST_F(PigGoldTest, ThePreparationFindsThePicturesNamedAfterTheRank) {
+    DeduzuRE_RankChangeTexture* ranks = nullptr;
+    platform::Image *seven = nullptr, *goldSeven = nullptr;
+    BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+        ranks = s.CreateObject("Ranks")->AddComponent<DeduzuRE_RankChangeTexture>();
+        platform::SceneObject* pages = s.CreateObject("Pages");
+        seven = platform::SceneObject::Create("Seven", pages->transform())->AddComponent<platform::Image>();
+        goldSeven = platform::SceneObject::Create("GoldSeven", pages->transform())->AddComponent<platform::Image>();
+        pages->SetActive(false);
+    });
+    ranks->slotsMachineParameter = parameter;
+    DeduzuRERankTexture seventh, none;
+    seventh.rank = SlotModule_SymbolRank::Seven;
+    none.rank = SlotModule_SymbolRank::King;  // no picture of that name
+    ranks->VaruzUrudoRankTexture = {seventh, none};
+    ranks->SetRankSprite();
+    EXPECT_EQ(ranks->VaruzUrudoRankTexture[0].Normal.get(), seven);
+    EXPECT_EQ(ranks->VaruzUrudoRankTexture[0].Gold.get(), goldSeven);
+    EXPECT_FALSE(ranks->VaruzUrudoRankTexture[1].Normal);
+    EXPECT_FALSE(ranks->VaruzUrudoRankTexture[1].Gold);
+    for (const auto& id : parameter->SymbolIdentities())
+        if (id.Rank() == SlotModule_SymbolRank::Seven)
+            EXPECT_EQ(ranks->VaruzUrudoRankTexture[0].original.winEffect, id.WinEffectName());
+}
+
+// Starting while the main game is in its feature-game state, the bank's state machine takes the level it
+// holds again; otherwise the start leaves it alone.
+TEST_F(PigGoldTest, TheBankStartingInAFeatureGameShowsItsLevelAgain) {
+    GameProxy* game = nullptr;
+    BuildSlot([&](platform::Scene& s, SlotsMachine*) {
+        game = GameProxy::IsExist() ? GameProxy::Instance() : s.CreateObject("GameProxy")->AddComponent<GameProxy>();
+    });
+    auto response = std::make_shared<SlotModule_SlotsResponse>();
+    game->SlotModule_Response(response);
+    for (const bool feature : {true, false}) {
+        SCOPED_TRACE(feature);
+        response->IsInFeatureGamePlayerState = feature;
+        auto* o = platform::SceneObject::Create(feature ? "FeatureBank" : "MainBank");
+        auto* a = o->AddComponent<platform::Animator>();
+        a->setRuntimeAnimatorController(platform::AnimatorController::FromJson(
+            {{"name", "Bank"},
+             {"parameters", {{{"name", "Status"}, {"type", "Int"}, {"default", 0}}}},
+             {"layers", {{{"name", "Base"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}}}}}}}}));
+        auto* bank = o->AddComponent<DeduzuRE_PigBankAniPlayer>();
+        bank->_acterAni = a;
+        bank->_Status = 3;  // the level held, its state machine fresh
+        Step();
+        EXPECT_EQ(a->GetInteger("Status"), feature ? 3 : 0);
+    }
+}
+
 TEST_F(PigGoldTest, ASubBetLevelPastTheTableChangesNoLineCount) {
     DeduzuRE_RandEngineCustomize* customize = nullptr;
     BuildSlot([&](platform::Scene& s, SlotsMachine*) { customize = s.CreateObject("C")->AddComponent<DeduzuRE_RandEngineCustomize>(); });

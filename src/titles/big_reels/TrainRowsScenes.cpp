@@ -11,6 +11,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/SkeletonRenderer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -45,6 +47,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/win/WinPlayer.h"
 #include "titles/TitleAmounts.h"
+#include "titles/big_reels/BigReelAnimators.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -63,6 +66,10 @@ using BonusResponse = std::shared_ptr<SlotModule::SlotModule_BonusResponse>;
 constexpr float kTrainRowsCell = 130.0f;
 constexpr int32_t kTrainRowsBonusFeature = 2;
 constexpr float kTrainRowsToFreeSeconds = 0.5f;  // the free games' scene change after the win
+constexpr float kRevedoZididShotSeconds = 0.35f;   // a coin's flight into the counter
+constexpr float kRevedoZididListenSeconds = 0.8f;  // the listen effect over the last reel
+constexpr float kVerureStrikeSeconds = 0.45f;      // the thunder's strike before the struck reels show
+constexpr float kVerureRankSeconds = 0.5f;         // the block rank's rise
 
 platform::SceneObject* TrainRowsNode(const scenes::SlotTitleScene& title, const std::string& name,
                                      platform::Vector2 at = {0, 0}) {
@@ -152,6 +159,11 @@ void RevedoZididCoinLayer(const scenes::SlotTitleScene& title, RevedoZidid_GetCo
         platform::SceneObject* shot = layer->CreateChild("CoinShot" + std::to_string(i));
         platform::EnsureRectTransform(*shot)->setAnchoredPosition({0, 300});
         shot->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("RevedoZidid_CoinShot", 40, 40));
+        // the coin's flight, played each time the shot is shown; its end lets the coin's value be added
+        AddBigReelTimedState(*shot, {"RevedoZidid_CoinShot", "", "Shot", kRevedoZididShotSeconds, "CoinShotAniEnd"},
+                             [player = platform::Ref<RevedoZidid_GetCoinPlayer>(&coins)] {
+                                 if (player) player->CoinShotAniEnd();
+                             });
         shot->SetActive(false);
         coins.CoinShot.push_back(shot);
     }
@@ -326,6 +338,12 @@ void BuildRevedoZidid(platform::Scene& scene) {
         platform::SceneObject* listenEffect = TrainRowsNode(title, "RevedoZididListen", TrainRowsCellAt(13, 3));
         listenEffect->AddComponent<platform::Image>()->setSprite(
             platform::Sprite::Create("RevedoZidid_Listen", 130, 390));
+        // the listen effect plays as it is shown; its end stops the listening reel
+        AddBigReelTimedState(*listenEffect,
+                             {"RevedoZidid_Listen", "", "Listen", kRevedoZididListenSeconds, "ReelListenAniIsEnd"},
+                             [l = platform::Ref<RevedoZidid_ReelListen>(listen)] {
+                                 if (l) l->ReelListenAniIsEnd();
+                             });
         listenEffect->SetActive(false);
         listen->_ListenObject = listenEffect;
         listen->TrainRank = {SlotModule::SlotModule_SymbolRank::Lucky};
@@ -601,9 +619,23 @@ void BuildRevedoZididBonus(platform::Scene& scene) {
         platform::EnsureRectTransform(*slot)->setAnchoredPosition({0, -60.0f * static_cast<float>(k)});
         queue->Root.push_back(slot->transform());
     }
+    // the heads, pooled, each in its train's colour: it waits in its slot until "Play" lights it
     const char* const colours[] = {"Black", "Green", "Blue", "Red", "Gold"};
-    for (int32_t c = 1; c <= 5; ++c)
-        queue->TrainHeadType.push_back({static_cast<TRAIN_STATE>(c), std::string(colours[c - 1]) + "Head"});
+    const auto lit = BigReelTimedStateController({"RevedoZidid_QueueHead", "Play", "Light", 0.3f, "", "", true});
+    for (int32_t c = 1; c <= 5; ++c) {
+        const std::string name = std::string("RevedoZidid_") + colours[c - 1] + "Head";
+        queue->TrainHeadType.push_back({static_cast<TRAIN_STATE>(c), name});
+        if (title.effectPool)
+            scenes::AddPoolTemplate(title.effectPool->transform(), name, [name, lit](platform::SceneObject& o) {
+                // low enough to stay under the count of trains left above the queue
+                platform::EnsureRectTransform(o)->setSizeDelta({120, 28});
+                o.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create(name, 120, 28));
+                o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(lit);
+                o.AddComponent<AnimationEffect>();
+            });
+    }
+    // the queue moves on as a train leaves
+    queue->QueueAni = AddBigReelTimedState(*slots, {"RevedoZidid_Queue", "Play", "Move", 0.4f, ""}, {});
     platform::SceneObject* glow = slots->CreateChild("Glow");
     platform::EnsureRectTransform(*glow);
     glow->SetActive(false);
@@ -760,6 +792,37 @@ void DareZuduzaPassTaps(platform::SceneObject& root) {
     root.AddComponent<platform::CanvasGroup>()->setBlocksRaycasts(false);
 }
 
+constexpr float kDareZuduzaExpendSeconds = 0.6f;  // the window's growing (or shrinking) to a level
+constexpr float kDareZuduzaOutSeconds = 0.5f;     // a free game's row cover leaving
+
+// The window's expansion: it rests at its level; "StateIndex" set to another level plays that level's
+// expansion, which begins and ends the animation effect beside it.
+std::shared_ptr<platform::AnimatorController> DareZuduzaExpendController() {
+    using Json = platform::Json;
+    Json states = Json::array();
+    for (int32_t level = 0; level <= kDareZuduzaLevels; ++level) {
+        Json rest = {{"name", "Level" + std::to_string(level)}, {"length", 1}, {"loop", true}};
+        Json transitions = Json::array();
+        for (int32_t to = 0; to <= kDareZuduzaLevels; ++to)
+            if (to != level)
+                transitions.push_back(
+                    {{"to", "Expend" + std::to_string(to)},
+                     {"conditions", {{{"parameter", "StateIndex"}, {"mode", "Equals"}, {"threshold", to}}}}});
+        rest["transitions"] = transitions;
+        states.push_back(rest);
+        states.push_back(
+            {{"name", "Expend" + std::to_string(level)},
+             {"length", kDareZuduzaExpendSeconds},
+             {"events",
+              {{{"time", 0}, {"function", "Begin"}}, {{"time", kDareZuduzaExpendSeconds}, {"function", "End"}}}},
+             {"transitions", {{{"to", "Level" + std::to_string(level)}, {"hasExitTime", true}, {"exitTime", 1}}}}});
+    }
+    const Json controller = {{"name", "DareZuduza_Expend"},
+                             {"parameters", {{{"name", "StateIndex"}, {"type", "Int"}, {"default", 0}}}},
+                             {"layers", {{{"name", "Base Layer"}, {"defaultState", "Level0"}, {"states", states}}}}};
+    return platform::AnimatorController::FromJsonText(controller.dump());
+}
+
 // LockData of the 5 x 6 window: entry k (opening at level k + 1) holds row 2 - k's cells, reel-major.
 std::vector<DareZuduzaRowController::LockSymbbol> DareZuduzaLockRows() {
     std::vector<DareZuduzaRowController::LockSymbbol> rows;
@@ -835,6 +898,9 @@ void BuildDareZuduza(platform::Scene& scene) {
             if (lock && rowRef) lock->SetActive(!rowRef->IsOpenRow(cell));
     };
     auto* expend = window->AddComponent<DareZuduzaExpendReel>();
+    expend->_ExpendAnimator = window->AddComponent<platform::Animator>();
+    expend->_ExpendAnimator->setRuntimeAnimatorController(DareZuduzaExpendController());
+    window->AddComponent<AnimationEffect>();
     levels->_OnStart.AddPersistentListener(expend, [showLocks](DareZuduzaExpendReel& e, int32_t level) {
         showLocks();
         e.PlayExtendAni(level);
@@ -902,7 +968,14 @@ void BuildDareZuduzaFree(platform::Scene& scene) {
         at->setAnchoredPosition({0, DareZuduzaCellAt(2 * kDareZuduzaRows + row).y});
         at->setSizeDelta({DareZuduzaCellSize().x * kDareZuduzaColumns, DareZuduzaCellSize().y});
         cover->AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DareZuduza_Lock", 470, 80));
-        expend->_ArrExpendAnimator.push_back(cover);
+        // its leaving, its sound, and gone at the leaving's end
+        platform::Animator* animator =
+            AddBigReelTimedState(*cover, {"DareZuduza_Row", "out", "Out", kDareZuduzaOutSeconds, "End", "Begin"}, {});
+        auto* effect = cover->AddComponent<AnimationEffect>();
+        effect->OnStop().AddPersistentListener(cover, [](platform::SceneObject& o) { o.SetActive(false); });
+        auto* audio = cover->AddComponent<platform::AudioSource>();
+        audio->setClip(platform::AudioClip::Create("DareZuduza_RowOpen", kDareZuduzaOutSeconds));
+        expend->_ArrExpendAnimator.push_back({animator, audio});
     }
     levels->_OnStart.AddPersistentListener(
         expend, [](DareZuduzaFreeGameExpendReel& e, int32_t level) { e.PlayExtendAni(level); });
@@ -970,6 +1043,15 @@ void BuildVerure(platform::Scene& scene) {
         thunder->_winMultiTextFormats.push_back(plate("WinMulti" + std::to_string(cell), -24));
     }
     thunder->_effectName = "Verure_Multi";
+    // the strike over the window: the struck reels show at its end
+    platform::SceneObject* strike = TrainRowsNode(title, "VerureThunderStrike");
+    platform::Animator* strikeAnimator =
+        AddBigReelTimedState(*strike, {"Verure_Thunder", "Play", "Strike", kVerureStrikeSeconds, "EndWait"},
+                             [t = platform::Ref<Verure_ThunderPlayer>(thunder)] {
+                                 if (t) t->EndWait();
+                             });
+    thunder->_OnPlay.AddPersistentListener(strikeAnimator,
+                                           [](platform::Animator& a, const Response&) { a.SetTrigger("Play"); });
     thunder->_effectRoot = TrainRowsNode(title, "VerureMultiEffects")->transform();
 
     // the dragon beside the window
@@ -986,6 +1068,13 @@ void BuildVerure(platform::Scene& scene) {
     block->_OnRank.AddPersistentListener(rank, [](platform::Text& t, int32_t r) {
         if (r >= 0) t.setText(std::to_string(r));
     });
+    // a risen rank plays its rise; the pay follows its end
+    platform::Animator* rise =
+        AddBigReelTimedState(*rank->sceneObject(), {"Verure_BlockRank", "Play", "Rise", kVerureRankSeconds, "EndWait"},
+                             [b = platform::Ref<Verure_BlockRankPlayer>(block)] {
+                                 if (b) b->EndWait();
+                             });
+    block->_OnPlay.AddPersistentListener(rise, [](platform::Animator& a, const Response&) { a.SetTrigger("Play"); });
     auto* collect = players->AddComponent<Verure_Collect>();
     collect->_typeAndCounts = {{1, 1}, {2, 3}};
     block->_OnStop.AddPersistentListener(collect, [](Verure_Collect& c, const Response&) { c.AddCollectCount(1); });

@@ -3,25 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "foundation/state/PlayerProxy.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
+#include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/LayoutGroup.h"
-#include "scenes/PoolTemplates.h"
 #include "platform/data/JsonText.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
+#include "scenes/PoolTemplates.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/LocalRandEngine.h"
 #include "slot/core/PayTable.h"
 #include "slot/core/RandEngineProxy.h"
-#include "platform/ui/Text.h"
-#include "slot/core/GameProxy.h"
 #include "slot/present/PresentTestSupport.h"
+#include "titles/big_reels/BigReelAnimators.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididFlow.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
-#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/revedozidid/RevedoZididRandEngine.h"
+#include "titles/big_reels/revedozidid/RevedoZididReels.h"
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 namespace {
@@ -139,6 +143,12 @@ TEST_F(TrainRowsTest, CoinsAreShotByKindAndAValueCoinShowsItsTextAgain) {
                                   platform::SceneObject::Create("Jp" + std::to_string(jp), coin->transform())});
         for (auto& b : badges->Jp) b.Object->SetActive(false);
         coins->ScoreJP.push_back(badges);
+        // each shot's flight ends by its animation
+        auto* shot = platform::SceneObject::Create("Shot" + std::to_string(i));
+        big_reels::AddBigReelTimedState(*shot, {"Shot", "", "Shot", 0.2f, "CoinShotAniEnd"},
+                                        [coins] { coins->CoinShotAniEnd(); });
+        shot->SetActive(false);
+        coins->CoinShot.push_back(shot);
     }
     coins->NeedGetScore = {1, 3};
     std::vector<double> added;
@@ -455,6 +465,9 @@ TEST_F(TrainRowsTest, BlockRankPlaysOnlyWhenItRises) {
     block->Play(TrainRowsResult({}));
     block->Play(TrainRowsResult({{"rank", 4}}));
     Advance(1);
+    EXPECT_EQ(played, 0);  // the rise's animation has not ended
+    block->EndWait();
+    Advance(0.1);
     EXPECT_EQ(ranks, (std::vector<int32_t>{3, -1, 4}));
     EXPECT_EQ(passed, 2);
     EXPECT_EQ(played, 1);
@@ -486,6 +499,9 @@ TEST_F(TrainRowsTest, ThunderStrikesTheReelsAboveOneAndSkipsCellsPastTheTexts) {
     const int32_t row = static_cast<int32_t>(SlotModule::Scheme::Wild_Row);
     thunder->Play(TrainRowsResult({{"wild_multi", Json{{1, 1, 1}, {2, 1, 3}, {1, 4, 1}}}}, {0, 0, 0, row, row, row, 0, 0, 0}));
     Advance(1);
+    EXPECT_EQ(stops, 0);  // the strike's animation has not ended
+    thunder->EndWait();
+    Advance(0.1);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(thunder->_thunders[0]->activeSelf());
     EXPECT_TRUE(thunder->_thunders[1]->activeSelf());
@@ -729,16 +745,28 @@ namespace {
 
 TEST_F(TrainRowsTest, FreeGameRowsOpenOnlyThoseStillShownAndAReconnectTotalIsSixtyFourBit) {
     auto* rows = Add<DareZuduzaFreeGameExpendReel>();
-    for (int i = 0; i < 3; ++i) rows->_ArrExpendAnimator.push_back(platform::SceneObject::Create("Row" + std::to_string(i)));
-    rows->_ArrExpendAnimator[0]->SetActive(false);
+    // each row's cover leaves by its "out" animation, with its sound, and is gone at the animation's end
+    std::vector<platform::SceneObject*> covers;
+    for (int i = 0; i < 3; ++i) {
+        auto* cover = platform::SceneObject::Create("Row" + std::to_string(i));
+        auto* animator = big_reels::AddBigReelTimedState(*cover, {"Row", "out", "Out", 0.3f, "End", "Begin"}, {});
+        cover->AddComponent<AnimationEffect>()->OnStop().AddListener([cover] { cover->SetActive(false); });
+        rows->_ArrExpendAnimator.push_back({animator, cover->AddComponent<platform::AudioSource>()});
+        covers.push_back(cover);
+    }
+    covers[0]->SetActive(false);
     int ends = 0;
     rows->_OnExtendEnd.AddListener([&] { ++ends; });
     rows->PlayExtendAni(3);
-    Advance(0.35);
-    EXPECT_FALSE(rows->_ArrExpendAnimator[1]->activeSelf());
-    EXPECT_TRUE(rows->_ArrExpendAnimator[2]->activeSelf());
-    Advance(0.35);
-    EXPECT_FALSE(rows->_ArrExpendAnimator[2]->activeSelf());
+    Advance(0.2);
+    EXPECT_TRUE(covers[1]->activeSelf());  // its leaving still plays
+    EXPECT_TRUE(rows->_ArrExpendAnimator[1]._ExpendAnimator->GetCurrentAnimatorStateInfo(0).IsName("Out"));
+    EXPECT_TRUE(rows->_ArrExpendAnimator[2]._ExpendAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Advance(0.2);
+    EXPECT_FALSE(covers[1]->activeSelf());
+    EXPECT_TRUE(covers[2]->activeSelf());
+    Advance(0.4);
+    EXPECT_FALSE(covers[2]->activeSelf());
     EXPECT_EQ(ends, 1);
     rows->PlayExtendAni(0);
     EXPECT_EQ(ends, 2);

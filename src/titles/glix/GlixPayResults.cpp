@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
 #include "platform/audio/AudioSource.h"
@@ -90,7 +91,10 @@ Effect* GlixPayResultPlayer::SpawnOn(int32_t cell, bool skipEffect) {
     const std::string& name = skipEffect ? symbol->SkipEffectName() : symbol->WinEffectName();
     if (name.empty()) return nullptr;
     Effect* e = SlotModule::SchemeSteps::SpawnAt(name, symbol, _effectRoot.get());
-    if (e) _running.push_back(e);
+    if (!e) return nullptr;
+    _running.push_back(e);
+    // the win and skip effects play at the player's speed
+    if (auto* animated = e->GetComponent<AnimationEffect>()) animated->setBoost(_speed);
     return e;
 }
 
@@ -244,16 +248,34 @@ platform::Routine GlixPayResultPlayer::AllLinesShow() {
     co_await GlixBoundedWait([finished] { return *finished; }, kGlixWaitLimit, "the all-lines show");
 }
 
+namespace {
+
+// Ends every playing animation effect under `root` (at once, when `now`: a start still delayed goes).
+void GlixEndEffectsUnder(platform::SceneObject* root, bool now) {
+    if (!root) return;
+    for (AnimationEffect* effect : root->GetComponentsInChildren<AnimationEffect>()) {
+        if (now) effect->setDelaySecend(0);
+        effect->End();
+    }
+}
+
+}  // namespace
+
 void GlixPayResultPlayer::StopAllEffect() {
     if (_skipAnimation) return;
     _skipAnimation = true;
-    std::vector<platform::Ref<Effect>> running;
-    running.swap(_running);
-    for (auto& e : running)
-        if (e) {
-            e->setDelaySecend(0);
-            e->Stop();
-        }
+    GlixEndEffectsUnder(_chipPoolFrame.get(), false);
+    if (_effectRoot) {
+        GlixEndEffectsUnder(_effectRoot->sceneObject(), true);
+    } else {
+        // without an effect root each effect stands on its symbol: the player's own are ended
+        for (auto& e : _running)
+            if (auto* animated = e ? e->GetComponent<AnimationEffect>() : nullptr) {
+                animated->setDelaySecend(0);
+                animated->End();
+            }
+    }
+    _running.clear();
 }
 
 // ---- GlixPayResultSpecialPlayer ----
@@ -274,7 +296,6 @@ platform::Routine GlixPayResultSpecialPlayer::PlayRoutine(SlotModule_SymbolRank 
         if (entry == table->end() || !root) continue;
         if (Effect* e = SlotModule::SchemeSteps::SpawnAt(entry->Effect, root, root)) {
             any = true;
-            _running.push_back(e);
             e->OnStop().AddListener(this, [finished] { *finished = true; });
             SlotModule::SchemeSteps::PlayEffect(e, 0, 0);
         }
@@ -287,10 +308,8 @@ platform::Routine GlixPayResultSpecialPlayer::PlayRoutine(SlotModule_SymbolRank 
 
 void GlixPayResultSpecialPlayer::DespawnEffect() {
     if (_audioSource) _audioSource->Stop();
-    std::vector<platform::Ref<Effect>> running;
-    running.swap(_running);
-    for (auto& e : running)
-        if (e) e->Stop();
+    for (const auto& root : {_leftRoot, _rightRoot})
+        if (root) GlixEndEffectsUnder(root->sceneObject(), false);
 }
 
 // ---- the kind checks ----

@@ -122,7 +122,6 @@ class GlixPayResultSpecialPlayer : public platform::Component {
 
   private:
     platform::Routine PlayRoutine(SlotModule::SlotModule_SymbolRank rank);
-    std::vector<platform::Ref<Effect>> _running;
 };
 
 namespace SlotModule {

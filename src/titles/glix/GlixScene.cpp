@@ -79,6 +79,8 @@ void BuildGlixSlot(platform::Scene& scene) {
     if (platform::Transform* win = title.canvas->transform()->Find("ControlPanel/Win"))
         lines->chipPoolFrame(win->sceneObject());
     lines->_groupShowTime = 1.0f;
+    // the win and skip effects play faster than the hit effects elsewhere
+    lines->_speed = 1.5f;
 
     // the presented rank's sound, beside the window
     auto* source = title.canvas->CreateChild("GlixAudio")->AddComponent<platform::AudioSource>();

@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/testing/EngineFixture.h"
 #include "titles/glix/GlixPayResults.h"
 
@@ -83,6 +85,42 @@ TEST_F(GlixPayResultsScene, TheRankChoiceDropsTheWildExceptForKindOneAndMixesDra
         EXPECT_NE(chosen.back(), Rank::WildAll);
     }
     platform::Object::DestroyImmediate(o);
+}
+
+// The skip ends the playing effects (their end, not a freeze): those of the chip-pool frame, and those under
+// the effect root at once (a delayed start goes); the special player's despawn ends those of both sides.
+TEST_F(GlixPayResultsScene, TheSkipAndTheDespawnEndTheirEffects) {
+    auto playing = [](platform::SceneObject& parent, const char* name, float delay) {
+        auto* effect = parent.CreateChild(name)->AddComponent<AnimationEffect>();
+        effect->setDelaySecend(delay);
+        effect->Begin();
+        return effect;
+    };
+    auto* players = platform::SceneObject::Create("Players");
+    auto* lines = players->AddComponent<GlixPayResultPlayer>();
+    auto* frame = platform::SceneObject::Create("ChipPool");
+    auto* root = platform::SceneObject::Create("EffectRoot");
+    lines->chipPoolFrame(frame);
+    lines->_effectRoot = root->transform();
+    AnimationEffect* chips = playing(*frame, "Chips", 0);
+    AnimationEffect* win = playing(*root, "Win", 2.0f);
+    auto* special = players->AddComponent<GlixPayResultSpecialPlayer>();
+    auto* left = platform::SceneObject::Create("Left");
+    auto* right = platform::SceneObject::Create("Right");
+    special->_leftRoot = left->transform();
+    special->_rightRoot = right->transform();
+    AnimationEffect* shotLeft = playing(*left, "Shot", 0);
+    AnimationEffect* shotRight = playing(*right, "Shot", 0);
+    Step();
+    lines->SkipAnimation(false);
+    lines->StopAllEffect();
+    EXPECT_TRUE(lines->SkipAnimation());
+    EXPECT_EQ(chips->Status(), EffectStatus::Stop);
+    EXPECT_EQ(win->Status(), EffectStatus::Stop);
+    EXPECT_FLOAT_EQ(win->DelaySecend(), 0);
+    special->DespawnEffect();
+    EXPECT_EQ(shotLeft->Status(), EffectStatus::Stop);
+    EXPECT_EQ(shotRight->Status(), EffectStatus::Stop);
 }
 
 TEST(GlixPayResults, TheHighestReachedBigWinMultipleIsPicked) {

@@ -20,8 +20,10 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "slot/present/hud/ButtonSwitcher.h"
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/score/HighScoreEffect.h"
+#include "slot/present/score/ScorePlayer.h"
 #include "titles/TitleAmounts.h"
 #include "titles/keno/KenoShowExtra.h"
 
@@ -409,10 +411,18 @@ void BuildKenoShowExtra(platform::Scene& scene) {
     startButton->onClick().AddListener(start);
     autoSpiner->_OnOpenAutoSpinerEvent.AddListener(autoSpiner, start);
     platform::Ref<KenoShowExtraAutoSpiner> autoRef = autoSpiner;
-    yellow->_OnStopEvent.AddPersistentListener(
-        autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
-    yellow->_OnPassEvent.AddPersistentListener(
-        autoSpiner, [](KenoShowExtraAutoSpiner& a, const KenoShowExtraSpinData&) { a.CallNextSpin(); });
+    // the draws of auto play are the board's: when a draw's show has ended, with its win counted (the
+    // machine's spin is over and its counts are those of auto play), the spin button takes its plain state
+    // again, so that the machine's own auto spin, which the counts would wake, never spins without the
+    // picks; then the next draw follows
+    if (title.score && title.spinButton)
+        if (auto* switcher = title.spinButton->GetComponent<ButtonSwitcher>()) {
+            title.score->AutoNext.MutePersistentListeners();
+            title.score->AutoNext.AddListener(switcher, [s = platform::Ref<ButtonSwitcher>(switcher), autoRef] {
+                if (s) s->State(ButtonSwitcher::kSpin);
+                if (autoRef && autoRef->IsAuto()) autoRef->CallNextSpin();
+            });
+        }
     KenoSceneButton(canvas, "KenoAutoButton", "Auto", {470, -60})->onClick().AddListener([autoRef] {
         if (!autoRef) return;
         if (autoRef->IsAuto())

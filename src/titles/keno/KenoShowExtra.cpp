@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "slot/core/DllSlotMachineBackend.h"
+#include "slot/core/GameProxy.h"
 #include "slot/core/SlotsMachine.h"
 
 namespace {
@@ -95,7 +96,8 @@ KenoShowExtraSpinData KenoShowExtraProxy::ParseSpinData(const platform::Json& sp
     return data;
 }
 
-std::vector<int32_t> KenoShowExtraProxy::ParseHackerText(const std::string& text, int32_t length) {
+std::vector<int32_t> KenoShowExtraProxy::ParseHackerText(const std::string& text, int32_t length,
+                                                         const std::string& error) {
     std::vector<int32_t> out;
     if (!text.empty()) {
         std::stringstream in(text);
@@ -110,7 +112,7 @@ std::vector<int32_t> KenoShowExtraProxy::ParseHackerText(const std::string& text
             }
             while (used < part.size() && part[used] == ' ') ++used;
             if (used == 0 || used != part.size()) {
-                Debug::LogError("[KenoShowExtraProxy] the forced draw \"" + text + "\" is not a list of numbers");
+                Debug::LogError(error);
                 return {};
             }
             out.push_back(value);
@@ -121,11 +123,17 @@ std::vector<int32_t> KenoShowExtraProxy::ParseHackerText(const std::string& text
 }
 
 void KenoShowExtraProxy::WhiteBallHackerTool(const std::string& text) {
-    whiteBallHackerStr = ParseHackerText(text, HackerWhiteCount);
+    whiteBallHackerStr = ParseHackerText(text, HackerWhiteCount, "輸入WhiteBallHackerTool錯誤!");
 }
 
 void KenoShowExtraProxy::YellowBallHackerTool(const std::string& text) {
-    yellowBallHackerStr = ParseHackerText(text, HackerYellowCount);
+    yellowBallHackerStr = ParseHackerText(text, HackerYellowCount, "輸入YellowBallHackerTool錯誤!");
+}
+
+void KenoShowExtraProxy::Start() {
+    // no forced draw until the developer tools give one
+    whiteBallHackerStr.insert(whiteBallHackerStr.end(), static_cast<size_t>(std::max(0, HackerWhiteCount)), 0);
+    yellowBallHackerStr.insert(yellowBallHackerStr.end(), static_cast<size_t>(std::max(0, HackerYellowCount)), 0);
 }
 
 bool KenoShowExtraProxy::Prepare(bool server) {
@@ -183,29 +191,46 @@ void KenoShowExtraProxy::AddSlotResponeScore(const std::shared_ptr<SlotModule::S
 
 // ---- KenoShowExtraAutoSpiner ----
 
+namespace {
+
+void KenoShowExtraAutoCounts(int32_t count) {
+    if (!GameProxy::IsExist()) return;
+    GameProxy::Instance()->AutoCurrentCount(count);
+    GameProxy::Instance()->AutoTotalCount(count);
+}
+
+}  // namespace
+
+void KenoShowExtraAutoSpiner::Start() {
+    CloseAutoSpiner();
+}
+
+bool KenoShowExtraAutoSpiner::IsAuto() const {
+    return GameProxy::IsExist() && GameProxy::Instance()->AutoCurrentCount() > 0;
+}
+
 void KenoShowExtraAutoSpiner::OpenAutoSpiner() {
-    AutoCount = kKenoShowExtraAutoCount;
-    AutoRemainCount = kKenoShowExtraAutoCount;
+    KenoShowExtraAutoCounts(kKenoShowExtraAutoCount);
     _CloseAutoPlayButtonEvent.Invoke(true);
     _OnOpenAutoSpinerEvent.Invoke();
 }
 
 void KenoShowExtraAutoSpiner::CloseAutoSpiner() {
-    AutoCount = 0;
-    AutoRemainCount = 0;
+    KenoShowExtraAutoCounts(0);
+    // a draw waiting to start goes with the auto play
     StopCoroutine(_routine);
     _CloseAutoPlayButtonEvent.Invoke(false);
     _OnCloseAutoSpinerEvent.Invoke();
 }
 
 void KenoShowExtraAutoSpiner::CallNextSpin() {
-    if (!IsAuto() || _routine.isRunning()) return;
+    if (_routine.isRunning()) return;
     _routine = StartCoroutine(NextRoutine());
 }
 
 platform::Routine KenoShowExtraAutoSpiner::NextRoutine() {
     if (NextDuration > 0) co_await platform::WaitForSeconds{NextDuration};
-    if (IsAuto()) _OnOpenAutoSpinerEvent.Invoke();
+    _OnOpenAutoSpinerEvent.Invoke();
 }
 
 // ---- the board ----

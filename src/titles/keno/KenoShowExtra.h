@@ -80,7 +80,12 @@ class KenoShowExtraProxy : public MonoSingleton<KenoShowExtraProxy> {
     // the first "script" entry of "transmit"; an empty record when any level is missing
     static KenoShowExtraSpinData ParseSpinData(const platform::Json& spinData);
     // comma-separated numbers filled with zeros to `length`; empty (and logged) when one does not parse
-    static std::vector<int32_t> ParseHackerText(const std::string& text, int32_t length);
+    // `error` is logged when an entry of the list does not parse
+    static std::vector<int32_t> ParseHackerText(const std::string& text, int32_t length, const std::string& error);
+
+  protected:
+    // the developer lists start as zeros: no forced draw
+    void Start() override;
 
   private:
     bool Prepare(bool server);
@@ -93,13 +98,16 @@ class KenoShowExtraAutoSpiner : public platform::Component {
     Event<> _OnCloseAutoSpinerEvent;
     BoolEvent _CloseAutoPlayButtonEvent;
     float NextDuration = 1.0f;
-    int32_t AutoCount = 0;        // the auto counts of the draw's auto play
-    int32_t AutoRemainCount = 0;
 
+    // the machine's auto counts: endless while on
     void OpenAutoSpiner();
     void CloseAutoSpiner();
+    // the next draw after NextDuration (the scene calls it while auto play is on)
     void CallNextSpin();
-    bool IsAuto() const { return AutoCount > 0; }
+    bool IsAuto() const;
+
+  protected:
+    void Start() override;
 
   private:
     platform::Routine NextRoutine();

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/data/Json.h"
 #include "platform/testing/EngineFixture.h"
+#include "slot/core/GameProxy.h"
 #include "titles/keno/KenoShowExtra.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(KenoShowExtraRules, DeveloperTextsFillToTheirLengthAndUnparsableOnesForceNo
         size_t size;
     };
     for (const Case& c : std::vector<Case>{{"1,2,3", {1, 2, 3}, 20}, {"", {}, 20}, {"1,x", {}, 0}, {"7, 8", {7, 8}, 20}, {"4,,5", {}, 0}}) {
-        const auto list = KenoShowExtraProxy::ParseHackerText(c.text, 20);
+        const auto list = KenoShowExtraProxy::ParseHackerText(c.text, 20, "bad list");
         ASSERT_EQ(list.size(), c.size) << c.text;
         EXPECT_TRUE(std::equal(c.head.begin(), c.head.end(), list.begin())) << c.text;
     }
@@ -168,12 +169,20 @@ TEST_F(KenoShowExtraSceneTest, ARollWhoseBallsNeverLandEndsAfterItsLimitWithTheW
 }
 
 TEST_F(KenoShowExtraSceneTest, AutoPlayDrawsAgainAfterItsPauseUntilClosed) {
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    game->AutoCurrentCount(5);
     auto* autoSpiner = proxy->sceneObject()->AddComponent<KenoShowExtraAutoSpiner>();
+    Advance(0.02);
+    // it starts closed: the machine's counts are cleared
+    EXPECT_EQ(game->AutoCurrentCount(), 0);
+    EXPECT_FALSE(autoSpiner->IsAuto());
     int draws = 0;
     autoSpiner->_OnOpenAutoSpinerEvent.AddListener([&] { ++draws; });
     autoSpiner->OpenAutoSpiner();
-    EXPECT_EQ(autoSpiner->AutoCount, 2147483647);
-    EXPECT_EQ(autoSpiner->AutoRemainCount, 2147483647);
+    // the machine's auto counts, endless, so that its wins skip as in any auto play
+    EXPECT_EQ(game->AutoCurrentCount(), 2147483647);
+    EXPECT_EQ(game->AutoTotalCount(), 2147483647);
+    EXPECT_TRUE(autoSpiner->IsAuto());
     EXPECT_EQ(draws, 1);
     autoSpiner->CallNextSpin();
     Advance(0.9);
@@ -182,8 +191,25 @@ TEST_F(KenoShowExtraSceneTest, AutoPlayDrawsAgainAfterItsPauseUntilClosed) {
     EXPECT_EQ(draws, 2);
     autoSpiner->CallNextSpin();
     autoSpiner->CloseAutoSpiner();
+    EXPECT_EQ(game->AutoCurrentCount(), 0);
+    EXPECT_EQ(game->AutoTotalCount(), 0);
     Advance(1.5);
     EXPECT_EQ(draws, 2);
+}
+
+// The developer lists start as zeros (no forced draw); a text that does not parse empties its list with
+// its own error.
+TEST_F(KenoShowExtraSceneTest, DeveloperListsStartAsZerosAndABadTextNamesItsTool) {
+    Advance(0.02);
+    EXPECT_EQ(proxy->whiteBallHackerStr, std::vector<int32_t>(20, 0));
+    EXPECT_EQ(proxy->yellowBallHackerStr, std::vector<int32_t>(10, 0));
+    proxy->WhiteBallHackerTool("1,x");
+    proxy->YellowBallHackerTool("y");
+    EXPECT_TRUE(proxy->whiteBallHackerStr.empty());
+    EXPECT_TRUE(proxy->yellowBallHackerStr.empty());
+    const auto& logged = errors();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "輸入WhiteBallHackerTool錯誤!"), logged.end());
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "輸入YellowBallHackerTool錯誤!"), logged.end());
 }
 
 TEST(KenoShowExtraRules, ANumberBeyondItsFieldIsSkippedOrReadAsMissing) {

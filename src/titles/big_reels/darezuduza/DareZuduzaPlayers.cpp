@@ -4,6 +4,9 @@
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "slot/core/GameProxy.h"
@@ -243,15 +246,36 @@ platform::Routine DareZuduzaReconnect::AfterAlert(int32_t cur, int32_t next, int
 
 // ---- DareZuduzaExpendReel ----
 
-void DareZuduzaExpendReel::PlayExtendAni(int32_t playAniIndex) {
-    StateIndex = playAniIndex;
-    StartCoroutine(Extend());
+namespace {
+
+// The animation effect on a state machine's object: the expansion it plays ends it.
+platform::Ref<AnimationEffect> DareZuduzaEffectOf(const platform::Ref<platform::Animator>& animator) {
+    return animator ? animator->GetComponent<AnimationEffect>() : nullptr;
 }
 
-platform::Routine DareZuduzaExpendReel::Extend() {
+bool DareZuduzaStopped(const platform::Ref<AnimationEffect>& effect) {
+    return !effect || effect->Status() == EffectStatus::Stop;
+}
+
+}  // namespace
+
+void DareZuduzaExpendReel::Start() {
+    if (!_ExpendAnimator) Debug::LogError("_ExpendAnimator is null ");
+}
+
+void DareZuduzaExpendReel::PlayExtendAni(int32_t PlayAniIndex) {
+    StartCoroutine(Extend(PlayAniIndex));
+}
+
+platform::Routine DareZuduzaExpendReel::Extend(int32_t index) {
     _OnExtendStart.Invoke();
-    if (_ExpendSeconds > 0) co_await platform::WaitForSeconds{_ExpendSeconds};
+    const platform::Ref<AnimationEffect> effect = DareZuduzaEffectOf(_ExpendAnimator);
+    if (_ExpendAnimator) _ExpendAnimator->SetInteger("StateIndex", index);
+    co_await SlotModule::SchemeBoundedWait([effect] { return DareZuduzaStopped(effect); }, "DareZuduzaExpendReel",
+                                           "the expansion's end");
     _OnExtendEnd.Invoke();
+    // playing again, so that the next expansion is waited for until its own end
+    if (effect) effect->Begin();
 }
 
 // ---- DareZuduzaFreeGameScatterAni ----
@@ -301,17 +325,22 @@ void DareZuduzaFreeGameExpendReel::PlayExtendAni(int32_t count) {
 platform::Routine DareZuduzaFreeGameExpendReel::Extend(int32_t count) {
     _OnExtendStart.Invoke();
     for (int32_t i = 0; i < count && static_cast<size_t>(i) < _ArrExpendAnimator.size(); ++i) {
-        platform::Ref<platform::SceneObject> row = _ArrExpendAnimator[static_cast<size_t>(i)];
-        if (!row || !row->activeSelf()) continue;
-        if (_ExpendSeconds > 0) co_await platform::WaitForSeconds{_ExpendSeconds};
-        if (row) row->SetActive(false);
+        const ExpendReelData row = _ArrExpendAnimator[static_cast<size_t>(i)];
+        if (!row._ExpendAnimator || !row._ExpendAnimator->sceneObject()->activeSelf()) continue;
+        const platform::Ref<AnimationEffect> effect = DareZuduzaEffectOf(row._ExpendAnimator);
+        row._ExpendAnimator->SetTrigger("out");
+        if (row._ExpendAudio) row._ExpendAudio->Play();
+        co_await SlotModule::SchemeBoundedWait([effect] { return DareZuduzaStopped(effect); },
+                                               "DareZuduzaFreeGameExpendReel", "a row's opening");
     }
     _OnExtendEnd.Invoke();
 }
 
 void DareZuduzaFreeGameExpendReel::ReconnectAniPlay(int32_t, int32_t next) {
     for (int32_t i = 0; i < next && static_cast<size_t>(i) < _ArrExpendAnimator.size(); ++i)
-        if (auto& row = _ArrExpendAnimator[static_cast<size_t>(i)]; row && row->activeSelf()) row->SetActive(false);
+        if (const auto& row = _ArrExpendAnimator[static_cast<size_t>(i)]._ExpendAnimator;
+            row && row->sceneObject()->activeSelf())
+            row->sceneObject()->SetActive(false);
 }
 
 // ---- DareZuduzaPlayHint, DareZuduzaCheckListenReel, DareZuduzaSetMiniFgScore ----

@@ -27,6 +27,8 @@
 #include "slot/flow/spin/ReelListenPlayer.h"
 
 namespace platform {
+class Animator;
+class AudioSource;
 class SceneObject;
 class Transform;
 }  // namespace platform
@@ -127,15 +129,17 @@ class DareZuduzaReconnect : public platform::Component {
 };
 
 // The main game's expansion: its start, the animation of the level (its "StateIndex"), its end.
+// The main game's expansion: the window's state machine plays the level's expansion (its int "StateIndex"),
+// whose animation effect ends with it.
 class DareZuduzaExpendReel : public platform::Component {
   public:
     Event<> _OnExtendStart, _OnExtendEnd;
-    float _ExpendSeconds = 0.4f;  // the expansion's length
-    int32_t StateIndex = 0;
-    void PlayExtendAni(int32_t playAniIndex);
+    platform::Ref<platform::Animator> _ExpendAnimator;  // with an animation effect on its object
+    void Start() override;
+    void PlayExtendAni(int32_t PlayAniIndex);
 
   private:
-    platform::Routine Extend();
+    platform::Routine Extend(int32_t index);
 };
 
 // The free game's level step: the same as the main game's, ending with _OnStop.
@@ -155,10 +159,14 @@ class DareZuduzaFreeGameScatterAni : public platform::Component {
 };
 
 // The free game's rows: the first `count` still shown play their opening in turn.
+// The free game's expansion: each row's cover plays "out" with its sound, one after another.
 class DareZuduzaFreeGameExpendReel : public platform::Component {
   public:
-    std::vector<platform::Ref<platform::SceneObject>> _ArrExpendAnimator;  // a row's cover each
-    float _ExpendSeconds = 0.3f;                                          // one row's opening
+    struct ExpendReelData {
+        platform::Ref<platform::Animator> _ExpendAnimator;  // a row's cover, with an animation effect
+        platform::Ref<platform::AudioSource> _ExpendAudio;
+    };
+    std::vector<ExpendReelData> _ArrExpendAnimator;
     Event<> _OnExtendStart, _OnExtendEnd;
     void Start() override;
     void PlayExtendAni(int32_t count);

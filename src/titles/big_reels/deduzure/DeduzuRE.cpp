@@ -16,6 +16,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -380,6 +381,8 @@ DeduzuRE_EventInstruction::DeduzuRE_EventInstruction() {
     RegisterMessage("CheckUpStatus", [this] { CheckUpStatus(); });
     RegisterMessage("SprayCoin", [this] { SprayCoin(); });
     RegisterMessage("PlayAudio", [this] { PlayAudio(); });
+    RegisterMessage("RollAndJumpCloseAlpha", [this] { RollAndJumpCloseAlpha(); });
+    RegisterMessage("RollAndJumpOpenAlpha", [this] { RollAndJumpOpenAlpha(); });
 }
 
 void DeduzuRE_EventInstruction::IdleRandonm() {
@@ -612,6 +615,11 @@ void DeduzuRE_PigBankGamePlayer::CanvasOrder(bool check) {
 
 void DeduzuRE_PigBankAniPlayer::Start() {
     if (!_canvas && _acterRootAni) _canvas = _acterRootAni->GetComponent<platform::Canvas>();
+    // back from a feature game, the bank shows its level again
+    if (GameProxy::IsExist())
+        if (const auto& response = GameProxy::Instance()->SlotModule_Response();
+            response && response->IsInFeatureGamePlayerState && _acterAni)
+            _acterAni->SetInteger("Status", _Status);
 }
 
 void DeduzuRE_PigBankAniPlayer::CanvasOrder(bool check) {
@@ -1537,14 +1545,42 @@ void DeduzuRE_RankChangeTexture::HackerOpen(bool check) {
 #endif
 }
 
+namespace {
+
+// The picture of the first object of the scene named `name`, hidden ones included; null when none.
+platform::Image* DeduzuRENamedPicture(platform::SceneObject& object, const std::string& name) {
+    if (object.name() == name)
+        if (auto* image = object.GetComponent<platform::Image>()) return image;
+    platform::Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (platform::Image* found = DeduzuRENamedPicture(*t->GetChild(i)->sceneObject(), name)) return found;
+    return nullptr;
+}
+
+platform::Image* DeduzuRESceneNamedPicture(const platform::SceneObject& from, const std::string& name) {
+    if (platform::Scene* scene = from.scene())
+        for (platform::SceneObject* root : scene->GetRootGameObjects())
+            if (platform::Image* found = root ? DeduzuRENamedPicture(*root, name) : nullptr) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 void DeduzuRE_RankChangeTexture::SetRankSprite() {
-    if (VaruzUrudoRankTexture.empty() || !slotsMachineParameter) return;
-    for (auto& rec : VaruzUrudoRankTexture)
-        for (const auto& id : slotsMachineParameter->SymbolIdentities())
-            if (id.Rank() == rec.rank) {
-                rec.original = {id.Sprite(), id.BlackSprite(), id.RollSprite(), id.HitEffectName(), id.WinEffectName()};
-                break;
-            }
+    if (VaruzUrudoRankTexture.empty()) return;
+    for (auto& rec : VaruzUrudoRankTexture) {
+        if (slotsMachineParameter)
+            for (const auto& id : slotsMachineParameter->SymbolIdentities())
+                if (id.Rank() == rec.rank) {
+                    rec.original = {id.Sprite(), id.BlackSprite(), id.RollSprite(), id.HitEffectName(),
+                                    id.WinEffectName()};
+                    break;
+                }
+        // the pictures of the symbol on the pay pages: the one named after the rank, and its gold one
+        const std::string name = SymbolRankName(rec.rank);
+        rec.Normal = DeduzuRESceneNamedPicture(*sceneObject(), name);
+        rec.Gold = DeduzuRESceneNamedPicture(*sceneObject(), "Gold" + name);
+    }
 }
 
 bool DeduzuRE_RandEngineCustomize::SetMaxLineNum() {

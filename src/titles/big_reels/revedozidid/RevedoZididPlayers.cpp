@@ -10,6 +10,7 @@
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/PrefabPool.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/core/SceneObject.h"
@@ -477,10 +478,6 @@ platform::Routine RevedoZidid_GetCoinPlayer::_Play(CoinShotShowData data, Respon
         if (i < CoinShot.size() && CoinShot[i]) CoinShot[i]->SetActive(true);
         if (ShotInHightLightDelay > 0) co_await platform::WaitForSeconds{ShotInHightLightDelay};
         SocreHightLight.Invoke();
-        if (ShotSeconds > 0) {
-            co_await platform::WaitForSeconds{ShotSeconds};
-            IsCoinShotAniEnd = true;
-        }
         co_await SlotModule::SchemeBoundedWait([this] { return IsCoinShotAniEnd; }, "RevedoZidid_GetCoinPlayer",
                                                "the coin shot's end");
         if (i < CoinShot.size() && CoinShot[i]) CoinShot[i]->SetActive(false);
@@ -521,7 +518,7 @@ void RevedoZidid_SetTrainHead::QueueTrainAni() {
 }
 
 platform::Routine RevedoZidid_SetTrainHead::PlayGlow() {
-    OnQueue.Invoke();
+    if (QueueAni) QueueAni->SetTrigger("Play");
     if (TrainHeadEffect.empty()) co_return;
     if (DelayOpenGlow > 0) co_await platform::WaitForSeconds{DelayOpenGlow};
     if (Glow) Glow->SetActive(true);
@@ -530,14 +527,13 @@ platform::Routine RevedoZidid_SetTrainHead::PlayGlow() {
 
 void RevedoZidid_SetTrainHead::SetTrainHeadLight() {
     if (TrainHeadEffect.empty()) return;
-    platform::Ref<platform::SceneObject> head = TrainHeadEffect.front();
+    const platform::Ref<Effect> head = TrainHeadEffect.front();
     TrainHeadEffect.pop_front();
+    const TRAIN_STATE colour = headColours_.empty() ? TRAIN_STATE::BLACK : headColours_.front();
+    if (!headColours_.empty()) headColours_.pop_front();
     if (!head) return;
-    head->SetActive(true);
-    if (auto* text = head->GetComponent<platform::Text>()) text->setText(text->text() + " *");
-    OnLight.Invoke(
-        static_cast<int32_t>(lit_.size() < TrainState.size() ? TrainState[lit_.size()] : TRAIN_STATE::BLACK));
-    if (lit_.size() < TrainState.size()) lit_.push_back(TrainState[lit_.size()]);
+    if (auto* animator = head->GetComponent<platform::Animator>()) animator->SetTrigger("Play");
+    OnLight.Invoke(static_cast<int32_t>(colour));
 }
 
 void RevedoZidid_SetTrainHead::Reconnect(const platform::Json& lastroll) {
@@ -550,19 +546,23 @@ void RevedoZidid_SetTrainHead::Reconnect(const platform::Json& lastroll) {
 void RevedoZidid_SetTrainHead::CreateTrainHead() {
     size_t slot = 0;
     for (TRAIN_STATE s : TrainState) {
-        auto type =
-            std::find_if(TrainHeadType.begin(), TrainHeadType.end(), [s](const auto& t) { return t.first == s; });
+        auto type = std::find_if(TrainHeadType.begin(), TrainHeadType.end(),
+                                 [s](const TrainType& t) { return t.bouns_type == s; });
         if (type == TrainHeadType.end()) continue;
         if (slot >= Root.size() || !Root[slot]) {
             Debug::LogError("RevedoZidid_SetTrainHead: more waiting trains than slots; the rest is skipped");
             break;
         }
-        platform::SceneObject* head = Root[slot]->sceneObject()->CreateChild(type->second);
-        platform::EnsureRectTransform(*head);
-        auto* name = head->AddComponent<platform::Text>();
-        name->setText(type->second);
-        name->setColor(platform::Color::FromBytes(235, 235, 240));  // light on the dark screen
+        if (!EffectPool::IsExist()) {
+            Debug::LogError("RevedoZidid_SetTrainHead: no effect pool for " + type->BonusEffectName);
+            return;
+        }
+        platform::Transform* root = Root[slot].get();
+        Effect* head = EffectPool::Instance()->GetEffect(type->BonusEffectName, root, root);
+        if (!head) continue;  // a template the pool lacks takes no slot
         TrainHeadEffect.push_back(head);
+        headColours_.push_back(s);
+        head->Play();
         ++slot;
     }
 }

@@ -26,7 +26,9 @@
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
 
+class Effect;
 namespace platform {
+class Animator;
 class HorizontalLayoutGroup;
 class SceneObject;
 class Text;
@@ -237,7 +239,6 @@ class RevedoZidid_GetCoinPlayer : public platform::Component {
     bool IsBeforeCoinShotAniEnd = false;
     bool IsCoinShotAniEnd = false;
     float CoinShowDelayTime = 0, CoinShowEndDelayTime = 0, ShotInHightLightDelay = 0;
-    float ShotSeconds = 0.2f;  // the shot's own flight when no animation reports its end
     DoubleEvent AddScore;
     Event<> OnPlayCoinAni, SocreHightLight, KSoceSize;
     SlotModule::SlotModule_SlotsResponseEvent OnBeforeOneShotAni, OnEnd;
@@ -257,17 +258,23 @@ class RevedoZidid_GetCoinPlayer : public platform::Component {
     platform::Routine _Play(CoinShotShowData data, Response response);
 };
 
+// One train colour of a scene table: the effect-pool template that shows that train.
+struct TrainType {
+    TRAIN_STATE bouns_type = TRAIN_STATE::BLACK;
+    std::string BonusEffectName;
+};
+
 class RevedoZidid_SetTrainHead : public platform::Component {
   public:
-    std::vector<std::pair<TRAIN_STATE, std::string>> TrainHeadType;  // colour -> head template name
-    std::vector<platform::Ref<platform::Transform>> Root;            // the queue's slots
+    std::vector<TrainType> TrainHeadType;                  // the head template of each colour
+    std::vector<platform::Ref<platform::Transform>> Root;  // the queue's slots, slot 0 first
+    platform::Ref<platform::Animator> QueueAni;            // moves the queue ("Play")
     platform::Ref<platform::SceneObject> Glow;
     float DelayOpenGlow = 0;
     bool IsInit = true;
     std::vector<TRAIN_STATE> TrainState;
-    std::deque<platform::Ref<platform::SceneObject>> TrainHeadEffect;
-    Event<> OnQueue;   // the queue moves on
-    IntEvent OnLight;  // a head is lit (its colour)
+    std::deque<platform::Ref<Effect>> TrainHeadEffect;  // the spawned heads not yet lit
+    IntEvent OnLight;                                   // a head is lit (its colour)
 
     void SetTrain();
     void QueueTrainAni();
@@ -279,7 +286,7 @@ class RevedoZidid_SetTrainHead : public platform::Component {
     void CreateTrainHead();
     void SetTrainHeadLight();
     platform::Routine PlayGlow();
-    std::vector<TRAIN_STATE> lit_;
+    std::deque<TRAIN_STATE> headColours_;  // the colour of each head of TrainHeadEffect
 };
 
 class RevedoZidid_SetTrainTime : public platform::Component {

@@ -136,10 +136,6 @@ platform::Routine RevedoZidid_ReelListen::PlayListen(Response response, bool has
     _ReelListenPlay.Invoke(ListenCount);
     for (SlotsMachineOutFrame* out : SpinPlayer::OutFrames(SlotsMachine::Instance()))
         out->ReelListenUp(ListenCount, ReelMulti);
-    if (_ListenSeconds > 0) {
-        co_await platform::WaitForSeconds{_ListenSeconds};
-        IsReelListenStop = true;
-    }
     bool held = false;
     co_await SlotBoundedWait([this] { return IsReelListenStop; }, _MaxWaitSeconds, &held);
     if (!held) Debug::LogError("RevedoZidid_ReelListen: the listen's end did not come in time; the reel stops");

@@ -66,7 +66,6 @@ class RevedoZidid_ReelListen : public ReelListenPlayer {
     int32_t ListenCount = 4;
     SlotModule::SlotModule_SymbolRank Rank = SlotModule::SlotModule_SymbolRank::ScatterA;
     platform::Ref<platform::SceneObject> _ListenObject;
-    float _ListenSeconds = 1.0f;  // the listen effect's length when no animation event ends it
     Event<> OnReelStopGetCoin;
     IntEvent OnReelStop;
     std::vector<SlotModule::SlotModule_SymbolRank> TrainRank;

@@ -12,6 +12,7 @@
 #include "slot/flow/SlotFlowTestSupport.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/big_reels/BigReelAnimators.h"
 
 namespace {
 
@@ -38,7 +39,12 @@ TEST_F(RevedoZididReelListenTest, TheListenedReelAndItsOutOfFrameReelSpeedUpForT
     spin->_LoopDuration = 0.1f;
     listen->ListenCount = 4;
     listen->ReelMulti = 1.5f;
-    listen->_ListenSeconds = 0.5f;
+    // the listen effect's own end stops the listening reel
+    platform::SceneObject* effect = platform::SceneObject::Create("Listen");
+    big_reels::AddBigReelTimedState(*effect, {"Listen", "", "Listen", 0.5f, "ReelListenAniIsEnd"},
+                                    [listen] { listen->ReelListenAniIsEnd(); });
+    effect->SetActive(false);
+    listen->_ListenObject = effect;
     frame->InitialReelSpeed = 4;
     for (auto* reel : outReels) reel->_Animator->SetFloat("Boost", 4);
     bool listening = false, stopped = false;

@@ -64,10 +64,6 @@ platform::Routine Verure_ThunderPlayer::_Play(Response response) {
     std::vector<bool> struck;
     for (const auto& reel : multi)
         struck.push_back(std::any_of(reel.begin(), reel.end(), [](int32_t v) { return v > 1; }));
-    if (_ThunderSeconds > 0) {
-        co_await platform::WaitForSeconds{_ThunderSeconds};
-        _wait = false;
-    }
     co_await SlotModule::SchemeBoundedWait([this] { return !_wait; }, "Verure_ThunderPlayer", "the thunder's end");
     for (size_t i = 0; i < _thunders.size(); ++i)
         if (_thunders[i]) _thunders[i]->SetActive(i < struck.size() && struck[i]);
@@ -236,10 +232,6 @@ void Verure_BlockRankPlayer::Play(Response response) {
 platform::Routine Verure_BlockRankPlayer::_Play(Response response) {
     _wait = true;
     _OnPlay.Invoke(response);
-    if (_RankSeconds > 0) {
-        co_await platform::WaitForSeconds{_RankSeconds};
-        _wait = false;
-    }
     co_await SlotModule::SchemeBoundedWait([this] { return !_wait; }, "Verure_BlockRankPlayer", "the rank's end");
     _OnStop.Invoke(response);
 }

@@ -35,7 +35,6 @@ class Verure_ThunderPlayer : public platform::Component {
     std::vector<platform::Ref<platform::Text>> _multiTextFormats, _winMultiTextFormats;
     std::vector<platform::Ref<platform::SceneObject>> _thunders;
     std::string _effectName;
-    float _ThunderSeconds = 0.3f;  // the thunder's own animation when no animation event ends the wait
     SlotModule::SlotModule_SlotsResponseEvent _OnPlay, _OnStop, _OnPass;
     bool _wait = false;
 
@@ -79,7 +78,6 @@ class Verure_BlockRankPlayer : public platform::Component {
   public:
     using Response = std::shared_ptr<SlotModule::SlotModule_SlotsResponse>;
     int32_t _defaultRank = 0;
-    float _RankSeconds = 0.3f;  // the rank's own animation when no animation event ends the wait
     IntEvent _OnRank;
     SlotModule::SlotModule_SlotsResponseEvent _OnPlay, _OnStop, _OnPass;
     bool _wait = false;
