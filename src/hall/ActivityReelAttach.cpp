@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/widgets/MonoAttachRectTransform.h"
+#include "platform/core/Transform.h"
 #include "foundation/state/SceneCheck.h"
 #include "hall/TeamInfoParameter.h"
 #include "platform/core/SceneObject.h"
@@ -40,6 +42,12 @@ void SpawnActivityTemplates(PrefabObjectPool& pool, const TeamInfoParameterData&
     spawn(row.MachineListPrefabName, machineList, true);
     spawn(row.MainPanelPrefabName, mainPanel, true);
     spawn(row.ControlBetLimitPrefab, controlBetLimit, true);
+}
+
+platform::Transform* WindowCellAnchor(int32_t cell) {
+    if (!MonoAttachRectTransform::IsExist() || cell < 0) return nullptr;
+    platform::Transform* layer = MonoAttachRectTransform::Instance()->transform();
+    return cell < layer->childCount() ? layer->GetChild(cell) : nullptr;
 }
 
 std::shared_ptr<SlotModule::SlotModule_SlotsMachineParameter> ActivitySymbolPatch::Patched(

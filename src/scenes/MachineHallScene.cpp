@@ -10,6 +10,7 @@
 #include "foundation/assets/GameNameParameter.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/DartBoardControl.h"
@@ -80,6 +81,7 @@ constexpr int32_t kHallSeats = 5;
 constexpr const char* kHallSeatTutorialStep = "5-2-1";  // the dart board's poke tutorial
 constexpr int32_t kHallIslandSlots = 3;
 constexpr const char* kHallCoinEffect = "MachineBigWinCoin";
+constexpr float kHallCoinSeconds = 1.3f;
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
 // the plate under a dart score, whose owner's picture or effect under it varies
 constexpr platform::Color kHallDartPlate = platform::Color::FromBytes(24, 28, 44);
@@ -299,11 +301,6 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
 
 // ---- the hall ----
 
-void BuildHallCoinEffect(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({80, 80});
-    root.AddComponent<platform::Image>()->setRaycastTarget(false);
-}
-
 // One machine tile of a page view.
 void BuildHallTile(SceneObject& page, int32_t i, MachineList& list) {
     const float x = (static_cast<float>(i % 5) - 2.0f) * 230.0f;
@@ -335,7 +332,11 @@ void BuildMachineHall(platform::Scene& scene) {
     BuildEnteredMachine();
     SceneObject* poolObject = SceneObject::Create("GameObjectPool");
     poolObject->AddComponent<GameObjectPool>();
-    AddPoolTemplate(poolObject->transform(), kHallCoinEffect, BuildHallCoinEffect);
+    // a big win's coins over its tile: a short animation that hands itself back when it ends
+    SceneObject* effectObject = SceneObject::Create("EffectPool");
+    effectObject->AddComponent<EffectPool>();
+    AddPassingEffectTemplate(effectObject->transform(), kHallCoinEffect,
+                             PassingEffectController(kHallCoinEffect, kHallCoinSeconds), {80, 80});
 
     // the room's machine topic over the realtime database
     // (the scene's copy of the connection carries the scene's listeners; the survivor forwards to it)
