@@ -28,6 +28,8 @@
 #include "hall/SimpleChatProxy.h"
 #include "lobby/NewbieManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
@@ -690,6 +692,24 @@ void DartOwnerView(SceneObject& view, SpriteEvent& event) {
     });
 }
 
+// A dart's landing: "AllGet" (the hit that finishes the board), "Get" (another hit) or "Miss", each a short
+// animation of its own, from a still start.
+std::shared_ptr<platform::AnimatorController> DartEffectController() {
+    static const auto controller = platform::AnimatorController::FromJsonText(R"({"name": "DartEffect",
+      "parameters": [{"name": "AllGet", "type": "Trigger"}, {"name": "Get", "type": "Trigger"},
+                     {"name": "Miss", "type": "Trigger"}],
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [
+          {"to": "AllGet", "conditions": [{"parameter": "AllGet"}]},
+          {"to": "Get", "conditions": [{"parameter": "Get"}]},
+          {"to": "Miss", "conditions": [{"parameter": "Miss"}]}]},
+        {"name": "AllGet", "length": 1.5, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Get", "length": 1.1, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Miss", "length": 0.8, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Done", "length": 1, "loop": true}]}]})");
+    return controller;
+}
+
 void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) {
     SceneObject* effect = platform::BuildTemplate(
         name,
@@ -698,6 +718,7 @@ void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) 
             // seat's score)
             platform::EnsureRectTransform(root)->setSizeDelta({64, 24});
             root.AddComponent<platform::Image>()->setRaycastTarget(false);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(DartEffectController());
             if (!label) return;
             auto* item = HallRect(root, "Score", {64, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
             // the score on a plate of its own: the effect's picture under it varies
