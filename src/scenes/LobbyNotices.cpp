@@ -17,6 +17,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PanelOrderManager.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -31,6 +32,7 @@
 #include "lobby/NoticeProxy.h"
 #include "lobby/WebViewPanel.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Picture.h"
@@ -245,12 +247,18 @@ void PushMarqueeNotice(MarqueeProxy& marquee, const MarqueeData& notice) {
 
 // ---- the banners ----
 
+constexpr float kNoticeBannerSeconds = 3.0f;
+
 void BuildNoticesBanner(SceneObject& o) {
     platform::EnsureRectTransform(o)->setSizeDelta({130, 90});
     auto* button = o.AddComponent<platform::Button>();
     button->setTargetGraphic(o.AddComponent<platform::Image>());
     auto* banner = o.AddComponent<NoticeObject>();
-    banner->_showSeconds = 4.0f;
+    // the banner's show is its animation; its end takes the banner down
+    o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+        PassingEffectController("NoticeBanner", kNoticeBannerSeconds));
+    auto* show = o.AddComponent<AnimationEffect>();
+    show->_OnStopEffect.AddPersistentListener(banner, [](NoticeObject& n, Effect*) { n.Destroy(); });
     auto table = std::make_shared<GameWinTypeParameter>();
     table->_gameWinTypeData = {{"BIG WIN", 20}, {"MEGA WIN", 50}, {"SUPER WIN", 100}};
     banner->_gameWinTypeParameter = table;

@@ -16,6 +16,8 @@
 #include "lobby/Announcement.h"
 #include "lobby/MarqueeProxy.h"
 #include "lobby/NoticeProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Button.h"
@@ -92,6 +94,15 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
         for (int i = 0; i < 10; ++i) engine_->Step();
         return Shown(banner) != nullptr;
     }));
+    // the banner's show is its animation (3 s): its end takes the banner down
+    auto* show = Shown(banner)->GetComponent<platform::Animator>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    const double shownAt = platform::Time::time() - show->GetCurrentAnimatorStateInfo(0).normalizedTime * 3.0;
+    double goneAt = -1;
+    auto watch = [&] {
+        if (goneAt < 0 && Shown(banner) == nullptr) goneAt = platform::Time::time();
+    };
     auto* nickname = Shown(banner + "/Nickname")->GetComponent<platform::Text>();
     EXPECT_EQ(nickname->text(), "<b>Neighbour</b>");
     EXPECT_FALSE(nickname->supportRichText());
@@ -100,6 +111,7 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
     // the marquee scrolls the win's line once the default text has made room
     ASSERT_TRUE(StepUntil([&] {
         engine_->Advance(0.5);
+        watch();
         line = MarqueeProxy::IsExist() ? MarqueeProxy::Instance()->MarqueeTextObject() : nullptr;
         message = line ? line->sceneObject()->GetComponent<platform::Text>()->text() : "";
         return message.find("Neighbour") != std::string::npos;
@@ -109,8 +121,11 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
     // the banner ends after its show
     ASSERT_TRUE(StepUntil([&] {
         engine_->Advance(0.5);
-        return Shown(banner) == nullptr;
+        watch();
+        return goneAt >= 0;
     }));
+    EXPECT_GT(goneAt - shownAt, 2.9);
+    EXPECT_LT(goneAt - shownAt, 3.7);
 }
 
 // The marquee's other channels: the player's own big win runs on his own channel in its frame, a
