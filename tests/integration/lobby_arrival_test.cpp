@@ -98,6 +98,17 @@ TEST_F(LobbyArrivalTest, APopUpPacksStoreHoldsTheChainUntilItCloses) {
     ASSERT_TRUE(StepUntil(ChainEnded));
 }
 
+// A banner bonus ready to collect opens at the end of the chain with the chain's own publication answer:
+// the board shows it without asking again.
+TEST_F(LobbyArrivalTest, TheChainsBannerBonusOpensWithTheChainsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string collect = Lobby("BulletinBoard/BannerBonus/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
+    for (int i = 0; i < 30; ++i) engine_->Step();
+    EXPECT_EQ(http_->Of("/api/publication").size(), 1u);
+    EXPECT_FALSE(ChainEnded());
+}
+
 TEST_F(LobbyArrivalTest, TheHallTutorialIsRewardedOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const std::string offer = Lobby(scenes::kLobbyTutorialOffer);
