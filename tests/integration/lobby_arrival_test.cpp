@@ -15,6 +15,7 @@
 #include "lobby/LobbyPanelOrderManager.h"
 #include "lobby/NewbieManager.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -107,6 +108,19 @@ TEST_F(LobbyArrivalTest, TheChainsBannerBonusOpensWithTheChainsAnswer) {
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_EQ(http_->Of("/api/publication").size(), 1u);
     EXPECT_FALSE(ChainEnded());
+}
+
+// A hall change plays the change animation of the new hall over the lobby.
+TEST_F(LobbyArrivalTest, AHallChangePlaysTheNewHallsAnimation) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(Tap(Lobby(scenes::kLobbyHallButton)));
+    const std::string hall = Lobby(std::string(scenes::kLobbyHallPanel) + "/Hall1");
+    ASSERT_TRUE(StepUntil([&] { return Shown(hall); }));
+    ASSERT_TRUE(Tap(hall));
+    auto* change = engine_->FindComponent<platform::Animator>(Lobby("HallChange"));
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return change->GetCurrentAnimatorStateInfo(0).IsName("ChangeHall1"); }));
+    EXPECT_EQ(PlayerProxy::Instance()->BetLevel(), 1);
 }
 
 TEST_F(LobbyArrivalTest, TheHallTutorialIsRewardedOnce) {
