@@ -154,12 +154,12 @@ TEST_F(LobbyGameEntranceItemTest, AHeartTimeWithTimeLeftCountsAndOneWithoutHides
         counts.push_back(s);
         panel->SetActive(true);
     });
-    item_->ShowHeartTime(90);
+    item_->ShowHeartTimePnl(90);
     EXPECT_TRUE(panel->activeSelf());
-    item_->ShowHeartTime(0);
+    item_->ShowHeartTimePnl(0);
     EXPECT_FALSE(panel->activeSelf());
-    item_->ShowHeartTime(5);
-    item_->CloseHeartTime();
+    item_->ShowHeartTimePnl(5);
+    item_->CloseHeartTimePnl();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(counts, (std::vector<int32_t>{90, 5}));
     EXPECT_EQ(item_->HeartTimeRemaining(), -1);

@@ -531,6 +531,22 @@ NewbieMaskControl* BuildNewbieMask(SceneObject& at, const std::string& step) {
     bubbleElement->_OnText.AddPersistentListener(bubbleText,
                                                  [](platform::Text& t, const std::string& s) { t.setText(s); });
     bubbleElement->_TextRect = platform::Ref<platform::RectTransform>(bubbleText->rectTransform());
+    // the bubble stands where its step places it, and plays the prompt animation its step names
+    bubbleElement->_BGRect = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*bubble));
+    static const auto prompt = platform::AnimatorController::FromJsonText(R"({"name": "NewbiePrompt",
+      "parameters": [{"name": "NewbiePrompt", "type": "Int"}],
+      "layers": [{"defaultState": "Prompt0", "anyState": [
+          {"to": "Prompt1", "conditions": [{"parameter": "NewbiePrompt", "mode": "Equals", "threshold": 1}],
+           "canTransitionToSelf": false},
+          {"to": "Prompt2", "conditions": [{"parameter": "NewbiePrompt", "mode": "Equals", "threshold": 2}],
+           "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Prompt0", "length": 1, "loop": true},
+        {"name": "Prompt1", "length": 1.2, "loop": true},
+        {"name": "Prompt2", "length": 1.2, "loop": true}]}]})");
+    auto* bubbleAnimator = bubble->AddComponent<platform::Animator>();
+    bubbleAnimator->setRuntimeAnimatorController(prompt);
+    bubbleElement->_animator = platform::Ref<platform::Animator>(bubbleAnimator);
     return control;
 }
 

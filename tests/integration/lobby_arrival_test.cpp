@@ -96,18 +96,28 @@ TEST_F(LobbyArrivalTest, APopUpPacksStoreHoldsTheChainUntilItCloses) {
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_FALSE(ChainEnded());
     ASSERT_TRUE(Tap(page + "/CloseButton"));
+    // the banner bonus ready to collect comes last
+    const std::string board = Lobby("BulletinBoard/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(board); }));
+    ASSERT_TRUE(Tap(board));
     ASSERT_TRUE(StepUntil(ChainEnded));
 }
 
 // A banner bonus ready to collect opens at the end of the chain with the chain's own publication answer:
-// the board shows it without asking again.
+// the board shows it without asking again. (The first arrival after the registration skips the board.)
 TEST_F(LobbyArrivalTest, TheChainsBannerBonusOpensWithTheChainsAnswer) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil(ChainEnded));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    const size_t asked = http_->Of("/api/publication").size();
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
     const std::string collect = Lobby("BulletinBoard/BannerBonus/CollectButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
     for (int i = 0; i < 30; ++i) engine_->Step();
-    EXPECT_EQ(http_->Of("/api/publication").size(), 1u);
+    EXPECT_EQ(http_->Of("/api/publication").size(), asked + 1);
     EXPECT_FALSE(ChainEnded());
+    ASSERT_TRUE(Tap(Lobby("BulletinBoard/CloseButton")));
+    ASSERT_TRUE(StepUntil(ChainEnded));
 }
 
 // A hall change plays the change animation of the new hall over the lobby.
@@ -217,6 +227,19 @@ TEST_F(LobbyArrivalTest, ARookiesFirstMaskDarkensTheLobbyButTheListAndItsTapGoes
     const std::string hole = Lobby("NewbieMask/Unmask");
     ASSERT_TRUE(StepUntil([&] { return Shown(cover) && Shown(hole); }));
     engine_->Step();  // the cover follows the hole from the next frame on
+    {
+        // the bubble plays its step's prompt and stands where the step places it (over the list)
+        platform::SceneObject* bubble = engine_->Find(Lobby("NewbieMask/UnmaskText"));
+        if (!bubble) bubble = engine_->Find(Lobby("NewbieText/UnmaskText"));
+        ASSERT_NE(bubble, nullptr);
+        auto* prompt = bubble->GetComponent<platform::Animator>();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->GetInteger("NewbiePrompt"), 1);
+        EXPECT_TRUE(prompt->GetCurrentAnimatorStateInfo(0).IsName("Prompt1"));
+        const platform::Vector3 at = platform::EnsureRectTransform(*bubble)->position();
+        const platform::Vector3 listAt = platform::EnsureRectTransform(*list)->position();
+        EXPECT_NEAR(at.y - listAt.y, 160.0f, 1.0f);
+    }
     // the dark panels frame the hole: together with its part on the screen they fill the screen
     platform::RectTransform* coverRect = platform::EnsureRectTransform(*engine_->Find(cover));
     const auto corners = platform::EnsureRectTransform(*engine_->Find(hole))->GetWorldCorners();

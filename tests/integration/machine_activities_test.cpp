@@ -138,7 +138,8 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, cells);
         ASSERT_TRUE(StepUntil(Ready()));
-        EXPECT_TRUE(Effects("TierObjectGet").empty());
+        // the effects go back to their pool once their animations end
+        EXPECT_TRUE(StepUntil([&] { return Effects("TierObjectGet").empty(); }));
     }
     Json Activities() { return glix::integration::Control("GET", "/__control/activities?uid=" + uid_); }
 
