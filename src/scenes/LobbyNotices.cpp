@@ -48,6 +48,7 @@
 #include "scenes/EventWindowsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/RouterAndStore.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/TicketGameScenes.h"
@@ -577,6 +578,20 @@ std::string NoticesTicketGameCaption(const std::string& name) {
     return name.empty() ? "Tickets" : name;
 }
 
+// A cheque's entrance: its count-down, and its tap opens the cheque.
+void BuildNoticesChequeEntrance(SceneObject& o) {
+    NoticesEntrance(o, "Cheque");
+    auto* item = o.AddComponent<ChequeEntranceItem>();
+    Text* count = NoticesCountDown(o);
+    item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
+    item->_chequeIdEvent.AddPersistentListener(
+        item, [](ChequeEntranceItem&, const std::string& id) { ChequeEntranceManager::Click(id); });
+    platform::Ref<ChequeEntranceItem> target(item);
+    o.GetComponent<platform::Button>()->onClick().AddListener([target] {
+        if (target) target->Click();
+    });
+}
+
 void BuildNoticesEntranceTemplates(PrefabObjectPool& pool, platform::Ref<MonthlyConfigManager> themes) {
     platform::Transform* at = pool.transform();
     AddPoolTemplate(at, "mainQuestlobby", [](SceneObject& o) {
@@ -677,18 +692,7 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool, platform::Ref<Monthly
             if (target) target->GoTo();
         });
     });
-    AddPoolTemplate(at, "chequelobby", [](SceneObject& o) {
-        NoticesEntrance(o, "Cheque");
-        auto* item = o.AddComponent<ChequeEntranceItem>();
-        Text* count = NoticesCountDown(o);
-        item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
-        item->_chequeIdEvent.AddPersistentListener(
-            item, [](ChequeEntranceItem&, const std::string& id) { ChequeEntranceManager::Click(id); });
-        platform::Ref<ChequeEntranceItem> target(item);
-        o.GetComponent<platform::Button>()->onClick().AddListener([target] {
-            if (target) target->Click();
-        });
-    });
+    AddPoolTemplate(at, "chequelobby", BuildNoticesChequeEntrance);
 }
 
 void NoticesCloseButton(SceneObject& window, std::function<void()> also = {}) {
@@ -999,7 +1003,7 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
 
 // ---- the cheque ----
 
-ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent) {
+ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent, bool needCallApi) {
     SceneObject* object = parent.CreateChild("ChequeProxy");
     BuildRpcRequester(*object);
     auto* proxy = object->AddComponent<ChequeProxy>();
@@ -1008,8 +1012,8 @@ ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent) {
          {ChequeProxy::kListPath, ChequeProxy::kInfoPath, ChequeProxy::kCollectPath, ChequeProxy::kExchangePath,
           ChequeProxy::kHackerDailyPath, ChequeProxy::kHackerCollectInfoPath})
         proxy->AddRequestRow(path);
-    // the lobby's strip lists the cheques: the service asks for no list of its own
-    proxy->NeedCallApi = false;
+    // the lobby's strip lists the cheques there: the service asks for the list of its own in a slot game
+    proxy->NeedCallApi = needCallApi;
     return proxy;
 }
 
@@ -1019,8 +1023,8 @@ CallAPI::APIEventSwitcher* NoticesRow(ChequeProxy& proxy, const char* path) {
     return nullptr;
 }
 
-void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* flow) {
-    ChequeProxy* proxy = BuildNoticesChequeProxy(services);
+ChequeProxy* BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* flow, bool needCallApi) {
+    ChequeProxy* proxy = BuildNoticesChequeProxy(services, needCallApi);
     SceneObject* cover = NoticesWindow(canvas, "ChequeLoading", {1280, 720});
     NoticesLabel(*cover, "Text", "Loading...", {0, 0}, {300, 40});
     SceneObject* window = NoticesWindow(canvas, "ChequePanel");
@@ -1048,6 +1052,39 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
     panel->_OnPriceStr.AddPersistentListener(label["Price"], NoticesSetText);
     panel->_OnExchange.AddPersistentListener(label["Exchange"],
                                              [](Text& t, int64_t v) { t.setText("Exchange for " + NoticesWhole(v)); });
+    // the daily bonus's information: its animation (shown and updated, then closed with no day left or
+    // restarted for the next one, or not shown), the next day's bonus and the day it comes
+    static const auto bonusInfo = platform::AnimatorController::FromJsonText(R"({"name": "ChequeBonusInfo",
+      "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Update", "type": "Trigger"},
+                     {"name": "Close", "type": "Trigger"}, {"name": "Restart", "type": "Trigger"},
+                     {"name": "NoShow", "type": "Trigger"}],
+      "layers": [{"defaultState": "Hidden", "anyState": [
+          {"to": "Show", "conditions": [{"parameter": "Show"}], "canTransitionToSelf": false},
+          {"to": "NoShow", "conditions": [{"parameter": "NoShow"}], "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Hidden", "length": 1, "loop": true},
+        {"name": "NoShow", "length": 1, "loop": true},
+        {"name": "Show", "length": 0.4, "transitions": [{"to": "Update", "conditions": [{"parameter": "Update"}]}]},
+        {"name": "Update", "length": 0.4, "transitions": [{"to": "Close", "conditions": [{"parameter": "Close"}]},
+                                                          {"to": "Restart", "conditions": [{"parameter": "Restart"}]}]},
+        {"name": "Close", "length": 1, "loop": true},
+        {"name": "Restart", "length": 1, "loop": true}]}]})");
+    SceneObject* info = NoticesRect(*window, "BonusInfo", {-200, 170}, {360, 40});
+    info->AddComponent<platform::Animator>()->setRuntimeAnimatorController(bonusInfo);
+    panel->_InfoAni = platform::Ref<SceneObject>(info);
+    Text* nextDay = NoticesLabel(*info, "NextDay", "", {0, 0}, {360, 40});
+    auto shownBonus = std::make_shared<int64_t>(0);
+    panel->_OnShowBonus.AddPersistentListener(nextDay, [shownBonus](Text&, int64_t v) { *shownBonus = v; });
+    panel->_OnNextDay.AddPersistentListener(nextDay, [](Text& t, int32_t d) {
+        t.setText("Next bonus in " + std::to_string(d) + (d == 1 ? " day" : " days"));
+    });
+    panel->_OnShowNextDay.AddPersistentListener(nextDay, [shownBonus](Text& t, int64_t v) {
+        t.setText("Bonus " + NoticesWhole(*shownBonus) + " (" + NoticesWhole(v) + ")");
+    });
+    panel->_OnNoBonusInfo.AddPersistentListener(nextDay, [](Text& t) { t.setText("No bonus left"); });
+    panel->_OnBonusInfo.AddPersistentListener(label["Bonus"], [](Text& t, bool shown) {
+        if (shown) t.setText("");
+    });
     // the currencies' icons beside the amount and the total, and the exchange price's
     for (const char* currency : {"gold", "diamond", "ePoint", "gem"}) {
         ChequePanel::ChequeAssetGroup row;
@@ -1113,6 +1150,7 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
         });
         flow->_OpenTypeDepositSucceed.push_back(std::move(row));
     }
+    return proxy;
 }
 
 // ---- the blind box ----
@@ -1319,7 +1357,7 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     BuildNoticesAnnouncement(canvas);
     BuildNoticesEventStrip(canvas, tabs);
     BuildNoticesProperty(canvas, tabs);
-    BuildNoticesCheque(canvas, services, flow);
+    BuildNoticesCheque(canvas, services, flow, false);
     WebViewPanel* web = BuildNoticesWebView(canvas);
     BuildNoticesActivityPages(canvas, *web);
     // the web view stands above the activity pages that open it
@@ -1342,6 +1380,18 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
 
 void BuildSlotNotices(SceneObject& canvas) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
+    // the player's cheques in a slot game: the service asks for their list at its start, and one entrance
+    // per cheque stands at the screen's left; an entrance opens the cheque's panel
+    SceneObject* services = SceneObject::Create("SlotNoticeServices");
+    MoneyFlow* flow = canvas.scene() ? SceneMoneyFlow(*canvas.scene()) : nullptr;
+    ChequeProxy* proxy = BuildNoticesCheque(canvas, *services, flow, true);
+    SceneObject* entrances = NoticesRect(canvas, "ChequeEntrance", {-570, 150}, {130, 100});
+    auto* manager = entrances->AddComponent<ChequeEntranceManager>();
+    SceneObject* poolObject = services->CreateChild("ChequeEntranceTemplates");
+    manager->_GameActivityObjectPool = platform::Ref<PrefabObjectPool>(poolObject->AddComponent<PrefabObjectPool>());
+    AddPoolTemplate(poolObject->transform(), manager->_chequeIcon, BuildNoticesChequeEntrance);
+    if (auto* row = NoticesRow(*proxy, ChequeProxy::kListPath))
+        row->APISuccess.AddPersistentListener(manager, &ChequeEntranceManager::Initialized);
 }
 
 }  // namespace scenes

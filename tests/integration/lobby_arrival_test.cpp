@@ -120,6 +120,19 @@ TEST_F(LobbyArrivalTest, TheChainsBannerBonusOpensWithTheChainsAnswer) {
     ASSERT_TRUE(StepUntil(ChainEnded));
 }
 
+// In a slot game the cheque service asks for the player's cheques itself: one entrance per cheque, whose
+// tap opens the cheque there.
+TEST_F(LobbyArrivalTest, ASlotGameListsThePlayersChequesAndOpensOne) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil(ChainEnded));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    const std::string entrance = "Canvas/ChequeEntrance/chequelobby(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
+    EXPECT_EQ(engine_->Find("Canvas/ChequeEntrance")->transform()->childCount(), 1);
+    ASSERT_TRUE(Tap(entrance));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChequePanel/ProductButton"); }));
+}
+
 // A hall change plays the change animation of the new hall over the lobby.
 TEST_F(LobbyArrivalTest, AHallChangePlaysTheNewHallsAnimation) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());

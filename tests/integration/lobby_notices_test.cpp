@@ -207,8 +207,19 @@ TEST_F(LobbyNoticesTest, AChequeIsBoughtCollectedAndExchanged) {
     ASSERT_TRUE(WaitShown("LobbyCanvas/ChequePanel/ProductButton"));
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/Amount")->GetComponent<platform::Text>()->text(), ",,,5000");
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/CollectButton"), nullptr);
+    // the daily bonus's information: not shown before the purchase, its next day counted
+    auto* bonusInfo = engine_->FindComponent<platform::Animator>("LobbyCanvas/ChequePanel/BonusInfo");
+    ASSERT_NE(bonusInfo, nullptr);
+    auto bonusState = [&](const char* state) {
+        return StepUntil([&] { return bonusInfo->GetCurrentAnimatorStateInfo(0).IsName(state); });
+    };
+    EXPECT_TRUE(bonusState("NoShow"));
+    EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/BonusInfo/NextDay")->GetComponent<platform::Text>()->text(),
+              "Next bonus in 1 day");
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/ProductButton"));
     ASSERT_TRUE(WaitShown("LobbyCanvas/ChequePanel/CollectButton"));
+    // bought: shown, updated and restarted for the next day
+    EXPECT_TRUE(bonusState("Restart"));
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/ProductButton"), nullptr);
     EXPECT_TRUE(Notices(uid_)["cheque"]["bought"].get<bool>());
     EXPECT_EQ(Shown("LobbyCanvas/ChequeLoading"), nullptr);
@@ -218,6 +229,8 @@ TEST_F(LobbyNoticesTest, AChequeIsBoughtCollectedAndExchanged) {
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/CollectButton"));
     ASSERT_TRUE(StepUntil([&] { return player->Gold() == gold + 5500; }));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/ChequePanel/CollectButton") == nullptr; }));
+    // collected: no day left, the information closes
+    EXPECT_TRUE(bonusState("Close"));
     const double diamonds = player->Ticket();
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/ExchangeButton"));
     ASSERT_TRUE(StepUntil([&] { return player->Ticket() == diamonds + 10; }));
