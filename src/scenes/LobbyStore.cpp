@@ -299,6 +299,23 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     }
     tab->_EndCallApi.AddPersistentListener(tab,
                                            [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
+    // a piggy that needs premium membership says so to a player without it
+    platform::Text* premiumOnly = store_w::Text(*tabObject, "PremiumOnly", {300, 120});
+    premiumOnly->setText("Premium members only");
+    premiumOnly->sceneObject()->SetActive(false);
+    for (PiggyBankEvent& row : tab->_PiggyBankEventList)
+        row._bePremiumEvent.AddPersistentListener(premiumOnly->sceneObject(), &platform::SceneObject::SetActive);
+    // the coins drop into the piggy as its tab shows it
+    static const auto coins = platform::AnimatorController::FromJsonText(R"({"name": "PiggyCoins",
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "PiggyCoinIn", "length": 0.9, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    platform::SceneObject* coinObject = store_w::Rect(*tabObject, "PiggyCoins", {80, 80}, {-300, 120});
+    auto* coinAnimator = coinObject->AddComponent<platform::Animator>();
+    coinAnimator->setRuntimeAnimatorController(coins);
+    tab->_PlayPiggyCoinEffect = platform::Ref<platform::Animator>(coinAnimator);
+    tab->_EndCallApi.AddPersistentListener(
+        tab, [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.PlayPiggyCoinEffect(); });
     store_w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
         if (!target) return;
         int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
@@ -312,6 +329,21 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     tab->_PiggyGold.AddPersistentListener(paid,
                                           [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    // the break animation of the piggy bought (by "PiggyID"); its end ends the break
+    static const auto breakAnimation = platform::AnimatorController::FromJsonText(R"({"name": "PiggyBreak",
+      "parameters": [{"name": "PiggyID", "type": "Int", "default": -1}],
+      "layers": [{"defaultState": "Start", "states": [
+        {"name": "Start", "length": 1, "loop": true, "transitions": [
+          {"to": "Break0", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 0}]},
+          {"to": "Break1", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 1}]},
+          {"to": "Break2", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 2}]}]},
+        {"name": "Break0", "length": 1.4, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Break1", "length": 1.6, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Break2", "length": 1.8, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "BreakEnd", "length": 1, "loop": true}]}]})");
+    auto* breakAnimator = breaking->AddComponent<platform::Animator>();
+    breakAnimator->setRuntimeAnimatorController(breakAnimation);
+    tab->_BuyPiggyBank = platform::Ref<platform::Animator>(breakAnimator);
     tab->_OnBreakEnd.AddPersistentListener(breaking, &StoreWindowHide);
     tab->_OnBreakEnd.AddPersistentListener(tab, &MainStoreUI_PiggyBank::ReloadPiggyBank);
     breaking->SetActive(false);

@@ -15,6 +15,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "lobby/LobbyNewsPanelUIControl.h"
+#include "platform/anim/Animator.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Format.h"
@@ -145,8 +146,19 @@ TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenIt
     const int32_t room = PlayerProxy::Instance()->BetLevel();
     const double piggy = 500000.0 * (room + 1);
     EXPECT_EQ(TextOf(tab + "/Gold"), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", piggy));
+    // the coins dropped in as the piggies came; a piggy of the player's room needs no membership
+    auto* coins = engine_->FindComponent<platform::Animator>(tab + "/PiggyCoins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return coins->GetCurrentAnimatorStateInfo(0).IsName("PiggyCoinIn"); }));
     ASSERT_TRUE(Tap(tab + "/BuyButton"));
     ASSERT_TRUE(WaitShown(tab + "/Break"));
+    // the break animation of the piggy bought plays; its end ends the break
+    auto* breaking = engine_->FindComponent<platform::Animator>(tab + "/Break");
+    ASSERT_NE(breaking, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return breaking->GetCurrentAnimatorStateInfo(0).IsName("Break0") ||
+                                        breaking->GetCurrentAnimatorStateInfo(0).IsName("Break1") ||
+                                        breaking->GetCurrentAnimatorStateInfo(0).IsName("Break2"); }));
+    EXPECT_EQ(breaking->GetInteger("PiggyID"), room % 3);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + piggy);
     EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // the break holds the pipeline
     EXPECT_FALSE(Shown(kStoreWindowSuccess));          // a piggy's success is the tab's break, not the window's
