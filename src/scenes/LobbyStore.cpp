@@ -71,16 +71,80 @@ void StoreWindowHide(platform::SceneObject& o) {
 
 // ---- the deposit tab ----
 
-// A row template: the gold it buys and its price, and a buy button. Each clone runs this again, so its
-// button buys its own row's product.
+// A row template: the gold it buys and its price, a buy button, and what else the product brings: its
+// bonuses, diamonds, VIP points and store level, stamps, presents and premium days, one mark each along
+// the row's foot. Each clone runs this again, so its button buys its own row's product.
 void BuildDepositRow(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
-    platform::Text* gold = store_w::Text(object, "Gold", {-100, 18}, {440, 36});
+    platform::Text* gold = store_w::Text(object, "Gold", {-170, 24}, {320, 30});
     row->_goldEvent.AddPersistentListener(
         gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
-    platform::Text* price = store_w::Text(object, "Price", {-100, -22}, {440, 36});
+    platform::Text* price = store_w::Text(object, "Price", {-170, -6}, {320, 26});
     row->_priceStrEvent.AddPersistentListener(price, &store_w::SetText);
+    // the bonus and the extras beside the amounts
+    platform::Text* bonus = store_w::Text(object, "Bonus", {110, 24}, {180, 30});
+    row->_OnInitial.AddPersistentListener(bonus, [](platform::Text& t) { t.setText(""); });
+    row->_goldBonusEvent.AddPersistentListener(
+        bonus, [](platform::Text& t, double v) { t.setText("+" + store_w::Amount(v) + " bonus"); });
+    platform::Text* extra = store_w::Text(object, "Extra", {105, -6}, {190, 26});
+    row->_OnInitial.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
+    extra->setFontSize(13);
+    bonus->setFontSize(16);
+    row->_vipPointEvent.AddPersistentListener(extra, [](platform::Text& t, int32_t v) {
+        if (v > 0) t.setText(t.text() + (t.text().empty() ? "" : ", ") + std::to_string(v) + " VIP points");
+    });
+    row->_diamondEvent.AddPersistentListener(extra, [](platform::Text& t, double v) {
+        t.setText(t.text() + (t.text().empty() ? "" : ", ") + store_w::Amount(v) + " diamonds");
+    });
+    row->_premiumDaysEvent.AddPersistentListener(extra, [](platform::Text& t, int32_t d) {
+        if (d > 0) t.setText(t.text() + (t.text().empty() ? "" : ", ") + std::to_string(d) + " premium days");
+    });
+    const struct {
+        const char* name;
+        const char* mark;
+        platform::Ref<platform::SceneObject> MainStoreUI_Despoit_Item::*object;
+    } marks[] = {
+        {"GoldBonus", "G+", &MainStoreUI_Despoit_Item::GoldBonus},
+        {"EPoint", "E+", &MainStoreUI_Despoit_Item::EPoint},
+        {"TicketBonus", "D+", &MainStoreUI_Despoit_Item::TicketBonus},
+        {"StampObject", "St", &MainStoreUI_Despoit_Item::StampObject},
+        {"GiftObject", "Gi", &MainStoreUI_Despoit_Item::GiftObject},
+        {"TreasureObject", "Tr", &MainStoreUI_Despoit_Item::TreasureObject},
+        {"PremiumIcon", "Pr", &MainStoreUI_Despoit_Item::PremiumIcon},
+        {"StoreLevelIcon", "Lv", &MainStoreUI_Despoit_Item::StoreLevelIcon},
+        {"TicketObject", "D", &MainStoreUI_Despoit_Item::TicketObject},
+    };
+    float x = -320;
+    for (const auto& m : marks) {
+        platform::Text* mark = store_w::Text(object, m.name, {x, -34}, {30, 18});
+        mark->setText(m.mark);
+        mark->setFontSize(12);
+        mark->sceneObject()->SetActive(false);
+        row->*m.object = platform::Ref<platform::SceneObject>(mark->sceneObject());
+        x += 34;
+    }
+    platform::Text* hot = store_w::Text(object, "Hot", {-20, -34}, {60, 18});
+    hot->setText("HOT");
+    hot->setFontSize(12);
+    row->_isHotEvent.AddPersistentListener(hot->sceneObject(), &platform::SceneObject::SetActive);
+    // the row's animator: its detail opens and closes, and a product above its base amount shows it
+    static const auto layout = platform::AnimatorController::FromJsonText(R"({"name": "DepositRow",
+      "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"},
+                     {"name": "IsLevelUp", "type": "Bool"}],
+      "layers": [{"defaultState": "Normal", "anyState": [
+          {"to": "Open", "conditions": [{"parameter": "Open"}], "canTransitionToSelf": false},
+          {"to": "Close", "conditions": [{"parameter": "Close"}], "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Normal", "length": 1, "loop": true,
+         "transitions": [{"to": "LevelUp", "conditions": [{"parameter": "IsLevelUp", "mode": "If"}]}]},
+        {"name": "LevelUp", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "IsLevelUp", "mode": "IfNot"}]}]},
+        {"name": "Open", "length": 0.3, "transitions": [{"to": "Normal", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Close", "length": 0.3, "transitions": [{"to": "Normal", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    auto* animator = object.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(layout);
+    row->_ItemMainLayout = platform::Ref<platform::Animator>(animator);
     platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
@@ -106,6 +170,27 @@ MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
     for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
         AddPoolTemplate(poolObject->transform(), name, BuildDepositRow);
     tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
+    // the player's store level and its bonus, on a badge whose animator plays the bonus
+    platform::SceneObject* badge = store_w::Rect(*tabObject, "StoreLevel", {150, 60}, {-425, 200});
+    platform::Text* level = store_w::Text(*badge, "Level", {0, 12}, {150, 30});
+    level->setFontSize(16);
+    tab->_Storelevel.AddPersistentListener(level, [](platform::Text& t, int32_t v) {
+        t.setText("Store level " + std::to_string(v));
+    });
+    platform::Text* storeBonus = store_w::Text(*badge, "Bonus", {0, -16}, {150, 26});
+    storeBonus->setFontSize(14);
+    tab->_OpenPanel.AddPersistentListener(storeBonus, [](platform::Text& t) { t.setText(""); });
+    tab->_StoreBonus.AddPersistentListener(storeBonus, [](platform::Text& t, int32_t v) {
+        t.setText("+" + std::to_string(v) + "% bonus");
+    });
+    static const auto badgeController = platform::AnimatorController::FromJsonText(R"({"name": "StoreLevel",
+      "parameters": [{"name": "Bonus", "type": "Trigger"}],
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Bonus", "conditions": [{"parameter": "Bonus"}]}]},
+        {"name": "Bonus", "length": 1.2, "loop": true}]}]})");
+    auto* badgeAnimator = badge->AddComponent<platform::Animator>();
+    badgeAnimator->setRuntimeAnimatorController(badgeController);
+    tab->_StoreLevelAnimator = platform::Ref<platform::Animator>(badgeAnimator);
     tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }

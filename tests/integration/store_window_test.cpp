@@ -136,6 +136,34 @@ TEST_F(StoreWindowClientTest, ANovicePackIsCreditedOnceAndShowsItsBanner) {
     EXPECT_FALSE(Shown(kStoreWindowSuccess));
 }
 
+// The deposit tab's rows show what each product brings beside its gold, and the store level's badge plays
+// the store bonus.
+TEST_F(StoreWindowClientTest, TheDepositRowsShowTheirBonusesAndTheStoreLevelItsBonus) {
+    BootToLobby();
+    OpenStore();
+    const std::string tab = "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit";
+    const std::string plain = tab + "/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)";
+    const std::string hot = tab + "/ProductLayout/SampleItem_HotBuy(Sample)(Clone)";
+    ASSERT_TRUE(WaitShown(hot + "/BuyButton"));
+    EXPECT_EQ(TextOf(tab + "/StoreLevel/Level"), "Store level 1");
+    EXPECT_EQ(TextOf(tab + "/StoreLevel/Bonus"), "+10% bonus");
+    auto* badge = engine_->FindComponent<platform::Animator>(tab + "/StoreLevel");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return badge->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
+    // the first product has no bonus; the hot one (600,000 gold of a base 500,000) shows its bonus,
+    // diamonds and VIP points, and plays its level-up
+    EXPECT_FALSE(Shown(plain + "/GoldBonus"));
+    EXPECT_TRUE(Shown(hot + "/GoldBonus"));
+    EXPECT_TRUE(Shown(hot + "/TicketObject"));
+    EXPECT_TRUE(Shown(hot + "/Hot"));
+    EXPECT_EQ(TextOf(hot + "/Bonus"), "+100,000 bonus");
+    EXPECT_EQ(TextOf(hot + "/Extra"), "5 diamonds, 150 VIP points");
+    auto* row = engine_->FindComponent<platform::Animator>(hot);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetBool("IsLevelUp"));
+    EXPECT_TRUE(StepUntil([&] { return row->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+}
+
 TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenItEnds) {
     BootToLobby();
     const double gold = ServerGold();
