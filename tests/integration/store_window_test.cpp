@@ -230,6 +230,28 @@ TEST_F(StoreWindowClientTest, AVirtualTradeTakesItsBalancesFromTheAnswerAndAShor
     ASSERT_TRUE(Tap(kAlertOkButton));
 }
 
+// The mall's cards show beside title, price and amount what their products hold and their marks, and their
+// animator plays a gold pack's bonus and a recommended pack.
+TEST_F(StoreWindowClientTest, TheMallCardsShowWhatTheirProductsHoldAndTheirMarks) {
+    BootToLobby();
+    OpenMall();
+    const std::string content = std::string(kStoreWindowMall) + "/Viewport/Content/";
+    const std::string pack = content + "PackCard(Sample)(Clone)";  // the starter pack of the event category
+    const std::string marks = TextOf(pack + "/Marks");
+    for (const char* mark : {"HOT", "Recommended", "x2", "left"}) EXPECT_NE(marks.find(mark), std::string::npos) << marks;
+    EXPECT_EQ(TextOf(pack + "/Includes"), "bonus +400,000 gold");
+    auto* packLooks = engine_->FindComponent<platform::Animator>(pack);
+    ASSERT_NE(packLooks, nullptr);
+    EXPECT_TRUE(packLooks->GetBool("Recommend"));
+    EXPECT_TRUE(StepUntil([&] { return packLooks->GetCurrentAnimatorStateInfo(0).IsName("Recommend"); }));
+    const std::string common = content + "CommonCard(Sample)(Clone)";  // 100,000 gold of a base 80,000
+    EXPECT_EQ(TextOf(common + "/Currency"), "gold");
+    EXPECT_EQ(TextOf(common + "/Includes"), "+30 VIP");
+    auto* commonLooks = engine_->FindComponent<platform::Animator>(common);
+    ASSERT_NE(commonLooks, nullptr);
+    EXPECT_TRUE(commonLooks->GetBool("IsLevelUp"));
+}
+
 TEST_F(StoreWindowClientTest, TheMallListsItsCategoriesUnderTheirLabels) {
     BootToLobby();
     OpenMall();
