@@ -1381,11 +1381,11 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
 void BuildSlotNotices(SceneObject& canvas) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
     // the player's cheques in a slot game: the service asks for their list at its start, and one entrance
-    // per cheque stands at the screen's left; an entrance opens the cheque's panel
+    // per cheque stands at the screen's lower left; an entrance opens the cheque's panel
     SceneObject* services = SceneObject::Create("SlotNoticeServices");
     MoneyFlow* flow = canvas.scene() ? SceneMoneyFlow(*canvas.scene()) : nullptr;
     ChequeProxy* proxy = BuildNoticesCheque(canvas, *services, flow, true);
-    SceneObject* entrances = NoticesRect(canvas, "ChequeEntrance", {-570, 150}, {130, 100});
+    SceneObject* entrances = NoticesRect(canvas, "ChequeEntrance", {-558, -280}, {150, 120});
     auto* manager = entrances->AddComponent<ChequeEntranceManager>();
     SceneObject* poolObject = services->CreateChild("ChequeEntranceTemplates");
     manager->_GameActivityObjectPool = platform::Ref<PrefabObjectPool>(poolObject->AddComponent<PrefabObjectPool>());

@@ -15,6 +15,7 @@
 #include "lobby/LobbyPanelOrderManager.h"
 #include "lobby/NewbieManager.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/InputField.h"
@@ -129,7 +130,13 @@ TEST_F(LobbyArrivalTest, ASlotGameListsThePlayersChequesAndOpensOne) {
     const std::string entrance = "Canvas/ChequeEntrance/chequelobby(Clone)";
     ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
     EXPECT_EQ(engine_->Find("Canvas/ChequeEntrance")->transform()->childCount(), 1);
-    ASSERT_TRUE(Tap(entrance));
+    ASSERT_TRUE(Tap(entrance)) << [&] {
+        auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(entrance));
+        platform::SceneObject* hit = at ? platform::testing::PointerHarness::ObjectAt(*at) : nullptr;
+        std::string path;
+        for (platform::SceneObject* o = hit; o; o = o->parent()) path = o->name() + "/" + path;
+        return path + (at ? " at " + std::to_string(at->x) + "," + std::to_string(at->y) : "");
+    }();
     ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChequePanel/ProductButton"); }));
 }
 
