@@ -47,6 +47,7 @@
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
 #include "scenes/PanelWidgets.h"
+#include "scenes/GameActivityScene.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RouterAndStore.h"
 #include "scenes/RewardDisplayScene.h"
@@ -1378,20 +1379,40 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     if (platform::Transform* reward = canvas.transform()->Find(kRewardPanel)) reward->SetAsLastSibling();
 }
 
+constexpr Vector2 kSlotChequeEntranceSize{104, 104};  // as the activity column's buttons
+
 void BuildSlotNotices(SceneObject& canvas) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
     // the player's cheques in a slot game: the service asks for their list at its start, and one entrance
-    // per cheque stands at the screen's lower left; an entrance opens the cheque's panel
+    // per cheque stands first in the machine's activity column; an entrance opens the cheque's panel
     SceneObject* services = SceneObject::Create("SlotNoticeServices");
     MoneyFlow* flow = canvas.scene() ? SceneMoneyFlow(*canvas.scene()) : nullptr;
     ChequeProxy* proxy = BuildNoticesCheque(canvas, *services, flow, true);
-    SceneObject* entrances = NoticesRect(canvas, "ChequeEntrance", {-558, -280}, {150, 120});
+    platform::Transform* column =
+        canvas.transform()->Find(std::string(kGameActivityRoot) + "/" + kGameActivityColumn);
+    SceneObject& parent = column ? *column->sceneObject() : canvas;
+    SceneObject* entrances = NoticesRect(parent, "ChequeEntrance", {0, 0}, kSlotChequeEntranceSize);
+    entrances->transform()->SetSiblingIndex(0);
+    // without a cheque it takes no place in the column
+    entrances->SetActive(false);
     auto* manager = entrances->AddComponent<ChequeEntranceManager>();
     SceneObject* poolObject = services->CreateChild("ChequeEntranceTemplates");
     manager->_GameActivityObjectPool = platform::Ref<PrefabObjectPool>(poolObject->AddComponent<PrefabObjectPool>());
-    AddPoolTemplate(poolObject->transform(), manager->_chequeIcon, BuildNoticesChequeEntrance);
-    if (auto* row = NoticesRow(*proxy, ChequeProxy::kListPath))
+    AddPoolTemplate(poolObject->transform(), manager->_chequeIcon, [](SceneObject& o) {
+        BuildNoticesChequeEntrance(o);
+        platform::EnsureRectTransform(o)->setSizeDelta(kSlotChequeEntranceSize);
+    });
+    if (auto* row = NoticesRow(*proxy, ChequeProxy::kListPath)) {
         row->APISuccess.AddPersistentListener(manager, &ChequeEntranceManager::Initialized);
+        row->APISuccess.AddPersistentListener(entrances, [](SceneObject& o) {
+            bool any = false;
+            for (int i = 0; i < o.transform()->childCount(); ++i) {
+                SceneObject* child = o.transform()->GetChild(i)->sceneObject();
+                any = any || (child->activeSelf() && child->GetComponent<ChequeEntranceItem>());
+            }
+            o.SetActive(any);
+        });
+    }
 }
 
 }  // namespace scenes

@@ -127,9 +127,10 @@ TEST_F(LobbyArrivalTest, ASlotGameListsThePlayersChequesAndOpensOne) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_TRUE(StepUntil(ChainEnded));
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
-    const std::string entrance = "Canvas/ChequeEntrance/chequelobby(Clone)";
+    const std::string entrances = "Canvas/GameActivity/RightContent/ChequeEntrance";
+    const std::string entrance = entrances + "/chequelobby(Clone)";
     ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
-    EXPECT_EQ(engine_->Find("Canvas/ChequeEntrance")->transform()->childCount(), 1);
+    EXPECT_EQ(engine_->Find(entrances)->transform()->childCount(), 1);
     ASSERT_TRUE(Tap(entrance)) << [&] {
         auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(entrance));
         platform::SceneObject* hit = at ? platform::testing::PointerHarness::ObjectAt(*at) : nullptr;
