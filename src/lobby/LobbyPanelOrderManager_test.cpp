@@ -39,18 +39,23 @@ class ChainTestGateOf : public Base {
 };
 using ChainTestGate = ChainTestGateOf<SystemDownloadCtrl>;
 
-// The mission pass opened on the bundle its answer names.
+// The mission pass opened on the bundle its answer names (a bundle name passed as an event text is no
+// opening of that bundle).
 class MissionTestGate : public ChainTestGateOf<MissionPassDownloadCtrl> {
   protected:
     std::string Opened() override { return "MissionPass:" + _systemBundleName; }
+    void Initialize(const std::string& eventString) override { Open("MissionPass event " + eventString); }
 };
 
-// The banner bonus opened with the publication answer and its tab.
+// The banner bonus opened with the publication answer and its tab (a tab alone makes the board ask again).
 class BannerTestGate : public ChainTestGateOf<BannerBonusDownloadCtrl> {
   protected:
     std::string Opened() override {
         const bool withAnswer = openData && openData->contains("rewardInfo");
         return "BannerBonus:" + openStatus + (withAnswer ? "" : " without the answer");
+    }
+    void Initialize(const std::string& eventString) override {
+        Open("BannerBonus:" + eventString + " without the answer");
     }
 };
 

@@ -40,7 +40,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
-#include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/EntranceLock.h"
 #include "scenes/LanguageScenes.h"
@@ -789,10 +788,7 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
     gate->AssignObject(panel);
     proxy->_OnBulletinBoardSystemStartEvent.AddPersistentListener(
         proxy, [](BulletinBoardProxy& b) { b.AskBulletionBoardInfo(1); });
-    // the chain of this lobby, found by its object: while the lobby is built the singleton is not yet
-    // registered (or is still the last lobby's)
-    SceneObject* chainObject = SceneObject::Find(kLobbyPanelOrderManager);
-    LobbyPanelOrderManager* chain = chainObject ? chainObject->GetComponent<LobbyPanelOrderManager>() : nullptr;
+    LobbyPanelOrderManager* chain = LobbyPanelOrderManager::IsExist() ? LobbyPanelOrderManager::Instance() : nullptr;
     panel->AddComponent<LobbyPanelOrderItem>()->key = chain ? chain->_BannerBonusKey : "bannerBonus";
     if (chain) chain->_BannerBonusDownloadCtrl = gate;
     // the player's own tap asks the on-going tab

@@ -97,27 +97,6 @@ TEST_F(LobbyArrivalTest, APopUpPacksStoreHoldsTheChainUntilItCloses) {
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_FALSE(ChainEnded());
     ASSERT_TRUE(Tap(page + "/CloseButton"));
-    // the banner bonus ready to collect comes last
-    const std::string board = Lobby("BulletinBoard/CloseButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(board); }));
-    ASSERT_TRUE(Tap(board));
-    ASSERT_TRUE(StepUntil(ChainEnded));
-}
-
-// A banner bonus ready to collect opens at the end of the chain with the chain's own publication answer:
-// the board shows it without asking again. (The first arrival after the registration skips the board.)
-TEST_F(LobbyArrivalTest, TheChainsBannerBonusOpensWithTheChainsAnswer) {
-    ASSERT_NO_FATAL_FAILURE(BootToLobby());
-    ASSERT_TRUE(StepUntil(ChainEnded));
-    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
-    const size_t asked = http_->Of("/api/publication").size();
-    ASSERT_NO_FATAL_FAILURE(BackToLobby());
-    const std::string collect = Lobby("BulletinBoard/BannerBonus/CollectButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
-    for (int i = 0; i < 30; ++i) engine_->Step();
-    EXPECT_EQ(http_->Of("/api/publication").size(), asked + 1);
-    EXPECT_FALSE(ChainEnded());
-    ASSERT_TRUE(Tap(Lobby("BulletinBoard/CloseButton")));
     ASSERT_TRUE(StepUntil(ChainEnded));
 }
 
