@@ -12,14 +12,18 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/AnimatorCtrl.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
 #include "lobby/JackpotUpdater.h"
+#include "lobby/LobbyGameEntranceItem.h"
+#include "lobby/LobbyMiddleLayout.h"
 #include "lobby/MeLightProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStore.h"
@@ -159,6 +163,35 @@ TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClears
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_FALSE(engine_->Find(dot)->activeSelf());
     EXPECT_FALSE(PlayerProxy::Instance()->PlayerRedDotData().box);
+}
+
+// A tap on a limited game's overlay enters its game as the list's limited game: the server's level lock
+// plays the overlay's not-eligible effect and reloads the list instead of a prompt.
+TEST_F(LobbyServicesTest, ALimitedGamesOverlayEntersItsGameAndALevelLockReloadsTheList) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string overlay = TilePath("9003") + "/" + scenes::kGameLimitedOverlay;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(overlay) != nullptr; }));
+    auto* control = engine_->FindComponent<GameLimitedObjectControl>(overlay);
+    ASSERT_NE(control, nullptr);
+    control->IsNeedPlayUnSuccessAni = true;
+    std::vector<bool> effects;
+    control->_OnAnimatorCtrlInfoEvent.AddListener([&](const AnimatorCtrlInfo& i) { effects.push_back(i.flag); });
+    int reloads = 0;
+    LobbyMiddleLayout::Instance()->_OnReloadGameListEvent.AddListener([&] { ++reloads; });
+    // the overlay's upper part, clear of its store button in the middle
+    auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(overlay));
+    ASSERT_TRUE(at.has_value());
+    platform::testing::PointerHarness pointer(*engine_);
+    platform::SceneObject* hit = pointer.TapAt({at->x, at->y - 20});
+    bool onOverlay = false;
+    for (platform::SceneObject* o = hit; o; o = o->parent())
+        onOverlay = onOverlay || o->name() == scenes::kGameLimitedOverlay;
+    ASSERT_TRUE(onOverlay);
+    ASSERT_NE(hit->name(), scenes::kGameLimitedStoreButton);
+    ASSERT_TRUE(StepUntil([&] { return reloads == 1; }));
+    EXPECT_EQ(effects, std::vector<bool>{false});
+    EXPECT_EQ(LobbyMiddleLayout::Instance()->CurrentGameLimitedObjectControl(), nullptr);
+    EXPECT_EQ(ActiveScene(), "Lobby");
 }
 
 TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGoldIsCreditedOnce) {
