@@ -24,6 +24,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
 #include "platform/testing/PointerHarness.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStore.h"
@@ -182,11 +184,22 @@ TEST_F(LobbyServicesTest, ALimitedGamesOverlayEntersItsGameAndALevelLockReloadsT
     auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(overlay));
     ASSERT_TRUE(at.has_value());
     platform::testing::PointerHarness pointer(*engine_);
-    platform::SceneObject* hit = pointer.TapAt({at->x, at->y - 20});
+    // (its corners on the screen: the lobby's canvas draws at the screen's scale)
+    const auto corners = platform::EnsureRectTransform(*engine_->Find(overlay))->GetWorldCorners();
+    platform::SceneObject* hit = pointer.TapAt({at->x, corners[0].y + (corners[2].y - corners[0].y) * 0.85f});
     bool onOverlay = false;
     for (platform::SceneObject* o = hit; o; o = o->parent())
         onOverlay = onOverlay || o->name() == scenes::kGameLimitedOverlay;
-    ASSERT_TRUE(onOverlay);
+    ASSERT_TRUE(onOverlay) << [&] {
+        std::string path;
+        for (platform::SceneObject* o = hit; o; o = o->parent()) path = o->name() + "/" + path;
+        auto* img = engine_->FindComponent<platform::Image>(overlay);
+        auto corners = platform::EnsureRectTransform(*engine_->Find(overlay))->GetWorldCorners();
+        return path + " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " img " +
+               (img ? (img->raycastTarget() ? "ray" : "noray") : "none") + " " + std::to_string(corners[0].x) +
+               "," + std::to_string(corners[0].y) + " " + std::to_string(corners[2].x) + "," +
+               std::to_string(corners[2].y) + (engine_->Find(overlay)->activeInHierarchy() ? " active" : " inactive");
+    }();
     ASSERT_NE(hit->name(), scenes::kGameLimitedStoreButton);
     ASSERT_TRUE(StepUntil([&] { return reloads == 1; }));
     EXPECT_EQ(effects, std::vector<bool>{false});
