@@ -17,8 +17,8 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
-#include "services/pictures/PhotoSticker.h"
 #include "platform/ui/Text.h"
+#include "services/pictures/PhotoSticker.h"
 
 namespace {
 

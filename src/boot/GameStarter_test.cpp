@@ -26,8 +26,8 @@ class GameStarterTest : public rpc_test::RpcFixture {
   protected:
     // The starter in a scene of the given kind: none (the lobby), a main-game or a free-game slot scene.
     // `classic`: a machine of the older slot layer instead, presenting a spin when `spinning`.
-    GameStarter* Start(GamePlayType type, std::optional<SlotModule::SlotType> slot, bool spinning,
-                       bool classic = false, bool secondPass = false) {
+    GameStarter* Start(GamePlayType type, std::optional<SlotModule::SlotType> slot, bool spinning, bool classic = false,
+                       bool secondPass = false) {
         SignIn();
         if (classic) {
             auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();

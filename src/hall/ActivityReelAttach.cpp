@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "foundation/effects/PrefabObjectPool.h"
-#include "foundation/widgets/MonoAttachRectTransform.h"
-#include "platform/core/Transform.h"
 #include "foundation/state/SceneCheck.h"
+#include "foundation/widgets/MonoAttachRectTransform.h"
 #include "hall/TeamInfoParameter.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"

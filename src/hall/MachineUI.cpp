@@ -51,8 +51,7 @@ void MachineUI::CheckEffect() {
 
 void MachineUI::PlayBigWinCoinEffect() {
     if (_effect || !EffectPool::IsExist() || !_bigWinEffectRoot) return;
-    Effect* effect =
-        EffectPool::Instance()->GetEffect(_bigWinEffect, _bigWinEffectRoot.get(), _bigWinEffectRoot.get());
+    Effect* effect = EffectPool::Instance()->GetEffect(_bigWinEffect, _bigWinEffectRoot.get(), _bigWinEffectRoot.get());
     if (!effect) return;
     _effect = effect;
     platform::Ref<MachineUI> self(this);

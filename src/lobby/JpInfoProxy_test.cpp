@@ -4,8 +4,8 @@
 
 #include "hall/DartBoardProxy.h"
 #include "net/http/RpcTestKit.h"
-#include "slot/core/GameProxy.h"
 #include "platform/core/SceneObject.h"
+#include "slot/core/GameProxy.h"
 
 namespace {
 

@@ -101,10 +101,10 @@ class LobbyGameEntranceItem : public platform::Component {
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
     bool _visible = true;
-    platform::Vector3 OriginScale{0.925f, 0.925f, 0.925f};  // the shown scale of ScaleObject
-    platform::Ref<platform::Transform> ScaleObject;         // the part scaled to show or hide the tile
-    Event<> _OnVisableEvent, _OnInVisableEvent;             // the tile shown, hidden
-    Event<> _OnSpecificControl;                             // the game list's hook for one named game
+    platform::Vector3 OriginScale{0.925f, 0.925f, 0.925f};            // the shown scale of ScaleObject
+    platform::Ref<platform::Transform> ScaleObject;                   // the part scaled to show or hide the tile
+    Event<> _OnVisableEvent, _OnInVisableEvent;                       // the tile shown, hidden
+    Event<> _OnSpecificControl;                                       // the game list's hook for one named game
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile

@@ -75,9 +75,10 @@ void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreP
     icon->setRaycastTarget(false);
     platform::Text* currency = mall_w::Text(object, "Currency", {-425, -26}, {40, 18});
     currency->setFontSize(11);
-    card->_OnInitEvent.AddPersistentListener(title, [value, price, limit, includes, marks, currency](platform::Text& t) {
-        for (platform::Text* text : {&t, value, price, limit, includes, marks, currency}) text->setText("");
-    });
+    card->_OnInitEvent.AddPersistentListener(
+        title, [value, price, limit, includes, marks, currency](platform::Text& t) {
+            for (platform::Text* text : {&t, value, price, limit, includes, marks, currency}) text->setText("");
+        });
     card->_OnInitEvent.AddPersistentListener(icon, [](platform::Image& i) { i.setSprite(nullptr); });
     card->_OnCommonProductIconEvent.AddPersistentListener(icon, &platform::Image::setSprite);
     card->_OnSetSpecialProductIconEvent.AddPersistentListener(icon, &platform::Image::setSprite);

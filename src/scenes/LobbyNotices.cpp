@@ -46,11 +46,11 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
-#include "scenes/PanelWidgets.h"
 #include "scenes/GameActivityScene.h"
+#include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
-#include "scenes/RouterAndStore.h"
 #include "scenes/RewardDisplayScene.h"
+#include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
@@ -1388,8 +1388,7 @@ void BuildSlotNotices(SceneObject& canvas) {
     SceneObject* services = SceneObject::Create("SlotNoticeServices");
     MoneyFlow* flow = canvas.scene() ? SceneMoneyFlow(*canvas.scene()) : nullptr;
     ChequeProxy* proxy = BuildNoticesCheque(canvas, *services, flow, true);
-    platform::Transform* column =
-        canvas.transform()->Find(std::string(kGameActivityRoot) + "/" + kGameActivityColumn);
+    platform::Transform* column = canvas.transform()->Find(std::string(kGameActivityRoot) + "/" + kGameActivityColumn);
     SceneObject& parent = column ? *column->sceneObject() : canvas;
     SceneObject* entrances = NoticesRect(parent, "ChequeEntrance", {0, 0}, kSlotChequeEntranceSize);
     entrances->transform()->SetSiblingIndex(0);

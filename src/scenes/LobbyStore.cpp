@@ -174,15 +174,13 @@ MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
     platform::SceneObject* badge = store_w::Rect(*tabObject, "StoreLevel", {150, 60}, {-425, 200});
     platform::Text* level = store_w::Text(*badge, "Level", {0, 12}, {150, 30});
     level->setFontSize(16);
-    tab->_Storelevel.AddPersistentListener(level, [](platform::Text& t, int32_t v) {
-        t.setText("Store level " + std::to_string(v));
-    });
+    tab->_Storelevel.AddPersistentListener(
+        level, [](platform::Text& t, int32_t v) { t.setText("Store level " + std::to_string(v)); });
     platform::Text* storeBonus = store_w::Text(*badge, "Bonus", {0, -16}, {150, 26});
     storeBonus->setFontSize(14);
     tab->_OpenPanel.AddPersistentListener(storeBonus, [](platform::Text& t) { t.setText(""); });
-    tab->_StoreBonus.AddPersistentListener(storeBonus, [](platform::Text& t, int32_t v) {
-        t.setText("+" + std::to_string(v) + "% bonus");
-    });
+    tab->_StoreBonus.AddPersistentListener(
+        storeBonus, [](platform::Text& t, int32_t v) { t.setText("+" + std::to_string(v) + "% bonus"); });
     static const auto badgeController = platform::AnimatorController::FromJsonText(R"({"name": "StoreLevel",
       "parameters": [{"name": "Bonus", "type": "Trigger"}],
       "layers": [{"defaultState": "Idle", "states": [

@@ -63,7 +63,7 @@ using SlotModule::SlotModule_SymbolRank;
 constexpr const char* kActivityTierObjectEffect = "TierObjectGet";
 constexpr const char* kActivityTeamGetEffect = "TeamObjectGet";
 constexpr const char* kActivityTeamMissEffect = "TeamObjectMiss";
-constexpr float kActivityEffectSeconds = 0.7f;  // an object effect of a spin
+constexpr float kActivityEffectSeconds = 0.7f;    // an object effect of a spin
 constexpr float kActivitySeatGlowSeconds = 0.9f;  // the own seat's glow of a collect
 constexpr const char* kActivityTeamHint = "TeamSeatHint";
 constexpr const char* kActivityCollectRow = "TeamCollectRow";
@@ -537,11 +537,11 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
         glow->AddComponent<platform::Image>()->setRaycastTarget(false);
         glow->AddComponent<platform::Animator>()->setRuntimeAnimatorController(glowController);
         auto* glowEffect = glow->AddComponent<AnimationEffect>();
-        glowEffect->_OnStop.AddPersistentListener(collect, [lit = platform::Ref<SceneObject>(glow)](
-                                                               TeamInfoGetCollectEffect& c) {
-            if (lit) lit->SetActive(false);
-            c.End();
-        });
+        glowEffect->_OnStop.AddPersistentListener(
+            collect, [lit = platform::Ref<SceneObject>(glow)](TeamInfoGetCollectEffect& c) {
+                if (lit) lit->SetActive(false);
+                c.End();
+            });
         glow->SetActive(false);
         collect->EffectObject.emplace_back(glow);
     }

@@ -196,9 +196,9 @@ TEST_F(LobbyServicesTest, ALimitedGamesOverlayEntersItsGameAndALevelLockReloadsT
         auto* img = engine_->FindComponent<platform::Image>(overlay);
         auto corners = platform::EnsureRectTransform(*engine_->Find(overlay))->GetWorldCorners();
         return path + " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " img " +
-               (img ? (img->raycastTarget() ? "ray" : "noray") : "none") + " " + std::to_string(corners[0].x) +
-               "," + std::to_string(corners[0].y) + " " + std::to_string(corners[2].x) + "," +
-               std::to_string(corners[2].y) + (engine_->Find(overlay)->activeInHierarchy() ? " active" : " inactive");
+               (img ? (img->raycastTarget() ? "ray" : "noray") : "none") + " " + std::to_string(corners[0].x) + "," +
+               std::to_string(corners[0].y) + " " + std::to_string(corners[2].x) + "," + std::to_string(corners[2].y) +
+               (engine_->Find(overlay)->activeInHierarchy() ? " active" : " inactive");
     }();
     ASSERT_NE(hit->name(), scenes::kGameLimitedStoreButton);
     ASSERT_TRUE(StepUntil([&] { return reloads == 1; }));

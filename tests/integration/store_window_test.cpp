@@ -183,9 +183,11 @@ TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenIt
     // the break animation of the piggy bought plays; its end ends the break
     auto* breaking = engine_->FindComponent<platform::Animator>(tab + "/Break");
     ASSERT_NE(breaking, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return breaking->GetCurrentAnimatorStateInfo(0).IsName("Break0") ||
-                                        breaking->GetCurrentAnimatorStateInfo(0).IsName("Break1") ||
-                                        breaking->GetCurrentAnimatorStateInfo(0).IsName("Break2"); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return breaking->GetCurrentAnimatorStateInfo(0).IsName("Break0") ||
+               breaking->GetCurrentAnimatorStateInfo(0).IsName("Break1") ||
+               breaking->GetCurrentAnimatorStateInfo(0).IsName("Break2");
+    }));
     EXPECT_EQ(breaking->GetInteger("PiggyID"), room % 3);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + piggy);
     EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // the break holds the pipeline
@@ -238,7 +240,8 @@ TEST_F(StoreWindowClientTest, TheMallCardsShowWhatTheirProductsHoldAndTheirMarks
     const std::string content = std::string(kStoreWindowMall) + "/Viewport/Content/";
     const std::string pack = content + "PackCard(Sample)(Clone)";  // the starter pack of the event category
     const std::string marks = TextOf(pack + "/Marks");
-    for (const char* mark : {"HOT", "Recommended", "x2", "left"}) EXPECT_NE(marks.find(mark), std::string::npos) << marks;
+    for (const char* mark : {"HOT", "Recommended", "x2", "left"})
+        EXPECT_NE(marks.find(mark), std::string::npos) << marks;
     EXPECT_EQ(TextOf(pack + "/Includes"), "bonus +400,000 gold");
     auto* packLooks = engine_->FindComponent<platform::Animator>(pack);
     ASSERT_NE(packLooks, nullptr);
