@@ -1381,8 +1381,10 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
 
 constexpr Vector2 kSlotChequeEntranceSize{104, 104};  // as the activity column's buttons
 
-void BuildSlotNotices(SceneObject& canvas) {
+void BuildSlotNotices(SceneObject& canvas, bool withCheques) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
+    // a free or bonus game's scene keeps the machine's column to its own panels
+    if (!withCheques) return;
     // the player's cheques in a slot game: the service asks for their list at its start, and one entrance
     // per cheque stands first in the machine's activity column; an entrance opens the cheque's panel
     SceneObject* services = SceneObject::Create("SlotNoticeServices");

@@ -119,6 +119,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     SlotTitleSceneSetup setup;
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
+    setup.cheques = true;
     JoinSampleReelListen(setup);
     // the wild cells and reels, symbol changes, expanding symbols, full reels and N-of-a-kind wins
     auto scheme = JoinSampleSchemeFeatures(setup);
