@@ -260,7 +260,8 @@ function chequeAnswer(state, uid) {
         chequeId: CHEQUE.chequeId, currency: CHEQUE.currency, amount: String(CHEQUE.amount), bonus, totalAmount: CHEQUE.amount + bonus,
         login: c.login, collectTs: c.collectTs, remaining: Math.max(0, c.endTs - nowS()), max: CHEQUE.max,
       },
-      bonusInfo: { nextDay: 1, show: false, showBonus: CHEQUE.bonus, showNextDay: 1 },
+      // a bought cheque shows its daily bonus; once collected no next day is left
+      bonusInfo: { nextDay: c.collected ? 0 : 1, show: c.bought, showBonus: CHEQUE.bonus, showNextDay: 1 },
       playerInfo: { nickname: profile.data.nickname },
       productInfo: { status: !c.bought, productId: CHEQUE.productId },
       collectInfo: { status: c.bought && !c.collected, remaining: c.bought ? 0 : Math.max(0, c.endTs - nowS()) },

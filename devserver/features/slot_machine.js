@@ -94,7 +94,8 @@ const { gameEndPointOf, ownBaseOf } = require('./game_end_point');
 
 const SAMPLE_GAME = '9001';
 // Games locked below a player level: their entry answers "034" with the level in the message.
-const LOCKED_GAMES = { 9002: 30 };
+// (9003 is the lobby's level-locked game, whose tile's overlay shows its level)
+const LOCKED_GAMES = { 9002: 30, 9003: 20 };
 const SAMPLE_BUNDLE = path.resolve(__dirname, '..', '..', 'assets', 'packaged', 'aa', 'bundles', 'SampleMainGame.bundle');
 const LINE_MULTIPLIERS = { 3: 2, 4: 5, 5: 20 }; // bet per line times this, by the length of the run
 const SCHEME_START_ROLL = 64;

@@ -87,7 +87,7 @@ function storeId(productId) {
 const text = (value) => (typeof value === 'string' ? value : '');
 
 registerPath('/api/buy/getProductList', () => ({
-  members: { vip: 1, vipBonus: 0 },
+  members: { vip: 1, vipBonus: 10 },
   data: Object.entries(catalogue).filter(([, p]) => p.listed !== false).map(([id, p], index) => ({
       productId: `${id}.a`,
       price: p.price,

@@ -1,5 +1,7 @@
 #include "boot/BootChooser.h"
 
+#include "services/pictures/PhotoSticker.h"
+
 #ifdef GLIX_TESTER_TOOLS
 
 #include "boot/GateManager.h"
@@ -71,8 +73,13 @@ void BootChooseItem::Initial(const GateData& data, int32_t index) {
     if (!platform::ColorUtility::TryParseHtmlString(info.textColor, _textColor))
         _textColor = platform::Color(0, 0, 0, 1);
     if (_text) _text->setColor(_textColor);
-    // The gate's button picture is not drawn here: the button takes the entry's colour.
-    if (auto* image = sceneObject()->GetComponent<platform::Image>()) image->setColor(_color);
+    // the entry's picture, loaded by the button's picture component, or else the entry's colour
+    auto* picture = sceneObject()->GetComponent<PhotoSticker>();
+    if (!info.buttonImageUrl.empty() && picture) {
+        picture->PhotoStickerUrl(info.buttonImageUrl);
+    } else if (auto* image = sceneObject()->GetComponent<platform::Image>()) {
+        image->setColor(_color);
+    }
 }
 
 void BootChooseItem::Initial(const std::string& text, int32_t index, const std::string& type) {

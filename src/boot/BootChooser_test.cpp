@@ -15,8 +15,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "services/pictures/PhotoSticker.h"
 
 namespace {
 
@@ -73,6 +75,31 @@ TEST_F(BootChooserTest, ServerButtonsFollowTheGateDocumentInItsOrder) {
     }
     items->transform()->GetChild(1)->sceneObject()->GetComponent<BootChooseItem>()->Click();
     EXPECT_EQ(shared->RpcServerString(), "rd");
+}
+
+// A gate entry with a button picture hands it to the button's picture component; one without colours the
+// button.
+TEST_F(BootChooserTest, AServerButtonShowsItsEntrysPictureOrElseItsColour) {
+    struct Case {
+        const char* name;
+        std::string picture;
+        bool coloured;
+    };
+    for (const Case& c : {Case{"a picture", "https://pictures.invalid/prod.png", false}, Case{"none", "", true}}) {
+        SCOPED_TRACE(c.name);
+        platform::SceneObject* o = platform::SceneObject::Create(std::string("Button-") + c.name);
+        auto* image = o->AddComponent<platform::Image>();
+        auto* sticker = o->AddComponent<PhotoSticker>();
+        sticker->_image = platform::Ref<platform::Image>(image);
+        auto* item = o->AddComponent<BootChooseItem>();
+        GateData data;
+        data.serverType = "prod";
+        data._serverInformation.hex = "#FF0000";
+        data._serverInformation.buttonImageUrl = c.picture;
+        item->Initial(data, 0);
+        EXPECT_EQ(sticker->PhotoStickerUrl(), c.picture);
+        EXPECT_EQ(image->color() == platform::Color(1, 0, 0, 1), c.coloured);
+    }
 }
 
 TEST_F(BootChooserTest, TypedApiBaseMustBeHttpsOrLoopback) {

@@ -1,5 +1,6 @@
 #include "boot/GameStarter.h"
 
+#include "classic_slot/core/SlotsResponse.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -8,6 +9,7 @@
 #include "foundation/state/SystemProxy.h"
 #include "foundation/widgets/ScreenProcessor.h"
 #include "lobby/GameUserDataProxy.h"
+#include "lobby/NewbieManager.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Application.h"
@@ -97,8 +99,9 @@ platform::Routine GameStarter::SendProfile(bool atStart) {
 bool GameStarter::IsSpinRunning() {
     if (!GameProxy::IsExist()) return false;
     if (RandEngineProxy::IsExist()) return SceneCheck::CheckIsSlotSpinningState(true);
-    // The older slot layer's result carries no step flags here: nothing of its spin is being presented.
-    return false;
+    // the older slot layer presents a spin while its result still has steps of either pass to run
+    const SlotsResponse& response = GameProxy::Instance()->Response();
+    return response.State() != ProcessState{} || response.SecondState() != SecondProcessState{};
 }
 
 // ---- answers ----
@@ -143,8 +146,10 @@ void GameStarter::SetPlayerData(const Json& answer) {
     const Json* slot = GameStarterMember(answer, "playingSlotMac");
     if (!slot || slot->is_null()) slot = GameStarterMember(answer, "playingFishGame");
     player->SetPlayerSlotData(slot && slot->is_object() ? *slot : Json());
-    if (const Json* rookie = GameStarterMember(answer, "rookieStatus"); rookie && !rookie->is_null())
+    if (const Json* rookie = GameStarterMember(answer, "rookieStatus"); rookie && !rookie->is_null()) {
         player->SetPlayerRookieData(*rookie);
+        if (NewbieManager::IsExist()) NewbieManager::Instance()->ProfileStepInit();
+    }
 }
 
 void GameStarter::SetPlayPremium(const Json& answer) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "classic_slot/core/SlotsResponse.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/NewbieManager.h"
 #include "net/http/RpcTestKit.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -23,8 +25,17 @@ std::string GameStarterProfile(int64_t d) {
 class GameStarterTest : public rpc_test::RpcFixture {
   protected:
     // The starter in a scene of the given kind: none (the lobby), a main-game or a free-game slot scene.
-    GameStarter* Start(GamePlayType type, std::optional<SlotModule::SlotType> slot, bool spinning) {
+    // `classic`: a machine of the older slot layer instead, presenting a spin when `spinning`.
+    GameStarter* Start(GamePlayType type, std::optional<SlotModule::SlotType> slot, bool spinning, bool classic = false,
+                       bool secondPass = false) {
         SignIn();
+        if (classic) {
+            auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+            SlotsResponse response;
+            if (spinning && secondPass) response.SecondState(SecondProcessState::Spin);
+            if (spinning && !secondPass) response.State(ProcessState::Spin);
+            game->Response(response);
+        }
         if (slot) {
             auto* engine = platform::SceneObject::Create("Engine")->AddComponent<RandEngineProxy>();
             engine->_GameSlotType = *slot;
@@ -63,19 +74,25 @@ TEST_F(GameStarterTest, WhatTheProfileOverwritesDependsOnTheSpinThatRuns) {
         bool spinning;
         bool everything;  // balances, level and the machine record follow the profile
         int32_t rookieStep;
+        bool classic = false;
+        bool secondPass = false;
     };
     const Case cases[] = {
         {"the lobby", std::nullopt, false, true, 7},
         {"a main game between spins", SlotModule::SlotType::MainGame, false, true, 7},
         {"a main game during a spin", SlotModule::SlotType::MainGame, true, false, 7},
         {"a free game during a spin", SlotModule::SlotType::FreeGame, true, true, 7},
+        {"an older machine between spins", std::nullopt, false, true, 7, true},
+        // the tutorial stage is not applied there
+        {"an older machine presenting its first pass", std::nullopt, true, false, -1, true},
+        {"an older machine presenting its second pass", std::nullopt, true, false, -1, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoadScene([this](platform::Scene&) { Build(); }, "Lobby");
         Step();
         started_ = blindBoxes_ = 0;
-        Start(GamePlayType::Online, c.slot, c.spinning);
+        Start(GamePlayType::Online, c.slot, c.spinning, c.classic, c.secondPass);
         EXPECT_EQ(started_, 0);  // not before the profile
         ASSERT_EQ(http_.open(), 1u);
         EXPECT_NE(http_.last().url.find("/api/me/profile"), std::string::npos);
@@ -88,8 +105,21 @@ TEST_F(GameStarterTest, WhatTheProfileOverwritesDependsOnTheSpinThatRuns) {
         EXPECT_EQ(player->Gold(), c.everything ? 777 : 100);
         EXPECT_EQ(player->Level(), c.everything ? 9 : 3);
         EXPECT_EQ(player->GetPlayerMachineInfo().GameId, c.everything ? "" : "9001");
-        EXPECT_EQ(player->_NewbieInfo.rookieCurrentStep, c.rookieStep);
+        if (c.rookieStep >= 0) EXPECT_EQ(player->_NewbieInfo.rookieCurrentStep, c.rookieStep);
     }
+}
+
+// The profile's tutorial stage sets the tutorial's current step where the tutorial runs.
+TEST_F(GameStarterTest, TheProfilesTutorialStageSetsTheTutorialsCurrentStep) {
+    auto* newbie = platform::SceneObject::Create("NewbieManager")->AddComponent<NewbieManager>();
+    newbie->_stepCurrent = "unset";
+    Start(GamePlayType::Online, std::nullopt, false);
+    ASSERT_EQ(http_.open(), 1u);
+    http_.Answer(200, GameStarterProfile(RpcRequester::_RpcId));
+    Step(2);
+    EXPECT_EQ(PlayerProxy::Instance()->_NewbieInfo.rookieCurrentStep, 7);
+    EXPECT_NE(newbie->_stepCurrent, "unset");
+    EXPECT_EQ(newbie->_stepCurrent, newbie->CheckCurrentStep());
 }
 
 TEST_F(GameStarterTest, AProfileTheBusyRequesterRefusesIsSentOnceItIsFree) {

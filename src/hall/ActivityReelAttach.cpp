@@ -4,8 +4,10 @@
 
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/SceneCheck.h"
+#include "foundation/widgets/MonoAttachRectTransform.h"
 #include "hall/TeamInfoParameter.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
@@ -40,6 +42,12 @@ void SpawnActivityTemplates(PrefabObjectPool& pool, const TeamInfoParameterData&
     spawn(row.MachineListPrefabName, machineList, true);
     spawn(row.MainPanelPrefabName, mainPanel, true);
     spawn(row.ControlBetLimitPrefab, controlBetLimit, true);
+}
+
+platform::Transform* WindowCellAnchor(int32_t cell) {
+    if (!MonoAttachRectTransform::IsExist() || cell < 0) return nullptr;
+    platform::Transform* layer = MonoAttachRectTransform::Instance()->transform();
+    return cell < layer->childCount() ? layer->GetChild(cell) : nullptr;
 }
 
 std::shared_ptr<SlotModule::SlotModule_SlotsMachineParameter> ActivitySymbolPatch::Patched(

@@ -4,6 +4,7 @@
 // The team and the tier activity each keep their own rows and their own patch.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ void SpawnActivityTemplates(PrefabObjectPool& pool, const TeamInfoParameterData&
                             platform::Transform* lobbyEntrance, platform::Transform* slotGameGroup,
                             platform::Transform* machineList, platform::Transform* mainPanel,
                             platform::Transform* controlBetLimit);
+
+// The anchor of window cell `cell` on the scene's attachment layer (its child of that number), or null when the
+// scene has no such layer or the layer no such child.
+platform::Transform* WindowCellAnchor(int32_t cell);
 
 // The machine's symbol table with the objects patched in: each object's identity (its picture as picture
 // and rolling picture, its dark picture) replaces the first identity of its rank, which is removed, and is

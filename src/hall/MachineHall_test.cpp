@@ -16,6 +16,7 @@
 #include "platform/text/Base64.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/pictures/PhotoShareProxy.h"
 #include "slot/core/SlotMachineProxy.h"
 
 namespace {
@@ -287,6 +288,25 @@ TEST_F(MachineHallTest, TheWinRateBandsAndItsLockedAndMalformedAnswers) {
     rate->OnError(MachineWinRate::kLockedCode);
     rate->OnError("500");
     EXPECT_EQ(locks, (std::vector<bool>{false, true}));
+}
+
+// The greeting picture is the one the share service cuts from the screen.
+TEST_F(MachineHallTest, TheGreetingPictureIsTheShareServicesCapture) {
+    auto* share = platform::SceneObject::Create("PhotoShareProxy")->AddComponent<PhotoShareProxy>();
+    auto* upload = platform::SceneObject::Create("Upload")->AddComponent<MachineUploadGreetings>();
+    Step();
+    int took = 0;
+    upload->_tookPhoto.AddListener([&] { ++took; });
+    const std::shared_ptr<platform::Picture> before = share->Texture();
+    upload->JackpotSnapShot();
+    Step(2);
+    EXPECT_EQ(took, 0);  // not before the scene is ready for it
+    upload->StartScreenShot = true;
+    Step(3);
+    EXPECT_EQ(took, 1);
+    ASSERT_NE(upload->_texture, nullptr);
+    EXPECT_NE(upload->_texture, before);
+    EXPECT_EQ(upload->_texture, share->Texture());
 }
 
 TEST_F(MachineHallTest, AGreetingPictureIsDueFromFiveHundredTimesTheBetButNotRightAfterAJackpot) {

@@ -1,6 +1,8 @@
 #include "hall/MachineUI.h"
 
-#include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
@@ -36,8 +38,11 @@ void MachineUI::CheckMachineStatus(const std::string& status) {
 }
 
 void MachineUI::CheckEffect() {
+    // a hidden effect goes back to its pool at once, so that the next win plays a new one
     if (_effect) {
-        _effect->SetActive(false);
+        _effect->sceneObject()->SetActive(false);
+        PrefabPool::Despawn(_effect->sceneObject(), 0);
+        _effect = platform::Ref<Effect>();
         return;
     }
     if (_bigWinEffectRoot && _bigWinEffectRoot->childCount() > 0)
@@ -45,20 +50,18 @@ void MachineUI::CheckEffect() {
 }
 
 void MachineUI::PlayBigWinCoinEffect() {
-    if (_effect || !GameObjectPool::IsExist() || !_bigWinEffectRoot) return;
-    platform::SceneObject* effect =
-        GameObjectPool::Instance()->GetGameObject(_bigWinEffect, _bigWinEffectRoot.get(), _bigWinEffectRoot.get());
+    if (_effect || !EffectPool::IsExist() || !_bigWinEffectRoot) return;
+    Effect* effect = EffectPool::Instance()->GetEffect(_bigWinEffect, _bigWinEffectRoot.get(), _bigWinEffectRoot.get());
     if (!effect) return;
-    effect->SetActive(true);
     _effect = effect;
-    StartCoroutine(CoinEffect(_effect));
-}
-
-platform::Routine MachineUI::CoinEffect(platform::Ref<platform::SceneObject> effect) {
-    co_await platform::WaitForSeconds{_bigWinEffectSeconds};
-    if (effect && GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(effect.get(), 0);
-    _machine.Action.clear();
-    _effect = platform::Ref<platform::SceneObject>();
+    platform::Ref<MachineUI> self(this);
+    platform::Ref<Effect> played(effect);
+    effect->OnStop().AddListener([self, played] {
+        if (!self || self->_effect.get() != played.get()) return;
+        self->_machine.Action.clear();
+        self->_effect = platform::Ref<Effect>();
+    });
+    effect->Play();
 }
 
 #ifdef GLIX_TESTER_TOOLS

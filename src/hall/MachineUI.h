@@ -13,7 +13,6 @@
 #include "hall/SlotMachines.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/core/Routine.h"
 
 namespace platform {
 class SceneObject;
@@ -21,12 +20,13 @@ class Text;
 class Transform;
 }  // namespace platform
 
+class Effect;
+
 class MachineUI : public platform::Component {
   public:
     // ---- fields ----
     platform::Ref<platform::Transform> _bigWinEffectRoot;
-    std::string _bigWinEffect = "MachineBigWinCoin";      // the coin effect's template in the scene pool
-    float _bigWinEffectSeconds = 2.0f;                    // how long the coin effect plays
+    std::string _bigWinEffect = "MachineBigWinCoin";      // the coin effect's template in the effect pool
     platform::Ref<platform::SceneObject> _usedImage;      // "playing"
     platform::Ref<platform::SceneObject> _keepImage;      // "reserve"
     platform::Ref<platform::SceneObject> _keepSelfImage;  // "myReserve"
@@ -36,7 +36,7 @@ class MachineUI : public platform::Component {
     StringEvent _avatarString;
     Event<> _winning;
     SlotMachines _machine;
-    platform::Ref<platform::SceneObject> _effect;  // the running coin effect
+    platform::Ref<Effect> _effect;  // the running coin effect
 
     // ---- operations ----
     void SetMachineInfo(const SlotMachines& machine);
@@ -50,9 +50,6 @@ class MachineUI : public platform::Component {
     // Marks the tile's machine as winning and shows it again.
     void Test();
 #endif
-
-  private:
-    platform::Routine CoinEffect(platform::Ref<platform::SceneObject> effect);
 };
 
 class MachineGroup : public platform::Component {

@@ -5,6 +5,7 @@
 #include "platform/services/Picture.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/text/Base64.h"
+#include "services/pictures/PhotoShareProxy.h"
 
 void MachineUploadGreetings::CheckScoreTimes(double scoreTimes) {
     if (_afterJackpot) {
@@ -42,8 +43,18 @@ std::string MachineUploadGreetings::SnapshotOf(const platform::Picture& picture)
 
 platform::Routine MachineUploadGreetings::Upload() {
     co_await platform::WaitUntil{[this] { return StartScreenShot; }};
-    co_await platform::EndOfFrame{};
-    _texture = platform::ScreenCapture::Capture();
+    if (PhotoShareProxy::IsExist()) {
+        // the share service cuts the greeting from the screen at the frame's end: its picture is new then
+        platform::Ref<PhotoShareProxy> share(PhotoShareProxy::Instance());
+        const std::shared_ptr<platform::Picture> before = share->Texture();
+        share->CaptureGreetingsScreen();
+        co_await platform::WaitUntil{[share, before] { return !share || share->Texture() != before; }};
+        _texture = share ? share->Texture() : nullptr;
+    } else {
+        // a scene without the share service takes the whole screen
+        co_await platform::EndOfFrame{};
+        _texture = platform::ScreenCapture::Capture();
+    }
     if (!_texture) co_return;
     _tookPhoto.Invoke();
     if (!_rpcRequester || !PlayerProxy::IsExist()) co_return;

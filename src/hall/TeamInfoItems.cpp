@@ -1,40 +1,39 @@
 #include "hall/TeamInfoItems.h"
 
 #include "foundation/core/AnswerValue.h"
-#include "foundation/effects/PrefabPool.h"
+#include "foundation/effects/Effect.h"
 #include "hall/TeamInfoProxy.h"
 #include "platform/core/SceneObject.h"
 
 // ---- the collect effect ----
 
-void TeamInfoGetCollectEffect::Play(bool isGet, platform::SceneObject* effect, int32_t seatIndex) {
+void TeamInfoGetCollectEffect::Play(bool isGet, Effect* effect, int32_t seatIndex) {
     _OnIntialEvent.Invoke();
-    if (effect) effect->SetActive(true);
+    if (effect) {
+        effect->sceneObject()->SetActive(true);
+        effect->Play();
+    }
     if (_isPlayEffect) {
         _RepeatEvent.Invoke();
         ShowSeat(seatIndex);
-        if (effect) StartCoroutine(EffectLife(platform::Ref<platform::SceneObject>(effect)));
         return;
     }
     _isGetEffectStop = false;
     _isMissedEffectStop = false;
-    _isPlayEffect = true;
-    if (effect)
-        StartCoroutine(EffectLife(platform::Ref<platform::SceneObject>(effect)));
-    else
+    if (effect) {
+        platform::Ref<TeamInfoGetCollectEffect> self(this);
+        effect->OnStop().AddListener([self] {
+            if (self) self->_isMissedEffectStop = true;
+        });
+    } else {
         _isMissedEffectStop = true;  // nothing to wait for
+    }
+    _isPlayEffect = true;
     if (isGet) {
         _StartEvent.Invoke();
         ShowSeat(seatIndex);
     }
     StartCoroutine(PlayRoutine(isGet));
-}
-
-platform::Routine TeamInfoGetCollectEffect::EffectLife(platform::Ref<platform::SceneObject> effect) {
-    co_await platform::WaitForSeconds{kEffectSeconds};
-    _isMissedEffectStop = true;
-    // back to its pool, so that spins do not pile up clones
-    if (effect) PrefabPool::Despawn(effect.get(), 0);
 }
 
 platform::Routine TeamInfoGetCollectEffect::PlayRoutine(bool isGet) {

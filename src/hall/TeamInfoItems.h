@@ -14,6 +14,8 @@
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
 
+class Effect;
+
 class TeamInfoSeat : public platform::Component {
   public:
     std::string _slotMacId;  // the seat's machine, from the group answer
@@ -22,8 +24,6 @@ class TeamInfoSeat : public platform::Component {
 
 class TeamInfoGetCollectEffect : public platform::Component {
   public:
-    static constexpr float kEffectSeconds = 1.0f;  // how long a spawned effect plays before it stops
-
     std::vector<platform::Ref<platform::SceneObject>> EffectObject;  // one seat effect per seat position
     Event<> _OnIntialEvent, _StartEvent, _RepeatEvent, _StopEvent, _PassEvent;
     bool _isGetEffectStop = false;
@@ -32,13 +32,12 @@ class TeamInfoGetCollectEffect : public platform::Component {
 
     // Plays the spawned effect (may be null) and the seat's effect of a collect; a seat past the list shows
     // no seat effect.
-    void Play(bool isGet, platform::SceneObject* effect, int32_t seatIndex);
+    void Play(bool isGet, Effect* effect, int32_t seatIndex);
     // The seat effect's animation ended.
     void End();
 
   private:
     platform::Routine PlayRoutine(bool isGet);
-    platform::Routine EffectLife(platform::Ref<platform::SceneObject> effect);
     void ShowSeat(int32_t seatIndex);
 };
 

@@ -8,7 +8,9 @@
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/effects/PrefabObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatProxy.h"
@@ -16,6 +18,7 @@
 #include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
@@ -279,15 +282,23 @@ void TeamInfoSlotGameGroupUI::PlayGetTeamInfoObject(const SlotModule::SlotModule
     _OnGetStatus = true;
     const std::string& name =
         getTeamInfoObject ? _selfSlotGameRankData.SuccessGetEffectName : _selfSlotGameRankData.MissedGetEffectName;
-    platform::SceneObject* effect = nullptr;
-    if (_PrefabObjectPool && SlotsMachine::IsExist() && !name.empty()) {
-        const auto symbols = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
-        const platform::Transform* at =
-            cellIndex >= 0 && static_cast<size_t>(cellIndex) < symbols.size() && symbols[static_cast<size_t>(cellIndex)]
-                ? symbols[static_cast<size_t>(cellIndex)]->transform()
-                : nullptr;
-        if (at) effect = _PrefabObjectPool->GetGameObject(name, at, _getTeamInfoObjectRoot.get());
+    platform::SceneObject* clone = nullptr;
+    if (_PrefabObjectPool && !name.empty()) {
+        // at the cell's anchor of the attachment layer and under it, else at the window's symbol
+        if (platform::Transform* anchor = WindowCellAnchor(cellIndex)) {
+            clone = _PrefabObjectPool->GetGameObject(name, anchor, anchor);
+        } else if (SlotsMachine::IsExist()) {
+            const auto symbols = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
+            const platform::Transform* at = cellIndex >= 0 && static_cast<size_t>(cellIndex) < symbols.size() &&
+                                                    symbols[static_cast<size_t>(cellIndex)]
+                                                ? symbols[static_cast<size_t>(cellIndex)]->transform()
+                                                : nullptr;
+            if (at) clone = _PrefabObjectPool->GetGameObject(name, at, _getTeamInfoObjectRoot.get());
+        }
     }
+    Effect* effect = clone ? clone->GetComponent<Effect>() : nullptr;
+    // a template without an effect has nothing to play or wait for
+    if (clone && !effect) PrefabPool::Despawn(clone, 0);
     if (_TeamInfoGetCollectEffect)
         _TeamInfoGetCollectEffect->Play(getTeamInfoObject, effect, SeatPosition());
     else

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -386,31 +388,43 @@ void TierSlotMacController::PlayGetObj(const SlotModule::SlotModule_SlotsRespons
     const auto symbols = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
                                                  : std::vector<SlotModule_Symbol*>{};
     platform::Transform* root = TierSystemProxy::IsExist() ? TierSystemProxy::Instance()->EffectRoot() : nullptr;
-    std::vector<platform::Ref<platform::SceneObject>> effects;
+    // a new display waits for its own effects: the flag is shared with their stop listeners only
+    auto stopped = std::make_shared<bool>(false);
+    int32_t played = 0;
     for (int32_t cell : cellIndices) {
-        if (cell < 0 || static_cast<size_t>(cell) >= window.size() || static_cast<size_t>(cell) >= symbols.size())
-            continue;
+        if (cell < 0 || static_cast<size_t>(cell) >= window.size()) continue;
         const auto rank = window[static_cast<size_t>(cell)].AttachementRank;
         auto row = std::find_if(rows.begin(), rows.end(), [&](const SlotGameRankData& r) { return r.Rank == rank; });
-        if (row == rows.end() || !_prefabObjectPool || !symbols[static_cast<size_t>(cell)]) continue;
-        platform::SceneObject* effect = _prefabObjectPool->GetGameObject(
-            row->SuccessGetEffectName, symbols[static_cast<size_t>(cell)]->transform(), root);
-        if (!effect) continue;
-        if (auto* label = effect->GetComponentInChildren<platform::Text>(true))
+        if (row == rows.end() || !_prefabObjectPool) continue;
+        // at the cell's anchor of the attachment layer (under the layer), else at the window's symbol
+        platform::SceneObject* clone = nullptr;
+        if (platform::Transform* anchor = WindowCellAnchor(cell)) {
+            clone = _prefabObjectPool->GetGameObject(row->SuccessGetEffectName, anchor, anchor->parent());
+        } else if (static_cast<size_t>(cell) < symbols.size() && symbols[static_cast<size_t>(cell)]) {
+            clone = _prefabObjectPool->GetGameObject(row->SuccessGetEffectName,
+                                                     symbols[static_cast<size_t>(cell)]->transform(), root);
+        }
+        if (!clone) continue;
+        if (auto* label = clone->GetComponentInChildren<platform::Text>(true))
             label->setText(std::to_string(AnswerValue::Whole(_tierGameMechInfo.mechScore.ObjScore).value_or(0)));
-        effect->SetActive(true);
-        effects.emplace_back(effect);
+        clone->SetActive(true);
+        Effect* effect = clone->GetComponent<Effect>();
+        if (!effect) {
+            // a template without an effect has nothing to wait for: it goes back at once
+            PrefabPool::Despawn(clone, 0);
+            continue;
+        }
+        effect->OnStop().AddListener([stopped] { *stopped = true; });
+        effect->Play();
+        ++played;
     }
-    StartCoroutine(GetObjRoutine(std::move(effects)));
+    StartCoroutine(GetObjRoutine(played > 0 ? stopped : nullptr));
 }
 
-platform::Routine TierSlotMacController::GetObjRoutine(std::vector<platform::Ref<platform::SceneObject>> effects) {
+platform::Routine TierSlotMacController::GetObjRoutine(std::shared_ptr<bool> stopped) {
     _showing = true;
     // the first effect that stops ends the wait; without any the display ends at once
-    if (!effects.empty()) co_await platform::WaitForSeconds{kEffectSeconds};
-    // the effects go back to their pool, so that spins do not pile up clones
-    for (auto& effect : effects)
-        if (effect) PrefabPool::Despawn(effect.get(), 0);
+    if (stopped) co_await platform::WaitUntil{[stopped] { return *stopped; }};
     _showing = false;
     _OnEndShowMechInfo.Invoke();
 }

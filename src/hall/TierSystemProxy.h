@@ -122,8 +122,6 @@ class TierBundlePool : public MonoSingleton<TierBundlePool> {
 
 class TierSlotMacController : public MonoSingleton<TierSlotMacController> {
   public:
-    static constexpr float kEffectSeconds = 1.0f;  // how long an object effect plays before it stops
-
     // ---- fields ----
     platform::Ref<PrefabObjectPool> _prefabObjectPool;
     SlotMacTierInfo _slotMacTierInfo;
@@ -174,6 +172,7 @@ class TierSlotMacController : public MonoSingleton<TierSlotMacController> {
 
   private:
     platform::Routine StartRoutine();
-    platform::Routine GetObjRoutine(std::vector<platform::Ref<platform::SceneObject>> effects);
+    // Waits until `stopped` is set by the first effect that stops; ends at once without one.
+    platform::Routine GetObjRoutine(std::shared_ptr<bool> stopped);
     bool _showing = false;
 };

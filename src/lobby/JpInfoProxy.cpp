@@ -45,25 +45,19 @@ void JpInfoProxy::GetJpList() {
 }
 
 void JpInfoProxy::SetJpList(const platform::Json& answer) {
+    // during a jackpot prize the list is not used; the dart score still is
+    bool useList = true;
     if (GameProxy::IsExist()) {
         const auto& jackpot = GameProxy::Instance()->Response().JackpotPayResult;
-        if (jackpot && jackpot->PayPrize.Prize > 0) return;
+        if (jackpot && jackpot->PayPrize.Prize > 0) useList = false;
     }
-    std::vector<platform::Json> list;
-    bool hasList = false;
-    if (answer.is_object()) {
-        auto it = answer.find("jpList");
-        if (it != answer.end() && it->is_array()) {
-            hasList = true;
-            for (const auto& e : *it) list.push_back(e);
-        }
+    if (useList) {
+        auto it = answer.is_object() ? answer.find("jpList") : answer.end();
+        // a list to be used that the answer leaves out builds nothing and raises nothing, the dart score
+        // included; the tickers keep what they show
+        if (!answer.is_object() || it == answer.end() || !it->is_array()) return;
+        GenerateJackpot(std::vector<platform::Json>(it->begin(), it->end()));
     }
-    if (!hasList) {
-        // the titles' components are told the list is empty; the tickers keep what they show
-        _OnJpObjectResult.Invoke(list);
-        return;
-    }
-    GenerateJackpot(list);
 
     const bool dartRuns =
         !MechActivityProxy::IsExist() || MechActivityProxy::Instance()->currentType() == MechTypeEnum::dart;

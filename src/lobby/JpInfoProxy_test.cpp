@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hall/DartBoardProxy.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/core/SceneObject.h"
+#include "slot/core/GameProxy.h"
 
 namespace {
 
@@ -42,14 +44,40 @@ TEST_F(JpInfoProxyTest, AsksForTheListEveryPeriodWhileItMayAndRaisesItsEntries) 
     EXPECT_EQ(http_.count(), 1u);
     Advance(0.6);
     ASSERT_EQ(http_.count(), 2u);
-    // an answer without a list raises an empty one
+    // an answer without a list raises nothing: the tickers keep what they show
     AnswerLast(Json());
-    ASSERT_EQ(lists.size(), 2u);
-    EXPECT_TRUE(lists[1].empty());
+    EXPECT_EQ(lists.size(), 1u);
 
     proxy->CanRunJP = false;
     Advance(25.0);
     EXPECT_EQ(http_.count(), 2u);
+}
+
+// The dart score of the machine group comes with every answer, also while a jackpot prize keeps the list
+// from being used; an answer whose list is to be used but left out raises nothing, the score included.
+TEST_F(JpInfoProxyTest, TheDartScoreFollowsEveryAnswerThatUsesItsListOrNeedsNone) {
+    platform::SceneObject::Create("DartBoardProxy")->AddComponent<DartBoardProxy>();
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    std::vector<int32_t> scores;
+    proxy->_OnDartBoardIslandScore.AddListener([&](int32_t s) { scores.push_back(s); });
+    const Json list = Json::array({{{"jpClass", "gameJp"}, {"gameId", "1031"}}});
+
+    proxy->SetJpList(Json{{"jpList", list}, {"pokeScore", 7}});
+    EXPECT_EQ(lists.size(), 1u);
+    EXPECT_EQ(scores, (std::vector<int32_t>{7}));
+
+    proxy->SetJpList(Json{{"pokeScore", 8}});
+    EXPECT_EQ(lists.size(), 1u);
+    EXPECT_EQ(scores, (std::vector<int32_t>{7}));
+
+    SlotsResponse won;
+    won.JackpotPayResult = ScatterPayResult{};
+    won.JackpotPayResult->PayPrize.Prize = 5000;
+    game->Response(won);
+    proxy->SetJpList(Json{{"jpList", list}, {"pokeScore", 9}});
+    proxy->SetJpList(Json{{"pokeScore", 10}});
+    EXPECT_EQ(lists.size(), 1u);
+    EXPECT_EQ(scores, (std::vector<int32_t>{7, 9, 10}));
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ void LobbyGameEntranceItem::StartSetValue(const LobbyGameEntranceItemData& data)
     if (row.isLimited) _OnLimitedObjectEvent.Invoke(row.bundle);
 }
 
-void LobbyGameEntranceItem::ShowHeartTime(int32_t remaining) {
+void LobbyGameEntranceItem::ShowHeartTimePnl(int32_t remaining) {
     _heartTimeRemaining = remaining;
     if (remaining > 0)
         _HeartTime.Invoke(remaining);
@@ -191,7 +191,7 @@ void LobbyGameEntranceItem::ShowHeartTime(int32_t remaining) {
         _HeartTimePnl->SetActive(false);
 }
 
-void LobbyGameEntranceItem::CloseHeartTime() {
+void LobbyGameEntranceItem::CloseHeartTimePnl() {
     _heartTimeRemaining = -1;
     if (_HeartTimePnl && _HeartTimePnl->activeSelf()) _HeartTimePnl->SetActive(false);
 }
@@ -200,14 +200,23 @@ void LobbyGameEntranceItem::OpenGameRank() {
     _OnGameWinRankDataEvent.Invoke(LobbyTileRankKey(GameId()));
 }
 
-void LobbyGameEntranceItem::OnClick() {
+void LobbyGameEntranceItem::LoadBundleName() {
+    // a tile the filter hides takes no taps
     if (_data.status != LobbyGameStatus::Online || !_visible) return;
     EnterLobbyGame(_data.data.gameId);
 }
 
-void LobbyGameEntranceItem::ChangeVisable(bool visible) {
-    _visible = visible;
-    sceneObject()->SetActive(visible);
+namespace {
+void ChangeTileVisable(bool enable, platform::Transform* scaled, const platform::Vector3& origin, Event<>& shown,
+                       Event<>& hidden) {
+    if (scaled) scaled->setLocalScale(enable ? origin : platform::Vector3{0, 0, 0});
+    (enable ? shown : hidden).Invoke();
+}
+}  // namespace
+
+void LobbyGameEntranceItem::ChangeVisable(bool enable) {
+    _visible = enable;
+    ChangeTileVisable(enable, ScaleObject.get(), OriginScale, _OnVisableEvent, _OnInVisableEvent);
 }
 
 void LobbyGameEntranceItem::SetMechInfoData() {
@@ -265,6 +274,10 @@ void LobbyHotPanel::DestroyLimitedObject() {
     DropLimitedObject(_limitedObject);
 }
 
-void LobbyHotPanel::OnClick() {
+void LobbyHotPanel::LoadBundleName() {
     if (_data.status == LobbyGameStatus::Online) EnterLobbyGame(_data.data.gameId);
+}
+
+void LobbyHotPanel::ChangeVisable(bool enable) {
+    ChangeTileVisable(enable, ScaleObject.get(), OriginScale, _OnVisableEvent, _OnInVisableEvent);
 }

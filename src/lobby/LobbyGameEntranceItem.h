@@ -101,6 +101,10 @@ class LobbyGameEntranceItem : public platform::Component {
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
     bool _visible = true;
+    platform::Vector3 OriginScale{0.925f, 0.925f, 0.925f};            // the shown scale of ScaleObject
+    platform::Ref<platform::Transform> ScaleObject;                   // the part scaled to show or hide the tile
+    Event<> _OnVisableEvent, _OnInVisableEvent;                       // the tile shown, hidden
+    Event<> _OnSpecificControl;                                       // the game list's hook for one named game
     platform::Ref<ActivityDynamicLoadController> _BundleController;   // loader of the activity objects
     platform::Ref<platform::SceneObject> _limitedObject;              // the loaded limited overlay, if any
     std::vector<platform::Ref<MechActivityItem>> _MechActivityItems;  // activity marks found under the tile
@@ -145,14 +149,15 @@ class LobbyGameEntranceItem : public platform::Component {
     // takes no taps), its tickers' room, its layout and the overlay bundle it asks for.
     void StartSetValue(const LobbyGameEntranceItemData& data);
     // The tap: an online game is entered through the router.
-    void OnClick();
-    void ChangeVisable(bool visible);
+    void LoadBundleName();
+    // The game list's filter: ScaleObject at OriginScale and _OnVisableEvent, or at 0 and _OnInVisableEvent.
+    void ChangeVisable(bool enable);
     // Heart-time count-down: seconds left, or -1 while the panel is closed. Time left raises _HeartTime;
     // none hides the panel.
-    void CloseHeartTime();
-    void ShowHeartTime(int32_t remaining);
+    void CloseHeartTimePnl();
+    void ShowHeartTimePnl(int32_t remaining);
     int32_t HeartTimeRemaining() const { return _heartTimeRemaining; }
-    void SpecificControl() {}
+    void SpecificControl() { _OnSpecificControl.Invoke(); }
     // The weekly win rank of the tile's game in the player's room.
     void OpenGameRank();
 
@@ -179,6 +184,9 @@ class LobbyGameEntranceItem : public platform::Component {
 // The large tile of the first hot game.
 class LobbyHotPanel : public platform::Component {
   public:
+    platform::Vector3 OriginScale{0.925f, 0.925f, 0.925f};
+    platform::Ref<platform::Transform> ScaleObject;
+    Event<> _OnVisableEvent, _OnInVisableEvent;
     GamePlatformParameterInformation _gamePlatform;
     LobbyPlatformParameterInformation _lobbyPlatform;
     LobbyGameEntranceItemData _data;
@@ -205,7 +213,8 @@ class LobbyHotPanel : public platform::Component {
     // Shows the banner of its game, its top player whatever its status; a tap enters it as the ordinary
     // tile does.
     void SetLobbyBigBanner();
-    void OnClick();
+    void LoadBundleName();
+    void ChangeVisable(bool enable);
     void OpenGameRank();
     void LimitedInit(platform::SceneObject* object);
     void DestroyLimitedObject();

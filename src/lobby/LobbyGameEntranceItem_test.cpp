@@ -154,15 +154,41 @@ TEST_F(LobbyGameEntranceItemTest, AHeartTimeWithTimeLeftCountsAndOneWithoutHides
         counts.push_back(s);
         panel->SetActive(true);
     });
-    item_->ShowHeartTime(90);
+    item_->ShowHeartTimePnl(90);
     EXPECT_TRUE(panel->activeSelf());
-    item_->ShowHeartTime(0);
+    item_->ShowHeartTimePnl(0);
     EXPECT_FALSE(panel->activeSelf());
-    item_->ShowHeartTime(5);
-    item_->CloseHeartTime();
+    item_->ShowHeartTimePnl(5);
+    item_->CloseHeartTimePnl();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(counts, (std::vector<int32_t>{90, 5}));
     EXPECT_EQ(item_->HeartTimeRemaining(), -1);
+}
+
+// The game list's filter scales the tile's part to nothing and back, and says so; a hidden tile takes no
+// tap. The list's hook for one named game is heard.
+TEST_F(LobbyGameEntranceItemTest, TheFilterScalesTheTileAndTheHookForItsGameIsHeard) {
+    platform::SceneObject* part = item_->sceneObject()->CreateChild("Scaled");
+    item_->ScaleObject = platform::Ref<platform::Transform>(part->transform());
+    std::vector<std::string> heard;
+    item_->_OnVisableEvent.AddListener([&] { heard.push_back("shown"); });
+    item_->_OnInVisableEvent.AddListener([&] { heard.push_back("hidden"); });
+    item_->_OnSpecificControl.AddListener([&] { heard.push_back("specific"); });
+    item_->ChangeVisable(false);
+    EXPECT_EQ(part->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(part->transform()->localScale().y, 0.0f);
+    item_->ChangeVisable(true);
+    EXPECT_FLOAT_EQ(part->transform()->localScale().x, 0.925f);
+    item_->SpecificControl();
+    EXPECT_EQ(heard, (std::vector<std::string>{"hidden", "shown", "specific"}));
+
+    auto* hot = platform::SceneObject::Create("Hot")->AddComponent<LobbyHotPanel>();
+    hot->ScaleObject = platform::Ref<platform::Transform>(hot->transform());
+    int hidden = 0;
+    hot->_OnInVisableEvent.AddListener([&] { ++hidden; });
+    hot->ChangeVisable(false);
+    EXPECT_EQ(hot->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(LobbyGameEntranceItemTest, TheTilesTickersTakeTheClampedTierOnceGatheredAndOnlyWhenItChanges) {

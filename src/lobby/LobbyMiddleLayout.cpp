@@ -309,13 +309,13 @@ void LobbyMiddleLayout::ChooseFrontType(const std::string& type) {
 
 void LobbyMiddleLayout::SetHeartTime(const HeartTimeMain& data) {
     for (auto& item : _gameEntranceItemList)
-        if (item) item->CloseHeartTime();
+        if (item) item->CloseHeartTimePnl();
     const int32_t room = LobbyRoom();
     for (const HeartTimeList& entry : data.heartTimeList) {
         if (entry.room != room) continue;
         for (auto& item : _gameEntranceItemList) {
             if (item && item->GameId() == entry.gameId) {
-                item->ShowHeartTime(entry.remaining);
+                item->ShowHeartTimePnl(entry.remaining);
                 break;
             }
         }
@@ -368,7 +368,7 @@ void LobbyMiddleLayout::DestroyGameEntranceRootObject() {
             item->DestroyMechObject();
             item->DestroyLimitedObject();
             // The heart-time panel belongs to the game shown; the next game's panel opens with its own time.
-            item->CloseHeartTime();
+            item->CloseHeartTimePnl();
             item->sceneObject()->SetActive(false);
             pool->DesGameObject(item->sceneObject(), 0);
         }

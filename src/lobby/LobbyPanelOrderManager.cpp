@@ -5,6 +5,8 @@
 
 #include "content/SystemDownloadCtrl.h"
 #include "events/boards/main_quest/MainQuestDownloadCtrl.h"
+#include "events/boards/mission_pass/MissionPassGetMissionInfo.h"
+#include "events/rewards/timed/BulletinBoard.h"
 #include "events/rewards/timed/FlashMissionProxy.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
@@ -248,9 +250,9 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
         if (missions && GetMissionTypeAwardable(*missions, _MissionPassKey)) {
             const std::string bundle = GetMissionTypeBundle(*missions, _MissionPassKey);
             if (!bundle.empty()) {
-                platform::Ref<SystemDownloadCtrl> gate = _MissionPassDownloadCtrl;
-                co_await WaitPanel(_MissionPassKey, gate, [gate, bundle] {
-                    if (gate) gate->OpenSystemByEventString(bundle);
+                platform::Ref<MissionPassDownloadCtrl> gate = _MissionPassDownloadCtrl;
+                co_await WaitPanel(_MissionPassKey, platform::Ref<SystemDownloadCtrl>(gate.get()), [gate, bundle] {
+                    if (gate) gate->OpenPanel(bundle);
                 });
             }
         }
@@ -308,9 +310,11 @@ platform::Routine LobbyPanelOrderManager::ChainRoutine() {
             collect = found != reward->end() && found->is_boolean() && found->get<bool>();
         }
         if (collect) {
-            platform::Ref<SystemDownloadCtrl> gate = _BannerBonusDownloadCtrl;
-            co_await WaitPanel(_BannerBonusKey, gate, [gate] {
-                if (gate) gate->OpenSystemByEventString("1");
+            // the board opens on the on-going tab with the chain's answer: it does not ask again
+            platform::Ref<BannerBonusDownloadCtrl> gate = _BannerBonusDownloadCtrl;
+            const Json answer = *publication;
+            co_await WaitPanel(_BannerBonusKey, platform::Ref<SystemDownloadCtrl>(gate.get()), [gate, answer] {
+                if (gate) gate->ProxyInit(answer, "1");
             });
         }
     }

@@ -27,7 +27,9 @@
 class ChampionshipProxy;
 class ChampionshipRankShowManager;
 class FlashMissionProxy;
+class BannerBonusDownloadCtrl;
 class MainQuestDownloadCtrl;
+class MissionPassDownloadCtrl;
 class PopPackProxy;
 class RpcRequester;
 class SystemDownloadCtrl;
@@ -60,7 +62,7 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     std::vector<std::string> awardIdList;  // the championships whose prize waits, of this lobby visit
     platform::Ref<ChampionshipRankShowManager> _ChampionshipRankShowManager;
     platform::Ref<ChampionshipProxy> _ChampionshipProxy;
-    platform::Ref<SystemDownloadCtrl> _MissionPassDownloadCtrl;  // opened on the answer's bundle
+    platform::Ref<MissionPassDownloadCtrl> _MissionPassDownloadCtrl;  // opened on the answer's bundle
     std::string _MissionPassKey = "missionPass";
     platform::Ref<MainQuestDownloadCtrl> _MainQuestDownloadCtrl;
     std::string _MainQuestKey = "mainQuest";
@@ -68,7 +70,7 @@ class LobbyPanelOrderManager : public MonoSingleton<LobbyPanelOrderManager> {
     std::string _FlashMissionKey = "flashMission";
     platform::Ref<SystemDownloadCtrl> _BingoQuestDownloadCtrl;
     std::string _BingoKey = "bingo";
-    platform::Ref<SystemDownloadCtrl> _BannerBonusDownloadCtrl;  // given the publication answer
+    platform::Ref<BannerBonusDownloadCtrl> _BannerBonusDownloadCtrl;  // given the publication answer
     std::string _BannerBonusKey = "bannerBonus";
 
     // ---- the chain ----

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "content/SystemDownloadCtrl.h"
+#include "events/boards/mission_pass/MissionPassGetMissionInfo.h"
+#include "events/rewards/timed/BulletinBoard.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
@@ -18,20 +20,42 @@ namespace {
 using platform::Json;
 using platform::SceneObject;
 
-// A feature's gate whose bundle is there: an opening shows its panel at once.
-class ChainTestGate : public SystemDownloadCtrl {
+// A feature's gate whose bundle is there: an opening shows its panel at once and logs what it was opened
+// with.
+template <typename Base>
+class ChainTestGateOf : public Base {
   public:
     std::vector<std::string>* log = nullptr;
     platform::Ref<SceneObject> panel;
 
   protected:
-    void Initialize() override { Open(_systemBundleName); }
-    void Initialize(const std::string& eventString) override { Open(_systemBundleName + ":" + eventString); }
-
-  private:
+    void Initialize() override { Open(Opened()); }
+    void Initialize(const std::string& eventString) override { Open(this->_systemBundleName + ":" + eventString); }
+    virtual std::string Opened() { return this->_systemBundleName; }
     void Open(const std::string& what) {
         log->push_back(what);
         if (panel) panel->SetActive(true);
+    }
+};
+using ChainTestGate = ChainTestGateOf<SystemDownloadCtrl>;
+
+// The mission pass opened on the bundle its answer names (a bundle name passed as an event text is no
+// opening of that bundle).
+class MissionTestGate : public ChainTestGateOf<MissionPassDownloadCtrl> {
+  protected:
+    std::string Opened() override { return "MissionPass:" + _systemBundleName; }
+    void Initialize(const std::string& eventString) override { Open("MissionPass event " + eventString); }
+};
+
+// The banner bonus opened with the publication answer and its tab (a tab alone makes the board ask again).
+class BannerTestGate : public ChainTestGateOf<BannerBonusDownloadCtrl> {
+  protected:
+    std::string Opened() override {
+        const bool withAnswer = openData && openData->contains("rewardInfo");
+        return "BannerBonus:" + openStatus + (withAnswer ? "" : " without the answer");
+    }
+    void Initialize(const std::string& eventString) override {
+        Open("BannerBonus:" + eventString + " without the answer");
     }
 };
 
@@ -53,9 +77,10 @@ class LobbyPanelOrderManagerTest : public rpc_test::RpcFixture {
         RpcFixture::TearDown();
     }
     // A gate of the chain with its panel (hidden), whose item ends the step of `key`.
-    platform::Ref<SystemDownloadCtrl> Gate(const std::string& bundle, const std::string& key) {
+    template <typename GateType = ChainTestGate>
+    platform::Ref<GateType> Gate(const std::string& bundle, const std::string& key) {
         SceneObject* object = SceneObject::Create("Gate_" + key);
-        auto* gate = object->AddComponent<ChainTestGate>();
+        auto* gate = object->AddComponent<GateType>();
         gate->_systemBundleName = bundle;
         gate->_downloadStatus = SystemDownloadCtrl::eDownloadStatus::Success;
         gate->log = &log;
@@ -64,7 +89,7 @@ class LobbyPanelOrderManagerTest : public rpc_test::RpcFixture {
         panel->SetActive(false);
         gate->panel = platform::Ref<SceneObject>(panel);
         panels[key] = panel;
-        return platform::Ref<SystemDownloadCtrl>(gate);
+        return platform::Ref<GateType>(gate);
     }
     LobbyPanelOrderManager* Chain(bool withGates = true) {
         auto* chain = SceneObject::Create("LobbyPanelOrderManager")->AddComponent<LobbyPanelOrderManager>();
@@ -78,9 +103,9 @@ class LobbyPanelOrderManagerTest : public rpc_test::RpcFixture {
             chain->_PanelWaitRpcs.push_back(std::move(row));
         }
         if (withGates) {
-            chain->_MissionPassDownloadCtrl = Gate("MissionPass", "missionPass");
+            chain->_MissionPassDownloadCtrl = Gate<MissionTestGate>("MissionPass", "missionPass");
             chain->_BingoQuestDownloadCtrl = Gate("BingoQuest", "bingo");
-            chain->_BannerBonusDownloadCtrl = Gate("BannerBonus", "bannerBonus");
+            chain->_BannerBonusDownloadCtrl = Gate<BannerTestGate>("BannerBonus", "bannerBonus");
         }
         Step();
         return chain;

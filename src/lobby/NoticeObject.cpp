@@ -52,10 +52,14 @@ void NoticeObject::Initialize(const NoticeObjectData& data) {
     medal.room = data.room;
     _OnMedalEvent.Invoke(medal);
     _OnRoomEvent.Invoke(_roomSpriteParameter ? _roomSpriteParameter->GetSpite(std::to_string(data.room)) : nullptr);
-    if (AnimationEffect* effect = Effect()) effect->Play();
-    // The show always ends: a banner whose animation never reports its end is taken down after its time.
     StopCoroutine(_show);
-    _show = StartCoroutine(ShowFor(_showSeconds));
+    if (AnimationEffect* effect = Effect()) {
+        // the animation's end ends the show (the scene binds Destroy to it)
+        effect->Play();
+    } else {
+        // a banner without an animation is taken down after its time
+        _show = StartCoroutine(ShowFor(_showSeconds));
+    }
 }
 
 void NoticeObject::RunRedirectEvent() {

@@ -1,7 +1,7 @@
 // NoticeObject: one banner of the lobby's notice area, the component of a pooled banner template (one
 // template per push action, named after it). Initialize fills the banner from the notice's record and
-// starts its show; the show ends after _showSeconds (or earlier through Destroy, bound to the end of the
-// banner's animation), when the banner goes back to its pool and reads IsOver. A tap follows the
+// plays its animation, whose end (Destroy, bound to it) ends the show: the banner goes back to its pool and
+// reads IsOver. A banner without an animation is taken down after _showSeconds. A tap follows the
 // notice's in-app path through the path router's table only.
 #pragma once
 
@@ -49,7 +49,7 @@ class NoticeObject : public platform::Component {
     SpriteEvent _OnGameSmallIconEvent, _OnGameIconEvent, _OnGameLogoEvent;
     Event<MedalItemData> _OnMedalEvent;
     SpriteEvent _OnRoomEvent;
-    float _showSeconds = 4.0f;  // the banner's show, when no animation ends it earlier
+    float _showSeconds = 4.0f;  // the show of a banner without an animation
 
     // ---- state ----
     bool IsOver() const { return _isOver; }

@@ -43,6 +43,15 @@ void PlayerTutorialInfoProxy::SetPlayerTutorialInfoDatas(const platform::Json& d
     for (auto it = datas.begin(); it != datas.end(); ++it) list.push_back({it.key(), TutorialFlagOf(it.value())});
 }
 
+void PlayerTutorialInfoProxy::ChangePlayerTutorialInfo(const PlayerTutorialInfoData& data) {
+    for (auto& entry : TutorialList()) {
+        if (entry.tId == data.tId) {
+            entry = data;
+            return;
+        }
+    }
+}
+
 const std::vector<PlayerTutorialInfoData>& PlayerTutorialInfoProxy::PlayerTutorialInfoDatas() {
     return TutorialList();
 }

@@ -60,6 +60,8 @@ class PlayerTutorialInfoProxy : public MonoSingleton<PlayerTutorialInfoProxy> {
     // object leaves the list empty. Values are flags, numbers (non-zero is finished) or the texts
     // "true"/"false" in any case; anything else reads as not finished.
     static void SetPlayerTutorialInfoDatas(const platform::Json& datas);
+    // Replaces the entry of the same tutorial id; nothing when the list has none.
+    static void ChangePlayerTutorialInfo(const PlayerTutorialInfoData& data);
     static const std::vector<PlayerTutorialInfoData>& PlayerTutorialInfoDatas();
     // The entry of a tutorial, none when it is not listed.
     static std::optional<PlayerTutorialInfoData> GetEventStatus(const std::string& tId);

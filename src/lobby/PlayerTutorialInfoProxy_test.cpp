@@ -55,6 +55,18 @@ TEST_F(PlayerTutorialInfoProxyTest, TheFinishedListReadsFlagsNumbersAndTexts) {
     EXPECT_TRUE(PlayerTutorialInfoProxy::PlayerTutorialInfoDatas().empty());
 }
 
+TEST_F(PlayerTutorialInfoProxyTest, AChangeReplacesTheListedEntryOnlyAndAddsNone) {
+    PlayerTutorialInfoProxy::SetPlayerTutorialInfoDatas(Json{{"1", false}, {"2", false}});
+    PlayerTutorialInfoProxy::ChangePlayerTutorialInfo({"2", true});
+    PlayerTutorialInfoProxy::ChangePlayerTutorialInfo({"3", false});
+    const auto& list = PlayerTutorialInfoProxy::PlayerTutorialInfoDatas();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FALSE(PlayerTutorialInfoProxy::GetEventIsStatus("1"));
+    EXPECT_TRUE(PlayerTutorialInfoProxy::GetEventIsStatus("2"));
+    EXPECT_EQ(list[1].tId, "2");
+    EXPECT_FALSE(PlayerTutorialInfoProxy::GetEventStatus("3").has_value());
+}
+
 TEST_F(PlayerTutorialInfoProxyTest, OpeningATutorialMakesItCurrentAndRaisesItsDescriptionKey) {
     proxy_->_BasicSpriteParameter = BasicSpriteParameter::FromJson(
         Json{{"_sprites", Json::array({Json{{"_key", "3"}, {"DescriptionKey", "tutorialSlot"}}})}});

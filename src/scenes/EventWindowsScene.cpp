@@ -514,7 +514,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         });
     // the purchase of the paid pass reaches the pass through its gate
     (void)services;
-    if (chain) chain->_MissionPassDownloadCtrl = platform::Ref<SystemDownloadCtrl>(gate);
+    if (chain) chain->_MissionPassDownloadCtrl = platform::Ref<MissionPassDownloadCtrl>(gate);
     EventWindowsReady(*window);
     page->SetActive(false);
 }

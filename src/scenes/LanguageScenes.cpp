@@ -48,6 +48,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SceneData.h"
+#include "services/pictures/PhotoSticker.h"
 
 namespace scenes {
 
@@ -355,7 +356,10 @@ void BuildBootLanguageParts(SceneObject& canvas, Bootstraper& boot) {
     auto itemPrefab = platform::Prefab::Make("BootChooseItem", [serversRef](SceneObject& o) {
         platform::EnsureRectTransform(o)->setSizeDelta({400, 64});
         auto* button = o.AddComponent<platform::Button>();
-        button->setTargetGraphic(o.AddComponent<platform::Image>());
+        auto* image = o.AddComponent<platform::Image>();
+        button->setTargetGraphic(image);
+        // the picture a gate entry names for its button
+        o.AddComponent<PhotoSticker>()->_image = Ref<platform::Image>(image);
         auto* item = o.AddComponent<BootChooseItem>();
         item->_text = Ref<platform::Text>(BuildButtonLabel(o, ""));
         Ref<BootChooseItem> target(item);

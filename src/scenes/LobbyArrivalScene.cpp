@@ -22,6 +22,8 @@
 #include "lobby/PlayerTutorialInfoProxy.h"
 #include "lobby/RoomCheckProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -303,6 +305,25 @@ SceneObject* BuildLobbyHalls(SceneObject& canvas, SceneObject& services) {
     panel->_OpenLobbyHallPanel.AddPersistentListener(panelObject, LobbyArrivalRaise);
     panel->_CloseLobbyHallPanel.AddPersistentListener(panelObject, w::HideObject);
     manager->_OnChangeSuccess.AddPersistentListener(panel, &LobbyHallPanel::ChangeTypeSuccess);
+    // The hall change's animation over the lobby (the panel closes with the change): one per hall.
+    static const auto change = platform::AnimatorController::FromJsonText(R"({"name": "ChangeHall",
+      "parameters": [{"name": "ChangeHall0", "type": "Trigger"}, {"name": "ChangeHall1", "type": "Trigger"},
+                     {"name": "ChangeHall2", "type": "Trigger"}],
+      "layers": [{"defaultState": "Idle", "anyState": [
+          {"to": "ChangeHall0", "conditions": [{"parameter": "ChangeHall0"}]},
+          {"to": "ChangeHall1", "conditions": [{"parameter": "ChangeHall1"}]},
+          {"to": "ChangeHall2", "conditions": [{"parameter": "ChangeHall2"}]}],
+        "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "ChangeHall0", "length": 0.8, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "ChangeHall1", "length": 0.8, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "ChangeHall2", "length": 0.8, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    SceneObject* changeObject = canvas.CreateChild("HallChange");
+    platform::EnsureRectTransform(*changeObject);
+    auto* changeAnimator = changeObject->AddComponent<platform::Animator>();
+    changeAnimator->setRuntimeAnimatorController(change);
+    panel->_ChangeHallAnimator = platform::Ref<platform::Animator>(changeAnimator);
+    panel->_ChangeHallTrigger = {"ChangeHall0", "ChangeHall1", "ChangeHall2"};
     // The new hall's games rebuild the lobby's list.
     if (auto* tabs = LobbyArrivalComponent<LobbyTabAPIRequest>("LobbyTabAPIRequest"))
         panel->_ChangeGameList.AddPersistentListener(tabs, &LobbyTabAPIRequest::ChengeRoomEvent);
@@ -510,6 +531,22 @@ NewbieMaskControl* BuildNewbieMask(SceneObject& at, const std::string& step) {
     bubbleElement->_OnText.AddPersistentListener(bubbleText,
                                                  [](platform::Text& t, const std::string& s) { t.setText(s); });
     bubbleElement->_TextRect = platform::Ref<platform::RectTransform>(bubbleText->rectTransform());
+    // the bubble stands where its step places it, and plays the prompt animation its step names
+    bubbleElement->_BGRect = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*bubble));
+    static const auto prompt = platform::AnimatorController::FromJsonText(R"({"name": "NewbiePrompt",
+      "parameters": [{"name": "NewbiePrompt", "type": "Int"}],
+      "layers": [{"defaultState": "Prompt0", "anyState": [
+          {"to": "Prompt1", "conditions": [{"parameter": "NewbiePrompt", "mode": "Equals", "threshold": 1}],
+           "canTransitionToSelf": false},
+          {"to": "Prompt2", "conditions": [{"parameter": "NewbiePrompt", "mode": "Equals", "threshold": 2}],
+           "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Prompt0", "length": 1, "loop": true},
+        {"name": "Prompt1", "length": 1.2, "loop": true},
+        {"name": "Prompt2", "length": 1.2, "loop": true}]}]})");
+    auto* bubbleAnimator = bubble->AddComponent<platform::Animator>();
+    bubbleAnimator->setRuntimeAnimatorController(prompt);
+    bubbleElement->_animator = platform::Ref<platform::Animator>(bubbleAnimator);
     return control;
 }
 

@@ -166,6 +166,15 @@ void BuildLobbyTileHeartTime(platform::SceneObject& tile, LobbyGameEntranceItem&
     panel->SetActive(false);
 }
 
+// The game list's filter scales a tile to nothing and back; a hidden tile also leaves the list's layout.
+void BindLobbyTileVisable(platform::SceneObject& tile, platform::Ref<platform::Transform>& scaled,
+                          platform::Vector3& origin, Event<>& shown, Event<>& hidden) {
+    scaled = platform::Ref<platform::Transform>(tile.transform());
+    origin = {1, 1, 1};  // the list's tiles stand at their full size
+    shown.AddPersistentListener(&tile, [](platform::SceneObject& o) { o.SetActive(true); });
+    hidden.AddPersistentListener(&tile, [](platform::SceneObject& o) { o.SetActive(false); });
+}
+
 // The template of an ordinary (or the tutorial game's) tile: a button captioned with its game, the
 // activity marks, and the place where the game's activity object would be loaded. The tap goes to the
 // tile's component.
@@ -199,8 +208,9 @@ void BuildLobbyTile(platform::SceneObject& tile) {
     BindLobbyActivityObject(*loaderObject);
     item->_BundleController = platform::Ref<ActivityDynamicLoadController>(loader);
     button->onClick().AddListener([ref = platform::Ref<LobbyGameEntranceItem>(item)] {
-        if (ref) ref->OnClick();
+        if (ref) ref->LoadBundleName();
     });
+    BindLobbyTileVisable(tile, item->ScaleObject, item->OriginScale, item->_OnVisableEvent, item->_OnInVisableEvent);
 }
 
 // The template of the hot tile: a button captioned "Hot" above its game (on one line with the game's
@@ -218,8 +228,10 @@ void BuildLobbyHotTile(platform::SceneObject& tile) {
     panel->_SetGameID.AddPersistentListener(
         caption, [](platform::Text& t, const std::string& id) { t.setText("Hot\n" + LobbyTileCaption(id)); });
     button->onClick().AddListener([ref = platform::Ref<LobbyHotPanel>(panel)] {
-        if (ref) ref->OnClick();
+        if (ref) ref->LoadBundleName();
     });
+    BindLobbyTileVisable(tile, panel->ScaleObject, panel->OriginScale, panel->_OnVisableEvent,
+                         panel->_OnInVisableEvent);
 }
 
 // The scene pool lends the tile templates; a lobby that has no scene pool yet gets one.

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "boot/CountDownDisplay.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/effects/AnimatorCtrl.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
@@ -21,6 +25,7 @@
 #include "scenes/PoolTemplates.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/StoreWidgets.h"
+#include "social/rewards/CollectRewardData.h"
 #include "store/DepartmentStoreLayOut.h"
 #include "store/DepartmentStoreProxy.h"
 #include "store/DepartmentStoreSingleProduct.h"
@@ -54,12 +59,112 @@ void BuildMallCard(platform::SceneObject& object, platform::Ref<DepartmentStoreP
     platform::EnsureRectTransform(object)->setSizeDelta({900, 80});
     object.AddComponent<platform::Image>()->setRaycastTarget(false);
     auto* card = object.AddComponent<DepartmentStoreSingleProduct>();
-    platform::Text* title = mall_w::Text(object, "Title", {-290, 16}, {300, 36});
-    platform::Text* value = mall_w::Text(object, "Value", {-290, -20}, {300, 36});
-    platform::Text* price = mall_w::Text(object, "Price", {40, 16}, {240, 36});
-    platform::Text* limit = mall_w::Text(object, "Limit", {40, -20}, {240, 36});
-    card->_OnInitEvent.AddPersistentListener(title, [value, price, limit](platform::Text& t) {
-        for (platform::Text* text : {&t, value, price, limit}) text->setText("");
+    platform::Text* title = mall_w::Text(object, "Title", {-280, 16}, {260, 36});
+    platform::Text* value = mall_w::Text(object, "Value", {-280, -20}, {260, 36});
+    platform::Text* price = mall_w::Text(object, "Price", {-30, 16}, {200, 36});
+    platform::Text* limit = mall_w::Text(object, "Limit", {-30, -20}, {200, 36});
+    // what the product holds beside its amount, and its marks (hot, recommended, multiplier, days, time
+    // left, cool-down, a trade the player cannot afford or is not allowed)
+    platform::Text* includes = mall_w::Text(object, "Includes", {160, 16}, {170, 30});
+    includes->setFontSize(13);
+    platform::Text* marks = mall_w::Text(object, "Marks", {160, -20}, {170, 30});
+    marks->setFontSize(13);
+    // the product's icon and the currency of a common pack
+    platform::SceneObject* iconObject = mall_w::Rect(object, "Icon", {30, 30}, {-425, 8});
+    auto* icon = iconObject->AddComponent<platform::Image>();
+    icon->setRaycastTarget(false);
+    platform::Text* currency = mall_w::Text(object, "Currency", {-425, -26}, {40, 18});
+    currency->setFontSize(11);
+    card->_OnInitEvent.AddPersistentListener(
+        title, [value, price, limit, includes, marks, currency](platform::Text& t) {
+            for (platform::Text* text : {&t, value, price, limit, includes, marks, currency}) text->setText("");
+        });
+    card->_OnInitEvent.AddPersistentListener(icon, [](platform::Image& i) { i.setSprite(nullptr); });
+    card->_OnCommonProductIconEvent.AddPersistentListener(icon, &platform::Image::setSprite);
+    card->_OnSetSpecialProductIconEvent.AddPersistentListener(icon, &platform::Image::setSprite);
+    card->_OnShowGoldIconEvent.AddPersistentListener(currency, [](platform::Text& t, bool on) {
+        if (on) t.setText("gold");
+    });
+    card->_OnShowGemIconEvent.AddPersistentListener(currency, [](platform::Text& t, bool on) {
+        if (on) t.setText("gems");
+    });
+    auto append = [](platform::Text& t, const std::string& words) {
+        t.setText(t.text().empty() ? words : t.text() + ", " + words);
+    };
+    auto rewardWords = [](const CollectRewardDataRef& r) {
+        std::string words;
+        auto add = [&words](const std::string& w) { words += (words.empty() ? "" : " ") + w; };
+        if (!r) return words;
+        if (r->Gold > 0) add("+" + mall_w::Amount(r->Gold) + " gold");
+        if (r->Ticket > 0) add("+" + mall_w::Amount(r->Ticket) + " diamonds");
+        if (r->Gem > 0) add("+" + mall_w::Amount(r->Gem) + " gems");
+        if (r->PremiumDays > 0) add("+" + std::to_string(r->PremiumDays) + " premium days");
+        if (r->Vip > 0) add("+" + std::to_string(r->Vip) + " VIP");
+        return words;
+    };
+    card->_OnSetProductFixedIncludesEvent.AddPersistentListener(
+        includes, [append, rewardWords](platform::Text& t, const CollectRewardDataRef& r) {
+            const std::string words = rewardWords(r);
+            if (!words.empty()) append(t, words);
+        });
+    auto bonusShown = std::make_shared<bool>(false);
+    card->_OnShowProductBonusEvent.AddPersistentListener(includes,
+                                                         [bonusShown](platform::Text&, bool on) { *bonusShown = on; });
+    card->_OnSetProductBonusEvent.AddPersistentListener(
+        includes, [append, rewardWords](platform::Text& t, const CollectRewardDataRef& r) {
+            const std::string words = rewardWords(r);
+            if (!words.empty()) append(t, "bonus " + words);
+        });
+    card->_OnSetProductIsHotEvent.AddPersistentListener(marks, [append](platform::Text& t, bool hot) {
+        if (hot) append(t, "HOT");
+    });
+    card->_OnSetProductRecommendEvent.AddPersistentListener(marks, [append](platform::Text& t, bool on) {
+        if (on) append(t, "Recommended");
+    });
+    card->_OnSetProductMultiEvent.AddPersistentListener(
+        marks, [append](platform::Text& t, int32_t m) { append(t, "x" + std::to_string(m)); });
+    card->_OnSetProductDaysEvent.AddPersistentListener(marks, [append](platform::Text& t, int32_t d) {
+        if (d > 0) append(t, std::to_string(d) + " days");
+    });
+    card->_OnSetProductRemainingSecEvent.AddPersistentListener(
+        marks, [append](platform::Text& t, int32_t s) { append(t, CountDownClock(s) + " left"); });
+    card->_OnSetProductCoolDownTimeEvent.AddPersistentListener(
+        marks, [append](platform::Text& t, int32_t s) { append(t, "again in " + CountDownClock(s)); });
+    card->_OnSetChangeEnoughEvent.AddPersistentListener(marks, [append](platform::Text& t, bool on) {
+        if (on) append(t, "Not enough gold");
+    });
+    card->_OnSetChangeConditionEvent.AddPersistentListener(marks, [append](platform::Text& t, bool on) {
+        if (on) append(t, "Not available");
+    });
+    // the card's animator: a gold pack above its base amount, a recommended pack, a sold-out pack
+    static const auto looks = platform::AnimatorController::FromJsonText(R"({"name": "MallCard",
+      "parameters": [{"name": "IsLevelUp", "type": "Bool"}, {"name": "Recommend", "type": "Bool"},
+                     {"name": "soldout", "type": "Bool"}],
+      "layers": [{"defaultState": "Normal", "anyState": [
+          {"to": "SoldOut", "conditions": [{"parameter": "soldout", "mode": "If"}], "canTransitionToSelf": false},
+          {"to": "Recommend", "conditions": [{"parameter": "Recommend", "mode": "If"},
+                                             {"parameter": "soldout", "mode": "IfNot"}], "canTransitionToSelf": false},
+          {"to": "LevelUp", "conditions": [{"parameter": "IsLevelUp", "mode": "If"}], "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Normal", "length": 1, "loop": true},
+        {"name": "LevelUp", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "IsLevelUp", "mode": "IfNot"}]}]},
+        {"name": "Recommend", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "Recommend", "mode": "IfNot"}]}]},
+        {"name": "SoldOut", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "soldout", "mode": "IfNot"}]}]}]}]})");
+    auto* animator = object.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(looks);
+    auto* looksCtrl = object.AddComponent<AnimatorCtrl>();
+    looksCtrl->_animator = platform::Ref<platform::Animator>(animator);
+    card->_OnInitEvent.AddPersistentListener(animator, [](platform::Animator& a) {
+        for (const char* flag : {"IsLevelUp", "Recommend", "soldout"}) a.SetBool(flag, false);
+    });
+    card->_OnGoldEffectEvent.AddPersistentListener(looksCtrl, &AnimatorCtrl::SetBool);
+    card->_OnSetProductRecommendAniEvent.AddPersistentListener(looksCtrl, &AnimatorCtrl::SetBool);
+    card->_OnSetProductSoldOutAniEvent.AddPersistentListener(looksCtrl, [](AnimatorCtrl& c, AnimatorCtrlInfo info) {
+        info.flag = true;  // a sold-out pack's mark is on
+        c.SetBool(info);
     });
     card->_OnSetProductTitleEvent.AddPersistentListener(title, &mall_w::SetText);
     card->_OnSetProductPriceEvent.AddPersistentListener(price, &mall_w::SetText);

@@ -17,6 +17,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PanelOrderManager.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/GameObjectSubPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
@@ -31,6 +32,7 @@
 #include "lobby/NoticeProxy.h"
 #include "lobby/WebViewPanel.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/Picture.h"
@@ -44,9 +46,11 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/GameActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/RewardDisplayScene.h"
+#include "scenes/RouterAndStore.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/TicketGameScenes.h"
 #include "services/realtime/ActionAllDataBaseProxy.h"
@@ -258,12 +262,18 @@ void PushMarqueeNotice(MarqueeProxy& marquee, const MarqueeData& notice) {
 
 // ---- the banners ----
 
+constexpr float kNoticeBannerSeconds = 3.0f;
+
 void BuildNoticesBanner(SceneObject& o) {
     platform::EnsureRectTransform(o)->setSizeDelta({130, 90});
     auto* button = o.AddComponent<platform::Button>();
     button->setTargetGraphic(o.AddComponent<platform::Image>());
     auto* banner = o.AddComponent<NoticeObject>();
-    banner->_showSeconds = 4.0f;
+    // the banner's show is its animation; its end takes the banner down
+    o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+        PassingEffectController("NoticeBanner", kNoticeBannerSeconds));
+    auto* show = o.AddComponent<AnimationEffect>();
+    show->_OnStopEffect.AddPersistentListener(banner, [](NoticeObject& n, Effect*) { n.Destroy(); });
     auto table = std::make_shared<GameWinTypeParameter>();
     table->_gameWinTypeData = {{"BIG WIN", 20}, {"MEGA WIN", 50}, {"SUPER WIN", 100}};
     banner->_gameWinTypeParameter = table;
@@ -582,6 +592,20 @@ std::string NoticesTicketGameCaption(const std::string& name) {
     return name.empty() ? "Tickets" : name;
 }
 
+// A cheque's entrance: its count-down, and its tap opens the cheque.
+void BuildNoticesChequeEntrance(SceneObject& o) {
+    NoticesEntrance(o, "Cheque");
+    auto* item = o.AddComponent<ChequeEntranceItem>();
+    Text* count = NoticesCountDown(o);
+    item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
+    item->_chequeIdEvent.AddPersistentListener(
+        item, [](ChequeEntranceItem&, const std::string& id) { ChequeEntranceManager::Click(id); });
+    platform::Ref<ChequeEntranceItem> target(item);
+    o.GetComponent<platform::Button>()->onClick().AddListener([target] {
+        if (target) target->Click();
+    });
+}
+
 void BuildNoticesEntranceTemplates(PrefabObjectPool& pool, platform::Ref<MonthlyConfigManager> themes) {
     platform::Transform* at = pool.transform();
     AddPoolTemplate(at, "mainQuestlobby", [](SceneObject& o) {
@@ -682,18 +706,7 @@ void BuildNoticesEntranceTemplates(PrefabObjectPool& pool, platform::Ref<Monthly
             if (target) target->GoTo();
         });
     });
-    AddPoolTemplate(at, "chequelobby", [](SceneObject& o) {
-        NoticesEntrance(o, "Cheque");
-        auto* item = o.AddComponent<ChequeEntranceItem>();
-        Text* count = NoticesCountDown(o);
-        item->_remainingEvent.AddPersistentListener(count, [](Text& t, int32_t s) { NoticesTimeText(t, s); });
-        item->_chequeIdEvent.AddPersistentListener(
-            item, [](ChequeEntranceItem&, const std::string& id) { ChequeEntranceManager::Click(id); });
-        platform::Ref<ChequeEntranceItem> target(item);
-        o.GetComponent<platform::Button>()->onClick().AddListener([target] {
-            if (target) target->Click();
-        });
-    });
+    AddPoolTemplate(at, "chequelobby", BuildNoticesChequeEntrance);
 }
 
 void NoticesCloseButton(SceneObject& window, std::function<void()> also = {}) {
@@ -1004,7 +1017,7 @@ void BuildNoticesProperty(SceneObject& canvas, LobbyTabAPIRequest* tabs) {
 
 // ---- the cheque ----
 
-ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent) {
+ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent, bool needCallApi) {
     SceneObject* object = parent.CreateChild("ChequeProxy");
     BuildRpcRequester(*object);
     auto* proxy = object->AddComponent<ChequeProxy>();
@@ -1013,8 +1026,8 @@ ChequeProxy* BuildNoticesChequeProxy(SceneObject& parent) {
          {ChequeProxy::kListPath, ChequeProxy::kInfoPath, ChequeProxy::kCollectPath, ChequeProxy::kExchangePath,
           ChequeProxy::kHackerDailyPath, ChequeProxy::kHackerCollectInfoPath})
         proxy->AddRequestRow(path);
-    // the lobby's strip lists the cheques: the service asks for no list of its own
-    proxy->NeedCallApi = false;
+    // the lobby's strip lists the cheques there: the service asks for the list of its own in a slot game
+    proxy->NeedCallApi = needCallApi;
     return proxy;
 }
 
@@ -1024,8 +1037,8 @@ CallAPI::APIEventSwitcher* NoticesRow(ChequeProxy& proxy, const char* path) {
     return nullptr;
 }
 
-void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* flow) {
-    ChequeProxy* proxy = BuildNoticesChequeProxy(services);
+ChequeProxy* BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* flow, bool needCallApi) {
+    ChequeProxy* proxy = BuildNoticesChequeProxy(services, needCallApi);
     SceneObject* cover = NoticesWindow(canvas, "ChequeLoading", {1280, 720});
     NoticesLabel(*cover, "Text", "Loading...", {0, 0}, {300, 40});
     SceneObject* window = NoticesWindow(canvas, "ChequePanel");
@@ -1053,6 +1066,39 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
     panel->_OnPriceStr.AddPersistentListener(label["Price"], NoticesSetText);
     panel->_OnExchange.AddPersistentListener(label["Exchange"],
                                              [](Text& t, int64_t v) { t.setText("Exchange for " + NoticesWhole(v)); });
+    // the daily bonus's information: its animation (shown and updated, then closed with no day left or
+    // restarted for the next one, or not shown), the next day's bonus and the day it comes
+    static const auto bonusInfo = platform::AnimatorController::FromJsonText(R"({"name": "ChequeBonusInfo",
+      "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Update", "type": "Trigger"},
+                     {"name": "Close", "type": "Trigger"}, {"name": "Restart", "type": "Trigger"},
+                     {"name": "NoShow", "type": "Trigger"}],
+      "layers": [{"defaultState": "Hidden", "anyState": [
+          {"to": "Show", "conditions": [{"parameter": "Show"}], "canTransitionToSelf": false},
+          {"to": "NoShow", "conditions": [{"parameter": "NoShow"}], "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Hidden", "length": 1, "loop": true},
+        {"name": "NoShow", "length": 1, "loop": true},
+        {"name": "Show", "length": 0.4, "transitions": [{"to": "Update", "conditions": [{"parameter": "Update"}]}]},
+        {"name": "Update", "length": 0.4, "transitions": [{"to": "Close", "conditions": [{"parameter": "Close"}]},
+                                                          {"to": "Restart", "conditions": [{"parameter": "Restart"}]}]},
+        {"name": "Close", "length": 1, "loop": true},
+        {"name": "Restart", "length": 1, "loop": true}]}]})");
+    SceneObject* info = NoticesRect(*window, "BonusInfo", {-200, 170}, {360, 40});
+    info->AddComponent<platform::Animator>()->setRuntimeAnimatorController(bonusInfo);
+    panel->_InfoAni = platform::Ref<SceneObject>(info);
+    Text* nextDay = NoticesLabel(*info, "NextDay", "", {0, 0}, {360, 40});
+    auto shownBonus = std::make_shared<int64_t>(0);
+    panel->_OnShowBonus.AddPersistentListener(nextDay, [shownBonus](Text&, int64_t v) { *shownBonus = v; });
+    panel->_OnNextDay.AddPersistentListener(nextDay, [](Text& t, int32_t d) {
+        t.setText("Next bonus in " + std::to_string(d) + (d == 1 ? " day" : " days"));
+    });
+    panel->_OnShowNextDay.AddPersistentListener(nextDay, [shownBonus](Text& t, int64_t v) {
+        t.setText("Bonus " + NoticesWhole(*shownBonus) + " (" + NoticesWhole(v) + ")");
+    });
+    panel->_OnNoBonusInfo.AddPersistentListener(nextDay, [](Text& t) { t.setText("No bonus left"); });
+    panel->_OnBonusInfo.AddPersistentListener(label["Bonus"], [](Text& t, bool shown) {
+        if (shown) t.setText("");
+    });
     // the currencies' icons beside the amount and the total, and the exchange price's
     for (const char* currency : {"gold", "diamond", "ePoint", "gem"}) {
         ChequePanel::ChequeAssetGroup row;
@@ -1118,6 +1164,7 @@ void BuildNoticesCheque(SceneObject& canvas, SceneObject& services, MoneyFlow* f
         });
         flow->_OpenTypeDepositSucceed.push_back(std::move(row));
     }
+    return proxy;
 }
 
 // ---- the blind box ----
@@ -1325,7 +1372,7 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     BuildNoticesAnnouncement(canvas);
     BuildNoticesEventStrip(canvas, tabs);
     BuildNoticesProperty(canvas, tabs);
-    BuildNoticesCheque(canvas, services, flow);
+    BuildNoticesCheque(canvas, services, flow, false);
     WebViewPanel* web = BuildNoticesWebView(canvas);
     BuildNoticesActivityPages(canvas, *web);
     // the web view stands above the activity pages that open it
@@ -1346,8 +1393,41 @@ void BuildLobbyNotices(SceneObject& canvas, SceneObject& services, PlayerProxy* 
     if (platform::Transform* reward = canvas.transform()->Find(kRewardPanel)) reward->SetAsLastSibling();
 }
 
-void BuildSlotNotices(SceneObject& canvas) {
+constexpr Vector2 kSlotChequeEntranceSize{104, 104};  // as the activity column's buttons
+
+void BuildSlotNotices(SceneObject& canvas, bool withCheques) {
     BuildNoticesMarquee(canvas, {0, 346}, 880);
+    // a free or bonus game's scene keeps the machine's column to its own panels
+    if (!withCheques) return;
+    // the player's cheques in a slot game: the service asks for their list at its start, and one entrance
+    // per cheque stands first in the machine's activity column; an entrance opens the cheque's panel
+    SceneObject* services = SceneObject::Create("SlotNoticeServices");
+    MoneyFlow* flow = canvas.scene() ? SceneMoneyFlow(*canvas.scene()) : nullptr;
+    ChequeProxy* proxy = BuildNoticesCheque(canvas, *services, flow, true);
+    platform::Transform* column = canvas.transform()->Find(std::string(kGameActivityRoot) + "/" + kGameActivityColumn);
+    SceneObject& parent = column ? *column->sceneObject() : canvas;
+    SceneObject* entrances = NoticesRect(parent, "ChequeEntrance", {0, 0}, kSlotChequeEntranceSize);
+    entrances->transform()->SetSiblingIndex(0);
+    // without a cheque it takes no place in the column
+    entrances->SetActive(false);
+    auto* manager = entrances->AddComponent<ChequeEntranceManager>();
+    SceneObject* poolObject = services->CreateChild("ChequeEntranceTemplates");
+    manager->_GameActivityObjectPool = platform::Ref<PrefabObjectPool>(poolObject->AddComponent<PrefabObjectPool>());
+    AddPoolTemplate(poolObject->transform(), manager->_chequeIcon, [](SceneObject& o) {
+        BuildNoticesChequeEntrance(o);
+        platform::EnsureRectTransform(o)->setSizeDelta(kSlotChequeEntranceSize);
+    });
+    if (auto* row = NoticesRow(*proxy, ChequeProxy::kListPath)) {
+        row->APISuccess.AddPersistentListener(manager, &ChequeEntranceManager::Initialized);
+        row->APISuccess.AddPersistentListener(entrances, [](SceneObject& o) {
+            bool any = false;
+            for (int i = 0; i < o.transform()->childCount(); ++i) {
+                SceneObject* child = o.transform()->GetChild(i)->sceneObject();
+                any = any || (child->activeSelf() && child->GetComponent<ChequeEntranceItem>());
+            }
+            o.SetActive(any);
+        });
+    }
 }
 
 }  // namespace scenes

@@ -20,6 +20,6 @@ inline constexpr const char* kLobbyNoticeArea = "NoticeArea";
 void BuildLobbyNotices(platform::SceneObject& canvas, platform::SceneObject& services, PlayerProxy* player,
                        MoneyFlow* flow);
 // The marquee along the top of a slot scene's canvas.
-void BuildSlotNotices(platform::SceneObject& canvas);
+void BuildSlotNotices(platform::SceneObject& canvas, bool withCheques);
 
 }  // namespace scenes

@@ -74,15 +74,16 @@ void StoreWindowHide(platform::SceneObject& o) {
 
 // ---- the deposit tab ----
 
-// A row template: the gold it buys and its price, and a buy button. Each clone runs this again, so its
-// button buys its own row's product.
+// A row template: the gold it buys and its price, a buy button, and what else the product brings: its
+// bonuses, diamonds, VIP points and store level, stamps, presents and premium days, one mark each along
+// the row's foot. Each clone runs this again, so its button buys its own row's product.
 void BuildDepositRow(platform::SceneObject& object) {
     platform::EnsureRectTransform(object)->setSizeDelta({700, 90});
     auto* row = object.AddComponent<MainStoreUI_Despoit_Item>();
-    platform::Text* gold = store_w::Text(object, "Gold", {-100, 18}, {440, 36});
+    platform::Text* gold = store_w::Text(object, "Gold", {-170, 24}, {320, 30});
     row->_goldEvent.AddPersistentListener(
         gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
-    platform::Text* price = store_w::Text(object, "Price", {-100, -22}, {440, 36});
+    platform::Text* price = store_w::Text(object, "Price", {-170, -6}, {320, 26});
     // the store's own price names its currency ("NT$30"); the server's price of a product the store does
     // not sell is a bare amount, shown with the row's currency code ("TWD 90")
     auto iso = std::make_shared<std::string>();
@@ -91,6 +92,69 @@ void BuildDepositRow(platform::SceneObject& object) {
         const bool bare = !shown.empty() && shown.find_first_not_of("0123456789.,") == std::string::npos;
         t.setText(bare && !iso->empty() ? *iso + " " + shown : shown);
     });
+    // the bonus and the extras beside the amounts
+    platform::Text* bonus = store_w::Text(object, "Bonus", {110, 24}, {180, 30});
+    row->_OnInitial.AddPersistentListener(bonus, [](platform::Text& t) { t.setText(""); });
+    row->_goldBonusEvent.AddPersistentListener(
+        bonus, [](platform::Text& t, double v) { t.setText("+" + store_w::Amount(v) + " bonus"); });
+    platform::Text* extra = store_w::Text(object, "Extra", {105, -6}, {190, 26});
+    row->_OnInitial.AddPersistentListener(extra, [](platform::Text& t) { t.setText(""); });
+    extra->setFontSize(13);
+    bonus->setFontSize(16);
+    row->_vipPointEvent.AddPersistentListener(extra, [](platform::Text& t, int32_t v) {
+        if (v > 0) t.setText(t.text() + (t.text().empty() ? "" : ", ") + std::to_string(v) + " VIP points");
+    });
+    row->_diamondEvent.AddPersistentListener(extra, [](platform::Text& t, double v) {
+        t.setText(t.text() + (t.text().empty() ? "" : ", ") + store_w::Amount(v) + " diamonds");
+    });
+    row->_premiumDaysEvent.AddPersistentListener(extra, [](platform::Text& t, int32_t d) {
+        if (d > 0) t.setText(t.text() + (t.text().empty() ? "" : ", ") + std::to_string(d) + " premium days");
+    });
+    const struct {
+        const char* name;
+        const char* mark;
+        platform::Ref<platform::SceneObject> MainStoreUI_Despoit_Item::*object;
+    } marks[] = {
+        {"GoldBonus", "G+", &MainStoreUI_Despoit_Item::GoldBonus},
+        {"EPoint", "E+", &MainStoreUI_Despoit_Item::EPoint},
+        {"TicketBonus", "D+", &MainStoreUI_Despoit_Item::TicketBonus},
+        {"StampObject", "St", &MainStoreUI_Despoit_Item::StampObject},
+        {"GiftObject", "Gi", &MainStoreUI_Despoit_Item::GiftObject},
+        {"TreasureObject", "Tr", &MainStoreUI_Despoit_Item::TreasureObject},
+        {"PremiumIcon", "Pr", &MainStoreUI_Despoit_Item::PremiumIcon},
+        {"StoreLevelIcon", "Lv", &MainStoreUI_Despoit_Item::StoreLevelIcon},
+        {"TicketObject", "D", &MainStoreUI_Despoit_Item::TicketObject},
+    };
+    float x = -320;
+    for (const auto& m : marks) {
+        platform::Text* mark = store_w::Text(object, m.name, {x, -34}, {30, 18});
+        mark->setText(m.mark);
+        mark->setFontSize(12);
+        mark->sceneObject()->SetActive(false);
+        row->*m.object = platform::Ref<platform::SceneObject>(mark->sceneObject());
+        x += 34;
+    }
+    platform::Text* hot = store_w::Text(object, "Hot", {-20, -34}, {60, 18});
+    hot->setText("HOT");
+    hot->setFontSize(12);
+    row->_isHotEvent.AddPersistentListener(hot->sceneObject(), &platform::SceneObject::SetActive);
+    // the row's animator: its detail opens and closes, and a product above its base amount shows it
+    static const auto layout = platform::AnimatorController::FromJsonText(R"({"name": "DepositRow",
+      "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Close", "type": "Trigger"},
+                     {"name": "IsLevelUp", "type": "Bool"}],
+      "layers": [{"defaultState": "Normal", "anyState": [
+          {"to": "Open", "conditions": [{"parameter": "Open"}], "canTransitionToSelf": false},
+          {"to": "Close", "conditions": [{"parameter": "Close"}], "canTransitionToSelf": false}],
+        "states": [
+        {"name": "Normal", "length": 1, "loop": true,
+         "transitions": [{"to": "LevelUp", "conditions": [{"parameter": "IsLevelUp", "mode": "If"}]}]},
+        {"name": "LevelUp", "length": 1, "loop": true,
+         "transitions": [{"to": "Normal", "conditions": [{"parameter": "IsLevelUp", "mode": "IfNot"}]}]},
+        {"name": "Open", "length": 0.3, "transitions": [{"to": "Normal", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Close", "length": 0.3, "transitions": [{"to": "Normal", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    auto* animator = object.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(layout);
+    row->_ItemMainLayout = platform::Ref<platform::Animator>(animator);
     platform::Button* buy = store_w::MakeButton(*object.CreateChild(kDepositBuyButton), {200, 80}, {300.0f, 0.0f});
     BuildButtonLabel(*buy->sceneObject(), "Buy");
     platform::Ref<MainStoreUI_Despoit_Item> target(row);
@@ -116,6 +180,25 @@ MainStoreUI_Despoit* BuildDepositTab(platform::SceneObject& window) {
     for (const std::string& name : {tab->NormalBuy, tab->HotBuy})
         AddPoolTemplate(poolObject->transform(), name, BuildDepositRow);
     tab->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool);
+    // the player's store level and its bonus, on a badge whose animator plays the bonus
+    platform::SceneObject* badge = store_w::Rect(*tabObject, "StoreLevel", {150, 60}, {-425, 200});
+    platform::Text* level = store_w::Text(*badge, "Level", {0, 12}, {150, 30});
+    level->setFontSize(16);
+    tab->_Storelevel.AddPersistentListener(
+        level, [](platform::Text& t, int32_t v) { t.setText("Store level " + std::to_string(v)); });
+    platform::Text* storeBonus = store_w::Text(*badge, "Bonus", {0, -16}, {150, 26});
+    storeBonus->setFontSize(14);
+    tab->_OpenPanel.AddPersistentListener(storeBonus, [](platform::Text& t) { t.setText(""); });
+    tab->_StoreBonus.AddPersistentListener(
+        storeBonus, [](platform::Text& t, int32_t v) { t.setText("+" + std::to_string(v) + "% bonus"); });
+    static const auto badgeController = platform::AnimatorController::FromJsonText(R"({"name": "StoreLevel",
+      "parameters": [{"name": "Bonus", "type": "Trigger"}],
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Bonus", "conditions": [{"parameter": "Bonus"}]}]},
+        {"name": "Bonus", "length": 1.2, "loop": true}]}]})");
+    auto* badgeAnimator = badge->AddComponent<platform::Animator>();
+    badgeAnimator->setRuntimeAnimatorController(badgeController);
+    tab->_StoreLevelAnimator = platform::Ref<platform::Animator>(badgeAnimator);
     tab->LoadingWaitPanel = StoreWindowLoadingCover(*tabObject);
     return tab;
 }
@@ -309,6 +392,23 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     }
     tab->_EndCallApi.AddPersistentListener(tab,
                                            [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.RoomIndexType(); });
+    // a piggy that needs premium membership says so to a player without it
+    platform::Text* premiumOnly = store_w::Text(*tabObject, "PremiumOnly", {300, 120});
+    premiumOnly->setText("Premium members only");
+    premiumOnly->sceneObject()->SetActive(false);
+    for (PiggyBankEvent& row : tab->_PiggyBankEventList)
+        row._bePremiumEvent.AddPersistentListener(premiumOnly->sceneObject(), &platform::SceneObject::SetActive);
+    // the coins drop into the piggy as its tab shows it
+    static const auto coins = platform::AnimatorController::FromJsonText(R"({"name": "PiggyCoins",
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true},
+        {"name": "PiggyCoinIn", "length": 0.9, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    platform::SceneObject* coinObject = store_w::Rect(*tabObject, "PiggyCoins", {80, 80}, {-300, 120});
+    auto* coinAnimator = coinObject->AddComponent<platform::Animator>();
+    coinAnimator->setRuntimeAnimatorController(coins);
+    tab->_PlayPiggyCoinEffect = platform::Ref<platform::Animator>(coinAnimator);
+    tab->_EndCallApi.AddPersistentListener(
+        tab, [](MainStoreUI_PiggyBank& t, const platform::Json&) { t.PlayPiggyCoinEffect(); });
     store_w::Button(*tabObject, kDepositBuyButton, "Break", {220, 80}, {0, -160}, [target] {
         if (!target) return;
         int32_t room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;
@@ -324,6 +424,21 @@ MainStoreUI_PiggyBank* BuildPiggyBankTab(platform::SceneObject& window) {
     tab->_PiggyGold.AddPersistentListener(paid,
                                           [](platform::Text& t, double g) { t.setText("+" + store_w::Amount(g)); });
     tab->_PiggyGold.AddPersistentListener(breaking, [](platform::SceneObject& o, double) { o.SetActive(true); });
+    // the break animation of the piggy bought (by "PiggyID"); its end ends the break
+    static const auto breakAnimation = platform::AnimatorController::FromJsonText(R"({"name": "PiggyBreak",
+      "parameters": [{"name": "PiggyID", "type": "Int", "default": -1}],
+      "layers": [{"defaultState": "Start", "states": [
+        {"name": "Start", "length": 1, "loop": true, "transitions": [
+          {"to": "Break0", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 0}]},
+          {"to": "Break1", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 1}]},
+          {"to": "Break2", "conditions": [{"parameter": "PiggyID", "mode": "Equals", "threshold": 2}]}]},
+        {"name": "Break0", "length": 1.4, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Break1", "length": 1.6, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Break2", "length": 1.8, "transitions": [{"to": "BreakEnd", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "BreakEnd", "length": 1, "loop": true}]}]})");
+    auto* breakAnimator = breaking->AddComponent<platform::Animator>();
+    breakAnimator->setRuntimeAnimatorController(breakAnimation);
+    tab->_BuyPiggyBank = platform::Ref<platform::Animator>(breakAnimator);
     tab->_OnBreakEnd.AddPersistentListener(breaking, &StoreWindowHide);
     tab->_OnBreakEnd.AddPersistentListener(tab, &MainStoreUI_PiggyBank::ReloadPiggyBank);
     breaking->SetActive(false);

@@ -336,6 +336,14 @@ void BuildGameLimitedOverlay(LobbyGameEntranceItem& item, const std::string& bun
     rect->setOffsetMin({0, 18});
     rect->setOffsetMax({0, -20});
     auto* control = overlay->AddComponent<GameLimitedObjectControl>();
+    // a tap on the overlay enters its game as the limited game the list waits on
+    auto* cover = overlay->AddComponent<platform::Image>();
+    cover->setColor(platform::Color(0, 0, 0, 0));
+    auto* enter = overlay->AddComponent<platform::Button>();
+    enter->setTargetGraphic(cover);
+    enter->onClick().AddListener([ref = platform::Ref<GameLimitedObjectControl>(control)] {
+        if (ref) ref->OnEntranceGame();
+    });
     platform::Text* content = LobbyTickerText(*overlay->CreateChild("Content"), 14);
     platform::EnsureRectTransform(*content->sceneObject())->setAnchoredPosition({0, 16});
     control->_OnContentEvent.AddPersistentListener(content,
@@ -601,6 +609,16 @@ void BuildLobbyUnderControl(platform::SceneObject& canvas) {
 }
 
 void BindLobbyGameLimit(MachineEntry& entry) {
+    // the limited game entered: its overlay plays the eligible effect and the list welcomes the player
+    entry._enteringFromLobby.AddPersistentListener(&entry, [](MachineEntry&, const std::string&) {
+        if (!LobbyMiddleLayout::IsExist()) return;
+        LobbyMiddleLayout* list = LobbyMiddleLayout::Instance();
+        platform::SceneObject* current = list->CurrentGameLimitedObjectControl();
+        GameLimitedObjectControl* control = current ? current->GetComponent<GameLimitedObjectControl>() : nullptr;
+        if (!control) return;
+        list->ShowGameLimitEffectGroupTrue();
+        control->EnterSuccess();
+    });
     entry._enterGameLimitError.AddPersistentListener(&entry, [](MachineEntry&, const std::string& gameId) {
         if (!LobbyMiddleLayout::IsExist()) return;
         LobbyMiddleLayout* list = LobbyMiddleLayout::Instance();

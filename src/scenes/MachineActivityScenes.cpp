@@ -9,6 +9,7 @@
 #include "boot/GameStarter.h"
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/ActivityDynamicLoadController.h"
@@ -20,6 +21,7 @@
 #include "hall/TierSystemProxy.h"
 #include "lobby/JackpotManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/assets/Addressables.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
@@ -39,6 +41,7 @@
 #include "scenes/LobbyWheelsScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/PooledAnimationEffect.h"
 #include "scenes/RpcRequesterPrefab.h"
 #include "scenes/SampleMainGameScene.h"
 #include "scenes/SampleWinShows.h"
@@ -60,6 +63,8 @@ using SlotModule::SlotModule_SymbolRank;
 constexpr const char* kActivityTierObjectEffect = "TierObjectGet";
 constexpr const char* kActivityTeamGetEffect = "TeamObjectGet";
 constexpr const char* kActivityTeamMissEffect = "TeamObjectMiss";
+constexpr float kActivityEffectSeconds = 0.7f;    // an object effect of a spin
+constexpr float kActivitySeatGlowSeconds = 0.9f;  // the own seat's glow of a collect
 constexpr const char* kActivityTeamHint = "TeamSeatHint";
 constexpr const char* kActivityCollectRow = "TeamCollectRow";
 constexpr const char* kActivityRewardRow = "TeamRewardRow";
@@ -149,12 +154,15 @@ ActivityBundleReelData ActObjects(const std::string& type,
 }
 
 // An effect template: a tile with a number label.
+// An object effect of a spin: a short animation labelled with a score, back to its pool when it ends.
 void ActEffectTemplate(SceneObject& pool, const std::string& name) {
-    AddPoolTemplate(pool.transform(), name, [](SceneObject& root) {
+    auto controller = PassingEffectController(name, kActivityEffectSeconds);
+    AddPoolTemplate(pool.transform(), name, [controller](SceneObject& root) {
         platform::EnsureRectTransform(root)->setSizeDelta({60, 30});
         root.AddComponent<platform::Image>()->setRaycastTarget(false);
         ActLabel(root, "Score", {0, 0}, {60, 30})
             ->setColor(platform::Color::FromBytes(50, 50, 50));  // on the white tile
+        AddPooledAnimationEffect<AnimationEffect>(root, controller);
     });
 }
 
@@ -497,6 +505,7 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     });
     auto* collect = view->AddComponent<TeamInfoGetCollectEffect>();
     group->_TeamInfoGetCollectEffect = collect;
+    auto glowController = PassingEffectController("SeatGlow", kActivitySeatGlowSeconds);
     for (int32_t i = 0; i < kActivitySeats; ++i) {
         SceneObject* seatObject = ActRect(*view, "Seat" + std::to_string(i), {52, 40}, {-112.0f + 56 * i, 10});
         // a seat of the team, numbered (a blank white box read as a missing picture)
@@ -522,13 +531,20 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
         stack->setChildAlignment(platform::TextAnchor::UpperCenter);
         seat->_EffectRoot = hints->transform();
         group->_TeamInfoSeats.emplace_back(seat);
+        // the seat's glow of a collect plays its animation each time it is shown; its end ends the collect
+        // effect and puts the glow out
         SceneObject* glow = ActRect(*seatObject, "Collected", {52, 6}, {0, -18});
         glow->AddComponent<platform::Image>()->setRaycastTarget(false);
+        glow->AddComponent<platform::Animator>()->setRuntimeAnimatorController(glowController);
+        auto* glowEffect = glow->AddComponent<AnimationEffect>();
+        glowEffect->_OnStop.AddPersistentListener(
+            collect, [lit = platform::Ref<SceneObject>(glow)](TeamInfoGetCollectEffect& c) {
+                if (lit) lit->SetActive(false);
+                c.End();
+            });
         glow->SetActive(false);
         collect->EffectObject.emplace_back(glow);
     }
-    // the seat's glow plays for a second, then the effect ends
-    collect->_StartEvent.AddPersistentListener(collect, [](TeamInfoGetCollectEffect& c) { c.End(); });
     SceneObject* badge = ActRect(*view, "CollectHint", {90, 20}, {100, 45});
     platform::Text* badgeText = badge->AddComponent<platform::Text>();
     badgeText->setText("Reward!");

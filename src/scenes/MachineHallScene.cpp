@@ -11,6 +11,7 @@
 #include "foundation/assets/SpriteParameter.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "hall/DartBoardControl.h"
@@ -28,6 +29,7 @@
 #include "hall/SimpleChatProxy.h"
 #include "lobby/NewbieManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -84,6 +86,7 @@ constexpr int32_t kHallSeats = 5;
 constexpr const char* kHallSeatTutorialStep = "5-2-1";  // the dart board's poke tutorial
 constexpr int32_t kHallIslandSlots = 3;
 constexpr const char* kHallCoinEffect = "MachineBigWinCoin";
+constexpr float kHallCoinSeconds = 1.3f;
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
 // the plate under a dart score, whose owner's picture or effect under it varies
 constexpr platform::Color kHallDartPlate = platform::Color::FromBytes(24, 28, 44);
@@ -303,11 +306,6 @@ MachineInfoUI* BuildMachineInfoPanel(SceneObject& parent, MachineList* list) {
 
 // ---- the hall ----
 
-void BuildHallCoinEffect(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({80, 80});
-    root.AddComponent<platform::Image>()->setRaycastTarget(false);
-}
-
 // One machine tile of a page view.
 void BuildHallTile(SceneObject& page, int32_t i, MachineList& list) {
     const float x = (static_cast<float>(i % 5) - 2.0f) * 230.0f;
@@ -339,7 +337,11 @@ void BuildMachineHall(platform::Scene& scene) {
     BuildEnteredMachine();
     SceneObject* poolObject = SceneObject::Create("GameObjectPool");
     poolObject->AddComponent<GameObjectPool>();
-    AddPoolTemplate(poolObject->transform(), kHallCoinEffect, BuildHallCoinEffect);
+    // a big win's coins over its tile: a short animation that hands itself back when it ends
+    SceneObject* effectObject = SceneObject::Create("EffectPool");
+    effectObject->AddComponent<EffectPool>();
+    AddPassingEffectTemplate(effectObject->transform(), kHallCoinEffect,
+                             PassingEffectController(kHallCoinEffect, kHallCoinSeconds), {80, 80});
 
     // the room's machine topic over the realtime database
     // (the scene's copy of the connection carries the scene's listeners; the survivor forwards to it)
@@ -717,9 +719,32 @@ void DartEffectLook(SceneObject& root, bool label) {
     });
 }
 
+// A dart's landing: "AllGet" (the hit that finishes the board), "Get" (another hit) or "Miss", each a short
+// animation of its own, from a still start.
+std::shared_ptr<platform::AnimatorController> DartEffectController() {
+    static const auto controller = platform::AnimatorController::FromJsonText(R"({"name": "DartEffect",
+      "parameters": [{"name": "AllGet", "type": "Trigger"}, {"name": "Get", "type": "Trigger"},
+                     {"name": "Miss", "type": "Trigger"}],
+      "layers": [{"defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [
+          {"to": "AllGet", "conditions": [{"parameter": "AllGet"}]},
+          {"to": "Get", "conditions": [{"parameter": "Get"}]},
+          {"to": "Miss", "conditions": [{"parameter": "Miss"}]}]},
+        {"name": "AllGet", "length": 1.5, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Get", "length": 1.1, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Miss", "length": 0.8, "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Done", "length": 1, "loop": true}]}]})");
+    return controller;
+}
+
 void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) {
     SceneObject* effect = platform::BuildTemplate(
-        name, [label](SceneObject& root) { DartEffectLook(root, label); }, pool.transform());
+        name,
+        [label](SceneObject& root) {
+            DartEffectLook(root, label);
+            root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(DartEffectController());
+        },
+        pool.transform());
     effect->SetActive(false);
 }
 

@@ -1,11 +1,13 @@
 #include "scenes/PoolTemplates.h"
 
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
+#include "platform/data/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -43,6 +45,28 @@ PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::str
         picture->setRaycastTarget(false);
         AddPooledAnimationEffect<AnimationEffect>(root, controller);
     });
+}
+
+std::shared_ptr<platform::AnimatorController> PassingEffectController(const std::string& name, float seconds) {
+    RegisterEffectStateBehaviours();
+    platform::Json states = platform::Json::array();
+    states.push_back(
+        {{"name", "Play"},
+         {"length", seconds},
+         {"behaviours", platform::Json::array({{{"type", "EffectState"}}})},
+         {"transitions", platform::Json::array({{{"to", "Done"}, {"hasExitTime", true}, {"exitTime", 1}}})}});
+    states.push_back(
+        {{"name", "Done"},
+         {"length", 0.1},
+         {"events", platform::Json::array({{{"time", 0.05}, {"function", "AnimationEnd"}}})},
+         {"transitions", platform::Json::array({{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}});
+    states.push_back({{"name", "Idle"}, {"length", 1}, {"loop", true}});
+    const platform::Json controller = {
+        {"name", name}, {"layers", platform::Json::array({{{"defaultState", "Play"}, {"states", states}}})}};
+    std::string error;
+    auto made = platform::AnimatorController::FromJsonText(controller.dump(), &error);
+    if (!made) platform::Log::Error("the passing effect " + name + ": " + error);
+    return made;
 }
 
 }  // namespace scenes

@@ -33,4 +33,8 @@ PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& pref
 PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::string& name,
                                      std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size);
 
+// The state machine of a passing effect: its one state "Play", of `seconds`, begins the effect on entry and
+// ends it on exit; the animation's end then hands it back to its pool.
+std::shared_ptr<platform::AnimatorController> PassingEffectController(const std::string& name, float seconds);
+
 }  // namespace scenes

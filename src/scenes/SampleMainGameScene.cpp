@@ -120,6 +120,7 @@ void BuildSampleMainGame(platform::Scene& scene) {
     setup.sceneName = kSampleMainGame;
     setup.bundleName = kSampleMainGame;
     setup.spinEffect = true;
+    setup.cheques = true;
     JoinSampleReelListen(setup);
     // the wild cells and reels, symbol changes, expanding symbols, full reels and N-of-a-kind wins
     auto scheme = JoinSampleSchemeFeatures(setup);

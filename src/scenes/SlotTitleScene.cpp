@@ -369,8 +369,8 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
         BuildSlotFreeSpin(*canvas, chainEnd, presentation.autoSpiner.get());
     // the game whose championship ranks the lobby shows next
     BuildChampionshipRankRecord(true);
-    // the marquee along the top
-    BuildSlotNotices(*canvas);
+    // the marquee along the top, and in the main game the player's cheques
+    BuildSlotNotices(*canvas, setup.cheques && setup.slotType == SlotModule::SlotType::MainGame);
     title.canvas = canvas;
     title.machine = machine;
     title.engine = engine;

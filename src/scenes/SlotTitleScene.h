@@ -75,6 +75,9 @@ struct SlotTitleSceneSetup {
     // the machine's result source; the scene holds the server backend, a title that takes its results
     // elsewhere adds its own backend to the machine's object
     BackendType backend = BackendType::Server;
+    // The player's cheques stand in the machine's activity column (the sample machine's scenes; a title's
+    // own art keeps that place).
+    bool cheques = false;
     // Big wins count up in stages (the staged big win) instead of in one count.
     bool stagedBigWin = false;
     // The reels flash once they have stopped, and the spin ends once the flash has ended.

@@ -15,6 +15,7 @@
 #include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/ui/RectTransform.h"
 #include "store/MoneyFlow.h"
 #include "store/MoneyFlowInit.h"
@@ -140,8 +141,17 @@ void MainStoreUI_Despoit_Item::SetProduct(const platform::Json& data, int32_t in
     _DetailExtendActive.Invoke(bonusCount >= ShowEventLimit);
     _IsLevelUp.Invoke(gold > oriGold);
     if (_ItemMainLayout) {
-        _ItemMainLayout->ResetTrigger("IsLevelUp");
-        _ItemMainLayout->SetBool("IsLevelUp", gold > oriGold);
+        // a row animator may carry the level-up as a trigger, a flag or both: each is set where it exists
+        bool trigger = false;
+        bool flag = false;
+        for (int i = 0; i < _ItemMainLayout->parameterCount(); ++i) {
+            const platform::AnimatorControllerParameter* p = _ItemMainLayout->GetParameter(i);
+            if (!p || p->name != "IsLevelUp") continue;
+            trigger = trigger || p->type == platform::AnimatorControllerParameterType::Trigger;
+            flag = flag || p->type == platform::AnimatorControllerParameterType::Bool;
+        }
+        if (trigger) _ItemMainLayout->ResetTrigger("IsLevelUp");
+        if (flag) _ItemMainLayout->SetBool("IsLevelUp", gold > oriGold);
     }
 }
 

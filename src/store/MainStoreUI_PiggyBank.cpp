@@ -200,7 +200,16 @@ void MainStoreUI_PiggyBank::EndBreak() {
 // could otherwise never start) and the purchase's extra rewards show.
 platform::Routine MainStoreUI_PiggyBank::BreakPresentation() {
     _breaking = true;
-    co_await platform::WaitForSeconds{std::max(0.0f, _BreakPresentSeconds)};
+    if (_BuyPiggyBank && _BuyPiggyBank->runtimeAnimatorController()) {
+        // the break animation's end ends it (an animator switched off or gone ends it too)
+        platform::Ref<platform::Animator> breaking = _BuyPiggyBank;
+        co_await platform::WaitUntil{[breaking] {
+            return !breaking || !breaking->isActiveAndEnabled() ||
+                   breaking->GetCurrentAnimatorStateInfo(0).IsName(kBreakEndState);
+        }};
+    } else {
+        co_await platform::WaitForSeconds{std::max(0.0f, _BreakPresentSeconds)};
+    }
     EndBreak();
 }
 

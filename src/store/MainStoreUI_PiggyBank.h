@@ -63,7 +63,8 @@ class MainStoreUI_PiggyBank : public platform::Component {
     DoubleEvent _PiggyGold;
     int32_t _percentThreshold = 100;
     VipLevelUpData vipLevelUpData;   // the last piggy purchase
-    float _BreakPresentSeconds = 2;  // how long the break presentation runs
+    float _BreakPresentSeconds = 2;  // how long the break presentation runs without a break animation
+    static constexpr const char* kBreakEndState = "BreakEnd";  // the break animation's state after its end
     Event<> _OnBreakEnd;             // the break presentation has ended
 
     void OpenPanel();

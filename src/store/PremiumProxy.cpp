@@ -13,13 +13,22 @@ int64_t PremiumProxy::GetPremiumRemainSecond() const {
     return expiry - UTC::GetUtcTimeStamp(0);
 }
 
-void PremiumProxy::CheckPremiumStatus() {
-    int64_t left = GetPremiumRemainSecond();
+void PremiumProxy::StartCountDownTimer() {
+    CountDown(GetPremiumRemainSecond());
+}
+
+void PremiumProxy::CountDown(int64_t left) {
     if (left > 0) {
         // The count-down carries 32 bits; years of membership stay at its largest value.
         _OnPremiumCD.Invoke(static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
     }
     CheckLeftOverOneDay(left);
+}
+
+void PremiumProxy::CheckPremiumStatus() {
+    // one reading of the clock for the count-down and the switch
+    const int64_t left = GetPremiumRemainSecond();
+    CountDown(left);
     if (left < 1) {
         PremiumEnd();
     } else {

@@ -26,6 +26,8 @@ class PremiumProxy : public MonoSingleton<PremiumProxy> {
     // Re-evaluates the membership from the player's expiry: the count-down while time is left, the
     // reminder step, then membership on, or off when less than a second is left.
     void CheckPremiumStatus();
+    // Raises the seconds left (while any are) and the reminder step for them.
+    void StartCountDownTimer();
     void PremiumStart();
     void PremiumEnd();
     // Raises the last step whose time still covers `leftOverTime`, or the default event.
@@ -34,4 +36,7 @@ class PremiumProxy : public MonoSingleton<PremiumProxy> {
     void PremiumStatusChange(bool isStart);
     // The expiry minus now, in seconds (negative after expiry).
     int64_t GetPremiumRemainSecond() const;
+
+  private:
+    void CountDown(int64_t left);
 };

@@ -72,6 +72,29 @@ TEST_F(PremiumStatusTest, TheReminderIsTheShortestStepTheTimeLeftFitsAndTheBadge
     }
 }
 
+// The count-down on its own raises the seconds left and the reminder step, and switches nothing.
+TEST_F(PremiumStatusTest, TheCountDownRaisesTheTimeLeftAndTheStepWithoutASwitch) {
+    std::vector<int32_t> seconds;
+    premium->_OnPremiumCD.AddListener([&](int32_t s) { seconds.push_back(s); });
+    Expire(3000);
+    seconds.clear();
+    steps.clear();
+    badges.clear();
+    platform::WallClock::SetUnixTimeMilliseconds((int64_t{1767225600} + 1000) * 1000);
+    premium->StartCountDownTimer();
+    EXPECT_EQ(seconds, std::vector<int32_t>{2000});
+    EXPECT_EQ(steps, std::vector<std::string>{"3600"});
+    EXPECT_TRUE(badges.empty());
+    // past the expiry: no count-down, the last step
+    platform::WallClock::SetUnixTimeMilliseconds((int64_t{1767225600} + 4000) * 1000);
+    seconds.clear();
+    steps.clear();
+    premium->StartCountDownTimer();
+    EXPECT_TRUE(seconds.empty());
+    EXPECT_EQ(steps, std::vector<std::string>{"3600"});
+    EXPECT_TRUE(PlayerProxy::Instance()->Premium());
+}
+
 TEST_F(PremiumStatusTest, TheOnDemandChecksReadTheFlagAndTheTimeLeft) {
     auto* object = platform::SceneObject::Create("Checks");
     auto* check = object->AddComponent<PremiumCheck>();

@@ -15,7 +15,9 @@
 #include "lobby/LobbyPanelOrderManager.h"
 #include "lobby/NewbieManager.h"
 #include "lobby/PlayerTutorialInfoProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/services/Purchases.h"
+#include "platform/testing/PointerHarness.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -96,6 +98,39 @@ TEST_F(LobbyArrivalTest, APopUpPacksStoreHoldsTheChainUntilItCloses) {
     EXPECT_FALSE(ChainEnded());
     ASSERT_TRUE(Tap(page + "/CloseButton"));
     ASSERT_TRUE(StepUntil(ChainEnded));
+}
+
+// In a slot game the cheque service asks for the player's cheques itself: one entrance per cheque, whose
+// tap opens the cheque there.
+TEST_F(LobbyArrivalTest, ASlotGameListsThePlayersChequesAndOpensOne) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(StepUntil(ChainEnded));
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    const std::string entrances = "Canvas/GameActivity/RightContent/ChequeEntrance";
+    const std::string entrance = entrances + "/chequelobby(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(entrance); }));
+    EXPECT_EQ(engine_->Find(entrances)->transform()->childCount(), 1);
+    ASSERT_TRUE(Tap(entrance)) << [&] {
+        auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(entrance));
+        platform::SceneObject* hit = at ? platform::testing::PointerHarness::ObjectAt(*at) : nullptr;
+        std::string path;
+        for (platform::SceneObject* o = hit; o; o = o->parent()) path = o->name() + "/" + path;
+        return path + (at ? " at " + std::to_string(at->x) + "," + std::to_string(at->y) : "");
+    }();
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/ChequePanel/ProductButton"); }));
+}
+
+// A hall change plays the change animation of the new hall over the lobby.
+TEST_F(LobbyArrivalTest, AHallChangePlaysTheNewHallsAnimation) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    ASSERT_TRUE(Tap(Lobby(scenes::kLobbyHallButton)));
+    const std::string hall = Lobby(std::string(scenes::kLobbyHallPanel) + "/Hall1");
+    ASSERT_TRUE(StepUntil([&] { return Shown(hall); }));
+    ASSERT_TRUE(Tap(hall));
+    auto* change = engine_->FindComponent<platform::Animator>(Lobby("HallChange"));
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return change->GetCurrentAnimatorStateInfo(0).IsName("ChangeHall1"); }));
+    EXPECT_EQ(PlayerProxy::Instance()->BetLevel(), 1);
 }
 
 TEST_F(LobbyArrivalTest, TheHallTutorialIsRewardedOnce) {
@@ -192,6 +227,19 @@ TEST_F(LobbyArrivalTest, ARookiesFirstMaskDarkensTheLobbyButTheListAndItsTapGoes
     const std::string hole = Lobby("NewbieMask/Unmask");
     ASSERT_TRUE(StepUntil([&] { return Shown(cover) && Shown(hole); }));
     engine_->Step();  // the cover follows the hole from the next frame on
+    {
+        // the bubble plays its step's prompt and stands where the step places it (over the list)
+        platform::SceneObject* bubble = engine_->Find(Lobby("NewbieMask/UnmaskText"));
+        if (!bubble) bubble = engine_->Find(Lobby("NewbieText/UnmaskText"));
+        ASSERT_NE(bubble, nullptr);
+        auto* prompt = bubble->GetComponent<platform::Animator>();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->GetInteger("NewbiePrompt"), 1);
+        EXPECT_TRUE(prompt->GetCurrentAnimatorStateInfo(0).IsName("Prompt1"));
+        const platform::Vector3 at = platform::EnsureRectTransform(*bubble)->position();
+        const platform::Vector3 listAt = platform::EnsureRectTransform(*list)->position();
+        EXPECT_NEAR(at.y - listAt.y, 160.0f, 1.0f);
+    }
     // the dark panels frame the hole: together with its part on the screen they fill the screen
     platform::RectTransform* coverRect = platform::EnsureRectTransform(*engine_->Find(cover));
     const auto corners = platform::EnsureRectTransform(*engine_->Find(hole))->GetWorldCorners();

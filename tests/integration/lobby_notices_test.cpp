@@ -16,7 +16,9 @@
 #include "lobby/Announcement.h"
 #include "lobby/MarqueeProxy.h"
 #include "lobby/NoticeProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/services/Purchases.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -92,6 +94,15 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
         for (int i = 0; i < 10; ++i) engine_->Step();
         return Shown(banner) != nullptr;
     }));
+    // the banner's show is its animation (3 s): its end takes the banner down
+    auto* show = Shown(banner)->GetComponent<platform::Animator>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    const double shownAt = platform::Time::time() - show->GetCurrentAnimatorStateInfo(0).normalizedTime * 3.0;
+    double goneAt = -1;
+    auto watch = [&] {
+        if (goneAt < 0 && Shown(banner) == nullptr) goneAt = platform::Time::time();
+    };
     auto* nickname = Shown(banner + "/Nickname")->GetComponent<platform::Text>();
     EXPECT_EQ(nickname->text(), "<b>Neighbour</b>");
     EXPECT_FALSE(nickname->supportRichText());
@@ -100,6 +111,7 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
     // the marquee scrolls the win's line once the default text has made room
     ASSERT_TRUE(StepUntil([&] {
         engine_->Advance(0.5);
+        watch();
         line = MarqueeProxy::IsExist() ? MarqueeProxy::Instance()->MarqueeTextObject() : nullptr;
         message = line ? line->sceneObject()->GetComponent<platform::Text>()->text() : "";
         return message.find("Neighbour") != std::string::npos;
@@ -109,8 +121,11 @@ TEST_F(LobbyNoticesTest, AnotherPlayersBigWinReachesTheBannerAndTheMarquee) {
     // the banner ends after its show
     ASSERT_TRUE(StepUntil([&] {
         engine_->Advance(0.5);
-        return Shown(banner) == nullptr;
+        watch();
+        return goneAt >= 0;
     }));
+    EXPECT_GT(goneAt - shownAt, 2.9);
+    EXPECT_LT(goneAt - shownAt, 3.7);
 }
 
 // The marquee's other channels: the player's own big win runs on his own channel in its frame, a
@@ -192,8 +207,19 @@ TEST_F(LobbyNoticesTest, AChequeIsBoughtCollectedAndExchanged) {
     ASSERT_TRUE(WaitShown("LobbyCanvas/ChequePanel/ProductButton"));
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/Amount")->GetComponent<platform::Text>()->text(), ",,,5000");
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/CollectButton"), nullptr);
+    // the daily bonus's information: not shown before the purchase, its next day counted
+    auto* bonusInfo = engine_->FindComponent<platform::Animator>("LobbyCanvas/ChequePanel/BonusInfo");
+    ASSERT_NE(bonusInfo, nullptr);
+    auto bonusState = [&](const char* state) {
+        return StepUntil([&] { return bonusInfo->GetCurrentAnimatorStateInfo(0).IsName(state); });
+    };
+    EXPECT_TRUE(bonusState("NoShow"));
+    EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/BonusInfo/NextDay")->GetComponent<platform::Text>()->text(),
+              "Next bonus in 1 day");
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/ProductButton"));
     ASSERT_TRUE(WaitShown("LobbyCanvas/ChequePanel/CollectButton"));
+    // bought: shown, updated and restarted for the next day
+    EXPECT_TRUE(bonusState("Restart"));
     EXPECT_EQ(Shown("LobbyCanvas/ChequePanel/ProductButton"), nullptr);
     EXPECT_TRUE(Notices(uid_)["cheque"]["bought"].get<bool>());
     EXPECT_EQ(Shown("LobbyCanvas/ChequeLoading"), nullptr);
@@ -203,6 +229,8 @@ TEST_F(LobbyNoticesTest, AChequeIsBoughtCollectedAndExchanged) {
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/CollectButton"));
     ASSERT_TRUE(StepUntil([&] { return player->Gold() == gold + 5500; }));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/ChequePanel/CollectButton") == nullptr; }));
+    // collected: no day left, the information closes
+    EXPECT_TRUE(bonusState("Close"));
     const double diamonds = player->Ticket();
     ASSERT_TRUE(Press("LobbyCanvas/ChequePanel/ExchangeButton"));
     ASSERT_TRUE(StepUntil([&] { return player->Ticket() == diamonds + 10; }));

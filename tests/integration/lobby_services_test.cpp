@@ -12,14 +12,20 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/dialogs/Window.h"
 #include "foundation/dialogs/WindowManager.h"
+#include "foundation/effects/AnimatorCtrl.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/JackpotProvider.h"
 #include "lobby/JackpotProxy.h"
 #include "lobby/JackpotUpdater.h"
+#include "lobby/LobbyGameEntranceItem.h"
+#include "lobby/LobbyMiddleLayout.h"
 #include "lobby/MeLightProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Purchases.h"
+#include "platform/testing/PointerHarness.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyStore.h"
@@ -159,6 +165,46 @@ TEST_F(LobbyServicesTest, TheMailButtonsRedDotShowsTheServersFlagAndItsTapClears
     for (int i = 0; i < 30; ++i) engine_->Step();
     EXPECT_FALSE(engine_->Find(dot)->activeSelf());
     EXPECT_FALSE(PlayerProxy::Instance()->PlayerRedDotData().box);
+}
+
+// A tap on a limited game's overlay enters its game as the list's limited game: the server's level lock
+// plays the overlay's not-eligible effect and reloads the list instead of a prompt.
+TEST_F(LobbyServicesTest, ALimitedGamesOverlayEntersItsGameAndALevelLockReloadsTheList) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const std::string overlay = TilePath("9003") + "/" + scenes::kGameLimitedOverlay;
+    ASSERT_TRUE(StepUntil([&] { return engine_->Find(overlay) != nullptr; }));
+    auto* control = engine_->FindComponent<GameLimitedObjectControl>(overlay);
+    ASSERT_NE(control, nullptr);
+    control->IsNeedPlayUnSuccessAni = true;
+    std::vector<bool> effects;
+    control->_OnAnimatorCtrlInfoEvent.AddListener([&](const AnimatorCtrlInfo& i) { effects.push_back(i.flag); });
+    int reloads = 0;
+    LobbyMiddleLayout::Instance()->_OnReloadGameListEvent.AddListener([&] { ++reloads; });
+    // the overlay's upper part, clear of its store button in the middle
+    auto at = platform::testing::PointerHarness::ScreenPositionOf(*engine_->Find(overlay));
+    ASSERT_TRUE(at.has_value());
+    platform::testing::PointerHarness pointer(*engine_);
+    // (its corners on the screen: the lobby's canvas draws at the screen's scale)
+    const auto corners = platform::EnsureRectTransform(*engine_->Find(overlay))->GetWorldCorners();
+    platform::SceneObject* hit = pointer.TapAt({at->x, corners[0].y + (corners[2].y - corners[0].y) * 0.85f});
+    bool onOverlay = false;
+    for (platform::SceneObject* o = hit; o; o = o->parent())
+        onOverlay = onOverlay || o->name() == scenes::kGameLimitedOverlay;
+    ASSERT_TRUE(onOverlay) << [&] {
+        std::string path;
+        for (platform::SceneObject* o = hit; o; o = o->parent()) path = o->name() + "/" + path;
+        auto* img = engine_->FindComponent<platform::Image>(overlay);
+        auto corners = platform::EnsureRectTransform(*engine_->Find(overlay))->GetWorldCorners();
+        return path + " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " img " +
+               (img ? (img->raycastTarget() ? "ray" : "noray") : "none") + " " + std::to_string(corners[0].x) + "," +
+               std::to_string(corners[0].y) + " " + std::to_string(corners[2].x) + "," + std::to_string(corners[2].y) +
+               (engine_->Find(overlay)->activeInHierarchy() ? " active" : " inactive");
+    }();
+    ASSERT_NE(hit->name(), scenes::kGameLimitedStoreButton);
+    ASSERT_TRUE(StepUntil([&] { return reloads == 1; }));
+    EXPECT_EQ(effects, std::vector<bool>{false});
+    EXPECT_EQ(LobbyMiddleLayout::Instance()->CurrentGameLimitedObjectControl(), nullptr);
+    EXPECT_EQ(ActiveScene(), "Lobby");
 }
 
 TEST_F(LobbyServicesTest, ALimitedGamesStoreButtonSellsOnTheSimpleStoreAndTheGoldIsCreditedOnce) {

@@ -24,7 +24,9 @@
 #include "hall/TierPanels.h"
 #include "hall/TierSystemProxy.h"
 #include "lobby/CallerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/testing/PointerHarness.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
@@ -126,6 +128,9 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
         EXPECT_FALSE(Ready()());
         std::vector<int> shown;
         for (platform::SceneObject* effect : Effects("TierObjectGet")) {
+            // each plays its animation, whose end ends the display
+            auto* animator = effect->GetComponent<platform::Animator>();
+            EXPECT_TRUE(animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
             shown.push_back(CellOf(*effect));
             auto* label = effect->GetComponentInChildren<platform::Text>();
             EXPECT_EQ(label ? label->text() : "", "100");
@@ -133,7 +138,8 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
         std::sort(shown.begin(), shown.end());
         EXPECT_EQ(shown, cells);
         ASSERT_TRUE(StepUntil(Ready()));
-        EXPECT_TRUE(Effects("TierObjectGet").empty());
+        // the effects go back to their pool once their animations end
+        EXPECT_TRUE(StepUntil([&] { return Effects("TierObjectGet").empty(); }));
     }
     Json Activities() { return glix::integration::Control("GET", "/__control/activities?uid=" + uid_); }
 
@@ -235,6 +241,12 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(CellOf(*got[0]), 7);
     EXPECT_TRUE(Active("Canvas/TeamInfoSlotGameGroupUI/Seat0/Collected"));
+    // the seat's glow plays its animation (0.9 s); its end ends the collect effect and puts the glow out
+    auto* collect = engine_->FindComponent<TeamInfoGetCollectEffect>("Canvas/TeamInfoSlotGameGroupUI");
+    ASSERT_NE(collect, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !Active("Canvas/TeamInfoSlotGameGroupUI/Seat0/Collected"); }));
+    EXPECT_FALSE(collect->_isPlayEffect);
+    EXPECT_TRUE(collect->_isGetEffectStop);
     // the next spin shows the object missed and plays no own hint; the one after collects it again, and
     // the own seat, known from the group topic by then, plays its hint
     auto ownHints = [&] {
@@ -249,6 +261,14 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     Spin();
     ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectMiss").size() == 1u; }));
     EXPECT_EQ(CellOf(*Effects("TeamObjectMiss")[0]), 7);
+    {
+        // the miss waits for its effect's animation (0.7 s), not a fixed second
+        auto* animator = Effects("TeamObjectMiss")[0]->GetComponent<platform::Animator>();
+        ASSERT_TRUE(animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+        const double started = platform::Time::time() - animator->GetCurrentAnimatorStateInfo(0).normalizedTime * 0.7;
+        ASSERT_TRUE(StepUntil([&] { return collect->_isMissedEffectStop; }));
+        EXPECT_LT(platform::Time::time() - started, 0.9);
+    }
     EXPECT_EQ(ownHints(), 0);
     Spin();
     ASSERT_TRUE(StepUntil([&] { return ownHints() == 1; }));

@@ -13,6 +13,7 @@
 #include "TokenLobbyTest.h"
 #include "content/ShortCuter.h"
 #include "foundation/effects/DynamicEffect.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SharedInformationProxy.h"
 #include "hall/DartBoardProxy.h"
@@ -20,9 +21,11 @@
 #include "hall/MachineChange.h"
 #include "hall/MachineEntry.h"
 #include "hall/MachineList.h"
+#include "hall/MachineUI.h"
 #include "hall/MechActivityProxy.h"
 #include "hall/SimpleChatLayout.h"
 #include "hall/SimpleChatProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/testing/PointerHarness.h"
@@ -108,6 +111,43 @@ TEST_F(MachineHallIntegrationTest, TheHallsListFollowsAnotherPlayersSeatThroughT
     EXPECT_FALSE(engine_->Find(tile + "/Used")->activeSelf());
     const auto& free = MachineList::Instance()->FreeMachine;
     EXPECT_TRUE(std::any_of(free.begin(), free.end(), [](const SlotMachines& m) { return m.Number == 17; }));
+}
+
+// A big win on machine 7 plays the coin effect over its tile; the tile takes the next win only once the
+// effect's animation has ended (1.3 s), and then the win is cleared from its record.
+TEST_F(MachineHallIntegrationTest, ABigWinPlaysTheCoinEffectOverItsTileUntilTheEffectEnds) {
+    ShortCuter::Instance()->GoTo("MachineHall");
+    ASSERT_TRUE(InScene("MachineHall"));
+    ASSERT_TRUE(StepUntil([] { return MachineList::IsExist() && MachineList::Instance()->AllMachine.size() == 25; }));
+    // the topic is subscribed once a seat written on it reaches the list
+    int steps = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (steps++ % 30 == 0)
+            glix::integration::Control("POST", "/__control/slotMac/seat",
+                                       {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 17}});
+        return MachineList::Instance()->GetMachine(17)->Status == "playing";
+    }));
+    const std::string tile = "MachineHallCanvas/MachineList/Page0/Machine6";  // machine 7
+    glix::integration::Control("POST", "/__control/slotMac/win", {{"gameId", "9001"}, {"room", 0}, {"number", 7}});
+    const std::string coin = tile + "/BigWinRoot/MachineBigWinCoin(Clone)";
+    ASSERT_TRUE(StepUntil([&] {
+        auto* animator = engine_->FindComponent<platform::Animator>(coin);
+        return animator && animator->sceneObject()->activeInHierarchy() &&
+               animator->GetCurrentAnimatorStateInfo(0).IsName("Play");
+    }));
+    const double started = platform::Time::time();
+    auto* machine = engine_->FindComponent<MachineUI>(tile);
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->Machine().Action, "win");
+    ASSERT_TRUE(StepUntil([&] { return !machine->_effect; }));
+    const double played = platform::Time::time() - started;
+    EXPECT_GT(played, 1.1);
+    EXPECT_LT(played, 1.6);
+    EXPECT_EQ(machine->Machine().Action, "");
+    ASSERT_TRUE(StepUntil([&] {
+        platform::SceneObject* o = engine_->Find(coin);
+        return !o || !o->activeInHierarchy();
+    }));
 }
 
 TEST_F(MachineHallIntegrationTest, AMachineEnteredByNumberChangesForTheNextFreeOneAndTheOldSeatIsFreed) {
@@ -294,6 +334,10 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
         platform::SceneObject* mine = engine_->Find("Canvas/DartBoard/Cell0/Mine");
         return mine && mine->activeInHierarchy();
     }));
+    // the own dart's landing plays the hit's animation on the cell
+    auto* dart = engine_->FindComponent<platform::Animator>("Canvas/DartBoard/Cell0/DartSelf(Clone)");
+    ASSERT_NE(dart, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return dart->GetCurrentAnimatorStateInfo(0).IsName("Get"); }));
 
     // with every other cell owned, the next dart finishes the board: its gold once, the board new
     glix::integration::Control("POST", "/__control/slotMac/board",

@@ -15,6 +15,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "lobby/LobbyNewsPanelUIControl.h"
+#include "platform/anim/Animator.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Format.h"
@@ -135,6 +136,34 @@ TEST_F(StoreWindowClientTest, ANovicePackIsCreditedOnceAndShowsItsBanner) {
     EXPECT_FALSE(Shown(kStoreWindowSuccess));
 }
 
+// The deposit tab's rows show what each product brings beside its gold, and the store level's badge plays
+// the store bonus.
+TEST_F(StoreWindowClientTest, TheDepositRowsShowTheirBonusesAndTheStoreLevelItsBonus) {
+    BootToLobby();
+    OpenStore();
+    const std::string tab = "LobbyCanvas/MainStoreUI/MainStoreUI_Despoit";
+    const std::string plain = tab + "/ProductLayout/SampleItem_NormalBuy(Sample)(Clone)";
+    const std::string hot = tab + "/ProductLayout/SampleItem_HotBuy(Sample)(Clone)";
+    ASSERT_TRUE(WaitShown(hot + "/BuyButton"));
+    EXPECT_EQ(TextOf(tab + "/StoreLevel/Level"), "Store level 1");
+    EXPECT_EQ(TextOf(tab + "/StoreLevel/Bonus"), "+10% bonus");
+    auto* badge = engine_->FindComponent<platform::Animator>(tab + "/StoreLevel");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return badge->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
+    // the first product has no bonus; the hot one (600,000 gold of a base 500,000) shows its bonus,
+    // diamonds and VIP points, and plays its level-up
+    EXPECT_FALSE(Shown(plain + "/GoldBonus"));
+    EXPECT_TRUE(Shown(hot + "/GoldBonus"));
+    EXPECT_TRUE(Shown(hot + "/TicketObject"));
+    EXPECT_TRUE(Shown(hot + "/Hot"));
+    EXPECT_EQ(TextOf(hot + "/Bonus"), "+100,000 bonus");
+    EXPECT_EQ(TextOf(hot + "/Extra"), "5 diamonds, 150 VIP points");
+    auto* row = engine_->FindComponent<platform::Animator>(hot);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetBool("IsLevelUp"));
+    EXPECT_TRUE(StepUntil([&] { return row->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+}
+
 TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenItEnds) {
     BootToLobby();
     const double gold = ServerGold();
@@ -145,8 +174,21 @@ TEST_F(StoreWindowClientTest, APiggyBreakPaysOutItsGoldAndFreesThePipelineWhenIt
     const int32_t room = PlayerProxy::Instance()->BetLevel();
     const double piggy = 500000.0 * (room + 1);
     EXPECT_EQ(TextOf(tab + "/Gold"), platform::Format(platform::CultureInfo::InvariantCulture(), "{0:N0}", piggy));
+    // the coins dropped in as the piggies came; a piggy of the player's room needs no membership
+    auto* coins = engine_->FindComponent<platform::Animator>(tab + "/PiggyCoins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return coins->GetCurrentAnimatorStateInfo(0).IsName("PiggyCoinIn"); }));
     ASSERT_TRUE(Tap(tab + "/BuyButton"));
     ASSERT_TRUE(WaitShown(tab + "/Break"));
+    // the break animation of the piggy bought plays; its end ends the break
+    auto* breaking = engine_->FindComponent<platform::Animator>(tab + "/Break");
+    ASSERT_NE(breaking, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        return breaking->GetCurrentAnimatorStateInfo(0).IsName("Break0") ||
+               breaking->GetCurrentAnimatorStateInfo(0).IsName("Break1") ||
+               breaking->GetCurrentAnimatorStateInfo(0).IsName("Break2");
+    }));
+    EXPECT_EQ(breaking->GetInteger("PiggyID"), room % 3);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), gold + piggy);
     EXPECT_TRUE(MoneyFlow::Instance()->IsPurchasing);  // the break holds the pipeline
     EXPECT_FALSE(Shown(kStoreWindowSuccess));          // a piggy's success is the tab's break, not the window's
@@ -188,6 +230,29 @@ TEST_F(StoreWindowClientTest, AVirtualTradeTakesItsBalancesFromTheAnswerAndAShor
     EXPECT_EQ(PlayerProxy::Instance()->Gem(), 50);
     EXPECT_EQ(Api("/api/me/profile")["gem"], 50);
     ASSERT_TRUE(Tap(kAlertOkButton));
+}
+
+// The mall's cards show beside title, price and amount what their products hold and their marks, and their
+// animator plays a gold pack's bonus and a recommended pack.
+TEST_F(StoreWindowClientTest, TheMallCardsShowWhatTheirProductsHoldAndTheirMarks) {
+    BootToLobby();
+    OpenMall();
+    const std::string content = std::string(kStoreWindowMall) + "/Viewport/Content/";
+    const std::string pack = content + "PackCard(Sample)(Clone)";  // the starter pack of the event category
+    const std::string marks = TextOf(pack + "/Marks");
+    for (const char* mark : {"HOT", "Recommended", "x2", "left"})
+        EXPECT_NE(marks.find(mark), std::string::npos) << marks;
+    EXPECT_EQ(TextOf(pack + "/Includes"), "bonus +400,000 gold");
+    auto* packLooks = engine_->FindComponent<platform::Animator>(pack);
+    ASSERT_NE(packLooks, nullptr);
+    EXPECT_TRUE(packLooks->GetBool("Recommend"));
+    EXPECT_TRUE(StepUntil([&] { return packLooks->GetCurrentAnimatorStateInfo(0).IsName("Recommend"); }));
+    const std::string common = content + "CommonCard(Sample)(Clone)";  // 100,000 gold of a base 80,000
+    EXPECT_EQ(TextOf(common + "/Currency"), "gold");
+    EXPECT_EQ(TextOf(common + "/Includes"), "+30 VIP");
+    auto* commonLooks = engine_->FindComponent<platform::Animator>(common);
+    ASSERT_NE(commonLooks, nullptr);
+    EXPECT_TRUE(commonLooks->GetBool("IsLevelUp"));
 }
 
 TEST_F(StoreWindowClientTest, TheMallListsItsCategoriesUnderTheirLabels) {
