@@ -33,6 +33,8 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
@@ -80,7 +82,7 @@ constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
 constexpr float kBoardDiceSeconds = 0.6f;
 constexpr float kBoardReelSeconds = 1.0f;
-constexpr float kBoardRewardSeconds = 0.8f;
+constexpr float kBoardExitSeconds = 0.8f;  // the exit arrows shown before the turn ends
 constexpr float kBoardEffectSeconds = 0.5f;
 constexpr int kQuestTaskRows = 3;
 constexpr int kQuestKeySlots = 3;
@@ -196,6 +198,20 @@ MonopolyReelPlayerItem* BoardReel(SceneObject& item) {
 
 // ---- the grid templates (the bundle's prefabs) ----
 
+// The level of a house or a landmark, which its look follows.
+const std::shared_ptr<platform::AnimatorController>& BoardLevelLook() {
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "BoardLevel",
+      "parameters": [{"name": "level", "type": "Int"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Stand", "states": [{"name": "Stand", "length": 1, "loop": true}]}]})");
+    return look;
+}
+
+platform::Animator* BoardAnimator(SceneObject& o, const std::shared_ptr<platform::AnimatorController>& look) {
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(look);
+    return animator;
+}
+
 MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
     platform::EnsureRectTransform(o)->setSizeDelta({96, 72});
     o.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 60, 90));
@@ -217,6 +233,7 @@ MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
 
 void BoardHouseTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "House");
+    item->_LevelAnimtor = BoardAnimator(o, BoardLevelLook());
     item->_MonopolyReelItem = BoardReel(o);
     Ref<MonopolyMapItem> target(item);
     platform::Button* up = BoardButton(o, "UpgradeButton", {-6, -23}, {50, 22}, "Build", [target] {
@@ -246,6 +263,14 @@ void BoardHouseTemplate(SceneObject& o) {
 
 void BoardRewardTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "Reward");
+    // the landing's reward shows, and its end ends the turn
+    static const auto bonus = platform::AnimatorController::FromJsonText(R"({"name": "BoardReward",
+      "parameters": [{"name": "bonus", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Bonus", "conditions": [{"parameter": "bonus"}]}]},
+        {"name": "Bonus", "length": 1.1, "events": [{"time": 1.1, "function": "ActionDone"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    item->_GetRewardAnimtor = BoardAnimator(o, bonus);
     SceneObject* value = BoardNode(o, "Value", {0, -22}, {80, 24});
     BoardRewardSymbol(*value, "");
     auto* symbol = value->GetComponent<MonopolyRewardObject>();
@@ -299,6 +324,7 @@ void BoardTunnelTemplate(SceneObject& o) {
 void BoardLandmarkItem(SceneObject& root) {
     SceneObject* o = root.CreateChild("Landmark");
     MonopolyMapItem* item = BoardGridItem(*o, "Landmark");
+    item->_LevelAnimtor = BoardAnimator(*o, BoardLevelLook());
     MonopolyReelPlayerItem* reel = BoardReel(*o);
     item->_MonopolyReelItem = reel;
     Ref<MonopolyReelPlayerItem> reelRef(reel);
@@ -357,19 +383,19 @@ void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& tab
 
 // ---- the board's scene ----
 
-// Ends the turn of a play that landed on a reward or an exit once the landing has been shown: those
-// landings leave the end to the scene.
+// Ends the turn of a play that landed on an exit once its arrows have been shown: that landing leaves the
+// end to the scene.
 class BoardLandingWatch : public platform::Component {
   public:
     bool armed = false;
-    float _seconds = kBoardRewardSeconds;
+    float _seconds = kBoardExitSeconds;
 
   protected:
     void Update() override {
         if (!armed || !MonopolyMapUI::IsExist() || MonopolyMapUI::Instance()->Walking()) return;
         armed = false;
         const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
-        if (!grid || (grid->type != "reward" && grid->type != "exit")) return;
+        if (!grid || grid->type != "exit") return;
         BoardTimer(*sceneObject())->After(_seconds, [] {
             if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
         });

@@ -10,6 +10,8 @@
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyServers.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -72,7 +74,15 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
     EXPECT_FALSE(Shown("Canvas/NeedInfo"));
 
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    // the reward landing shows its reward, and the turn ends when that show ends
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* reward = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid1/MonopolyReward(Clone)");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return reward->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
+    const double landed = platform::Time::time();
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_GE(platform::Time::time() - landed, 1.0);
     Json server = Server();
     EXPECT_EQ(server["nowGrid"], 1);
     ASSERT_EQ(server["paid"].size(), 1u);
@@ -90,6 +100,9 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(server["houses"][0][0], 1);
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/Level"), "L1");
+    auto* houseLook = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
+    ASSERT_NE(houseLook, nullptr);
+    EXPECT_EQ(houseLook->GetInteger("level"), 1);
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), server["gold"].get<double>());
 
     // the house's reward table: a row per level, each listing that level's rewards and those below
