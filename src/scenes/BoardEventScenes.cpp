@@ -201,8 +201,10 @@ MonopolyReelPlayerItem* BoardReel(SceneObject& item) {
 // The level of a house or a landmark, which its look follows.
 const std::shared_ptr<platform::AnimatorController>& BoardLevelLook() {
     static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "BoardLevel",
-      "parameters": [{"name": "level", "type": "Int"}],
-      "layers": [{"name": "Base Layer", "defaultState": "Stand", "states": [{"name": "Stand", "length": 1, "loop": true}]}]})");
+      "parameters": [{"name": "level", "type": "Int"}, {"name": "LevelUp", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Stand", "states": [
+        {"name": "Stand", "length": 1, "loop": true, "transitions": [{"to": "LevelUp", "conditions": [{"parameter": "LevelUp"}]}]},
+        {"name": "LevelUp", "length": 0.8, "transitions": [{"to": "Stand", "hasExitTime": true, "exitTime": 1}]}]}]})");
     return look;
 }
 
@@ -234,6 +236,17 @@ MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
 void BoardHouseTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "House");
     item->_LevelAnimtor = BoardAnimator(o, BoardLevelLook());
+    // a house that rose a level plays its level-up
+    item->_HouseLevelUpEvent.AddPersistentListener(item->_LevelAnimtor.get(),
+                                                   [](platform::Animator& a, int32_t) { a.SetTrigger("LevelUp"); });
+    // the next level's price, and whether the player holds it
+    SceneObject* priceObject = BoardNode(o, "Price", {0, 40}, {96, 20});
+    BoardRewardSymbol(*priceObject, "");
+    auto* price = priceObject->GetComponent<MonopolyRewardObject>();
+    item->_upgradeValueEvent.AddPersistentListener(price, &MonopolyRewardObject::SetData);
+    item->_HasEnoughAssetEvent.AddPersistentListener(price, [](MonopolyRewardObject& p, bool) { p.CheckHasEnoughAsset(); });
+    Text* next = BoardText(o, "NextLevel", {-30, 40}, {40, 20});
+    item->_upgradeLevelEvent.AddPersistentListener(next, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
     item->_MonopolyReelItem = BoardReel(o);
     Ref<MonopolyMapItem> target(item);
     platform::Button* up = BoardButton(o, "UpgradeButton", {-6, -23}, {50, 22}, "Build", [target] {
@@ -241,6 +254,7 @@ void BoardHouseTemplate(SceneObject& o) {
     });
     up->sceneObject()->SetActive(false);
     item->_boolValueEvent.AddPersistentListener(up->sceneObject(), &BoardShow);
+    price->_HasEnoughAssetEvent.AddPersistentListener(up, &platform::Button::setInteractable);
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
@@ -301,6 +315,14 @@ void BoardTunnelTemplate(SceneObject& o) {
         situation->_OnStateEvents.push_back(std::move(row));
     }
     Text* progress = BoardText(o, "Progress", {0, -22}, {80, 22});
+    // an unlocked task shows its mark and the reward it pays
+    Text* unlocked = BoardText(o, "Unlocked", {0, 40}, {80, 20}, "Open");
+    unlocked->sceneObject()->SetActive(false);
+    item->_OnShowTunnelUnlockEvent.AddPersistentListener(unlocked->sceneObject(), &BoardShow);
+    Text* pays = BoardText(o, "Pays", {0, -48}, {96, 20});
+    item->_OnShowTunnelRewardEvent.AddPersistentListener(pays, [](Text& t, const CollectRewardDataRef& r) {
+        t.setText(r && r->Gold > 0 ? BoardAmount(r->Gold) + " gold" : "");
+    });
     item->_TunnelTaskDataInitEvent.AddPersistentListener(situation, &MonopolyTunnelTaskSituation::Initialize);
     item->_TunnelTaskDataInitEvent.AddPersistentListener(progress, [](Text& t, const MonopolyTunnelTaskDataRef& task) {
         t.setText(task ? std::to_string(task->value) + "/" + std::to_string(task->threshold) : "");
@@ -616,6 +638,9 @@ void BuildBoard(platform::Scene& scene) {
     SceneObject* boardObject = BoardNode(*canvas, "Board", {0, 20}, {1100, 480});
     auto* view = boardObject->AddComponent<MonopolyMapUI>();
     view->_MonopolyMapParameter = table;
+    // the houses' build prices ask again whether the gold reaches them
+    if (player)
+        player->_OnGold.AddPersistentListener(view, [](MonopolyMapUI& v, double) { v.AllItemCheckHasEnoughAsset(); });
     auto* camera = boardObject->AddComponent<MonopolyCameraPlayer>();
     SceneObject* content = BoardNode(*boardObject, "Content", {0, 0}, {1100, 480});
     camera->ScrollPositionObj = content;
@@ -629,6 +654,20 @@ void BuildBoard(platform::Scene& scene) {
         Text* zoneLevel = BoardText(*zoneObject, "ZoneLevel", {0, 20}, {200, 30});
         zone->_zoneLevelEvent.AddPersistentListener(
             zoneLevel, [](Text& t, int32_t l) { t.setText("Level " + std::to_string(l)); });
+        // the zone's ground follows its level; a level rise plays over it
+        zone->_zoneLevelAnimator = BoardAnimator(*zoneObject, BoardLevelLook());
+        zone->_zoneLevelUpEvent.AddPersistentListener(zone->_zoneLevelAnimator.get(),
+                                                      [](platform::Animator& a, int32_t) { a.SetTrigger("LevelUp"); });
+        Text* ground = BoardText(*zoneObject, "Ground", {-300, 20}, {200, 30});
+        zone->_zoneBackgroundTypeEvent.AddPersistentListener(
+            ground, [](Text& t, int32_t g) { t.setText("Ground " + std::to_string(g)); });
+        Text* landmark = BoardText(*zoneObject, "LandmarkType", {300, 20}, {200, 30});
+        zone->_zoneLandmarkTypeEvent.AddPersistentListener(
+            landmark, [](Text& t, int32_t l) { t.setText("Landmark " + std::to_string(l)); });
+        SceneObject* zoneReward = BoardNode(*zoneObject, "ZoneReward", {0, -20}, {200, 30});
+        BoardRewardSymbol(*zoneReward, "");
+        zone->_zoneRewardEvent.AddPersistentListener(zoneReward->GetComponent<MonopolyRewardObject>(),
+                                                     &MonopolyRewardObject::SetData);
         // the slots run round a ring: the top row left to right, then down the right, the bottom row back
         const int slots = kBoardZoneSlots[z];
         const int top = (slots + 1) / 2;

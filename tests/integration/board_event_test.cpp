@@ -12,6 +12,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -62,6 +63,12 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"rolls", {1, 1, 1, 1, 10, 1, 3}}});
     ASSERT_NO_FATAL_FAILURE(EnterBoard());
     EXPECT_EQ(TextAt("Canvas/PlayNeedText"), "Play: 10 pts");
+    // the zone's header: its ground and landmark kinds, its ground's look on the zone's level animator
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Ground").rfind("Ground ", 0), 0u);
+    EXPECT_EQ(TextAt(std::string(kZone0) + "LandmarkType").rfind("Landmark ", 0), 0u);
+    auto* zoneLook = engine_->FindComponent<platform::Animator>("Canvas/Board/Content/Zone0");
+    ASSERT_NE(zoneLook, nullptr);
+    EXPECT_EQ(std::to_string(zoneLook->GetInteger("level")), TextAt(std::string(kZone0) + "Ground").substr(7));
 
     // the play cost table: one row per price range
     ASSERT_TRUE(Tap("Canvas/NeedInfoButton"));
@@ -95,7 +102,16 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     const std::string build = std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/UpgradeButton";
     ASSERT_TRUE(StepUntil([&] { return Shown(build); }));
     const double before = Server()["gold"].get<double>();
-    ASSERT_NO_FATAL_FAILURE(Turn(build));
+    // the build's price shows beside the next level, the button open while the gold reaches it
+    const std::string house = std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/";
+    EXPECT_EQ(TextAt(house + "NextLevel"), "L1");
+    EXPECT_EQ(TextAt(house + "Price/Amount"), "1,000 ");
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>(build)->interactable());
+    auto* rising = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
+    ASSERT_NE(rising, nullptr);
+    ASSERT_TRUE(Tap(build));
+    ASSERT_TRUE(StepUntil([&] { return rising->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
     server = Server();
     EXPECT_EQ(server["houses"][0][0], 1);
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
