@@ -81,7 +81,6 @@ constexpr int kBoardCards = 4;
 constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
 constexpr float kBoardDiceSeconds = 0.6f;
-constexpr float kBoardReelSeconds = 1.0f;
 constexpr float kBoardExitSeconds = 0.8f;  // the exit arrows shown before the turn ends
 constexpr float kBoardEffectSeconds = 0.5f;
 constexpr int kQuestTaskRows = 3;
@@ -186,18 +185,6 @@ void BoardBigSymbol(SceneObject& o) {
         text, [](Text& t, int32_t w) { t.setText(w < 0 ? "ALL" : "x" + std::to_string(w) + "+"); });
 }
 
-// The reel of a house or a landmark: a few visible slots and the stop slot.
-MonopolyReelPlayerItem* BoardReel(SceneObject& item) {
-    SceneObject* reelObject = BoardNode(item, "Reel", {0, -30}, {90, 24});
-    auto* reel = reelObject->AddComponent<MonopolyReelPlayerItem>();
-    for (int i = 0; i < kBoardReelSlots; ++i)
-        reel->_ReelRoots.emplace_back(BoardNode(*reelObject, platform::Format("Slot{0}", i), {0, 0}, {80, 24}));
-    reel->_FinalRoot = BoardNode(*reelObject, "Final", {0, 0}, {80, 24});
-    return reel;
-}
-
-// ---- the grid templates (the bundle's prefabs) ----
-
 // The level of a house or a landmark, which its look follows.
 const std::shared_ptr<platform::AnimatorController>& BoardLevelLook() {
     static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "BoardLevel",
@@ -213,6 +200,59 @@ platform::Animator* BoardAnimator(SceneObject& o, const std::shared_ptr<platform
     animator->setRuntimeAnimatorController(look);
     return animator;
 }
+
+// The reels' spins: the "level" of a spin starts it; a house's reel stops itself at its spin's end; a
+// landmark's reel stops and spins the zone's houses, and its "BonusEnd" shows the landmark's result.
+const std::shared_ptr<platform::AnimatorController>& BoardReelLook(bool landmark) {
+    static const auto house = platform::AnimatorController::FromJsonText(R"({"name": "BoardHouseReel",
+      "parameters": [{"name": "level", "type": "Int", "default": -1}, {"name": "BonusEnd", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "Spin", "conditions": [{"parameter": "level", "mode": "Greater", "threshold": -1}]}]},
+        {"name": "Spin", "length": 1.2, "events": [{"time": 1.15, "function": "StopSmallReelSpin"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    static const auto big = platform::AnimatorController::FromJsonText(R"({"name": "BoardLandmarkReel",
+      "parameters": [{"name": "level", "type": "Int", "default": -1}, {"name": "BonusEnd", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "anyState": [{"to": "BonusEnd", "conditions": [{"parameter": "BonusEnd"}]}],
+        "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "Spin", "conditions": [{"parameter": "level", "mode": "Greater", "threshold": -1}]}]},
+        {"name": "Spin", "length": 1.2, "events": [{"time": 1.1, "function": "StopBigReelSpin"},
+                                                    {"time": 1.15, "function": "StartSmallReelGroupSpin"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "BonusEnd", "length": 0.6, "events": [{"time": 0.55, "function": "ShowBigRewardGroup"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    return landmark ? big : house;
+}
+
+// Hands the landmark reel's "ShowBigRewardGroup" to the board's result panel.
+class BoardBigRewardOpener : public platform::Component {
+  public:
+    Ref<MonopolyBigRewardItem> _result;
+
+    BoardBigRewardOpener() {
+        RegisterMessage("ShowBigRewardGroup", [this] {
+            if (!_result) return;
+            _result->DespawnObject();
+            _result->ShowBigRewardGroup();
+        });
+    }
+};
+
+// The reel of a house or a landmark: a few visible slots and the stop slot.
+MonopolyReelPlayerItem* BoardReel(SceneObject& item, bool landmark) {
+    SceneObject* reelObject = BoardNode(item, "Reel", {0, -30}, {90, 24});
+    auto* reel = reelObject->AddComponent<MonopolyReelPlayerItem>();
+    reel->_ReelAnimator = BoardAnimator(*reelObject, BoardReelLook(landmark));
+    if (landmark) reelObject->AddComponent<BoardBigRewardOpener>();
+    for (int i = 0; i < kBoardReelSlots; ++i)
+        reel->_ReelRoots.emplace_back(BoardNode(*reelObject, platform::Format("Slot{0}", i), {0, 0}, {80, 24}));
+    reel->_FinalRoot = BoardNode(*reelObject, "Final", {0, 0}, {80, 24});
+    return reel;
+}
+
+// ---- the grid templates (the bundle's prefabs) ----
 
 MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
     platform::EnsureRectTransform(o)->setSizeDelta({96, 72});
@@ -247,7 +287,7 @@ void BoardHouseTemplate(SceneObject& o) {
     item->_HasEnoughAssetEvent.AddPersistentListener(price, [](MonopolyRewardObject& p, bool) { p.CheckHasEnoughAsset(); });
     Text* next = BoardText(o, "NextLevel", {-30, 40}, {40, 20});
     item->_upgradeLevelEvent.AddPersistentListener(next, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
-    item->_MonopolyReelItem = BoardReel(o);
+    item->_MonopolyReelItem = BoardReel(o, false);
     Ref<MonopolyMapItem> target(item);
     platform::Button* up = BoardButton(o, "UpgradeButton", {-6, -23}, {50, 22}, "Build", [target] {
         if (target) target->ClickUpgrate();
@@ -258,14 +298,7 @@ void BoardHouseTemplate(SceneObject& o) {
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
-    // the reel stops once its spin has run; the build effect ends after its own length
-    MonopolyReelPlayerItem* reel = item->_MonopolyReelItem.get();
-    Ref<MonopolyReelPlayerItem> reelRef(reel);
-    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
-        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
-            if (reelRef) reelRef->StopSmallReelSpin();
-        });
-    });
+    // the build effect ends after its own length
     item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
         BoardTimer(*i.sceneObject())->After(kBoardEffectSeconds, [target] {
             if (!target) return;
@@ -347,17 +380,8 @@ void BoardLandmarkItem(SceneObject& root) {
     SceneObject* o = root.CreateChild("Landmark");
     MonopolyMapItem* item = BoardGridItem(*o, "Landmark");
     item->_LevelAnimtor = BoardAnimator(*o, BoardLevelLook());
-    MonopolyReelPlayerItem* reel = BoardReel(*o);
-    item->_MonopolyReelItem = reel;
-    Ref<MonopolyReelPlayerItem> reelRef(reel);
     // the big reel runs, then the houses of the zone spin theirs
-    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
-        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
-            if (!reelRef) return;
-            reelRef->StopBigReelSpin();
-            reelRef->StartSmallReelGroupSpin();
-        });
-    });
+    item->_MonopolyReelItem = BoardReel(*o, true);
     Ref<MonopolyMapItem> target(item);
     BoardButton(*o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowLandmarkDetail();
@@ -423,6 +447,38 @@ class BoardLandingWatch : public platform::Component {
         });
     }
 };
+
+// The landmark's result: the zone reward it hit, its premium days and the houses' rewards it won.
+MonopolyBigRewardItem* BuildBoardBigRewardGroup(SceneObject& canvas) {
+    SceneObject* panel =
+        BoardPanel(canvas, "BigRewardGroup", {0, 0}, {520, 300}, platform::Color::FromBytes(70, 50, 20));
+    auto* result = panel->AddComponent<MonopolyBigRewardItem>();
+    Text* title = BoardText(*panel, "Title", {0, 110}, {480, 36});
+    result->_OnTitleEvent.AddPersistentListener(title, &Text::setText);
+    SceneObject* zoneReward = BoardNode(*panel, "ZoneReward", {0, 70}, {300, 30});
+    BoardRewardSymbol(*zoneReward, "");
+    result->_hitZoneRewardEvent.AddPersistentListener(zoneReward->GetComponent<MonopolyRewardObject>(),
+                                                      &MonopolyRewardObject::SetData);
+    Text* premium = BoardText(*panel, "Premium", {0, 35}, {300, 30});
+    result->_OnInitialEvent.AddPersistentListener(premium, [](Text& t) { t.setText(""); });
+    result->_OnPremiumEvent.AddPersistentListener(
+        premium, [](Text& t, int32_t d) { t.setText("Premium " + std::to_string(d) + " days"); });
+    SceneObject* rows = BoardNode(*panel, "Houses", {0, -40}, {480, 100});
+    auto* layout = rows->AddComponent<platform::HorizontalLayoutGroup>();
+    layout->setSpacing(8);
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    result->ZoneRewardGroupRoot = rows;
+    result->ZoneRewardGroupItem = BoardTemplate(*panel, "HouseReward", [](SceneObject& o) { BoardRewardSymbol(o, ""); });
+    result->_ShowBigRewardGroupEvent.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(true); });
+    Ref<MonopolyBigRewardItem> r(result);
+    BoardButton(*panel, "CloseButton", {200, -120}, {100, 40}, "Close", [r] {
+        if (!r) return;
+        r->DespawnObject();
+        r->sceneObject()->SetActive(false);
+    });
+    return result;
+}
 
 void BuildBoardCardTable(SceneObject& canvas) {
     SceneObject* table = BoardPanel(canvas, "CardBonus", {0, -40}, {600, 220}, platform::Color::FromBytes(60, 30, 70));
@@ -761,6 +817,12 @@ void BuildBoard(platform::Scene& scene) {
     });
 
     BuildBoardCardTable(*canvas);
+    // the landmarks' reels open the result panel at their bonus's end
+    Ref<MonopolyBigRewardItem> bigResult(BuildBoardBigRewardGroup(*canvas));
+    for (int z = 0; z < kBoardZones; ++z)
+        if (platform::Transform* reel = canvas->transform()->Find(
+                platform::Format("Board/Content/Zone{0}/Grid{1}/Landmark/Reel", z, kBoardLandmarkSlot[z])))
+            if (auto* opener = reel->sceneObject()->GetComponent<BoardBigRewardOpener>()) opener->_result = bigResult;
     BuildBoardInfoPanels(*canvas, *view);
 
     // ---- opening ----

@@ -153,7 +153,20 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(Server()["tunnelPays"], 1);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "0/2");
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), Server()["gold"].get<double>());
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    // the landmark: its reel spins, then the zone's houses spin theirs; its result shows the houses' rewards
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* bigReel = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid5/Landmark/Reel");
+    ASSERT_NE(bigReel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bigReel->GetCurrentAnimatorStateInfo(0).IsName("Spin"); }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_FALSE(Shown("Canvas/BigRewardGroup"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/BigRewardGroup"); }));
+    platform::SceneObject* houses = engine_->Find("Canvas/BigRewardGroup/Houses");
+    int shownHouses = 0;
+    for (int i = 0; i < houses->childCount(); ++i) shownHouses += houses->child(i)->activeSelf();
+    EXPECT_GE(shownHouses, 1);
+    ASSERT_TRUE(Tap("Canvas/BigRewardGroup/CloseButton"));
+    EXPECT_FALSE(Shown("Canvas/BigRewardGroup"));
     EXPECT_TRUE(TokenOn(std::string(kZone0) + "Grid5"));
     int landmarkRewards = 0;
     server = Server();
