@@ -29,6 +29,9 @@
 #include "events/boards/quest_list/QuestPanels.h"
 #include "events/boards/quest_list/QuestSystemProxy.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
@@ -1015,9 +1018,46 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     show->_OnChip.AddPersistentListener(show, [](QuestCollectReward&, platform::Transform*, double chips) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(PlayerProxy::Instance()->Chip() + chips);
     });
+    // the gift of a collect, the hidden task while a key flies, the close held while the show runs
+    Text* giftMark = BoardText(*panel, "GiftMark", {-300, 190}, {200, 36}, "Gift collected");
+    giftMark->sceneObject()->SetActive(false);
+    show->_OnCollectGift.AddPersistentListener(giftMark->sceneObject(), &BoardShow);
+    show->_OnCheckHideTask.AddPersistentListener(hideRow, &BoardShow);
+    // the whole quest done: its completion plays from the panel's effect pool, and the panel says so
+    SceneObject* effects = BoardNode(*panel, "QuestEffects", {0, 0}, {10, 10});
+    effects->AddComponent<EffectPool>();
+    RegisterEffectStateBehaviours();
+    static const auto completed = platform::AnimatorController::FromJsonText(R"({"name": "QuestCompleted",
+      "layers": [{"name": "Base Layer", "defaultState": "Completed", "states": [
+        {"name": "Completed", "length": 1.2, "behaviours": [{"type": "EffectState"}],
+         "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Rest", "length": 1, "loop": true}]}]})");
+    AddPoolTemplate(effects->transform(), show->QuestOverEffect, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({360, 80});
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(240, 200, 60));
+        image->setRaycastTarget(false);
+        BoardText(root, "Text", {0, 0}, {340, 60}, "Quest completed!");
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(completed);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& a, Effect*) { a.Despawn(); });
+    });
+    Text* over = BoardText(*panel, "QuestOverText", {0, -190}, {400, 36}, "Every task of the quest is done");
+    over->sceneObject()->SetActive(false);
+    show->_OnQuestOver.AddPersistentListener(over->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
     SceneObject* win = BoardPanel(*panel, "BoxWin", {0, 0}, {400, 240}, platform::Color::FromBytes(90, 70, 20));
     panel_widgets::Backdrop(*win);
     auto* boxWin = win->AddComponent<QuestBoxWin>();
+    // the box's look by its kind, and what its "Great" pays flying out of it
+    static const auto chest = platform::AnimatorController::FromJsonText(R"({"name": "QuestBoxWin",
+      "parameters": [{"name": "Chest", "type": "Int", "default": -1}],
+      "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": [{"name": "Closed", "length": 1, "loop": true}]}]})");
+    boxWin->_Animator = BoardAnimator(*win, chest);
+    Text* flying = BoardText(*panel, "FlyText", {250, -60}, {180, 36});
+    boxWin->_OnChip.AddPersistentListener(
+        flying, [](Text& t, platform::Transform*, double v) { t.setText("+" + BoardAmount(v) + " chips"); });
+    boxWin->_OnTicket.AddPersistentListener(
+        flying, [](Text& t, platform::Transform*, float v) { t.setText("+" + BoardAmount(v) + " tickets"); });
     boxWin->_CollectStartPos = win->transform();
     Text* winChip = BoardText(*win, "Chip", {0, 50}, {300, 40});
     Text* winTicket = BoardText(*win, "Ticket", {0, 10}, {300, 40});
@@ -1033,8 +1073,13 @@ void BuildLobbyQuestList(SceneObject& canvas) {
         if (bw) bw->ClickGreat();
     });
 
-    BoardButton(*panel, "CloseButton", {300, 190}, {90, 36}, "Close", [m = Ref<QuestSystemMain>(main)] {
-        if (m) m->PanelActive(false);
+    platform::Button* closeQuest =
+        BoardButton(*panel, "CloseButton", {300, 190}, {90, 36}, "Close", [m = Ref<QuestSystemMain>(main)] {
+            if (m) m->PanelActive(false);
+        });
+    show->_OnCheckActive.AddPersistentListener(closeQuest, &platform::Button::setInteractable);
+    show->_OnCheckActive.AddPersistentListener(hideRow, [](SceneObject& o, bool on) {
+        if (on) o.SetActive(true);
     });
 
     // the lobby entry

@@ -221,9 +221,18 @@ TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
     EXPECT_FALSE(Shown("LobbyCanvas/QuestSystemMain/Tasks/Task1/CollectButton"));
     const double chips = Server()["chip"].get<double>();
     ASSERT_TRUE(Tap(collect));
+    // the key flies to its slot with the hidden task out of the way, the close held until the show ends
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/QuestSystemMain/HideTask"); }));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
     EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/BoxWin/Ticket"), "1 tickets");
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>("LobbyCanvas/QuestSystemMain/CloseButton")->interactable());
+    auto* chest = engine_->FindComponent<platform::Animator>("LobbyCanvas/QuestSystemMain/BoxWin");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->GetInteger("Chest"), 0);
     ASSERT_TRUE(Tap("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"));
+    EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/FlyText"), "+1 tickets");
+    EXPECT_TRUE(Shown("LobbyCanvas/QuestSystemMain/HideTask"));
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>("LobbyCanvas/QuestSystemMain/CloseButton")->interactable());
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/Tasks/Task0/Received"); }));
     EXPECT_FALSE(Shown(collect));
     Json server = Server();
@@ -232,6 +241,24 @@ TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
     EXPECT_DOUBLE_EQ(server["chip"].get<double>(), chips + 1000);
     // the panel asks for the quest again and shows the box opened
     EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/QuestSystemMain/RewardInfo/Box") == "Copper box (open)"; }));
+}
+
+TEST_F(BoardEventTest, TheQuestsLastTaskEndsTheQuestWithItsCompletion) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the other tasks are collected already: this collect ends the quest
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"othersDone", true}});
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestButton"));
+    const std::string collect = "LobbyCanvas/QuestSystemMain/Tasks/Task0/CollectButton";
+    ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
+    ASSERT_TRUE(Tap(collect));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"));
+    // its completion plays and the panel says so
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/Quest_Completed(Clone)"); }));
+    EXPECT_TRUE(Shown("LobbyCanvas/QuestSystemMain/QuestOverText"));
+    const double start = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/QuestSystemMain/Quest_Completed(Clone)"); }));
+    EXPECT_GE(platform::Time::time() - start, 1.0);
 }
 
 }  // namespace
