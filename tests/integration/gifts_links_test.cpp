@@ -11,6 +11,7 @@
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/services/DynamicLinks.h"
 #include "platform/services/Purchases.h"
@@ -174,8 +175,18 @@ TEST_F(GiftsLinksTest, AReachedReferralStageIsCollected) {
     EXPECT_EQ(TextOf(stages + "/Stage2/Fill"), "0%");
     EXPECT_EQ(TextOf(stages + "/Stage1/State"), "Not yet");
     EXPECT_FALSE(Shown(stages + "/Stage1/CollectButton"));
+    auto* look = engine_->FindComponent<platform::Animator>(stages + "/Stage0");
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return look->GetCurrentAnimatorStateInfo(0).IsName("Reached"); }));
     TapWhenShown(stages + "/Stage0/CollectButton");
-    ASSERT_TRUE(WaitText(stages + "/Stage0/State", "Collected"));
+    // the collect's effect plays, then the stage shows collected
+    bool played = false;
+    ASSERT_TRUE(StepUntil([&] {
+        played = played || look->GetCurrentAnimatorStateInfo(0).IsName("Collect");
+        return TextOf(stages + "/Stage0/State") == "Collected" &&
+               look->GetCurrentAnimatorStateInfo(0).IsName("Collected");
+    }));
+    EXPECT_TRUE(played);
     EXPECT_EQ(ServerGold(uid_), 103000);
     EXPECT_EQ(ClientGold(), 103000);
     const auto collects = http_->Of("/api/invitedSession/collect");
