@@ -115,6 +115,7 @@ TEST_F(LobbyRewardsTest, ALuckyPickTurnsItsCardsDoublesUpAtTheirAnimationsEndSel
     const double start = platform::Time::time();
     ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/LuckyPickPanel/BonusText") != bonusBefore; }));
     EXPECT_GE(platform::Time::time() - start, 0.6);
+    EXPECT_LE(platform::Time::time() - start, 2.0);  // at the animations' end, not at the wait's limit
     EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/BonusText").rfind("Bonus card", 0), 0u);
 
     // a bought pick shows its own reward
