@@ -415,6 +415,33 @@ TEST_F(ProfileTest, TheViewsShowMedalsTitlesPlatesAndWhereabouts) {
 
 }  // namespace
 
+TEST_F(ProfileTest, SpinRecordsAreAddedFromTheAnswerUpToTheLimitAndTheLastOnesWinIsWrittenWhole) {
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    auto* history = object_->AddComponent<ProfileGameRecord>();
+    history->_recordDateLimitCount = 2;
+    PlayerProxy::Instance()->GetPlayerMachineInfo().Room = 3;
+    PlayerProxy::Instance()->GetPlayerMachineInfo().Number = 12;
+    history->AddScoreToLastRecord(5);  // no record yet: nothing
+    EXPECT_TRUE(game->GameRecordDates().empty());
+    history->AddGameSpinRecord(Json{{"totalBet", 250}, {"totalWin", "1000"}, {"time", 1700000000}});
+    history->AddGameSpinRecord(Json{{"totalBet", 500}});
+    history->AddGameSpinRecord(Json{{"totalBet", 750}, {"totalWin", 30}, {"time", 1700000100}});
+    const auto& records = game->GameRecordDates();
+    ASSERT_EQ(records.size(), 2u);  // the oldest went at the limit
+    EXPECT_EQ(records[0].Bet, "500");
+    EXPECT_EQ(records[0].Win, "");
+    EXPECT_EQ(records[0].Time, 0);
+    EXPECT_EQ(records[1].Bet, "750");
+    EXPECT_EQ(records[1].Win, "30");
+    EXPECT_EQ(records[1].Time, 1700000100);
+    EXPECT_EQ(records[1].GameType, "Normal");
+    EXPECT_EQ(records[1].RoomType, 3);
+    EXPECT_EQ(records[1].RoomNumber, 12);
+    history->AddScoreToLastRecord(1234.6);
+    EXPECT_EQ(game->GameRecordDates()[1].Win, "1235");
+    EXPECT_EQ(game->GameRecordDates()[0].Win, "");
+}
+
 TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItAgain) {
     auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
     auto* account = object_->AddComponent<ProfileAccount>();
