@@ -283,12 +283,12 @@ void BoardHouseTemplate(SceneObject& o) {
     item->_HouseLevelUpEvent.AddPersistentListener(item->_LevelAnimtor.get(),
                                                    [](platform::Animator& a, int32_t) { a.SetTrigger("LevelUp"); });
     // the next level's price, and whether the player holds it
-    SceneObject* priceObject = BoardNode(o, "Price", {0, 40}, {96, 20});
+    SceneObject* priceObject = BoardNode(o, "Price", {0, 38}, {96, 20});
     BoardRewardSymbol(*priceObject, "");
     auto* price = priceObject->GetComponent<MonopolyRewardObject>();
     item->_upgradeValueEvent.AddPersistentListener(price, &MonopolyRewardObject::SetData);
     item->_HasEnoughAssetEvent.AddPersistentListener(price, [](MonopolyRewardObject& p, bool) { p.CheckHasEnoughAsset(); });
-    Text* next = BoardText(o, "NextLevel", {-30, 40}, {40, 20});
+    Text* next = BoardText(o, "NextLevel", {0, 62}, {40, 20});
     item->_upgradeLevelEvent.AddPersistentListener(next, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
     item->_MonopolyReelItem = BoardReel(o, false);
     Ref<MonopolyMapItem> target(item);
@@ -455,6 +455,7 @@ class BoardLandingWatch : public platform::Component {
 MonopolyBigRewardItem* BuildBoardBigRewardGroup(SceneObject& canvas) {
     SceneObject* panel =
         BoardPanel(canvas, "BigRewardGroup", {0, 0}, {520, 300}, platform::Color::FromBytes(70, 50, 20));
+    panel_widgets::Backdrop(*panel);
     auto* result = panel->AddComponent<MonopolyBigRewardItem>();
     Text* title = BoardText(*panel, "Title", {0, 110}, {480, 36});
     result->_OnTitleEvent.AddPersistentListener(title, &Text::setText);

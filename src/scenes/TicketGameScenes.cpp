@@ -646,12 +646,12 @@ void BuildSambaTicket(platform::Scene& scene) {
     // the board: three rows of five buttons, shown while a game runs; the row of the current gate is open
     SceneObject* board = TicketGameNode(*canvas, "Board", {0, -60}, {900, 330});
     board->SetActive(false);
-    platform::Text* gateText = TicketGameText(*board, "GateText", {-300, 140}, {200, 36});
-    platform::Text* multiText = TicketGameText(*board, "MultiText", {300, 140}, {200, 36});
-    platform::Text* scoreText = TicketGameText(*board, "ScoreText", {0, 140}, {240, 36});
+    platform::Text* gateText = TicketGameText(*board, "GateText", {-300, 120}, {200, 36});
+    platform::Text* multiText = TicketGameText(*board, "MultiText", {300, 120}, {200, 36});
+    platform::Text* scoreText = TicketGameText(*board, "ScoreText", {0, 120}, {240, 36});
     for (int gate = 0; gate < 3; ++gate) {
         SceneObject* rowObject =
-            TicketGameNode(*board, platform::Format("Row{0}", gate), {0, 70.0f - 80.0f * gate}, {880, 72});
+            TicketGameNode(*board, platform::Format("Row{0}", gate), {0, 66.0f - 78.0f * gate}, {880, 72});
         SambaTicketChoosePlayer::ButtonList& row = chooser->_ButtonList[static_cast<size_t>(gate)];
         for (int i = 0; i < 5; ++i) {
             platform::Button* b = TicketGameButton(*rowObject, platform::Format("Button{0}", i),
@@ -701,7 +701,8 @@ void BuildSambaTicket(platform::Scene& scene) {
     }
 
     // the end-of-game win
-    SceneObject* result = TicketGameNode(*canvas, "Result", {0, -40}, {500, 240});
+    // over the board's three rows
+    SceneObject* result = TicketGameNode(*canvas, "Result", {0, -70}, {500, 360});
     result->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 70));
     platform::Text* total = TicketGameText(*result, "TotalText", {0, 50}, {440, 50});
     platform::Text* resultBonus = TicketGameText(*result, "BonusText", {0, 0}, {440, 36});
