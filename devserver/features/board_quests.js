@@ -383,6 +383,8 @@ registerControl('POST', '/__control/monopoly', (body, { state }) => {
   }
   if (body.end === true) p.ended = true;
   if (typeof body.points === 'number') profileOf(state, body.uid).data.ePoint = body.points;
+  // "othersDone": every quest task but the first collected already, so that the first one ends the quest
+  if (body.othersDone === true) questOf(p).tasks.forEach((t, i) => { if (i > 0) { t.status = 2; t.value = t.threshold; } });
   return { value: { ok: true } };
 });
 

@@ -18,6 +18,8 @@
 //                                   "isBigReward", "reward"}), "paytoshow" (row 0's hit, paid), "playerInfo";
 //                                   "029.004" without an open pick. Each finished map opens a pick; a new
 //                                   player has one open.
+//   the store's product "com.rozirerazu.zqv20.199luckytake.c1" (event type "luckyPick") pays 30,000 gold,
+//                                   its "paytoshow" {"gold"}
 //   GET  /api/texture/list          {"categoryList" [{"id", "type", "title", "reward", "current",
 //                                   "threshold", "status", "textureList" [{"id", "categoryId",
 //                                   "languagePack", "stars", "amount"}]}], "barInfo" {"myValue", "stage", "award"}}
@@ -35,7 +37,7 @@
 //                                   "diamond" (10 diamonds) | "ad"}: {"diamond", "betNumber"}; "031.001"
 //                                   for a bad bet, "031.002" without the diamonds, "031.003" at 90 bets
 //   POST /api/countdown/send        {"type", "join" | "count"}: kept
-//   GET  /api/ad/specStatus         {"status", "resetTime"}
+//   GET  /api/ad/specStatus         {"status", "resetTime"}: off, unless POST /__control/reBirth {"uid", "on"}
 //   GET  /api/specialiseActivity/list {"data" [{"type", "eventId", "icon"}]}
 //   POST /api/achievement/getStatus {}: {"status"}
 //   GET  /api/accumulateValue/list  {"data" [{"eventId", "icon", "type", "collectFlag", "remaining"}]}
@@ -55,6 +57,7 @@
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
 const { profileOf } = require('./profile');
+const { catalogue, storeProducts } = require('./store_buy');
 
 const MAP_ITEMS = [
   { type: 'gold', value: 5000, ad: false },
@@ -226,6 +229,19 @@ function pickRows() {
   return rows;
 }
 
+// The pick on sale in the Lucky Pick's panel: its purchase pays a pick of its own, shown in place of the
+// deal's reward.
+const LUCKY_PICK_PRODUCT = 'com.rozirerazu.zqv20.199luckytake.c1';
+const LUCKY_PICK_BOUGHT_GOLD = 30000;
+catalogue[LUCKY_PICK_PRODUCT] = {
+  price: 199, gold: 0, vipPoint: 199, diamond: 0, listed: false, eventType: 'luckyPick',
+  reveal: (state, uid) => {
+    profileOf(state, uid).data.gold += LUCKY_PICK_BOUGHT_GOLD;
+    return { gold: LUCKY_PICK_BOUGHT_GOLD };
+  },
+};
+storeProducts.push({ id: LUCKY_PICK_PRODUCT, price: 'US$1.99', currency: 'USD', amount: 199 });
+
 registerPath('/api/gold/pick', (ctx) => {
   const uid = ctx.token.uid;
   const p = playerOf(ctx.state, uid);
@@ -372,7 +388,22 @@ registerPath('/api/countdown/send', (ctx) => {
   playerOf(ctx.state, ctx.token.uid).countdowns.push(ctx.body);
   return { members: {} };
 });
-registerPath('/api/ad/specStatus', () => ({ members: { status: false, resetTime: 3600 } }));
+// The revival offer is off unless a test turns it on for a player: POST /__control/reBirth {"uid", "on",
+// "collected"} (the items of the revival map collected already).
+registerPath('/api/ad/specStatus', (ctx) => {
+  const on = playerOf(ctx.state, ctx.token.uid).reBirthOn === true;
+  return { members: { status: on, resetTime: on ? 0 : 3600 } };
+});
+registerControl('POST', '/__control/reBirth', (body, { state }) => {
+  if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
+  const p = playerOf(state, body.uid);
+  p.reBirthOn = body.on === true;
+  // "collected": n items of the revival map collected already, the next one ready
+  const n = Number(body.collected);
+  if (Number.isInteger(n) && n >= 0 && n < MAP_ITEMS.length)
+    p.maps.revival.items.forEach((item, i) => { item.status = i < n ? 1 : i === n ? 0 : 2; });
+  return { value: { ok: true } };
+});
 registerPath('/api/specialiseActivity/list', () => ({
   members: { data: [{ type: 'accumulateValue', eventId: 'acc1', icon: 'acc_icon' }] },
 }));

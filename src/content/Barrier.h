@@ -26,7 +26,7 @@ class Barrier : public platform::Component {
     std::vector<Trigger> triggers;
     std::vector<BundleTrigger> bundleTriggers;
     Event<> _OnAllFinish;
-    float _waitTime = 1.0f;  // seconds between the last trigger and _OnAllFinish
+    float _waitTime = 0.0f;  // seconds between the last trigger and _OnAllFinish; a scene may set its own
 
     // ---- triggers ----
     // Clears the trigger of that name, or adds it cleared.

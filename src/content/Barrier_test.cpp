@@ -7,6 +7,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/testing/TestEngine.h"
 
 using platform::Ref;
 using platform::SceneObject;
@@ -77,6 +78,30 @@ TEST_F(BarrierTest, BundleTriggersAreRegisteredBeforeTheirDownloadsReport) {
     barrier->SetTrigger("one");
     Step(2);
     EXPECT_EQ(finishes, 1);
+}
+
+// Without a wait of the scene's own the finish comes on the next frame; a scene's own wait holds it back.
+TEST(BarrierWaitTest, TheFinishWaitsNothingByDefaultAndTheScenesOwnWaitWhereItSetsOne) {
+    platform::testing::TestEngine engine;
+    engine.LoadScene([](platform::Scene&) {});
+    std::vector<std::string> order;
+    auto* plain = SceneObject::Create("Plain")->AddComponent<Barrier>();
+    auto* own = SceneObject::Create("Own")->AddComponent<Barrier>();
+    own->_waitTime = 0.5f;
+    plain->_OnAllFinish.AddListener([&] { order.push_back("plain"); });
+    own->_OnAllFinish.AddListener([&] { order.push_back("own"); });
+    engine.Step();
+    for (Barrier* b : {plain, own}) {
+        b->RegisterNewTrigger("Load");
+        b->SetTrigger("Load");
+    }
+    EXPECT_TRUE(order.empty());  // not within the call that set the last trigger
+    engine.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"plain"}));
+    engine.Advance(0.4);
+    EXPECT_EQ(order.size(), 1u);
+    engine.Advance(0.2);
+    EXPECT_EQ(order, (std::vector<std::string>{"plain", "own"}));
 }
 
 }  // namespace

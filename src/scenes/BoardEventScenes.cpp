@@ -29,10 +29,15 @@
 #include "events/boards/quest_list/QuestPanels.h"
 #include "events/boards/quest_list/QuestSystemProxy.h"
 #include "foundation/core/Debug.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
+#include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Scene.h"
@@ -79,8 +84,7 @@ constexpr int kBoardCards = 4;
 constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
 constexpr float kBoardDiceSeconds = 0.6f;
-constexpr float kBoardReelSeconds = 1.0f;
-constexpr float kBoardRewardSeconds = 0.8f;
+constexpr float kBoardExitSeconds = 0.8f;  // the exit arrows shown before the turn ends
 constexpr float kBoardEffectSeconds = 0.5f;
 constexpr int kQuestTaskRows = 3;
 constexpr int kQuestKeySlots = 3;
@@ -184,10 +188,67 @@ void BoardBigSymbol(SceneObject& o) {
         text, [](Text& t, int32_t w) { t.setText(w < 0 ? "ALL" : "x" + std::to_string(w) + "+"); });
 }
 
+// The level of a house or a landmark, which its look follows.
+const std::shared_ptr<platform::AnimatorController>& BoardLevelLook() {
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "BoardLevel",
+      "parameters": [{"name": "level", "type": "Int"}, {"name": "LevelUp", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Stand", "states": [
+        {"name": "Stand", "length": 1, "loop": true, "transitions": [{"to": "LevelUp", "conditions": [{"parameter": "LevelUp"}]}]},
+        {"name": "LevelUp", "length": 0.8, "transitions": [{"to": "Stand", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    return look;
+}
+
+platform::Animator* BoardAnimator(SceneObject& o, const std::shared_ptr<platform::AnimatorController>& look) {
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(look);
+    return animator;
+}
+
+// The reels' spins: the "level" of a spin starts it; a house's reel stops itself at its spin's end; a
+// landmark's reel stops and spins the zone's houses, and its "BonusEnd" shows the landmark's result.
+const std::shared_ptr<platform::AnimatorController>& BoardReelLook(bool landmark) {
+    static const auto house = platform::AnimatorController::FromJsonText(R"({"name": "BoardHouseReel",
+      "parameters": [{"name": "level", "type": "Int", "default": -1}, {"name": "BonusEnd", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "Spin", "conditions": [{"parameter": "level", "mode": "Greater", "threshold": -1}]}]},
+        {"name": "Spin", "length": 1.2, "events": [{"time": 1.15, "function": "StopSmallReelSpin"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    static const auto big = platform::AnimatorController::FromJsonText(R"({"name": "BoardLandmarkReel",
+      "parameters": [{"name": "level", "type": "Int", "default": -1}, {"name": "BonusEnd", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "anyState": [{"to": "BonusEnd", "conditions": [{"parameter": "BonusEnd"}]}],
+        "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "Spin", "conditions": [{"parameter": "level", "mode": "Greater", "threshold": -1}]}]},
+        {"name": "Spin", "length": 1.2, "events": [{"time": 1.1, "function": "StopBigReelSpin"},
+                                                    {"time": 1.15, "function": "StartSmallReelGroupSpin"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "BonusEnd", "length": 0.6, "events": [{"time": 0.55, "function": "ShowBigRewardGroup"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    return landmark ? big : house;
+}
+
+// Hands the landmark reel's "ShowBigRewardGroup" to the board's result panel.
+class BoardBigRewardOpener : public platform::Component {
+  public:
+    Ref<MonopolyBigRewardItem> _result;
+
+    BoardBigRewardOpener() {
+        RegisterMessage("ShowBigRewardGroup", [this] {
+            if (!_result) return;
+            _result->DespawnObject();
+            _result->ShowBigRewardGroup();
+        });
+    }
+};
+
 // The reel of a house or a landmark: a few visible slots and the stop slot.
-MonopolyReelPlayerItem* BoardReel(SceneObject& item) {
+MonopolyReelPlayerItem* BoardReel(SceneObject& item, bool landmark) {
     SceneObject* reelObject = BoardNode(item, "Reel", {0, -30}, {90, 24});
     auto* reel = reelObject->AddComponent<MonopolyReelPlayerItem>();
+    reel->_ReelAnimator = BoardAnimator(*reelObject, BoardReelLook(landmark));
+    if (landmark) reelObject->AddComponent<BoardBigRewardOpener>();
     for (int i = 0; i < kBoardReelSlots; ++i)
         reel->_ReelRoots.emplace_back(BoardNode(*reelObject, platform::Format("Slot{0}", i), {0, 0}, {80, 24}));
     reel->_FinalRoot = BoardNode(*reelObject, "Final", {0, 0}, {80, 24});
@@ -217,24 +278,30 @@ MonopolyMapItem* BoardGridItem(SceneObject& o, const std::string& caption) {
 
 void BoardHouseTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "House");
-    item->_MonopolyReelItem = BoardReel(o);
+    item->_LevelAnimtor = BoardAnimator(o, BoardLevelLook());
+    // a house that rose a level plays its level-up
+    item->_HouseLevelUpEvent.AddPersistentListener(item->_LevelAnimtor.get(),
+                                                   [](platform::Animator& a, int32_t) { a.SetTrigger("LevelUp"); });
+    // the next level's price, and whether the player holds it
+    SceneObject* priceObject = BoardNode(o, "Price", {0, 38}, {96, 20});
+    BoardRewardSymbol(*priceObject, "");
+    auto* price = priceObject->GetComponent<MonopolyRewardObject>();
+    item->_upgradeValueEvent.AddPersistentListener(price, &MonopolyRewardObject::SetData);
+    item->_HasEnoughAssetEvent.AddPersistentListener(price, [](MonopolyRewardObject& p, bool) { p.CheckHasEnoughAsset(); });
+    Text* next = BoardText(o, "NextLevel", {0, 62}, {40, 20});
+    item->_upgradeLevelEvent.AddPersistentListener(next, [](Text& t, int32_t l) { t.setText("L" + std::to_string(l)); });
+    item->_MonopolyReelItem = BoardReel(o, false);
     Ref<MonopolyMapItem> target(item);
     platform::Button* up = BoardButton(o, "UpgradeButton", {-6, -23}, {50, 22}, "Build", [target] {
         if (target) target->ClickUpgrate();
     });
     up->sceneObject()->SetActive(false);
     item->_boolValueEvent.AddPersistentListener(up->sceneObject(), &BoardShow);
+    price->_HasEnoughAssetEvent.AddPersistentListener(up, &platform::Button::setInteractable);
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
-    // the reel stops once its spin has run; the build effect ends after its own length
-    MonopolyReelPlayerItem* reel = item->_MonopolyReelItem.get();
-    Ref<MonopolyReelPlayerItem> reelRef(reel);
-    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
-        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
-            if (reelRef) reelRef->StopSmallReelSpin();
-        });
-    });
+    // the build effect ends after its own length
     item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
         BoardTimer(*i.sceneObject())->After(kBoardEffectSeconds, [target] {
             if (!target) return;
@@ -246,6 +313,14 @@ void BoardHouseTemplate(SceneObject& o) {
 
 void BoardRewardTemplate(SceneObject& o) {
     MonopolyMapItem* item = BoardGridItem(o, "Reward");
+    // the landing's reward shows, and its end ends the turn
+    static const auto bonus = platform::AnimatorController::FromJsonText(R"({"name": "BoardReward",
+      "parameters": [{"name": "bonus", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Bonus", "conditions": [{"parameter": "bonus"}]}]},
+        {"name": "Bonus", "length": 1.1, "events": [{"time": 1.1, "function": "ActionDone"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    item->_GetRewardAnimtor = BoardAnimator(o, bonus);
     SceneObject* value = BoardNode(o, "Value", {0, -22}, {80, 24});
     BoardRewardSymbol(*value, "");
     auto* symbol = value->GetComponent<MonopolyRewardObject>();
@@ -276,6 +351,14 @@ void BoardTunnelTemplate(SceneObject& o) {
         situation->_OnStateEvents.push_back(std::move(row));
     }
     Text* progress = BoardText(o, "Progress", {0, -22}, {80, 22});
+    // an unlocked task shows its mark and the reward it pays
+    Text* unlocked = BoardText(o, "Unlocked", {0, 40}, {80, 20}, "Open");
+    unlocked->sceneObject()->SetActive(false);
+    item->_OnShowTunnelUnlockEvent.AddPersistentListener(unlocked->sceneObject(), &BoardShow);
+    Text* pays = BoardText(o, "Pays", {0, -48}, {96, 20});
+    item->_OnShowTunnelRewardEvent.AddPersistentListener(pays, [](Text& t, const CollectRewardDataRef& r) {
+        t.setText(r && r->Gold > 0 ? BoardAmount(r->Gold) + " gold" : "");
+    });
     item->_TunnelTaskDataInitEvent.AddPersistentListener(situation, &MonopolyTunnelTaskSituation::Initialize);
     item->_TunnelTaskDataInitEvent.AddPersistentListener(progress, [](Text& t, const MonopolyTunnelTaskDataRef& task) {
         t.setText(task ? std::to_string(task->value) + "/" + std::to_string(task->threshold) : "");
@@ -299,17 +382,9 @@ void BoardTunnelTemplate(SceneObject& o) {
 void BoardLandmarkItem(SceneObject& root) {
     SceneObject* o = root.CreateChild("Landmark");
     MonopolyMapItem* item = BoardGridItem(*o, "Landmark");
-    MonopolyReelPlayerItem* reel = BoardReel(*o);
-    item->_MonopolyReelItem = reel;
-    Ref<MonopolyReelPlayerItem> reelRef(reel);
+    item->_LevelAnimtor = BoardAnimator(*o, BoardLevelLook());
     // the big reel runs, then the houses of the zone spin theirs
-    reel->_StartSpinEvent.AddPersistentListener(reel, [reelRef](MonopolyReelPlayerItem& r) {
-        BoardTimer(*r.sceneObject())->After(kBoardReelSeconds, [reelRef] {
-            if (!reelRef) return;
-            reelRef->StopBigReelSpin();
-            reelRef->StartSmallReelGroupSpin();
-        });
-    });
+    item->_MonopolyReelItem = BoardReel(*o, true);
     Ref<MonopolyMapItem> target(item);
     BoardButton(*o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowLandmarkDetail();
@@ -357,24 +432,57 @@ void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& tab
 
 // ---- the board's scene ----
 
-// Ends the turn of a play that landed on a reward or an exit once the landing has been shown: those
-// landings leave the end to the scene.
+// Ends the turn of a play that landed on an exit once its arrows have been shown: that landing leaves the
+// end to the scene.
 class BoardLandingWatch : public platform::Component {
   public:
     bool armed = false;
-    float _seconds = kBoardRewardSeconds;
+    float _seconds = kBoardExitSeconds;
 
   protected:
     void Update() override {
         if (!armed || !MonopolyMapUI::IsExist() || MonopolyMapUI::Instance()->Walking()) return;
         armed = false;
         const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
-        if (!grid || (grid->type != "reward" && grid->type != "exit")) return;
+        if (!grid || grid->type != "exit") return;
         BoardTimer(*sceneObject())->After(_seconds, [] {
             if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
         });
     }
 };
+
+// The landmark's result: the zone reward it hit, its premium days and the houses' rewards it won.
+MonopolyBigRewardItem* BuildBoardBigRewardGroup(SceneObject& canvas) {
+    SceneObject* panel =
+        BoardPanel(canvas, "BigRewardGroup", {0, 0}, {520, 300}, platform::Color::FromBytes(70, 50, 20));
+    panel_widgets::Backdrop(*panel);
+    auto* result = panel->AddComponent<MonopolyBigRewardItem>();
+    Text* title = BoardText(*panel, "Title", {0, 110}, {480, 36});
+    result->_OnTitleEvent.AddPersistentListener(title, &Text::setText);
+    SceneObject* zoneReward = BoardNode(*panel, "ZoneReward", {0, 70}, {300, 30});
+    BoardRewardSymbol(*zoneReward, "");
+    result->_hitZoneRewardEvent.AddPersistentListener(zoneReward->GetComponent<MonopolyRewardObject>(),
+                                                      &MonopolyRewardObject::SetData);
+    Text* premium = BoardText(*panel, "Premium", {0, 35}, {300, 30});
+    result->_OnInitialEvent.AddPersistentListener(premium, [](Text& t) { t.setText(""); });
+    result->_OnPremiumEvent.AddPersistentListener(
+        premium, [](Text& t, int32_t d) { t.setText("Premium " + std::to_string(d) + " days"); });
+    SceneObject* rows = BoardNode(*panel, "Houses", {0, -40}, {480, 100});
+    auto* layout = rows->AddComponent<platform::HorizontalLayoutGroup>();
+    layout->setSpacing(8);
+    layout->setChildControlWidth(false);
+    layout->setChildControlHeight(false);
+    result->ZoneRewardGroupRoot = rows;
+    result->ZoneRewardGroupItem = BoardTemplate(*panel, "HouseReward", [](SceneObject& o) { BoardRewardSymbol(o, ""); });
+    result->_ShowBigRewardGroupEvent.AddPersistentListener(panel, [](SceneObject& o) { o.SetActive(true); });
+    Ref<MonopolyBigRewardItem> r(result);
+    BoardButton(*panel, "CloseButton", {200, -120}, {100, 40}, "Close", [r] {
+        if (!r) return;
+        r->DespawnObject();
+        r->sceneObject()->SetActive(false);
+    });
+    return result;
+}
 
 void BuildBoardCardTable(SceneObject& canvas) {
     SceneObject* table = BoardPanel(canvas, "CardBonus", {0, -40}, {600, 220}, platform::Color::FromBytes(60, 30, 70));
@@ -590,6 +698,9 @@ void BuildBoard(platform::Scene& scene) {
     SceneObject* boardObject = BoardNode(*canvas, "Board", {0, 20}, {1100, 480});
     auto* view = boardObject->AddComponent<MonopolyMapUI>();
     view->_MonopolyMapParameter = table;
+    // the houses' build prices ask again whether the gold reaches them
+    if (player)
+        player->_OnGold.AddPersistentListener(view, [](MonopolyMapUI& v, double) { v.AllItemCheckHasEnoughAsset(); });
     auto* camera = boardObject->AddComponent<MonopolyCameraPlayer>();
     SceneObject* content = BoardNode(*boardObject, "Content", {0, 0}, {1100, 480});
     camera->ScrollPositionObj = content;
@@ -603,6 +714,20 @@ void BuildBoard(platform::Scene& scene) {
         Text* zoneLevel = BoardText(*zoneObject, "ZoneLevel", {0, 20}, {200, 30});
         zone->_zoneLevelEvent.AddPersistentListener(
             zoneLevel, [](Text& t, int32_t l) { t.setText("Level " + std::to_string(l)); });
+        // the zone's ground follows its level; a level rise plays over it
+        zone->_zoneLevelAnimator = BoardAnimator(*zoneObject, BoardLevelLook());
+        zone->_zoneLevelUpEvent.AddPersistentListener(zone->_zoneLevelAnimator.get(),
+                                                      [](platform::Animator& a, int32_t) { a.SetTrigger("LevelUp"); });
+        Text* ground = BoardText(*zoneObject, "Ground", {-300, 20}, {200, 30});
+        zone->_zoneBackgroundTypeEvent.AddPersistentListener(
+            ground, [](Text& t, int32_t g) { t.setText("Ground " + std::to_string(g)); });
+        Text* landmark = BoardText(*zoneObject, "LandmarkType", {300, 20}, {200, 30});
+        zone->_zoneLandmarkTypeEvent.AddPersistentListener(
+            landmark, [](Text& t, int32_t l) { t.setText("Landmark " + std::to_string(l)); });
+        SceneObject* zoneReward = BoardNode(*zoneObject, "ZoneReward", {0, -20}, {200, 30});
+        BoardRewardSymbol(*zoneReward, "");
+        zone->_zoneRewardEvent.AddPersistentListener(zoneReward->GetComponent<MonopolyRewardObject>(),
+                                                     &MonopolyRewardObject::SetData);
         // the slots run round a ring: the top row left to right, then down the right, the bottom row back
         const int slots = kBoardZoneSlots[z];
         const int top = (slots + 1) / 2;
@@ -696,6 +821,12 @@ void BuildBoard(platform::Scene& scene) {
     });
 
     BuildBoardCardTable(*canvas);
+    // the landmarks' reels open the result panel at their bonus's end
+    Ref<MonopolyBigRewardItem> bigResult(BuildBoardBigRewardGroup(*canvas));
+    for (int z = 0; z < kBoardZones; ++z)
+        if (platform::Transform* reel = canvas->transform()->Find(
+                platform::Format("Board/Content/Zone{0}/Grid{1}/Landmark/Reel", z, kBoardLandmarkSlot[z])))
+            if (auto* opener = reel->sceneObject()->GetComponent<BoardBigRewardOpener>()) opener->_result = bigResult;
     BuildBoardInfoPanels(*canvas, *view);
 
     // ---- opening ----
@@ -888,9 +1019,46 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     show->_OnChip.AddPersistentListener(show, [](QuestCollectReward&, platform::Transform*, double chips) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(PlayerProxy::Instance()->Chip() + chips);
     });
+    // the gift of a collect, the hidden task while a key flies, the close held while the show runs
+    Text* giftMark = BoardText(*panel, "GiftMark", {-300, 190}, {200, 36}, "Gift collected");
+    giftMark->sceneObject()->SetActive(false);
+    show->_OnCollectGift.AddPersistentListener(giftMark->sceneObject(), &BoardShow);
+    show->_OnCheckHideTask.AddPersistentListener(hideRow, &BoardShow);
+    // the whole quest done: its completion plays from the panel's effect pool, and the panel says so
+    SceneObject* effects = BoardNode(*panel, "QuestEffects", {0, 0}, {10, 10});
+    effects->AddComponent<EffectPool>();
+    RegisterEffectStateBehaviours();
+    static const auto completed = platform::AnimatorController::FromJsonText(R"({"name": "QuestCompleted",
+      "layers": [{"name": "Base Layer", "defaultState": "Completed", "states": [
+        {"name": "Completed", "length": 1.2, "behaviours": [{"type": "EffectState"}],
+         "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Rest", "length": 1, "loop": true}]}]})");
+    AddPoolTemplate(effects->transform(), show->QuestOverEffect, [](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({360, 80});
+        auto* image = root.AddComponent<platform::Image>();
+        image->setColor(platform::Color::FromBytes(240, 200, 60));
+        image->setRaycastTarget(false);
+        BoardText(root, "Text", {0, 0}, {340, 60}, "Quest completed!");
+        root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(completed);
+        auto* effect = root.AddComponent<AnimationEffect>();
+        effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& a, Effect*) { a.Despawn(); });
+    });
+    Text* over = BoardText(*panel, "QuestOverText", {0, -190}, {400, 36}, "Every task of the quest is done");
+    over->sceneObject()->SetActive(false);
+    show->_OnQuestOver.AddPersistentListener(over->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
     SceneObject* win = BoardPanel(*panel, "BoxWin", {0, 0}, {400, 240}, platform::Color::FromBytes(90, 70, 20));
     panel_widgets::Backdrop(*win);
     auto* boxWin = win->AddComponent<QuestBoxWin>();
+    // the box's look by its kind, and what its "Great" pays flying out of it
+    static const auto chest = platform::AnimatorController::FromJsonText(R"({"name": "QuestBoxWin",
+      "parameters": [{"name": "Chest", "type": "Int", "default": -1}],
+      "layers": [{"name": "Base Layer", "defaultState": "Closed", "states": [{"name": "Closed", "length": 1, "loop": true}]}]})");
+    boxWin->_Animator = BoardAnimator(*win, chest);
+    Text* flying = BoardText(*panel, "FlyText", {250, -60}, {180, 36});
+    boxWin->_OnChip.AddPersistentListener(
+        flying, [](Text& t, platform::Transform*, double v) { t.setText("+" + BoardAmount(v) + " chips"); });
+    boxWin->_OnTicket.AddPersistentListener(
+        flying, [](Text& t, platform::Transform*, float v) { t.setText("+" + BoardAmount(v) + " tickets"); });
     boxWin->_CollectStartPos = win->transform();
     Text* winChip = BoardText(*win, "Chip", {0, 50}, {300, 40});
     Text* winTicket = BoardText(*win, "Ticket", {0, 10}, {300, 40});
@@ -906,8 +1074,13 @@ void BuildLobbyQuestList(SceneObject& canvas) {
         if (bw) bw->ClickGreat();
     });
 
-    BoardButton(*panel, "CloseButton", {300, 190}, {90, 36}, "Close", [m = Ref<QuestSystemMain>(main)] {
-        if (m) m->PanelActive(false);
+    platform::Button* closeQuest =
+        BoardButton(*panel, "CloseButton", {300, 190}, {90, 36}, "Close", [m = Ref<QuestSystemMain>(main)] {
+            if (m) m->PanelActive(false);
+        });
+    show->_OnCheckActive.AddPersistentListener(closeQuest, &platform::Button::setInteractable);
+    show->_OnCheckActive.AddPersistentListener(hideRow, [](SceneObject& o, bool on) {
+        if (on) o.SetActive(true);
     });
 
     // the lobby entry

@@ -14,6 +14,8 @@
 #include "foundation/widgets/ScrollRectContentTool.h"
 #include "hall/MachineEntry.h"
 #include "lobby/MeLightProxy.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -680,8 +682,11 @@ void BindRedDots(SceneObject& canvas, SceneObject& community, CommunityManager& 
     light->_OnInteractiveEvent.AddPersistentListener(
         &manager, [](CommunityManager& m, bool on) { m.CheckRedDot(eCommunityStatus::eFriendList, on); });
     manager._OnLightEvent.AddPersistentListener(light, &MeLightProxy::showLight);
-    manager._OnAudioEvent.AddPersistentListener(&manager,
-                                                [](CommunityManager&) { Debug::Log("community: new message"); });
+    // a private line that comes while neither its list nor a talk is open sounds
+    auto* sound = manager.sceneObject()->CreateChild("NewMessageSound")->AddComponent<platform::AudioSource>();
+    sound->setClip(platform::AudioClip::Create("NewMessage", 0.8f));
+    sound->setPlayOnAwake(false);
+    manager._OnAudioEvent.AddPersistentListener(sound, &platform::AudioSource::Play);
     if (auto* readTo = CommunityService<ReadToProxy>("ReadToProxy"))
         readTo->_OnLightEvent.AddPersistentListener(light, [](MeLightProxy& l, const platform::Json& flags) {
             if (!flags.is_null()) l.CheckPlayerLight(flags);

@@ -25,6 +25,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectState.h"
+#include "foundation/effects/IntCounter.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/BingoQuestIntermediary.h"
@@ -67,6 +68,27 @@ constexpr int kEventWindowsPassShownLevels = 8;
 constexpr int kEventWindowsQuestRooms = 2;
 constexpr int kEventWindowsBingoBalls = 5;
 constexpr int kEventWindowsBingoLines = 5;
+// the pass bars' fill when experience is bought: points per step and seconds per step
+constexpr int32_t kMissionPassExpStep = 5;
+constexpr float kMissionPassExpStepSeconds = 0.05f;
+
+// The pass bars' step of the buy-experience effect ends when the bars have filled.
+class MissionPassAddExpWatch : public platform::Component {
+  public:
+    Ref<MissionPassConfigPanel> _panel;
+    Ref<MissionPassBuyExpPlayer> _effect;
+    void Watch() { _watching = true; }
+
+  protected:
+    void Update() override {
+        if (!_watching || (_panel && _panel->IsAddingExp())) return;
+        _watching = false;
+        if (_effect) _effect->SetEffectEnd("AddExpAndExpBar");
+    }
+
+  private:
+    bool _watching = false;
+};
 
 // ---- small widgets ----
 
@@ -417,23 +439,38 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (p) p->RpcGetMissionPassBuyExp(priceObject, t);
     });
 
-    // the buy-experience effect's steps
+    // the buy-experience effect's steps: the bars' step ends when the bars have filled, the others after
+    // their own lengths
     auto* effect = window->AddComponent<MissionPassBuyExpPlayer>();
+    Ref<MissionPassBuyExpPlayer> e(effect);
+    auto* counter = track->AddComponent<IntCounter>();
+    counter->AddAverage(kMissionPassExpStep);
+    counter->Duration(kMissionPassExpStepSeconds);
+    config->addExpCounterDuration = Ref<IntCounter>(counter);
+    Text* added = EventText(*track, "AddedExpText", {-430, 260}, {200, 36});
+    effect->_passExpEvent.AddPersistentListener(
+        added, [](Text& t, int32_t v) { t.setText(platform::Format("Experience {0}", v)); });
+    auto* barsWatch = track->AddComponent<MissionPassAddExpWatch>();
+    barsWatch->_panel = c;
+    barsWatch->_effect = e;
     using S = MissionPassBuyExpPlayer::eEffectState;
     for (S state : {S::MoveCamera, S::AddExpAndExpBar, S::UnlockRewardCollect, S::ShowBuyExpTextEffect}) {
         MissionPassBuyExpPlayer::EffectStateEvent step;
         step.key = state;
-        step.effectDuration = 0.3f;
-        step.effectStartEvent.AddListener([c, state] {
+        step.effectDuration = state == S::AddExpAndExpBar ? 0.0f : 0.3f;
+        step.effectStartEvent.AddListener([c, e, watch = Ref<MissionPassAddExpWatch>(barsWatch), state] {
             if (!c) return;
             if (state == S::MoveCamera) c->ShowMoveCamera();
-            if (state == S::AddExpAndExpBar) c->ShowAddExpBar();
+            if (state == S::AddExpAndExpBar) {
+                if (e) e->ShowAddExp();
+                c->ShowAddExpBar();
+                if (watch) watch->Watch();
+            }
             if (state == S::UnlockRewardCollect) c->ShowUnlockRewardCollect();
             if (state == S::ShowBuyExpTextEffect) c->ShowBuyExpTextEffect();
         });
         effect->_StateEvents.push_back(std::move(step));
     }
-    Ref<MissionPassBuyExpPlayer> e(effect);
     effect->_OnEndEvent.AddListener([p] {
         if (p) p->SetMissionPassPanelInfo(false);
     });

@@ -1,6 +1,7 @@
 #include "scenes/FishTableScene.h"
 #include "scenes/GroupChatScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -418,11 +419,16 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
             AddFishBodyAnimator(o, false);
         });
     }
-    scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", [](platform::SceneObject& o) {
+    // the nets open under their own root, each seat's bullet in its seat's colours
+    platform::Ref<platform::Transform> nets(platform::SceneObject::Create("FishNets")->transform());
+    std::shared_ptr<const BulletsParameter> looks = FishSceneParameter<BulletsParameter>("FishBulletsParameter");
+    scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", [nets, looks](platform::SceneObject& o) {
         fish_templates::BuildNormalBullet(o);
-        o.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create("Bullet_Normal", 40, 40);
+        auto* bullet = o.GetComponent<BulletCollider>();
+        bullet->_bulletImage->sprite = platform::Sprite::Create("Bullet_Normal", 40, 40);
+        bullet->_bulletParameter = looks;
+        bullet->_bulletRoot = nets;
     });
-    scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
     AddFishCannonTemplates(poolObject->transform(),
                            FishSceneParameter<CannonStatusParameter>("FishCannonStatusParameter").get());
     platform::Ref<FishScoreFinishControl> finish(proxy.GetComponent<FishScoreFinishControl>());
@@ -431,6 +437,13 @@ PathProxy* BuildFishWorld(FishMachineProxy& proxy, PlayersGroupControl& group, s
     platform::SceneObject* effects = platform::SceneObject::Create("EffectPool");
     effects->AddComponent<EffectPool>();
     scenes::AddPoolTemplate(effects->transform(), "Win_Coin_L", BuildFishRewardCoin);
+    std::vector<std::string> netNames{BulletCollider::kBulletDefaultNet};
+    if (looks)
+        for (const NetType& row : looks->_bulletNet)
+            if (!row._netName.empty() && std::find(netNames.begin(), netNames.end(), row._netName) == netNames.end())
+                netNames.push_back(row._netName);
+    for (const std::string& name : netNames)
+        scenes::AddPoolTemplate(effects->transform(), name, fish_templates::BuildNet);
     proxy._timelineLoader = [](const std::string& name) -> std::shared_ptr<platform::TimelineAsset> {
         std::optional<platform::Json> json = PackagedJsonObject("timelines/" + name + ".json");
         return json ? platform::TimelineAsset::FromJson(*json) : nullptr;

@@ -876,9 +876,9 @@ void BuildFishWeapons(const FishWeaponsSetup& s) {
     // The free-bullet weapon's bullet: a normal bullet that names its weapon in its catch.
     scenes::AddPoolTemplate(s.pool, "Bullet_Special_FreeSpin", [](platform::SceneObject& o) {
         fish_templates::BuildNormalBullet(o);
-        if (auto* bullet = o.GetComponent<BulletCollider>()) bullet->isSpecialFreeSpin = true;
-        o.AddComponent<platform::SpriteRenderer>()->sprite =
-            platform::Sprite::Create("Bullet_Special_FreeSpin", 44, 44);
+        auto* bullet = o.GetComponent<BulletCollider>();
+        bullet->isSpecialFreeSpin = true;
+        bullet->_bulletImage->sprite = platform::Sprite::Create("Bullet_Special_FreeSpin", 44, 44);
     });
 
     // ---- won weapons: into the seat's line; a settled weapon leaves it ----

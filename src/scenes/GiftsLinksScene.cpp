@@ -18,6 +18,7 @@
 #include "lobby/Announcement.h"
 #include "net/http/RpcRequester.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -550,24 +551,26 @@ RecommendSystemProgressSingleBlock* BuildReferStage(SceneObject& bar, int32_t in
     rect->setAnchoredPosition({-450.0f + 160.0f * static_cast<float>(index), 0});
     auto* block = stage->AddComponent<RecommendSystemProgressSingleBlock>();
     auto* element = stage->AddComponent<RecommendSystemProgressElement>();
-    // The stage's look follows its collect state ("BonusType" 0 not reached, 1 reached, 2 collected), and
-    // a collect plays its effect.
-    static const auto looks = platform::AnimatorController::FromJsonText(R"({"name": "ReferStage",
-      "parameters": [{"name": "BonusType", "type": "Int"}],
-      "layers": [{"defaultState": "NotFinish", "states": [
-        {"name": "NotFinish", "length": 1, "loop": true},
-        {"name": "Finish", "length": 0.8, "loop": true},
-        {"name": "Collect", "length": 0.45}],
-       "anyState": [
-        {"to": "NotFinish", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 0}],
-         "canTransitionToSelf": false},
-        {"to": "Finish", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 1}],
-         "canTransitionToSelf": false},
-        {"to": "Collect", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 2}],
-         "canTransitionToSelf": false}]}]})");
-    stage->AddComponent<platform::Animator>()->setRuntimeAnimatorController(looks);
-    auto* looksCtrl = stage->AddComponent<AnimatorCtrl>();
-    element->OnAnimatorCtrlInfoEvent.AddPersistentListener(looksCtrl, &AnimatorCtrl::SetInteger);
+    // the stage's look by its status; a collect plays its effect before it shows collected
+    static const auto stageLook = platform::AnimatorController::FromJsonText(R"({"name": "ReferStage",
+      "parameters": [{"name": "BonusType", "type": "Int", "default": -1}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [
+          {"to": "NotYet", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 0}]},
+          {"to": "Reached", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 1}]},
+          {"to": "Collected", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 2}]}]},
+        {"name": "NotYet", "length": 1, "loop": true, "transitions": [
+          {"to": "Reached", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 1}]},
+          {"to": "Collect", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 2}]}]},
+        {"name": "Reached", "length": 1, "loop": true, "transitions": [
+          {"to": "Collect", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 2}]}]},
+        {"name": "Collect", "length": 0.8, "transitions": [{"to": "Collected", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Collected", "length": 1, "loop": true, "transitions": [
+          {"to": "NotYet", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 0}]},
+          {"to": "Reached", "conditions": [{"parameter": "BonusType", "mode": "Equals", "threshold": 1}]}]}]}]})");
+    stage->AddComponent<platform::Animator>()->setRuntimeAnimatorController(stageLook);
+    auto* look = stage->AddComponent<AnimatorCtrl>();
+    element->OnAnimatorCtrlInfoEvent.AddPersistentListener(look, &AnimatorCtrl::SetInteger);
     Text* point = GiftsLabel(*stage, "Point", {0, 70}, {140, 36});
     Text* fill = GiftsLabel(*stage, "Fill", {0, 30}, {140, 36});
     Text* reward = GiftsLabel(*stage, "Reward", {0, -10}, {140, 36});

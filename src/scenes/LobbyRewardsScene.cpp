@@ -1,5 +1,6 @@
 #include "scenes/LobbyRewardsScene.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 #include "net/http/RpcRequester.h"
 #include "net/http/RpcRequesterNew.h"
 #include "net/http/WebRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
@@ -47,6 +50,8 @@
 #include "services/GoogleMobileAdsObject.h"
 #include "social/chat/ChatTables.h"
 #include "social/rewards/ChestShowProxy.h"
+#include "store/MoneyFlow.h"
+#include "store/VipLevelUpData.h"
 
 namespace scenes {
 
@@ -174,13 +179,87 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
         s->ShowUI();
     });
 
+    // a slot's progress clears with an animation of the strip, whose end the strip hears
+    static const auto clearLook = platform::AnimatorController::FromJsonText(R"({"name": "LuckyPickStatus",
+      "parameters": [{"name": "Clear", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true, "transitions": [{"to": "Clear", "conditions": [{"parameter": "Clear"}]}]},
+        {"name": "Clear", "length": 0.5, "events": [{"time": 0.5, "function": "StatusClearEnd"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    auto* stripAnimator = strip->sceneObject()->AddComponent<platform::Animator>();
+    stripAnimator->setRuntimeAnimatorController(clearLook);
+    for (LuckyPickUI& slot : status->_LuckyPickUIs)
+        slot._StatusClearEvent.AddListener([a = Ref<platform::Animator>(stripAnimator)] {
+            if (a) a->SetTrigger("Clear");
+        });
+
     // the cards: the touched one shows the row's hit, the others what could have been won
     Ref<TreasureMapProxy> mapRef = &map;
-    SceneObject* panel = LobbyRewardsPanel(canvas, "LuckyPickPanel", [mapRef] {
-        if (mapRef) mapRef->Initialize();  // the strip shows the progress after the pick
-    });
+    SceneObject* panel = LobbyRewardsPanel(canvas, "LuckyPickPanel");
     auto* show = panel->AddComponent<LuckyPickRewardShow1>();
     Ref<LuckyPickRewardShow1> showRef = show;
+    // the close asks first; a yes closes the pick, and the strip shows the progress after it
+    platform::Button* close = panel->transform()->Find("CloseButton")->sceneObject()->GetComponent<platform::Button>();
+    close->onClick().RemoveAllListeners();
+    close->onClick().AddListener([showRef] {
+        if (showRef) showRef->CheckToClosePanel();
+    });
+    show->_CheckToCloseYesEvent.AddListener([panelService = Ref<LuckyPickPanel>(panelService)] {
+        if (panelService) panelService->ClosePanel();
+    });
+    // a pick the player leaves to chance
+    LobbyRewardsButton(*panel, "RandomButton", "Pick for me", {-400, -260}, {160, 64}, [showRef] {
+        if (showRef) showRef->RandomSelectSelectAnimator();
+    });
+    // the pick on sale: its price, its purchase, and the purchase's reward shown in place of the deal's
+    platform::Text* price = LobbyRewardsText(*panel, "PriceText", {0, -205}, {220, 36});
+    panelService->_priceStrEvent.AddPersistentListener(price, &platform::Text::setText);
+    LobbyRewardsButton(*panel, "BuyButton", "Buy a pick", {0, -260}, {200, 64},
+                       [p = Ref<LuckyPickPanel>(panelService)] {
+                           if (p) p->BuyGoldPickProductId();
+                       });
+    // the purchase's success comes to the panel (the store's flow stands once the lobby has started)
+    LobbyStartHook(
+        *panelService->sceneObject(),
+        [p = Ref<LuckyPickPanel>(panelService)] {
+            if (!p || !MoneyFlow::IsExist()) return;
+            auto& rows = MoneyFlow::Instance()->_OpenTypeDepositSucceed;
+            if (std::any_of(rows.begin(), rows.end(),
+                            [](const MoneyFlowTypeData& r) { return r.type == LuckyPickPanel::kPurchaseType; }))
+                return;
+            MoneyFlowTypeData purchase;
+            purchase.type = LuckyPickPanel::kPurchaseType;
+            purchase.invoke.AddPersistentListener(p.get(), &LuckyPickPanel::PayToShowResult);
+            rows.push_back(std::move(purchase));
+        },
+        false);
+    panelService->_PayToShowResultEvent.AddListener([showRef] {
+        if (!showRef) return;
+        showRef->HasShowPayToShow = false;
+        showRef->ShowPayToShow();
+    });
+    // the cards' animations: a turn, a reveal, and a double-up's close, bonus and new reward, whose end
+    // the double-up waits for
+    static const auto cardLook = platform::AnimatorController::FromJsonText(R"({"name": "LuckyPickCard",
+      "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "NoSelect", "type": "Trigger"},
+                     {"name": "BigReward", "type": "Trigger"}, {"name": "NextReward", "type": "Trigger"},
+                     {"name": "Close", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "FaceDown",
+        "anyState": [{"to": "Select", "conditions": [{"parameter": "Select"}]},
+                     {"to": "NoSelect", "conditions": [{"parameter": "NoSelect"}]},
+                     {"to": "BigReward", "conditions": [{"parameter": "BigReward"}]},
+                     {"to": "NextReward", "conditions": [{"parameter": "NextReward"}]},
+                     {"to": "Close", "conditions": [{"parameter": "Close"}]}],
+        "states": [{"name": "FaceDown", "length": 1, "loop": true},
+                   {"name": "Select", "length": 0.5, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "NoSelect", "length": 0.5, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Open", "length": 1, "loop": true},
+                   {"name": "BigReward", "length": 0.7, "events": [{"time": 0.7, "function": "DoubleUpEnd"}],
+                    "transitions": [{"to": "FaceDown", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "NextReward", "length": 0.7, "events": [{"time": 0.7, "function": "DoubleUpEnd"}],
+                    "transitions": [{"to": "FaceDown", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Close", "length": 0.7, "events": [{"time": 0.7, "function": "DoubleUpEnd"}],
+                    "transitions": [{"to": "FaceDown", "hasExitTime": true, "exitTime": 1}]}]}]})");
     platform::Text* bonus = LobbyRewardsText(*panel, "BonusText", {0, 230});
     platform::Text* last = LobbyRewardsText(*panel, "LastCardText", {0, -160}, {400, 44}, "The ladder's last row");
     last->sceneObject()->SetActive(false);
@@ -212,11 +291,10 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
             LobbyRewardsShow(rewardRef, up);
             LobbyRewardsShow(backRef, !up);
         });
-        // the cards have no animations: a double-up's card ends as it starts
-        card->_OnTrigger.AddListener([showRef](const std::string& trigger) {
-            if (showRef && (trigger == "Close" || trigger == "NextReward" || trigger == "BigReward"))
-                showRef->RewardDoubleUpDone();
-        });
+        auto* cardAnimator = b->sceneObject()->AddComponent<platform::Animator>();
+        cardAnimator->setRuntimeAnimatorController(cardLook);
+        card->animator = Ref<platform::Animator>(cardAnimator);
+        card->_OnDoubleUpEnd.AddPersistentListener(show, &LuckyPickRewardShow1::RewardDoubleUpDone);
         show->_LuckyPickRewards.emplace_back(card);
     }
     show->_InitialBonusValueEvent.AddPersistentListener(
@@ -243,15 +321,24 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     show->_NotHasBonusRewardEvent.AddListener(deal);
     Ref<SceneObject> lastRef = last->sceneObject(), panelRef = panel;
     show->_OnLastCardEvent.AddListener([lastRef] { LobbyRewardsShow(lastRef, true); });
-    panelService->_OpenPanelEvent.AddListener([panelRef, lastRef, deal] {
+    panelService->_OpenPanelEvent.AddListener([panelRef, lastRef, deal, p = Ref<LuckyPickPanel>(panelService),
+                                               s = Ref<LuckyPickStatus>(status)] {
         LobbyRewardsShow(panelRef, true);
         LobbyRewardsShow(lastRef, false);
         deal();
+        if (p) p->SetGoldPickProductId();
+        // the strip's finished slots are spent on the pick
+        if (s) s->StatusClearBegin();
     });
-    panelService->_ClosePanelEvent.AddListener([panelRef] { LobbyRewardsShow(panelRef, false); });
+    panelService->_ClosePanelEvent.AddListener([panelRef, mapRef] {
+        LobbyRewardsShow(panelRef, false);
+        if (mapRef) mapRef->Initialize();  // the strip shows the progress after the pick
+    });
 }
 
-void LobbyRewardsTreasureMap(SceneObject& canvas) {
+// The gold map of the lobby; the revival map (offered by the revival offer) opens on the same screen: the
+// function it gives asks for that map.
+std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
     auto* proxy = LobbyRewardsService<TreasureMapProxy>("TreasureMapProxy");
     proxy->_RpcRequester = LobbyRewardsRequester(*proxy);
     SceneObject* panel = LobbyRewardsPanel(canvas, "TreasureMapLayout");
@@ -264,6 +351,33 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         if (p) p->CloseToCheckTreasureMapSpeedUpMin();
     });
     layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
+    // which map the screen shows: the gold map, or the revival map, whose items collect through the ad list
+    auto revival = std::make_shared<bool>(false);
+    // the whole map collected: the screen's last show, after the final item's own
+    static const auto mapLook = platform::AnimatorController::FromJsonText(R"({"name": "TreasureMapLayout",
+      "parameters": [{"name": "CollectAll", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "CollectAll", "conditions": [{"parameter": "CollectAll"}]}]},
+        {"name": "CollectAll", "length": 0.9, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    auto* mapAnimator = panel->AddComponent<platform::Animator>();
+    mapAnimator->setRuntimeAnimatorController(mapLook);
+    platform::Text* all = LobbyRewardsText(*panel, "CollectAllText", {0, -150}, {500, 44}, "The whole map is collected");
+    all->sceneObject()->SetActive(false);
+    layout->_OnFinishCollectEvent.AddListener(
+        [a = Ref<platform::Animator>(mapAnimator), t = Ref<SceneObject>(all->sceneObject())](const std::string& trigger) {
+            if (a) a->SetTrigger(trigger);
+            LobbyRewardsShow(t, true);
+        });
+    layout->_OnLayoutOpen.AddListener([t = Ref<SceneObject>(all->sceneObject())] { LobbyRewardsShow(t, false); });
+    // an item's collect shows, and at its end the item tells whether the map is done
+    static const auto itemLook = platform::AnimatorController::FromJsonText(R"({"name": "TreasureItem",
+      "parameters": [{"name": "Collect", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "length": 1, "loop": true,
+         "transitions": [{"to": "Collect", "conditions": [{"parameter": "Collect"}]}]},
+        {"name": "Collect", "length": 0.6, "events": [{"time": 0.6, "function": "EffectStop"}],
+         "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
     platform::Text* picture = LobbyRewardsText(*panel, "MapText", {-300, 250}, {300, 44});
     layout->_OnAnimatorCtrlEvent.AddPersistentListener(picture, [](platform::Text& t, const AnimatorCtrlInfo& info) {
         t.setText(platform::Format("Map {0}", info.value));
@@ -285,6 +399,15 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         o->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(60, 52, 30));
         auto* item = o->AddComponent<TreasureItem>();
         item->_SimpleStoreType = "PREMIUM";
+        auto* itemAnimator = o->AddComponent<platform::Animator>();
+        itemAnimator->setRuntimeAnimatorController(itemLook);
+        item->_OnFinalEvent.AddListener([layoutRef, revival] {
+            if (!layoutRef) return;
+            if (*revival)
+                layoutRef->FinishRevivalCollect();
+            else
+                layoutRef->FinishCollect();
+        });
         auto* look = o->AddComponent<TreasureItemButtonStatus>();
         platform::Text* value = LobbyRewardsText(*o, "ValueText", {0, 60}, {160, 40});
         platform::Button* collect = LobbyRewardsButton(*o, "CollectButton", "Collect", {0, -50}, {150, 56});
@@ -308,8 +431,10 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         Ref<TreasureItem> itemRef = item;
         item->_OnCollectStateEvents[1].OnLayout.AddListener([state, itemRef](const TreasureItemData& data) {
             state(false, true, false);
-            // a collect just answered: the reward display shows what the item gave
-            if (!itemRef || !itemRef->inCollectProcess || !ChestShowProxy::IsExist()) return;
+            // a collect just answered: the item's collect plays, and the reward display shows what it gave
+            if (!itemRef || !itemRef->inCollectProcess) return;
+            if (auto* a = itemRef->GetComponent<platform::Animator>()) a->SetTrigger("Collect");
+            if (!ChestShowProxy::IsExist()) return;
             platform::Json shown = platform::Json::object();
             if (data.type == "premium")
                 shown["premiumDays"] = 1;
@@ -344,8 +469,12 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         collect->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->CheckAD();
         });
-        item->_OnTreasureItemCollectEvent.AddListener([p](TreasureItem* it) {
-            if (p) p->CollectCoin(it);
+        item->_OnTreasureItemCollectEvent.AddListener([p, revival](TreasureItem* it) {
+            if (!p) return;
+            if (*revival)
+                p->CollectCoinRevival(it);
+            else
+                p->CollectCoin(it);
         });
         // an item that asks for a video plays the rewarded ad; its earned reward goes on with the collect.
         // The item is free while the ad plays: an ad closed before its reward (or not ready) leaves the
@@ -366,7 +495,8 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
     auto asked = std::make_shared<bool>(false);
     // after a collect the open map is asked again: the server has readied its next item
     proxy->_OnCollectSuccess.AddPersistentListener(layout, &TreasureMapLayout::ReloadGoldMap);
-    layout->_ReloadGoldMapEvent.AddListener([p, asked] {
+    layout->_ReloadGoldMapEvent.AddListener([p, asked, revival] {
+        if (*revival) return;  // the revival map is asked for by its offer only
         *asked = true;
         if (p) p->Initialize();
     });
@@ -375,8 +505,9 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         *asked = false;
         layoutRef->OpenTreasureMapLayout(map);
     });
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked] {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked, revival] {
         *asked = true;
+        *revival = false;
         if (p) p->Initialize();
     });
     LockableEntrance(*entry, "treasureMap");
@@ -384,6 +515,11 @@ void LobbyRewardsTreasureMap(SceneObject& canvas) {
         if (p) p->Initialize();
     });
     LobbyRewardsLuckyPick(canvas, *proxy);
+    return [p, asked, revival] {
+        *asked = true;
+        *revival = true;
+        if (p) p->InitializeRevival();
+    };
 }
 
 // ---- the stamp album ----
@@ -986,6 +1122,22 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
     proxy->_OnAccumulatValueActivityMainData.AddPersistentListener(manager, &AccumulatValueActivityManager::Initialize);
     Ref<AccumulatValueActivityManager> m = manager;
     Ref<AccumulatValueList> l = list;
+    // the last reward collected: the bar says so, and the activity ends or starts over
+    platform::Text* final = LobbyRewardsText(*detail, "FinalText", {0, 210}, {500, 40}, "Every reward is collected");
+    final->sceneObject()->SetActive(false);
+    manager->_OnFinalFlagEvent.AddPersistentListener(final->sceneObject(), &SceneObject::SetActive);
+    proxy->_OnCollectFinalEvent.AddListener([m] {
+        if (!m) return;
+        m->CheckFinish();
+        m->FinishReward();
+    });
+    manager->_OnFinishEvent.AddListener([d = Ref<SceneObject>(detail), p] {
+        LobbyRewardsShow(d, false);
+        if (p) p->UpdateActivityList();
+    });
+    manager->_OnResetActivityEvent.AddListener([m, p] {
+        if (m && p) p->GetAccumulateValueInfo(m->_detail.eventId);
+    });
     proxy->_OnUpdateActivityDataEvent.AddListener([m, l](const AccumulatValueActivityMainData& d) {
         if (m) {
             m->_detail = d;
@@ -1001,7 +1153,7 @@ AccumulatValueProxy* LobbyRewardsAccumulatValue(SceneObject& canvas) {
 
 // ---- the revival offer, the specialised activities, the lucky words, a ticket game, the count-down ----
 
-void LobbyRewardsReBirth(SceneObject& canvas) {
+void LobbyRewardsReBirth(SceneObject& canvas, std::function<void()> openRevivalMap) {
     auto* proxy = LobbyRewardsService<ReBirthProxy>("ReBirthProxy");
     proxy->_rpcRequester = LobbyRewardsRequester(*proxy);
     Ref<ReBirthProxy> p = proxy;
@@ -1013,6 +1165,11 @@ void LobbyRewardsReBirth(SceneObject& canvas) {
     proxy->_OnCloseEvent.AddPersistentListener(panel, &panel_widgets::HideObject);
     proxy->_OnTreasureEvent.AddPersistentListener(status,
                                                   [](platform::Text& t) { t.setText("The revival offer is on"); });
+    // the offer on: its map opens over the offer
+    proxy->_OnTreasureEvent.AddListener([p, openRevivalMap] {
+        if (p) p->Close();
+        if (openRevivalMap) openRevivalMap();
+    });
     proxy->_OnCountDownEvent.AddPersistentListener(status, [](platform::Text& t, int32_t s) {
         t.setText(
             platform::Format("The revival offer comes again in {0}:{1:00}:{2:00}", s / 3600, s / 60 % 60, s % 60));
@@ -1154,11 +1311,11 @@ void LobbyRewardsCountDown(SceneObject& canvas) {
 }  // namespace
 
 void BuildLobbyRewards(SceneObject& canvas) {
-    LobbyRewardsTreasureMap(canvas);
+    std::function<void()> openRevivalMap = LobbyRewardsTreasureMap(canvas);
     LobbyRewardsStampAlbum(canvas);
     LobbyRewardsLottery(canvas);
     AccumulatValueProxy* value = LobbyRewardsAccumulatValue(canvas);
-    LobbyRewardsReBirth(canvas);
+    LobbyRewardsReBirth(canvas, openRevivalMap);
     LobbyRewardsActivities(canvas, *value);
     LobbyRewardsTicketGame(canvas);
     LobbyRewardsLuckyWords(canvas);

@@ -30,6 +30,8 @@
 #include "lobby/GameUserDataProxy.h"
 #include "lobby/LobbyPanelOrderManager.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -93,6 +95,7 @@ constexpr float kLobbyWheelsWidth = 106.0f;
 constexpr float kLobbyWheelsStep = 116.0f;
 constexpr float kLobbyWheelsFirstX = -127.0f;
 constexpr int kLobbyWheelsRingCells = 12;
+constexpr int32_t kLobbyWheelsCoinRow = 5;  // the points row: one point per collection of the server's cycle
 constexpr int32_t kLobbyWheelsMissionLastMinutes = 5;  // a flash mission's count-down shows red from here
 
 SceneObject* LobbyWheelsNode(SceneObject& parent, const std::string& name, platform::Vector2 at,
@@ -292,6 +295,7 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     request->_rpcRequester = node->GetComponent<RpcRequester>();
     request->_CollectStartPos = node;
     auto* points = node->AddComponent<LobbyLuckyCoinManager>();
+    points->_limitPoint = kLobbyWheelsCoinRow;
     platform::Text* time = LobbyWheelsText(*node, "TimeText", {0, 0}, {kLobbyWheelsWidth - 6, 56});
     platform::Button* collect = LobbyWheelsButton(*node, "CollectButton", {0, 0},
                                                   CaptionOr("lobbyFreeChips", "Free chips"), {kLobbyWheelsWidth, 64});
@@ -361,6 +365,30 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     auto* pick = pickPanel->AddComponent<LuckyCoinRequest>();
     pick->_rpcRequester = node->GetComponent<RpcRequester>();
     auto* show = pickPanel->AddComponent<LuckyCoinManager>();
+    // the pick's animation: the chosen coin turns, all coins show their chips, and the pick ends when its
+    // reveal is over
+    LuckyCoinExit::Register();
+    static const auto pickLook = platform::AnimatorController::FromJsonText(R"({"name": "LuckyCoinPick",
+      "parameters": [{"name": "Target", "type": "Int"}, {"name": "Click", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Wait", "states": [
+        {"name": "Wait", "length": 1, "loop": true,
+         "transitions": [{"to": "Reveal", "conditions": [{"parameter": "Click"}]}]},
+        {"name": "Reveal", "length": 1.4, "behaviours": [{"type": "LuckyCoinExit"}],
+         "transitions": [{"to": "Done", "hasExitTime": true, "exitTime": 1}]},
+        {"name": "Done", "length": 1, "loop": true,
+         "transitions": [{"to": "Reveal", "conditions": [{"parameter": "Click"}]}]}]}]})");
+    static const auto coinLook = platform::AnimatorController::FromJsonText(R"({"name": "LuckyCoin",
+      "parameters": [{"name": "Choose", "type": "Int"}, {"name": "Click", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "FaceDown", "anyState": [
+          {"to": "Chosen", "conditions": [{"parameter": "Click"}, {"parameter": "Choose", "mode": "Equals", "threshold": 1}]},
+          {"to": "Shown", "conditions": [{"parameter": "Click"}, {"parameter": "Choose", "mode": "Equals", "threshold": 0}]}],
+        "states": [{"name": "FaceDown", "length": 1, "loop": true},
+                   {"name": "Chosen", "length": 0.6}, {"name": "Shown", "length": 0.6}]}]})");
+    auto* pickAnimator = pickPanel->AddComponent<platform::Animator>();
+    pickAnimator->setRuntimeAnimatorController(pickLook);
+    show->_luckyCoinAni = Ref<platform::Animator>(pickAnimator);
+    // the reveal over, the pick closes; the win waits in the lobby
+    show->_OnExit.AddPersistentListener(pickPanel, [](SceneObject& o, double) { o.SetActive(false); });
     platform::Text* total = LobbyWheelsText(*pickPanel, "TotalText", {0, 180});
     show->_OnChipTotal.AddPersistentListener(total,
                                              [](platform::Text& t, double v) { t.setText(LobbyWheelsAmount(v)); });
@@ -371,7 +399,12 @@ void LobbyWheelsLuckyCoin(SceneObject& canvas, SceneObject& lobbyServices) {
     for (int i = 1; i <= 5; ++i) {
         platform::Button* coin = LobbyWheelsButton(*pickPanel, platform::Format("Coin{0}", i),
                                                    {-360.0f + 144.0f * static_cast<float>(i - 1), 20}, "?", {120, 90});
-        show->_coinArray.emplace_back(coin->sceneObject()->GetComponentInChildren<platform::Text>());
+        // the coin's chips once the server reveals them, under its face
+        platform::Text* chips = LobbyWheelsText(*coin->sceneObject(), "ChipText", {0, -28}, {116, 30});
+        show->_coinArray.emplace_back(chips);
+        auto* coinAnimator = coin->sceneObject()->AddComponent<platform::Animator>();
+        coinAnimator->setRuntimeAnimatorController(coinLook);
+        show->_coinAni.emplace_back(coinAnimator);
         coin->onClick().AddListener([pickRef, i] {
             if (pickRef) pickRef->PickUpCoin(i);
         });

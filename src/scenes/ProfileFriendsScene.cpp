@@ -263,7 +263,13 @@ void BuildOtherProfile(SceneObject& canvas) {
     ShowText(request->_OnOtherNickName, ProfileLabel(*panel, "NickName", {-300, 250}));
     // the other's avatar, a packaged id or a picture downloaded from its address
     BindPhotoSticker(request->_OnOtherAvatar, AddPhotoSticker(*panel, "AvatarPicture", -580, 250, 80, 80));
-    ShowText(request->_OnOtherUID, ProfileLabel(*panel, "Uid", {-300, 200}), "ID ");
+    // the other's id, which the copy button puts on the clipboard
+    Text* uid = ProfileLabel(*panel, "Uid", {-350, 200}, {300, 44});
+    ShowText(request->_OnOtherUID, uid);
+    ProfileButtonAt(*panel, "CopyIdButton", "Copy ID", {-110, 200}, {120, 40},
+                    [r = Ref<OtherProfileInfoRequest>(request), label = Ref<Text>(uid)] {
+                        if (r) r->CopyText(label.get());
+                    });
     ShowText(request->_OnOtherIntro, ProfileLabel(*panel, "Intro", {-300, 150}));
     ShowNumber(request->_OnOtherLevel, ProfileLabel(*panel, "Level", {-300, 100}), "Lv ");
     ShowNumber(request->_OnOtherVip, ProfileLabel(*panel, "Vip", {-300, 50}), "VIP ");

@@ -19,6 +19,8 @@
 #include "lobby/FeatureIntermediaries.h"
 #include "lobby/GameEventProxy.h"
 #include "net/http/RpcRequester.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"
@@ -235,6 +237,18 @@ void BuildLeaderBoard(SceneObject& canvas) {
                                      [](platform::Text& t, const std::string& rank) { t.setText("My rank " + rank); });
     // The own rank flashes inside the shown places (kind 1), plainly outside them (kind 0).
     auto* flash = ownRank->sceneObject()->AddComponent<PlayerScoreEffect>();
+    static const auto flashLook = platform::AnimatorController::FromJsonText(R"({"name": "PlayerScoreFlash",
+      "parameters": [{"name": "Kind", "type": "Int"}, {"name": "Show", "type": "Trigger"}, {"name": "Exit", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "anyState": [{"to": "Flash", "conditions": [{"parameter": "Show"}, {"parameter": "Kind", "mode": "Equals", "threshold": 1}]},
+                     {"to": "Plain", "conditions": [{"parameter": "Show"}, {"parameter": "Kind", "mode": "Equals", "threshold": 0}]}],
+        "states": [{"name": "Idle", "length": 1, "loop": true},
+                   {"name": "Flash", "length": 0.6, "loop": true, "transitions": [{"to": "Exit", "conditions": [{"parameter": "Exit"}]}]},
+                   {"name": "Plain", "length": 0.4, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Exit", "length": 0.3, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
+    auto* flashAnimator = ownRank->sceneObject()->AddComponent<platform::Animator>();
+    flashAnimator->setRuntimeAnimatorController(flashLook);
+    flash->_FlashScoreAnimator = Ref<platform::Animator>(flashAnimator);
     for (StringEvent* event : {&manager->_inRankBoard, &manager->_inJPRankBoard})
         event->AddPersistentListener(flash, [](PlayerScoreEffect& f, const std::string&) { f.Play(1); });
     for (StringEvent* event : {&manager->_notInRankBoard, &manager->_notInJPRankBoard})
@@ -251,6 +265,14 @@ void BuildLeaderBoard(SceneObject& canvas) {
     manager->_loadingPanel = RankingsLoading(*panel);
     // The rank badge: the player's ranks of the chip lists once each has been shown.
     platform::Text* badgeText = RankingsLabel(*panel, "RankBadge", {0, 140}, {600, 40});
+    // its look follows the two ranks: a badge of its own for a place in either list
+    static const auto badgeLook = platform::AnimatorController::FromJsonText(R"({"name": "RankBadge",
+      "parameters": [{"name": "Global", "type": "Int"}, {"name": "Local", "type": "Int"}],
+      "layers": [{"name": "Base Layer", "defaultState": "NoRank",
+        "anyState": [{"to": "Ranked", "conditions": [{"parameter": "Global", "mode": "Greater", "threshold": 0}]},
+                     {"to": "Ranked", "conditions": [{"parameter": "Local", "mode": "Greater", "threshold": 0}]}],
+        "states": [{"name": "NoRank", "length": 1, "loop": true}, {"name": "Ranked", "length": 1, "loop": true}]}]})");
+    badgeText->sceneObject()->AddComponent<platform::Animator>()->setRuntimeAnimatorController(badgeLook);
     auto* badge = badgeText->sceneObject()->AddComponent<LeaderBoardRankController>();
     auto ranks = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     auto showRanks = [ranks](platform::Text& t) {

@@ -643,45 +643,49 @@ void BuildSambaTicket(platform::Scene& scene) {
         if (WindowManager::IsExist()) WindowManager::Instance()->Prompt("Not enough diamonds");
     });
 
-    // the board: the current row's five buttons, shown while a game runs
-    SceneObject* board = TicketGameNode(*canvas, "Board", {0, -40}, {900, 260});
+    // the board: three rows of five buttons, shown while a game runs; the row of the current gate is open
+    SceneObject* board = TicketGameNode(*canvas, "Board", {0, -60}, {900, 330});
     board->SetActive(false);
-    platform::Text* gateText = TicketGameText(*board, "GateText", {-300, 100}, {200, 36});
-    platform::Text* multiText = TicketGameText(*board, "MultiText", {300, 100}, {200, 36});
-    platform::Text* scoreText = TicketGameText(*board, "ScoreText", {0, 100}, {240, 36});
-    SambaTicketChoosePlayer::ButtonList row;
-    for (int i = 0; i < 5; ++i) {
-        platform::Button* b =
-            TicketGameButton(*board, platform::Format("Button{0}", i), {-340.0f + 170.0f * i, -10}, "?", {150, 110});
-        auto* button = b->sceneObject()->AddComponent<SambaTicketButton>();
-        button->_buttonIndex = i;
-        platform::Text* caption =
-            b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
-        platform::Image* look = b->sceneObject()->GetComponent<platform::Image>();
-        auto kind = std::make_shared<std::string>();
-        button->_InitialEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
-        button->_ResetAnimator.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
-        button->_ResetAnimator.AddPersistentListener(
-            look, [](platform::Image& im) { im.setColor(platform::Color::white()); });
-        button->_goldEvent.AddListener([kind] { *kind = "gold"; });
-        button->_starEvent.AddListener([kind] { *kind = "star"; });
-        button->_outEvent.AddListener([kind] { *kind = "out"; });
-        button->_valueEvent.AddPersistentListener(
-            caption, [kind](platform::Text& t, int32_t v) { t.setText(*kind == "gold" ? std::to_string(v) : *kind); });
-        button->_ScoreEvent.AddPersistentListener(caption,
-                                                  [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
-        button->_SelectAnimator.AddPersistentListener(
-            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(255, 200, 60)); });
-        // a light grey, under which the dark caption of a button not picked still reads
-        button->_NotSelectAnimator.AddPersistentListener(
-            look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(170, 170, 170)); });
-        b->onClick().AddListener([c = Ref<SambaTicketChoosePlayer>(chooser), i] {
-            if (c) c->SelectButtonIndex(i);
-        });
-        row._SambaTicketButtons[static_cast<size_t>(i)] = button;
+    platform::Text* gateText = TicketGameText(*board, "GateText", {-300, 120}, {200, 36});
+    platform::Text* multiText = TicketGameText(*board, "MultiText", {300, 120}, {200, 36});
+    platform::Text* scoreText = TicketGameText(*board, "ScoreText", {0, 120}, {240, 36});
+    for (int gate = 0; gate < 3; ++gate) {
+        SceneObject* rowObject =
+            TicketGameNode(*board, platform::Format("Row{0}", gate), {0, 66.0f - 78.0f * gate}, {880, 72});
+        SambaTicketChoosePlayer::ButtonList& row = chooser->_ButtonList[static_cast<size_t>(gate)];
+        for (int i = 0; i < 5; ++i) {
+            platform::Button* b = TicketGameButton(*rowObject, platform::Format("Button{0}", i),
+                                                   {-340.0f + 170.0f * i, 0}, "?", {150, 66});
+            auto* button = b->sceneObject()->AddComponent<SambaTicketButton>();
+            button->_buttonIndex = i;
+            platform::Text* caption =
+                b->sceneObject()->transform()->GetChild(0)->sceneObject()->GetComponent<platform::Text>();
+            platform::Image* look = b->sceneObject()->GetComponent<platform::Image>();
+            auto kind = std::make_shared<std::string>();
+            button->_InitialEvent.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
+            button->_ResetAnimator.AddPersistentListener(caption, [](platform::Text& t) { t.setText("?"); });
+            button->_ResetAnimator.AddPersistentListener(
+                look, [](platform::Image& im) { im.setColor(platform::Color::white()); });
+            button->_goldEvent.AddListener([kind] { *kind = "gold"; });
+            button->_starEvent.AddListener([kind] { *kind = "star"; });
+            button->_outEvent.AddListener([kind] { *kind = "out"; });
+            button->_valueEvent.AddPersistentListener(caption, [kind](platform::Text& t, int32_t v) {
+                t.setText(*kind == "gold" ? std::to_string(v) : *kind);
+            });
+            button->_ScoreEvent.AddPersistentListener(
+                caption, [](platform::Text& t, int32_t v) { t.setText(std::to_string(v)); });
+            button->_SelectAnimator.AddPersistentListener(
+                look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(255, 200, 60)); });
+            // a light grey, under which the dark caption of a button not picked still reads
+            button->_NotSelectAnimator.AddPersistentListener(
+                look, [](platform::Image& im) { im.setColor(platform::Color::FromBytes(170, 170, 170)); });
+            // only the current gate's row takes a pick
+            b->onClick().AddListener([c = Ref<SambaTicketChoosePlayer>(chooser), i, gate] {
+                if (c && c->gate == gate) c->SelectButtonIndex(i);
+            });
+            row._SambaTicketButtons[static_cast<size_t>(i)] = button;
+        }
     }
-    // the board shows one row at a time: every row of the chooser is the row on the screen
-    chooser->_ButtonList.assign(3, row);
 
     // the stars
     SceneObject* starRow = TicketGameNode(*canvas, "Stars", {0, 140}, {400, 50});
@@ -697,7 +701,8 @@ void BuildSambaTicket(platform::Scene& scene) {
     }
 
     // the end-of-game win
-    SceneObject* result = TicketGameNode(*canvas, "Result", {0, -40}, {500, 240});
+    // over the board's three rows
+    SceneObject* result = TicketGameNode(*canvas, "Result", {0, -70}, {500, 360});
     result->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(40, 30, 70));
     platform::Text* total = TicketGameText(*result, "TotalText", {0, 50}, {440, 50});
     platform::Text* resultBonus = TicketGameText(*result, "BonusText", {0, 0}, {440, 36});

@@ -10,6 +10,9 @@
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyServers.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -60,6 +63,12 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"rolls", {1, 1, 1, 1, 10, 1, 3}}});
     ASSERT_NO_FATAL_FAILURE(EnterBoard());
     EXPECT_EQ(TextAt("Canvas/PlayNeedText"), "Play: 10 pts");
+    // the zone's header: its ground and landmark kinds, its ground's look on the zone's level animator
+    EXPECT_EQ(TextAt(std::string(kZone0) + "Ground").rfind("Ground ", 0), 0u);
+    EXPECT_EQ(TextAt(std::string(kZone0) + "LandmarkType").rfind("Landmark ", 0), 0u);
+    auto* zoneLook = engine_->FindComponent<platform::Animator>("Canvas/Board/Content/Zone0");
+    ASSERT_NE(zoneLook, nullptr);
+    EXPECT_EQ(std::to_string(zoneLook->GetInteger("level")), TextAt(std::string(kZone0) + "Ground").substr(7));
 
     // the play cost table: one row per price range
     ASSERT_TRUE(Tap("Canvas/NeedInfoButton"));
@@ -72,7 +81,15 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
     EXPECT_FALSE(Shown("Canvas/NeedInfo"));
 
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    // the reward landing shows its reward, and the turn ends when that show ends
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* reward = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid1/MonopolyReward(Clone)");
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return reward->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
+    const double landed = platform::Time::time();
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_GE(platform::Time::time() - landed, 1.0);
     Json server = Server();
     EXPECT_EQ(server["nowGrid"], 1);
     ASSERT_EQ(server["paid"].size(), 1u);
@@ -85,11 +102,23 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     const std::string build = std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/UpgradeButton";
     ASSERT_TRUE(StepUntil([&] { return Shown(build); }));
     const double before = Server()["gold"].get<double>();
-    ASSERT_NO_FATAL_FAILURE(Turn(build));
+    // the build's price shows beside the next level, the button open while the gold reaches it
+    const std::string house = std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/";
+    EXPECT_EQ(TextAt(house + "NextLevel"), "L1");
+    EXPECT_EQ(TextAt(house + "Price/Amount"), "1,000 ");
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>(build)->interactable());
+    auto* rising = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
+    ASSERT_NE(rising, nullptr);
+    ASSERT_TRUE(Tap(build));
+    ASSERT_TRUE(StepUntil([&] { return rising->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
     server = Server();
     EXPECT_EQ(server["houses"][0][0], 1);
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)/Level"), "L1");
+    auto* houseLook = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
+    ASSERT_NE(houseLook, nullptr);
+    EXPECT_EQ(houseLook->GetInteger("level"), 1);
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), server["gold"].get<double>());
 
     // the house's reward table: a row per level, each listing that level's rewards and those below
@@ -124,7 +153,20 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(Server()["tunnelPays"], 1);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "0/2");
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), Server()["gold"].get<double>());
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    // the landmark: its reel spins, then the zone's houses spin theirs; its result shows the houses' rewards
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* bigReel = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid5/Landmark/Reel");
+    ASSERT_NE(bigReel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bigReel->GetCurrentAnimatorStateInfo(0).IsName("Spin"); }));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_FALSE(Shown("Canvas/BigRewardGroup"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/BigRewardGroup"); }));
+    platform::SceneObject* houses = engine_->Find("Canvas/BigRewardGroup/Houses");
+    int shownHouses = 0;
+    for (int i = 0; i < houses->childCount(); ++i) shownHouses += houses->child(i)->activeSelf();
+    EXPECT_GE(shownHouses, 1);
+    ASSERT_TRUE(Tap("Canvas/BigRewardGroup/CloseButton"));
+    EXPECT_FALSE(Shown("Canvas/BigRewardGroup"));
     EXPECT_TRUE(TokenOn(std::string(kZone0) + "Grid5"));
     int landmarkRewards = 0;
     server = Server();
@@ -179,9 +221,18 @@ TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
     EXPECT_FALSE(Shown("LobbyCanvas/QuestSystemMain/Tasks/Task1/CollectButton"));
     const double chips = Server()["chip"].get<double>();
     ASSERT_TRUE(Tap(collect));
+    // the key flies to its slot with the hidden task out of the way, the close held until the show ends
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/QuestSystemMain/HideTask"); }));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
     EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/BoxWin/Ticket"), "1 tickets");
+    EXPECT_FALSE(engine_->FindComponent<platform::Button>("LobbyCanvas/QuestSystemMain/CloseButton")->interactable());
+    auto* chest = engine_->FindComponent<platform::Animator>("LobbyCanvas/QuestSystemMain/BoxWin");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->GetInteger("Chest"), 0);
     ASSERT_TRUE(Tap("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"));
+    EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/FlyText"), "+1 tickets");
+    EXPECT_TRUE(Shown("LobbyCanvas/QuestSystemMain/HideTask"));
+    EXPECT_TRUE(engine_->FindComponent<platform::Button>("LobbyCanvas/QuestSystemMain/CloseButton")->interactable());
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/Tasks/Task0/Received"); }));
     EXPECT_FALSE(Shown(collect));
     Json server = Server();
@@ -190,6 +241,24 @@ TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
     EXPECT_DOUBLE_EQ(server["chip"].get<double>(), chips + 1000);
     // the panel asks for the quest again and shows the box opened
     EXPECT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/QuestSystemMain/RewardInfo/Box") == "Copper box (open)"; }));
+}
+
+TEST_F(BoardEventTest, TheQuestsLastTaskEndsTheQuestWithItsCompletion) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    // the other tasks are collected already: this collect ends the quest
+    glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"othersDone", true}});
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestButton"));
+    const std::string collect = "LobbyCanvas/QuestSystemMain/Tasks/Task0/CollectButton";
+    ASSERT_TRUE(StepUntil([&] { return Shown(collect); }));
+    ASSERT_TRUE(Tap(collect));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
+    ASSERT_TRUE(Tap("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"));
+    // its completion plays and the panel says so
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/Quest_Completed(Clone)"); }));
+    EXPECT_TRUE(Shown("LobbyCanvas/QuestSystemMain/QuestOverText"));
+    const double start = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/QuestSystemMain/Quest_Completed(Clone)"); }));
+    EXPECT_GE(platform::Time::time() - start, 1.0);
 }
 
 }  // namespace

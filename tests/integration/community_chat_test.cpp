@@ -14,6 +14,7 @@
 #include "app/ScriptPlayer.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicScrollElement.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/services/SocialAppEvents.h"
@@ -131,8 +132,11 @@ TEST_F(CommunityChatTest, TwoPlayersTalkInPrivateBothWaysAndTheTalkIsDeletedAfte
     ASSERT_NO_FATAL_FAILURE(WaitForPushes());
     const std::string other = glix::integration::OwnTestPath("community-", "-other");
     ASSERT_NO_FATAL_FAILURE(TellPlayer(other, "hi from the other side"));
-    // the push lights the community button's and the talks tab's dots
+    // the push lights the community button's and the talks tab's dots, and sounds
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/CommunityButton/RedDot"); }));
+    auto* sound = engine_->FindComponent<platform::AudioSource>("CommunityServices/CommunityManager/NewMessageSound");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->isPlaying());
     ASSERT_NO_FATAL_FAILURE(TapShown("LobbyCanvas/CommunityButton"));
     EXPECT_TRUE(Shown(P("ChatListTab/RedDot")));
     ASSERT_NO_FATAL_FAILURE(TapShown(P("ChatListTab")));

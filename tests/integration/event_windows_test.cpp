@@ -5,6 +5,8 @@
 // the windows.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <fstream>
 #include <string>
 
@@ -100,8 +102,23 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
 
     // the missing 150 experience of level 1 for 5 gems: the level's reward is ready
     ASSERT_TRUE(Tap(pass + "BuyExpButton"));
+    // the bought experience's figure, then the level's bar filling step by step (150 points, 5 a step, a
+    // twentieth of a second each)
+    std::set<std::string> fills;
+    for (int l = 0; l < 4; ++l)
+        fills.insert(std::to_string(l) + ":" + TextAt(pass + "Track/Levels/Level" + std::to_string(l) + "/Bar"));
     TapWhen(pass + "BuyExpConfirm/ConfirmButton");
+    const double filling = platform::Time::time();
+    StepUntil([&] {
+        for (int l = 0; l < 4; ++l)
+            fills.insert(std::to_string(l) + ":" + TextAt(pass + "Track/Levels/Level" + std::to_string(l) + "/Bar"));
+        return platform::Time::time() - filling > 2.5;
+    });
+    std::string seen;
+    for (const auto& f : fills) seen += f + " ";
+    EXPECT_GE(fills.size(), 10u) << seen;  // thirty steps of the bar, each a frame or more apart
     ASSERT_TRUE(ShowsText(pass + "Exp", "Pass experience 300 / 600"));
+    ASSERT_TRUE(ShowsText(pass + "Track/AddedExpText", "Experience 300"));
     ASSERT_TRUE(StepUntil([&] { return Pressable(pass + "Track/Levels/Level1/FreeButton"); }));
     EXPECT_EQ(PlayerProxy::Instance()->Gem(), 15);
     EXPECT_EQ(Profile().value("gem", -1.0), 15);

@@ -25,11 +25,13 @@
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketInitializer.h"
 #include "net/socket/SocketManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
 
@@ -39,6 +41,8 @@ using glix::integration::DevServer;
 using platform::Json;
 
 constexpr int32_t kFishShootingRoom = 2;
+// the seats' colours in the table's bullet pictures, by seat index
+constexpr const char* kSeatColours[] = {"Red", "Blue", "Green", "Gold"};
 
 class FishShootingTest : public glix::integration::FishTableFixture {
   protected:
@@ -108,9 +112,24 @@ TEST_F(FishShootingTest, ASeatedPlayerShootsAScriptedFishAndIsPaidAndALateJoiner
         tap->onClick().Invoke();
         ++shots;
         ASSERT_TRUE(StepUntil([&] { return !table->_BulletDic.empty(); }));  // the answered bullet flies
+        // in the seat's own colours, at the seat's bet level
+        BulletCollider* bullet = table->_BulletDic.begin()->second.get();
+        ASSERT_TRUE(bullet && bullet->_bulletImage && bullet->_bulletImage->sprite);
+        EXPECT_EQ(bullet->_bulletImage->sprite->name(), std::string("Bullet_") + kSeatColours[seatA] + "_Lv" +
+                                                            std::to_string(table->CurrentBetLevel(seatA)));
+        ASSERT_TRUE(StepUntil([&] { return table->_BulletDic.empty(); }));
+        // its net opens where it hit, in the seat's colour, and is gone when its animation ends
+        const std::string net = "FishNets/Net0" + std::to_string(seatA + 1) + "_1(Clone)";
+        auto* opening = FindComponent<platform::Animator>(net);
+        ASSERT_NE(opening, nullptr) << net;
+        EXPECT_TRUE(opening->sceneObject()->activeSelf());
+        EXPECT_TRUE(opening->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+        StepFor(0.3);
+        EXPECT_TRUE(opening->sceneObject()->activeSelf());
+        EXPECT_TRUE(StepUntil([&] { return !opening->sceneObject()->activeSelf(); }, std::chrono::seconds(1)));
         ASSERT_TRUE(StepUntil([&] {
-            return table->_BulletDic.empty() && table->GetPlayInfoByIndex(seatA)->bulletCount == 0;
-        }));  // its net opened and its shot result came back
+            return table->GetPlayInfoByIndex(seatA)->bulletCount == 0;
+        }));  // its shot result came back
     }
     ASSERT_FALSE(dead.empty());
     ASSERT_TRUE(StepUntil([&] { return table->GetPlayInfoByIndex(seatA)->bulletCount == 0; }));

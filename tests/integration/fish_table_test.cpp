@@ -24,6 +24,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/FishTableScene.h"
+#include "slot/core/SlotMachineProxy.h"
 
 namespace {
 
@@ -220,6 +221,24 @@ TEST_F(FishEntryAddressTest, AGameServerAddressThatFailsTheAddressCheckEntersNot
     for (const auto& request : glix::integration::Control("GET", "/__control/requests"))
         EXPECT_NE(request.value("path", "").rfind(prefix, 0), 0u) << request.dump();
     glix::integration::Control("POST", "/__control/game/endPoint", {{"uid", uid}, {"gameEndPoint", nullptr}});
+}
+
+// A table entered from a slot machine: the machine the player sat at is forgotten with its jackpot.
+class FishEntryFromSlotTest : public glix::integration::FishTableFixture {
+  protected:
+    FishEntryFromSlotTest() : FishTableFixture(1) {}
+};
+
+TEST_F(FishEntryFromSlotTest, TheEntryAnswerClearsTheSlotMachineRecord) {
+    auto* machine = platform::SceneObject::Create("SlotMachineProxy")->AddComponent<SlotMachineProxy>();
+    machine->SlotMachineData({2, "1001", 7, "1001_2_12"});
+    machine->JpDiamonds(40);
+    PlayerProxy::PlayerMachineInfo seat = Enter(tokenA_);
+    EXPECT_EQ(seat.GameId, "9101");
+    EXPECT_EQ(machine->PlayerGameId(), "");
+    EXPECT_EQ(machine->PlayerSlotMacNumber(), 0);
+    EXPECT_EQ(machine->PlayerSlotMacGroup(), "");
+    EXPECT_EQ(machine->JpDiamonds(), 0);
 }
 
 }  // namespace

@@ -188,6 +188,38 @@ TEST_F(FishWeaponsTest, AWonWaterCannonWaitsMountsRelaysItsPointAndItsCatchIsPai
     LeaveBoth();
 }
 
+// A special "fire" answered with a re-sync code: the seat's line takes the server's list of its weapons,
+// and nothing is fired.
+TEST_F(FishWeaponsTest, AReSyncAnswerOfASpecialShotReplacesTheSeatsWeaponLineAndFiresNothing) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("r", "s");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_012_1", 202);
+    if (HasFatalFailure()) return;
+    IconInLineController* line = LineOf(seatA_);
+    int resyncs = 0;
+    table_->_groupControl->_OnUpdateIconRewardDataEvent.AddListener([&](const Json&) { ++resyncs; });
+    const Json weapon = {{"weaponType", "1"}, {"specId", "Spec_006_1"}, {"totalWinFishCoins", 0},
+                         {"amount", 3},       {"amtOfShooting", 3},     {"amtOfFired", 0},
+                         {"amtOfCatched", 0}};
+    glix::integration::Control("POST", "/__control/sockets/emit",
+                               {{"uid", uidA_},
+                                {"event", scenes::kFishFireResult},
+                                {"data",
+                                 {{"code", "5512.005"},
+                                  {"message", "weapons out of step"},
+                                  {"data",
+                                   {{"seatNumber", atA_.SeatNumber},
+                                    {"weaponType", "1"},
+                                    {"weaponIndex", "WaterCannon"},
+                                    {"bulletId", "resync"},
+                                    {"playerWeaponList", Json::array({weapon, weapon})}}}}}});
+    ASSERT_TRUE(StepUntil([&] { return resyncs == 1; }));
+    EXPECT_EQ(line->WaitIconCount(), 2);
+    EXPECT_EQ(table_->_BulletDic.count("resync"), 0u);
+    LeaveBoth();
+}
+
 // The free bullet: each shot is a "fire" of the weapon whose answer flies a bullet of its own id at every
 // seat; the bullet that meets a fish sends its catch for the weapon, which the seat is paid.
 TEST_F(FishWeaponsTest, AFreeBulletFiresBulletsOfItsOwnThatCatchForTheWeapon) {

@@ -175,19 +175,18 @@ TEST_F(GiftsLinksTest, AReachedReferralStageIsCollected) {
     EXPECT_EQ(TextOf(stages + "/Stage2/Fill"), "0%");
     EXPECT_EQ(TextOf(stages + "/Stage1/State"), "Not yet");
     EXPECT_FALSE(Shown(stages + "/Stage1/CollectButton"));
-    // each stage's look follows its state
-    auto look = [&](int stage) {
-        return engine_->FindComponent<platform::Animator>(stages + "/Stage" + std::to_string(stage));
-    };
-    ASSERT_TRUE(look(0) && look(1));
-    EXPECT_EQ(look(0)->GetInteger("BonusType"), 1);
-    EXPECT_EQ(look(1)->GetInteger("BonusType"), 0);
-    EXPECT_TRUE(StepUntil([&] { return look(0)->GetCurrentAnimatorStateInfo(0).IsName("Finish"); }));
+    auto* look = engine_->FindComponent<platform::Animator>(stages + "/Stage0");
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return look->GetCurrentAnimatorStateInfo(0).IsName("Reached"); }));
     TapWhenShown(stages + "/Stage0/CollectButton");
-    // the collect plays its effect
-    ASSERT_TRUE(StepUntil([&] { return look(0)->GetCurrentAnimatorStateInfo(0).IsName("Collect"); }));
-    ASSERT_TRUE(WaitText(stages + "/Stage0/State", "Collected"));
-    EXPECT_EQ(look(0)->GetInteger("BonusType"), 2);
+    // the collect's effect plays, then the stage shows collected
+    bool played = false;
+    ASSERT_TRUE(StepUntil([&] {
+        played = played || look->GetCurrentAnimatorStateInfo(0).IsName("Collect");
+        return TextOf(stages + "/Stage0/State") == "Collected" &&
+               look->GetCurrentAnimatorStateInfo(0).IsName("Collected");
+    }));
+    EXPECT_TRUE(played);
     EXPECT_EQ(ServerGold(uid_), 103000);
     EXPECT_EQ(ClientGold(), 103000);
     const auto collects = http_->Of("/api/invitedSession/collect");

@@ -13,8 +13,10 @@
 #include "events/rewards/collect/KelvoLottery.h"
 #include "events/rewards/collect/LuckyPick.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/services/MobileAds.h"
+#include "platform/services/Purchases.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -76,6 +78,82 @@ TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
     EXPECT_EQ(strip->luckyPickInfoData().treasureTotalCount, 5);
     EXPECT_EQ(strip->luckyPickInfoData().treasureCompleteCount, 1);
     EXPECT_TRUE(strip->luckyPickInfoData().status);  // a new player's pick is open
+    CloseRewardDisplay();
+}
+
+TEST_F(LobbyRewardsTest, ALuckyPickTurnsItsCardsDoublesUpAtTheirAnimationsEndSellsAPickAndAsksBeforeClosing) {
+    platform::services::PurchasesStandIn::Current().AddProduct("com.rozirerazu.zqv20.199luckytake.c1", "US$1.99",
+                                                               "USD", 1.99);
+    auto animator = [&](const std::string& path) { return engine_->FindComponent<platform::Animator>(path); };
+    auto in = [&](const std::string& path, const char* state) {
+        auto* a = animator(path);
+        return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    // a new player's pick is open: the strip's finished slots clear as the pick opens
+    ASSERT_TRUE(StepUntil([&] {
+        auto* strip = engine_->FindComponent<platform::Button>("LobbyCanvas/LuckyPickStatus");
+        return strip && strip->interactable();
+    }));
+    ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickStatus"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyPickPanel/Card1"); }));
+    ASSERT_TRUE(StepUntil([&] { return in("LobbyCanvas/LuckyPickStatus", "Clear"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/PriceText"), "USD US$1.99");
+
+    // the touched card turns over the row's hit, the others show what they held
+    ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/Card1"));
+    ASSERT_TRUE(StepUntil([&] { return in("LobbyCanvas/LuckyPickPanel/Card1", "Select"); }));
+    EXPECT_TRUE(in("LobbyCanvas/LuckyPickPanel/Card0", "NoSelect"));
+    EXPECT_TRUE(in("LobbyCanvas/LuckyPickPanel/Card2", "NoSelect"));
+    // a second touch turns nothing (the reward display stands over the cards: the touch comes to the card)
+    engine_->FindComponent<LuckyPickReward>("LobbyCanvas/LuckyPickPanel/Card0")->ChooseThis();
+    engine_->Step();
+    EXPECT_FALSE(in("LobbyCanvas/LuckyPickPanel/Card0", "Select"));
+    // the reward display closed, the ladder climbs once every card's double-up animation has ended
+    const std::string bonusBefore = TextAt("LobbyCanvas/LuckyPickPanel/BonusText");
+    CloseRewardDisplay();
+    ASSERT_TRUE(StepUntil([&] { return in("LobbyCanvas/LuckyPickPanel/Card1", "Close"); }));
+    const double start = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return TextAt("LobbyCanvas/LuckyPickPanel/BonusText") != bonusBefore; }));
+    EXPECT_GE(platform::Time::time() - start, 0.6);
+    EXPECT_LE(platform::Time::time() - start, 2.0);  // at the animations' end, not at the wait's limit
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/BonusText").rfind("Bonus card", 0), 0u);
+
+    // a bought pick shows its own reward
+    const double gold = Log()["gold"].get<double>();
+    ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/BuyButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/RewardPanel/CloseButton"); }));
+    ASSERT_TRUE(StepUntil([&] { return Gold() == gold + 30000; }));
+    CloseRewardDisplay();
+
+    // the close asks first: no keeps the pick, yes closes it
+    ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/CloseButton"));
+    TapWhenShown("LoadingCanvas/Confirm(Clone)/CancelButton");
+    for (int i = 0; i < 5; ++i) engine_->Step();
+    EXPECT_TRUE(Shown("LobbyCanvas/LuckyPickPanel"));
+    ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/CloseButton"));
+    TapWhenShown("LoadingCanvas/Confirm(Clone)/ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/LuckyPickPanel"); }));
+}
+
+TEST_F(LobbyRewardsTest, TheRevivalOffersMapCollectsThroughTheAdListAndItsFinalItemsShowEndsTheMap) {
+    // the offer is on, its map's last item ready
+    Control("POST", "/__control/reBirth", {{"uid", uid_}, {"on", true}, {"collected", 4}});
+    ASSERT_TRUE(Tap("LobbyCanvas/ReBirthButton"));
+    const std::string item = "LobbyCanvas/TreasureMapLayout/Item4/";
+    TapWhenShown(item + "CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(item + "Collected"); }));
+    Json log = Log();
+    ASSERT_EQ(log["mapCollects"].size(), 1u);
+    EXPECT_EQ(log["mapCollects"][0]["kind"], "revival");
+    // the final item's collect plays; at its end the whole map is done
+    auto* look = engine_->FindComponent<platform::Animator>("LobbyCanvas/TreasureMapLayout/Item4");
+    ASSERT_TRUE(StepUntil([&] { return look->GetCurrentAnimatorStateInfo(0).IsName("Collect"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/TreasureMapLayout/CollectAllText"));
+    const double start = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/CollectAllText"); }));
+    EXPECT_GE(platform::Time::time() - start, 0.5);
+    auto* map = engine_->FindComponent<platform::Animator>("LobbyCanvas/TreasureMapLayout");
+    EXPECT_TRUE(StepUntil([&] { return map->GetCurrentAnimatorStateInfo(0).IsName("CollectAll"); }));
     CloseRewardDisplay();
 }
 
@@ -240,6 +318,43 @@ TEST_F(LobbyRewardsTest, AnAccumulatedRewardIsCollectedAndTheRedDotGoes) {
     // the next reward is beyond the player's value: nothing is left to collect
     EXPECT_FALSE(Shown("LobbyCanvas/AccumulatValueButton/RedDot"));
     EXPECT_FALSE(Shown("LobbyCanvas/AccumulatValueActivity/SmallBar/Reward1/CollectButton"));
+}
+
+TEST_F(LobbyRewardsTest, TheLastAccumulatedRewardEndsTheActivity) {
+    Control("POST", "/__control/lobbyRewards", {{"uid", uid_}, {"value", 1000}});
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/AccumulatValueButton/RedDot"); }));
+    ASSERT_TRUE(Tap("LobbyCanvas/AccumulatValueButton"));
+    TapWhenShown("LobbyCanvas/AccumulatValueList/Activities/Activity0");
+    const std::string detail = "LobbyCanvas/AccumulatValueActivity/";
+    // the collect button of a reward shown on a bar (the bars' rewards are laid out anew after each collect)
+    auto collectable = [&](const char* bar) -> std::string {
+        platform::SceneObject* o = engine_->Find(detail + bar);
+        for (int i = 0; o && i < o->childCount(); ++i) {
+            const std::string path = detail + bar + "/" + o->child(i)->name() + "/CollectButton";
+            if (Shown(path)) return path;
+        }
+        return "";
+    };
+    for (int collected = 1; collected <= 2; ++collected) {
+        std::string button;
+        ASSERT_TRUE(StepUntil([&] { return !(button = collectable("SmallBar")).empty(); })) << collected;
+        ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(StepUntil([&] { return Log()["accumulateCollects"].size() == static_cast<size_t>(collected); }));
+        for (int i = 0; i < 10; ++i) engine_->Step();
+        if (Shown("LobbyCanvas/RewardPanel/CloseButton")) CloseRewardDisplay();
+        EXPECT_TRUE(Shown("LobbyCanvas/AccumulatValueActivity"));
+        EXPECT_FALSE(Shown(detail + "FinalText"));
+    }
+    // the big reward is the last: the activity is over and its detail closes
+    std::string big;
+    ASSERT_TRUE(StepUntil([&] { return !(big = collectable("BigBar")).empty(); }));
+    ASSERT_TRUE(Tap(big));
+    ASSERT_TRUE(StepUntil([&] { return Log()["accumulateCollects"].size() == 3u; }));
+    EXPECT_EQ(Log()["accumulateCollects"][2]["rewardId"], "acc_r3") << Log()["accumulateCollects"].dump();
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/AccumulatValueActivity"); }, std::chrono::seconds(10)));
+    auto* final = engine_->Find(detail + "FinalText");
+    ASSERT_NE(final, nullptr);
+    EXPECT_TRUE(final->activeSelf());
 }
 
 TEST_F(LobbyRewardsTest, ThePlayOfTheLobbysRewardsRuns) {

@@ -20,7 +20,9 @@
 #include "events/rewards/timed/MoneyBagProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/CanvasRenderer.h"
 #include "platform/services/RealtimeDatabase.h"
@@ -146,6 +148,34 @@ TEST_F(LobbyWheelsTest, TheLuckyCoinsFreeChipsAreCollectedOnceAndTheCountDownSta
     EXPECT_TRUE(Shown("LobbyCanvas/LuckyCoin/TimeText"));
     EXPECT_FALSE(Shown("LobbyCanvas/LuckyCoin/CollectButton"));
     EXPECT_EQ(Log()["collects"], 1);
+}
+
+TEST_F(LobbyWheelsTest, TheLastCollectionOfTheCycleOpensTheCoinPickWhichClosesWhenItsRevealEnds) {
+    // four collections of the cycle done but one, due now: this one fills the points row
+    Control("POST", "/__control/luckyCoin", {{"uid", uid_}, {"times", 3}, {"due", true}});
+    const size_t picks = Log()["picks"].size();
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyCoin/CollectButton"); }));
+    Tap("LobbyCanvas/LuckyCoin/CollectButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyCoinPick"); }));
+    Tap("LobbyCanvas/LuckyCoinPick/Coin2");
+    auto* pick = platform::SceneObject::Find("LobbyCanvas/LuckyCoinPick")->GetComponent<platform::Animator>();
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pick->GetCurrentAnimatorStateInfo(0).IsName("Reveal"); }));
+    EXPECT_EQ(Log()["picks"].size(), picks + 1);
+    EXPECT_EQ(pick->GetInteger("Target"), 2);
+    // the chosen coin turns, the others show what they held
+    for (int i = 1; i <= 5; ++i) {
+        auto* coin = platform::SceneObject::Find(platform::Format("LobbyCanvas/LuckyCoinPick/Coin{0}", i))
+                         ->GetComponent<platform::Animator>();
+        Step();
+        EXPECT_TRUE(coin->GetCurrentAnimatorStateInfo(0).IsName(i == 2 ? "Chosen" : "Shown")) << i;
+    }
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyCoinPick/Coin2/ChipText"), "8000");
+    // the pick stays while its reveal plays and closes at its end
+    const double later = platform::Time::time() + 1.0;
+    StepUntil([&] { return platform::Time::time() >= later; });
+    EXPECT_TRUE(Shown("LobbyCanvas/LuckyCoinPick"));
+    ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/LuckyCoinPick"); }, std::chrono::seconds(2)));
 }
 
 TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntilItsCardIsTaken) {

@@ -15,6 +15,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "platform/core/Time.h"
+#include "platform/services/Clipboard.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Purchases.h"
 #include "platform/text/Base64.h"
@@ -116,6 +117,13 @@ TEST_F(ProfilesFriendsTest, FollowByNicknameUnfollowBlockAndUnblockShowInBothLis
         ASSERT_NE(avatar, nullptr) << at;
         EXPECT_EQ(avatar->shown(), "1") << at;
     }
+
+    // his id goes to the clipboard from its copy button
+    const std::string uid = TextOf(std::string(kOther) + "/Uid");
+    EXPECT_FALSE(uid.empty());
+    platform::Clipboard::setText("");
+    TapWhenClear(std::string(kOther) + "/CopyIdButton");
+    EXPECT_EQ(platform::Clipboard::text(), uid);
 
     // blocked, once confirmed: in the block list, marked in the friend list, his chat lines dropped
     TapWhenClear(std::string(kOther) + "/BlockButton");

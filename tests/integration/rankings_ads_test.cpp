@@ -12,6 +12,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/services/SocialLogin.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -59,6 +60,11 @@ TEST_F(RankingsAdsTest, TheThreeLeaderboardsShowTheirRowsAndTheOwnRank) {
     EXPECT_EQ(manager->GlobalDates().size(), 100u);
     EXPECT_EQ(manager->GlobalDates()[0].PlayerName, "Rival 1");
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 151");
+    // outside the shown places the own rank shows plainly, without its flash
+    auto* flash = engine_->FindComponent<platform::Animator>(board + "/OwnRank");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->GetInteger("Kind"), 0);
+    EXPECT_TRUE(StepUntil([&] { return !flash->GetCurrentAnimatorStateInfo(0).IsName("Flash"); }));
     EXPECT_EQ(TextAt(board + "/List/Content/Row0/Chip"), "1,000k");
     // the row's avatar: the stand-in's picture id 2 of "Rival 1", drawn by the shared picture cache
     platform::SceneObject* avatar = engine_->Find(board + "/List/Content/Row0/Avatar");
@@ -68,9 +74,17 @@ TEST_F(RankingsAdsTest, TheThreeLeaderboardsShowTheirRowsAndTheOwnRank) {
     ASSERT_NO_FATAL_FAILURE(ShowTab("LocalTab"));
     EXPECT_EQ(manager->LocalDates().size(), 21u);
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank 21");
+    // inside them it flashes until the next list is asked for
+    ASSERT_TRUE(StepUntil([&] { return flash->GetCurrentAnimatorStateInfo(0).IsName("Flash"); }));
     EXPECT_EQ(http_->Of("/leaderBoard.chip").back().body.value("type", ""), "l");
     EXPECT_EQ(TextAt(board + "/RankBadge"), "Global #151   Local #21");
+    auto* badge = engine_->FindComponent<platform::Animator>(board + "/RankBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetInteger("Global"), 151);
+    EXPECT_EQ(badge->GetInteger("Local"), 21);
+    EXPECT_TRUE(badge->GetCurrentAnimatorStateInfo(0).IsName("Ranked"));
     ASSERT_NO_FATAL_FAILURE(ShowTab("JackpotTab"));
+    EXPECT_TRUE(StepUntil([&] { return !flash->GetCurrentAnimatorStateInfo(0).IsName("Flash"); }));
     EXPECT_EQ(TextAt(board + "/OwnRank"), "My rank --");
     EXPECT_EQ(TextAt(board + "/JackpotWin"), "Best --");
     EXPECT_EQ(manager->JackpotDates().size(), 12u);

@@ -45,6 +45,13 @@ class TicketGamesTest : public glix::integration::LobbyClientTest {
         platform::SceneObject* o = engine_->Find(path);
         return o && o->activeInHierarchy();
     }
+    // The caption of a button (its first child's text).
+    std::string Caption(const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        if (!o || o->childCount() == 0) return "(none)";
+        auto* t = o->child(0)->GetComponent<platform::Text>();
+        return t ? t->text() : "(none)";
+    }
     std::string TextAt(const std::string& path) {
         platform::SceneObject* o = engine_->Find(path);
         auto* t = o ? o->GetComponent<platform::Text>() : nullptr;
@@ -164,7 +171,7 @@ TEST_F(TicketGamesTest, AFiveStarGamePickedToOutIsPaidItsTotal) {
     ASSERT_NO_FATAL_FAILURE(OpenFiveStars());
     const double gold = Gold(), diamonds = Diamonds();
     ASSERT_TRUE(Tap("Canvas/Tiers/Tier0"));
-    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/Board/Button0"); }));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/Board/Row0/Button0"); }));
     SambaTicketChoosePlayer* chooser = engine_->FindComponent<SambaTicketChoosePlayer>("SambaTicketServices");
     ASSERT_NE(chooser, nullptr);
     const auto& rounds = SambaTicketServerData::Instance()->datas();
@@ -173,7 +180,14 @@ TEST_F(TicketGamesTest, AFiveStarGamePickedToOutIsPaidItsTotal) {
     // one pick per round, each once the row is open
     for (size_t r = 0; r < rounds.size(); ++r) {
         ASSERT_TRUE(StepUntil([&] { return chooser->canSelect && chooser->round == static_cast<int32_t>(r); })) << r;
-        ASSERT_TRUE(Tap("Canvas/Board/Button" + std::to_string(r % 5)));
+        const std::string row = "Canvas/Board/Row" + std::to_string(r % 3) + "/";
+        // a tap on another row picks nothing
+        ASSERT_TRUE(Tap("Canvas/Board/Row" + std::to_string((r + 1) % 3) + "/Button0"));
+        EXPECT_TRUE(chooser->canSelect);
+        ASSERT_TRUE(Tap(row + "Button" + std::to_string(r % 5)));
+        // the row shows every prize of its round; the rows the stage played before keep theirs
+        for (int b = 0; b < 5; ++b) EXPECT_NE(Caption(row + "Button" + std::to_string(b)), "?") << r << " " << b;
+        if (r % 3 == 1) EXPECT_NE(Caption("Canvas/Board/Row0/Button0"), "?");
     }
     TapWhenShown("Canvas/Result/OkButton");
     ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/Board"); }));

@@ -17,6 +17,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/text/Format.h"
 #include "platform/text/Numbers.h"
+#include "slot/core/SlotMachineProxy.h"
 
 namespace {
 
@@ -146,6 +147,8 @@ void FishMachineEntry::EntryAnswer(const platform::Json& answer) {
             player->GameEndPoint(endPoint);
             player->ShowFreeSpinBook(false);
             machine.paytableUrl.clear();
+            // the slot machine the player came from is left behind with the table
+            if (SlotMachineProxy::IsExist()) SlotMachineProxy::Instance()->ClearData();
             if (auto urls = J::GetArray<std::string>(data, "payTable")) machine.paytableUrl = *urls;
         }
     } catch (const std::exception& e) {

@@ -83,6 +83,11 @@ FishData* AimControl::GetCurrentTargetData(const std::string& lockType) const {
     return nullptr;
 }
 
+platform::Transform* AimControl::GetCurrentTarget(const std::string& lockType) const {
+    FishData* fish = GetCurrentTargetData(lockType);
+    return fish && fish->_fishControl ? fish->_fishControl->transform() : nullptr;
+}
+
 FishData* AimControl::FindNewTarget() {
     std::vector<int32_t> groups = Groups();
     for (size_t p = 0; p < groups.size(); ++p)

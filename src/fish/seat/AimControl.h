@@ -77,6 +77,8 @@ class AimControl : public platform::Component {
     // ---- choosing ----
     FishData* GetCurrentTargetData(int32_t groupIndex) const;
     FishData* GetCurrentTargetData(const std::string& lockType) const;
+    // The transform of that fish; null when none of the group's types swims in view.
+    platform::Transform* GetCurrentTarget(const std::string& lockType) const;
     FishData* FindNewTarget();
     FishData* DetectOrderTarget();
     void SetTargetSprite();

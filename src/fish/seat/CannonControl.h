@@ -45,7 +45,7 @@ class CannonControl : public platform::Component {
     ShootPlayerDataEvent _OnFire, _OnTargetSet;
     Event<ShotResultResponse> _OnSpecialWeaponOtherFire, _OnSpecialWeaponTargetSet, _OnFinishSpecailPlay;
     IntEvent _OnSeatSpecificEvent, _OnSeatDirectEvent;
-    StringEvent _OnLockTargetSprite;            // the locked group's sprite on the cannon
+    StringEvent _OnTargetGroupSprite;            // the locked group's sprite on the cannon
     Event<platform::Transform*> _OnRootTrans;
 
     // ---- state ----
@@ -65,7 +65,7 @@ class CannonControl : public platform::Component {
     // A cannon without a special-weapon input is always under control.
     bool SpecialInputIsControl() const;
     void SetCannonControl(bool isOn);
-    void SetLockTargetSprite(const std::string& sprite) { _OnLockTargetSprite.Invoke(sprite); }
+    void SetLockTargetSprite(const std::string& sprite) { _OnTargetGroupSprite.Invoke(sprite); }
     // The bonus title at the seat's title root, counting the seat's current draw.
     void SetCannonTile();
     void SetCannonTileScoreUpdate(double current, double total);

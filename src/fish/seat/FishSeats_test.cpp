@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fish/net/FishMachineProxy.h"
+#include "fish/seat/AimControl.h"
 #include "fish/seat/BetManager.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/FortShoot.h"
@@ -198,6 +199,30 @@ TEST_F(FishSeatsTest, EachSeatShowsTheCannonOfItsColourLevelLockAndPower) {
     cannon->fireAmount = 1;
     EXPECT_TRUE(cannon->CheckFireAmount());
     EXPECT_FALSE(cannon->CheckFireAmount());
+}
+
+TEST_F(FishSeatsTest, AnotherSeatsLockOnPlaysItsAutomaticFireAndItsLockOffUnlocksTheSeat) {
+    static const auto aimLook = platform::AnimatorController::FromJsonText(R"({
+        "name": "Aim", "parameters": [{"name": "AutoFire", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle", "length": 1, "loop": true}]}]
+    })");
+    auto* aim = Seat(1)->sceneObject()->AddComponent<AimControl>();
+    auto* animator = Seat(1)->sceneObject()->AddComponent<platform::Animator>();
+    animator->setRuntimeAnimatorController(aimLook);
+    aim->_controlAnimator = platform::Ref<platform::Animator>(animator);
+    Seat(1)->_AimControl = platform::Ref<AimControl>(aim);
+    FishMachinePlayerInfo* info = proxy->GetPlayInfoByIndex(1);
+    info->IsLockTarget = true;
+    group->SetOtherPlayerLockTargetOn(1, true);
+    EXPECT_TRUE(animator->GetTrigger("AutoFire"));
+    EXPECT_TRUE(info->IsLockTarget);
+    Step();
+    group->SetOtherPlayerLockTargetOn(1, false);
+    EXPECT_FALSE(proxy->GetPlayInfoByIndex(1)->IsLockTarget);
+    // the seat went back to its base cannon while it was still locked: the lock cannon of its colour
+    EXPECT_EQ(Shown(1), 102);
+    group->SetOtherPlayerLockTargetOn(2, false);  // an unlocked seat without an aim: nothing
+    EXPECT_FALSE(proxy->GetPlayInfoByIndex(2)->IsLockTarget);
 }
 
 TEST_F(FishSeatsTest, TheOwnCannonTurnsTowardATouchWithinTheHalfItFaces) {

@@ -13,6 +13,7 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableTemplates.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/BalanceAnswerCases.h"
 #include "net/socket/SocketIOTestKit.h"
@@ -31,7 +32,9 @@ class FishShotsTest : public socket_test::SocketIOFixture {
         platform::SceneObject* poolObject = platform::SceneObject::Create("GameObjectPool");
         poolObject->AddComponent<GameObjectPool>();
         scenes::AddPoolTemplate(poolObject->transform(), "Bullet_Normal", fish_templates::BuildNormalBullet);
-        scenes::AddPoolTemplate(poolObject->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
+        platform::SceneObject* effects = platform::SceneObject::Create("EffectPool");
+        effects->AddComponent<EffectPool>();
+        scenes::AddPoolTemplate(effects->transform(), BulletCollider::kBulletDefaultNet, fish_templates::BuildNet);
         proxy = platform::SceneObject::Create("FishMachineProxy")->AddComponent<FishMachineProxy>();
         group = proxy->sceneObject()->CreateChild("PlayersGroupControl")->AddComponent<PlayersGroupControl>();
         for (int seat = 0; seat < 2; ++seat) {
@@ -156,8 +159,18 @@ TEST_F(FishShotsTest, AnAnsweredBulletFliesOpensItsNetAndTheOwnSeatReportsTheCat
     EXPECT_NEAR(bullet->transform()->position().y, -3, 1e-4);  // at the muzzle
     (void)shark;
 
-    Advance(1.0);  // 10 units a second straight up: the bullet reaches the fish
+    // 10 units a second straight up: the bullet reaches the fish within the second
+    for (int i = 0; i < 100 && proxy->_BulletDic.count("b1"); ++i) Advance(0.01);
     EXPECT_EQ(proxy->_BulletDic.count("b1"), 0u);
+    // the default net opens where the bullet hit and is gone at its animation's end
+    platform::SceneObject* net = Find("Net01_1(Clone)");
+    ASSERT_NE(net, nullptr);
+    EXPECT_TRUE(net->activeSelf());
+    EXPECT_NEAR(net->transform()->position().y, -0.5, 0.3);
+    Advance(0.3);
+    EXPECT_TRUE(net->activeSelf());
+    Advance(0.2);
+    EXPECT_FALSE(net->activeSelf());
     Json caught = Last("catch_fish");
     EXPECT_EQ(caught["bulletId"], "b1");
     EXPECT_EQ(caught["seatNumber"], 1);

@@ -14,6 +14,7 @@
 #include "fish/seat/IconInLineController.h"
 #include "fish/seat/LockSelectControl.h"
 #include "fish/seat/LockTargetManager.h"
+#include "fish/seat/PlayerStatusControl.h"
 #include "fish/seat/PlayersGroupControl.h"
 #include "fish/table/BulletCollider.h"
 #include "fish/table/FishControl.h"
@@ -22,7 +23,9 @@
 #include "fish/table/WeaponBulletCollider.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/SocketIOTestKit.h"
+#include "platform/ui/Camera.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
@@ -142,6 +145,57 @@ TEST_F(FishWeaponsTest, ALockedSeatAimsAtItsGroupsInPriorityAndRelaysOnlyChanges
     ASSERT_EQ(relays.size(), 4u);
     EXPECT_EQ(relays[3].value("lockTargetShow", true), false);
     EXPECT_EQ(relays[3].value("lockTargetFishId", "x"), "");
+}
+
+TEST_F(FishWeaponsTest, AGroupsCurrentTargetIsItsFirstTypeInViewAndAPointerOnAFishOrItsPartLocksIt) {
+    EXPECT_EQ(aim->GetCurrentTarget("G1"), nullptr);  // no fish of the group yet
+    AddFish("hidden", "Fish01", false);
+    FishControl* other = AddFish("o1", "Other01");
+    EXPECT_EQ(aim->GetCurrentTarget("G1"), other->transform());  // the hidden one is passed over
+    EXPECT_EQ(aim->GetCurrentTarget("nothing"), nullptr);
+
+    // the pointer over a fish's body, then over a part of another fish, then over open water
+    platform::SceneObject* eye = platform::SceneObject::Create("Eye");
+    eye->transform()->setPosition({0, 0, -10});
+    auto* cam = eye->AddComponent<platform::Camera>();
+    cam->setOrthographic(true);
+    cam->setOrthographicSize(5);
+    FishControl* body = AddFish("b1", "Fish00");
+    body->sceneObject()->AddComponent<platform::CircleCollider2D>()->setRadius(0.5f);
+    body->transform()->setPosition({-2, 0, 0});
+    FishControl* owner = AddFish("p1", "Fish02");
+    platform::SceneObject* fin = platform::SceneObject::Create("Fin");
+    fin->transform()->setPosition({2, 1, 0});
+    fin->AddComponent<platform::CircleCollider2D>()->setRadius(0.5f);
+    fin->AddComponent<FishPart>()->_fishControl = platform::Ref<FishControl>(owner);
+    std::vector<std::string> locked;
+    manager->_OnFishLockTarget.AddListener([&](const int32_t&, const std::string& id) { locked.push_back(id); });
+    std::vector<bool> hits;
+    for (platform::Vector3 at : {platform::Vector3{-2, 0, 0}, platform::Vector3{2, 1, 0}, platform::Vector3{0, -3, 0}}) {
+        platform::Vector3 screen = cam->WorldToScreenPoint(at);
+        platform::Input::TouchDown(0, {screen.x, screen.y});
+        Step();
+        hits.push_back(manager->GetObjectColliderByRaycast2D(cam));
+        platform::Input::TouchUp(0, {screen.x, screen.y});
+        Step();
+    }
+    EXPECT_EQ(hits, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(locked, (std::vector<std::string>{"b1", "p1"}));
+    // outside the select modes the pointer locks nothing
+    EXPECT_FALSE(manager->CheckSelectModeLockTarget(cam));
+}
+
+TEST_F(FishWeaponsTest, TheOwnSeatsLockMarkFollowsItsConfirmedGroups) {
+    auto* status = platform::SceneObject::Create("Status0")->AddComponent<PlayerStatusControl>();
+    std::vector<bool> marks;
+    status->_OnLockTarget.AddListener([&](const bool& on) { marks.push_back(on); });
+    status->SetLockTargetCannon(0);
+    Lock({2});
+    // the seat's flag is the relay's; the mark asks the lock for the groups the seat confirmed
+    proxy->GetPlayInfoByIndex(0)->IsLockTarget = false;
+    status->SetLockTargetCannon(0);
+    status->SetLockTargetCannon(1);  // another seat's: no mark here
+    EXPECT_EQ(marks, (std::vector<bool>{false, true}));
 }
 
 TEST_F(FishWeaponsTest, LockStatesChoicesAndOtherSeatsMarkers) {

@@ -7,6 +7,8 @@
 #include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
 #include "fish/seat/PlayController.h"
+#include "fish/seat/PlayerStatusControl.h"
+#include "fish/seat/PlayersGroupControl.h"
 #include "fish/seat/PowerCannonControl.h"
 #include "fish/seat/WeaponInputController.h"
 #include "fish/table/BulletCollider.h"
@@ -79,7 +81,12 @@ void FortShoot::DoFire(bool isForce) {
         _OnTipBulletExceed.Invoke();
         return;
     }
-    if (!proxy->ISNetwork()) return;  // a table without the server fires nothing here
+    if (!proxy->ISNetwork()) {
+        // a table without the server shoots locally
+        const FishMachinePlayerInfo* info = proxy->OwnerPlayInfo();
+        LocalShotBullet(info && info->IsLockTarget);
+        return;
+    }
     if (!proxy->CheckPlayInfoByIndex(seat)) {
         Debug::LogErrorFormat("[LOG] PlayerData is null, playerClientID:{0}", seat);
         return;
@@ -198,6 +205,16 @@ void FortShoot::WeaponLockTargetCatch(const platform::Json& result) {
                         {"weaponIndex", "0"},
                         {"fishList", list}};
     if (SocketIOManager::IsExist()) SocketIOManager::Instance()->SendData("catch_fish", std::move(body));
+}
+
+void FortShoot::LocalShotBullet(bool isLock) {
+    if (_playersGroupControl) _playersGroupControl->LocalNormalBulletShoot(isLock);
+}
+
+void FortShoot::SyncPlayerLockTargetNormalShoot() {
+    if (!_PlayController || !_PlayController->_AimControl) return;
+    bool autoFire = _PlayController->_PlayerStatusControl && _PlayController->_PlayerStatusControl->IsAutoFire();
+    _PlayController->_AimControl->SyncPlayerLockTargetNormalShoot(autoFire);
 }
 
 void FortShoot::DoLockFire() {

@@ -102,6 +102,10 @@ class FortShoot : public platform::Component {
     // The own seat's lock-target shot: "catch_fish" for the locked fish, without a bullet.
     void WeaponLockTargetCatch(const platform::Json& result);
     void DoLockFire();
+    // The shot of a table that is not networked: handed to the seats group.
+    void LocalShotBullet(bool isLock);
+    // Tells the seat's aim whether its answered lock-target shot came under automatic fire.
+    void SyncPlayerLockTargetNormalShoot();
     void SetCatchBulletId(const ShotResultResponse& response);
     void CheckAmountCount(const ShotResultResponse& response);
     void RefundSpecialWeaponUseCount(const ShotResultResponse& response);

@@ -219,12 +219,17 @@ void LockTargetManager::SelectLockTargetModeOff() {
 
 bool LockTargetManager::CheckSelectModeLockTarget(platform::Camera* cam) {
     if (!_isLockTargetSelectMode && !_isLockTargetHandUpSelectMode) return false;
+    return GetObjectColliderByRaycast2D(cam);
+}
+
+bool LockTargetManager::GetObjectColliderByRaycast2D(platform::Camera* cam) {
     if (!cam) return false;
     platform::Vector3 world = cam->ScreenToWorldPoint(platform::Input::mousePosition());
     platform::Collider2D* hit = platform::Physics2D::OverlapPoint({world.x, world.y});
     if (!hit) return false;
-    auto* fish = hit->GetComponent<FishControl>();
-    if (!fish) fish = hit->GetComponentInParent<FishControl>();
+    FishControl* fish = hit->GetComponent<FishControl>();
+    if (!fish)
+        if (auto* part = hit->GetComponent<FishPart>()) fish = part->Control();
     if (!fish) return false;
     _OnFishLockTarget.Invoke(OwnSeat(), fish->FishID());
     return true;

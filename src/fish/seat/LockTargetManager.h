@@ -100,6 +100,9 @@ class LockTargetManager : public MonoSingleton<LockTargetManager> {
     void SelectLockTargetModeOn();
     void SelectLockTargetModeOff();
     bool CheckSelectModeLockTarget(platform::Camera* cam);
+    // A point query under the pointer: a fish's body or one of its parts locks that fish for the own
+    // seat; true when a fish was hit.
+    bool GetObjectColliderByRaycast2D(platform::Camera* cam);
     void SetNewTargetBySelectMode(int32_t seat, const std::string& fishId);
     void LockInitFromServer(int32_t seat) { _OnLockInitFromServer.Invoke(seat); }
     // The toast of a lock refused while special-weapon icons wait; true when it was refused.

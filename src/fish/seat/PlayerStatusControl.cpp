@@ -2,6 +2,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/CannonControl.h"
+#include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PowerCannonControl.h"
 #include "fish/table/FishTableParameters.h"
@@ -191,9 +192,8 @@ void PlayerStatusControl::LockChangeResetCannon() {
 
 void PlayerStatusControl::SetLockTargetCannon(int32_t seat) {
     if (!FishMachineProxy::IsExist() || seat != FishMachineProxy::Instance()->OwnerFortIndex()) return;
-    const FishMachinePlayerInfo* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(seat);
-    // The lock checks by level stand with the lock target; a seat's own lock flag answers here.
-    _OnLockTarget.Invoke(info && info->IsLockTarget);
+    // the seat is locked when it has confirmed groups to aim at
+    _OnLockTarget.Invoke(LockTargetManager::IsExist() && LockTargetManager::Instance()->PlayerLockTargetCheck(seat));
 }
 
 void PlayerStatusControl::CannotClick() {

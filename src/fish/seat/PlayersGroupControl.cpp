@@ -144,7 +144,10 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
         if (isLockTarget) {
             // the seat's aim plays the answered lock-target shot
             if (controller) controller->SetAutoFirePlay();
-            if (own) fort->WeaponLockTargetCatch(result);
+            if (own) {
+                fort->WeaponLockTargetCatch(result);
+                fort->SyncPlayerLockTargetNormalShoot();
+            }
         } else {
             fort->WeaponShoot(response);
             if (controller && controller->_PlayerStatusControl) controller->_PlayerStatusControl->CannonFire();
@@ -168,13 +171,17 @@ void PlayersGroupControl::ReceiveFireResultError(const platform::Json& result) {
         if (PlayController* c = ControllerOf(seat)) c->ExchangeCoinTipShowEvent(true);
     } else if (code == kFireTooManyBullets) {
         ReceiveBulletExceed(*data);
-    } else if (code == "5512.004" || code == "5512.005" || code == "5512.006") {
-        // The seat's special weapons are out of step with the server's: its list replaces the line.
-        UpdateIconRewardList(*data, seat);
     }
 }
 
 void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32_t seat) {
+    // The seat's special weapons are out of step with the server's (the channel hands these codes on with
+    // the answer): its list replaces the line, and nothing is fired.
+    const std::string code = J::GetString(result, "code");
+    if (code == "5512.004" || code == "5512.005" || code == "5512.006") {
+        UpdateIconRewardList(result, seat);
+        return;
+    }
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     ShotResultResponse response = ShotOf(result, seat);
     response.getWPBulletId = response.bulletId;
@@ -269,6 +276,22 @@ void PlayersGroupControl::ReceiveSyncPlayerLockTargetSwitch(const platform::Json
     if (FishMachinePlayerInfo* info = FishMachineProxy::Instance()->GetPlayInfoByIndex(seat))
         info->IsLockTarget = J::GetBool(result, "lockTargetSwitch");
     if (LockTargetManager::IsExist()) LockTargetManager::Instance()->CheckCurrentTargetBySync(seat);
+}
+
+void PlayersGroupControl::SetOtherPlayerLockTargetOn(int32_t seat, bool isOn) {
+    PlayController* c = ControllerOf(seat);
+    AimControl* aim = c ? c->_AimControl.get() : nullptr;
+    if (isOn) {
+        if (aim) aim->SetOtherAutoFire();
+        return;
+    }
+    if (aim) aim->CancelOtherAutoFire();
+    FishMachinePlayerInfo* info = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->GetPlayInfoByIndex(seat)
+                                                               : nullptr;
+    if (!info || !info->IsLockTarget) return;
+    SpecialWeaponResetBackNormal(seat);
+    // the reset may have changed the seat's records: read it again
+    if (FishMachinePlayerInfo* again = FishMachineProxy::Instance()->GetPlayInfoByIndex(seat)) again->IsLockTarget = false;
 }
 
 void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& result) {

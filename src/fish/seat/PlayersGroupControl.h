@@ -79,6 +79,9 @@ class PlayersGroupControl : public platform::Component {
     // ---- relays and updates ----
     void ReceiveSyncPlayerDelayRotate(const platform::Json& result);
     void ReceiveSyncPlayerLockTargetSwitch(const platform::Json& result);
+    // Another seat's lock turned on (its aim plays automatic fire) or off (its aim stops; a seat that was
+    // locked goes back to its base cannon and is unlocked).
+    void SetOtherPlayerLockTargetOn(int32_t seat, bool isOn);
     void ReceivePowerCannonChangeSet(const platform::Json& result);
     void ReceiveSpecialWeaponPositionSet(const platform::Json& result);
     void ReceiveSpecialWeaponTargetSet(const platform::Json& result);

@@ -7,6 +7,8 @@
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/table/FishControl.h"
+#include "foundation/effects/Effect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kBulletFixPI = 0.017453292f;
 constexpr float kBulletRadToDeg = 57.29578f;
+constexpr float kBulletPictureSize = 40;  // pixels: the bullets' pictures come without art
 
 platform::Vector2 BulletFlat(const platform::Vector3& v) {
     return {v.x, v.y};
@@ -97,6 +100,13 @@ void BulletCollider::ColliderControl(bool isEnable) {
 
 void BulletCollider::Init() {
     _isHit = false;
+    if (_bulletImage) {
+        std::string picture =
+            _bulletParameter ? _bulletParameter->GetBulletSprite(_ownerID, _bulletLevel) : std::string();
+        _bulletImage->sprite = picture.empty() ? nullptr : platform::Sprite::Create(picture, kBulletPictureSize,
+                                                                                     kBulletPictureSize);
+        _bulletImage->setEnabled(true);
+    }
     ColliderControl(true);
 }
 
@@ -132,6 +142,7 @@ void BulletCollider::FixedUpdate() {
     platform::Rigidbody2D* body = Body();
     if (!body) return;
     if (_isHit) {
+        if (_bulletImage) _bulletImage->setEnabled(false);
         body->setVelocity({0, 0});
         return;
     }
@@ -235,10 +246,10 @@ void BulletCollider::NormalNetPlay() {
     _isHit = true;
     std::string net = _bulletParameter ? _bulletParameter->GetNetName(_ownerID, _bulletLevel) : std::string();
     if (net.empty()) net = kBulletDefaultNet;
-    if (GameObjectPool::IsExist())
-        if (platform::SceneObject* effect =
-                GameObjectPool::Instance()->GetGameObject(net, transform(), _bulletRoot ? _bulletRoot.get() : nullptr))
-            GameObjectPool::Instance()->DesGameObject(effect, 0.5f);
+    // the net plays at the bullet and goes back to its pool at its animation's end
+    if (EffectPool::IsExist())
+        if (Effect* effect = EffectPool::Instance()->GetEffect(net, transform(), _bulletRoot ? _bulletRoot.get() : nullptr))
+            effect->Play();
     ReturnToPool();
 }
 

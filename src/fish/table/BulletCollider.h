@@ -13,6 +13,7 @@
 #include "fish/net/FishMachineRecords.h"
 #include "fish/table/FishTableParameters.h"
 #include "foundation/core/Events.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
@@ -52,6 +53,8 @@ class BulletCollider : public platform::Component, public platform::TriggerHandl
 
     bool isCanHitFish = true;
     bool isSpecialFreeSpin = false;
+    // the bullet's picture, chosen by seat and level from the bullets' table
+    platform::Ref<platform::SpriteRenderer> _bulletImage;
     std::shared_ptr<const BulletsParameter> _bulletParameter;
     platform::Ref<platform::Transform> _bulletRoot;
     int32_t _ownerID = -1;
@@ -77,6 +80,7 @@ class BulletCollider : public platform::Component, public platform::TriggerHandl
     int32_t OwnerId() const { return _ownerID; }
     void OwnerId(int32_t value) { _ownerID = value; }
 
+    // A fresh flight: not hit, the picture of the seat's bullet at this level shown, the collider on.
     void Init();
     void SetBulletData(FortShoot* fortShoot, const std::string& bulletId, int32_t bulletLevel,
                        platform::Transform* rootTrans);

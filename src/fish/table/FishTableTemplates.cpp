@@ -3,11 +3,17 @@
 #include "fish/table/BulletCollider.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/FishControl.h"
+#include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectState.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/anim/SpriteRenderer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/VisibilityNotifier2D.h"
+#include "platform/ui/Sprite.h"
 
 namespace fish_templates {
 
@@ -40,12 +46,25 @@ void BuildNormalBullet(platform::SceneObject& root) {
     collider->setRadius(0.2f);
     collider->setIsTrigger(true);
     root.AddComponent<AreaCollisionCheck>();
+    auto* picture = root.AddComponent<platform::SpriteRenderer>();
     auto* bullet = root.AddComponent<BulletCollider>();
+    bullet->_bulletImage = platform::Ref<platform::SpriteRenderer>(picture);
     bullet->_NetColliderInfo = {{0, 1.0f}, {1, 1.5f}, {2, 2.0f}, {3, 2.5f}, {4, 3.0f}, {5, 3.5f}};
 }
 
 void BuildNet(platform::SceneObject& root) {
-    (void)root;  // the net's look; it goes back to the pool after its show
+    RegisterEffectStateBehaviours();
+    static const std::shared_ptr<platform::AnimatorController> open = platform::AnimatorController::FromJsonText(R"({
+        "name": "Net",
+        "layers": [{"name": "Base Layer", "defaultState": "Open", "states": [
+            {"name": "Open", "length": 0.4, "behaviours": [{"type": "EffectState"}],
+             "transitions": [{"to": "Rest", "hasExitTime": true, "exitTime": 1}]},
+            {"name": "Rest", "length": 1, "loop": true}]}]
+    })");
+    root.AddComponent<platform::SpriteRenderer>()->sprite = platform::Sprite::Create(root.name(), 120, 120);
+    root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(open);
+    auto* effect = root.AddComponent<AnimationEffect>();
+    effect->_OnStopEffect.AddPersistentListener(effect, [](AnimationEffect& e, Effect*) { e.Despawn(); });
 }
 
 }  // namespace fish_templates

@@ -16,9 +16,9 @@ void BuildPathDirector(platform::SceneObject& root);
 // A fish: its FishControl, a capsule collider tagged "Fish" of `length` × `width` world units along x,
 // and the notifier that tells it when it is in view.
 void BuildFish(platform::SceneObject& root, float length, float width);
-// "Bullet_Normal": a bullet with its body, its circle trigger and its net's area check.
+// "Bullet_Normal": a bullet with its body, its circle trigger, its picture and its net's area check.
 void BuildNormalBullet(platform::SceneObject& root);
-// "Net01_1": the net's picture, which goes back to the pool after a short show.
+// A net effect ("Net01_1" and the seats' own): its picture opens for 0.4 s, then it goes back to its pool.
 void BuildNet(platform::SceneObject& root);
 
 }  // namespace fish_templates

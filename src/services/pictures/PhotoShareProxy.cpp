@@ -270,3 +270,31 @@ void PhotoShareProxy::OnDestroy() {
     _Texture.reset();
     MonoSingleton::OnDestroy();
 }
+
+// ---- camera captures ----
+
+std::shared_ptr<platform::Picture> PhotoShareProxy::CaptureCamera(const platform::Camera*, const platform::Rect& rect) {
+    const int width = std::max(0, static_cast<int>(rect.width));
+    const int height = std::max(0, static_cast<int>(rect.height));
+    auto picture = platform::Picture::Create("Screenshot", width, height);
+    std::shared_ptr<platform::Picture> seen = platform::ScreenCapture::Capture();
+    const int x0 = static_cast<int>(rect.x), y0 = static_cast<int>(rect.y);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            platform::Color32 c = seen ? seen->GetPixel(x0 + x, y0 + y) : platform::Color32{};
+            c.a = 255;  // the capture has no alpha
+            picture->SetPixel(x, y, c);
+        }
+    const std::vector<uint8_t> png = picture->EncodeToPNG();
+    std::ofstream out(platform::Application::persistentDataPath() + "/Screenshot.png", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) Debug::LogError("[PhotoShareProxy] the camera's picture was not written");
+    return picture;
+}
+
+std::vector<platform::Color32> PhotoShareProxy::RePixel(const platform::Picture& picture) {
+    const int height = picture.height();
+    const int width = std::min(picture.width(), static_cast<int>(16.0f / 9.0f * static_cast<float>(height)));
+    const int first = std::max(0, (picture.width() - width) / 2);
+    return picture.GetPixels(first, 0, width, height);
+}

@@ -11,16 +11,19 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/data/Json.h"
+#include "platform/services/Picture.h"
+#include "platform/ui/Rect.h"
 
 class RpcRequester;
 namespace platform {
-class Picture;
+class Camera;
 }
 
 enum class ePhotoShareType { eHorizontal = 0, eVertical = 1 };
@@ -84,6 +87,12 @@ class PhotoShareProxy : public MonoSingleton<PhotoShareProxy> {
     bool ShowShareBtnIcon() const { return _ShowShareBtnIcon; }
     void ShowShareBtnIcon(bool show);
     void ShowShareBtn(bool show) { _OnUpLoadEvent.Invoke(show); }
+    // What the camera sees inside `rect` (screen pixels, from the lower left) as an opaque picture, also
+    // written as "Screenshot.png" in the app's data folder. The engine draws its canvases for every camera
+    // alike, so the camera's view is the screen's.
+    std::shared_ptr<platform::Picture> CaptureCamera(const platform::Camera* camera, const platform::Rect& rect);
+    // The pixels of the picture's centred 16:9 part (its whole height; narrower pictures give all columns).
+    static std::vector<platform::Color32> RePixel(const platform::Picture& picture);
 
   protected:
     void OnDestroy() override;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
+#include "platform/app/Application.h"
 #include "platform/services/Picture.h"
 #include "platform/services/ScreenCapture.h"
 #include "platform/ui/Image.h"
@@ -167,6 +169,31 @@ TEST_F(PicturesTest, CaptureBandsFollowTheScreen) {
     EXPECT_EQ(turned->GetPixel(0, 5).r, band.height - 1);
     EXPECT_EQ(turned->GetPixel(band.height - 1, 5).r, 0);
     EXPECT_EQ(turned->GetPixel(3, 9).g, 9);
+}
+
+TEST_F(PicturesTest, ACameraCaptureReadsItsRectangleOpaqueAndTheCentred16By9PartIsCut) {
+    platform::SceneObject* o = platform::SceneObject::Create("Share");
+    auto* share = o->AddComponent<PhotoShareProxy>();
+    platform::Picture& screen = platform::ScreenCapture::frame();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            screen.SetPixel(x, y, {static_cast<uint8_t>(x % 256), static_cast<uint8_t>(y % 256), 7, 0});
+    auto picture = share->CaptureCamera(nullptr, platform::Rect(10, 20, 30, 16));
+    ASSERT_EQ(picture->width(), 30);
+    ASSERT_EQ(picture->height(), 16);
+    EXPECT_EQ(picture->GetPixel(0, 0).r, 10);
+    EXPECT_EQ(picture->GetPixel(29, 15).g, 35);
+    EXPECT_EQ(picture->GetPixel(5, 5).a, 255);
+    std::ifstream file(platform::Application::persistentDataPath() + "/Screenshot.png", std::ios::binary);
+    EXPECT_TRUE(file.good());
+
+    // a wide picture gives its middle 16:9 columns, a narrow one all of them
+    platform::Picture wide("wide", 40, 9);
+    for (int x = 0; x < 40; ++x) wide.SetPixel(x, 0, {static_cast<uint8_t>(x), 0, 0, 255});
+    std::vector<platform::Color32> middle = PhotoShareProxy::RePixel(wide);
+    ASSERT_EQ(middle.size(), 16u * 9u);
+    EXPECT_EQ(middle.front().r, 12);
+    EXPECT_EQ(PhotoShareProxy::RePixel(platform::Picture("narrow", 10, 9)).size(), 10u * 9u);
 }
 
 TEST_F(PicturesTest, AProfileUploadSendsASmallJpegAndShowsOnlyWebAddresses) {

@@ -58,6 +58,16 @@ void ChatRoomFrame::recvChatRoomMessage(const ChatRoomData& data) {
 }
 
 void ChatRoomFrame::UpdateScroll() {
+    if (!_scrollControl) return;
+    if (!sceneObject()->activeInHierarchy()) {
+        _scrollControl->setVerticalNormalizedPosition(0);  // no routine runs on a hidden frame
+        return;
+    }
+    StartCoroutine(ScrollAtFrameEnd());
+}
+
+platform::Routine ChatRoomFrame::ScrollAtFrameEnd() {
+    co_await platform::EndOfFrame{};
     if (_scrollControl) _scrollControl->setVerticalNormalizedPosition(0);
 }
 

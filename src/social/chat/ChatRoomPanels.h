@@ -17,6 +17,7 @@
 #include "foundation/effects/AnimatorCtrl.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "social/chat/ChatRoomData.h"
 #include "social/profile/ProfileRecordEvents.h"
 
@@ -39,7 +40,7 @@ class ChatRoomFrame : public platform::Component {
     const ChatRoomData* LastChatRoomData() const { return _hasLast ? &_lastChatRoomData : nullptr; }
 
     void recvChatRoomMessage(const ChatRoomData& data);
-    // Puts the view at the newest message.
+    // Puts the view at the newest message at the frame's end, once the frame's new rows stand in the list.
     void UpdateScroll();
     // Every active row under the frame goes away.
     void DestroyMessage();
@@ -47,6 +48,7 @@ class ChatRoomFrame : public platform::Component {
 
   private:
     float Height();
+    platform::Routine ScrollAtFrameEnd();
     ChatRoomData _lastChatRoomData;
     bool _hasLast = false;
 };

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "net/http/RpcTestKit.h"
+#include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
 #include "platform/services/RealtimeDatabase.h"
+#include "platform/testing/TestEngine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "services/realtime/ChatRoomDataBaseProxy.h"
+#include "social/chat/ChatRoomPanels.h"
 #include "social/chat/ChatRoomProxy.h"
 #include "social/chat/ChatSyncProxy.h"
 #include "social/friends/FriendBlackProxy.h"
@@ -44,6 +49,31 @@ TEST(ChatRecords, OnlyWebAddressesLoadAsPhotos) {
         {"javascript:alert(1)", false},   {"https://", false},             {"", false},
         {"/local/a.jpg", false}};
     for (const auto& [url, loadable] : cases) EXPECT_EQ(ChatRoomData::IsLoadablePhotoUrl(url), loadable) << url;
+}
+
+// The chat room's view goes to the newest line at the frame's end, after the frame's new rows stand in the
+// list, not while they are still coming.
+TEST(ChatRoomScroll, TheViewGoesToTheNewestLineAtTheFramesEnd) {
+    platform::testing::TestEngine engine;
+    engine.LoadScene([](platform::Scene&) {});
+    platform::SceneObject* root = platform::SceneObject::Create("Room");
+    platform::EnsureRectTransform(*root)->setSizeDelta({600, 700});
+    auto* scroll = root->AddComponent<platform::ScrollRect>();
+    platform::SceneObject* content = root->CreateChild("Content");
+    platform::RectTransform* rect = platform::EnsureRectTransform(*content);
+    rect->setPivot({0.5f, 1});
+    rect->setSizeDelta({600, 2000});
+    scroll->setViewport(platform::EnsureRectTransform(*root));
+    scroll->setContent(rect);
+    auto* frame = root->AddComponent<ChatRoomFrame>();
+    frame->_scrollControl = platform::Ref<platform::ScrollRect>(scroll);
+    engine.Step();
+    scroll->setVerticalNormalizedPosition(1);
+    frame->UpdateScroll();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // the row that asked is not in the list yet
+    rect->setSizeDelta({600, 2100});
+    engine.Step();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
 TEST(ChatRecords, TheSendBodyCarriesANullUid) {

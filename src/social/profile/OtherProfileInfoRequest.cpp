@@ -3,6 +3,8 @@
 #include "content/I18n.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/services/Clipboard.h"
+#include "platform/ui/Text.h"
 #include "services/FirebaseAnalyticsManager.h"
 #include "slot/core/GameProxy.h"
 #include "social/profile/ProfileReaders.h"
@@ -288,4 +290,10 @@ void OtherProfileInfoRequest::OnJoinGame() {
         _OnJoinFishGameEvent.Invoke(text);
     else
         _OnJoinGameEvent.Invoke(text);
+}
+
+void OtherProfileInfoRequest::CopyText(const platform::Text* text) {
+    if (!text) return;
+    platform::Clipboard::setText(text->text());
+    if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(Mgl::I18n::Instance().__("copySuccess"));
 }

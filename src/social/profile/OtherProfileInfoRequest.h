@@ -26,6 +26,9 @@
 #include "store/PresentStorePlayerData.h"
 
 class RpcRequester;
+namespace platform {
+class Text;
+}  // namespace platform
 
 class OtherProfileInfoRequest : public MonoSingleton<OtherProfileInfoRequest> {
   public:
@@ -83,6 +86,8 @@ class OtherProfileInfoRequest : public MonoSingleton<OtherProfileInfoRequest> {
     // ---- operations ----
     void GetOtherUserData(const std::string& uid);
     void ClosePanel() { _ClosePanel.Invoke(); }
+    // Copies the label's text (the other's id) to the clipboard and prompts "copySuccess".
+    void CopyText(const platform::Text* text);
     void FriendAdd();
     void FriendRemove();
     void BlacklistAdd() { BlacklistAdd(_OtherPlayerUId); }

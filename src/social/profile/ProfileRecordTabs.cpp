@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "foundation/core/AnswerValue.h"
-#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
-#include "foundation/effects/PrefabPool.h"
+#include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SystemProxy.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
@@ -88,6 +88,58 @@ void ProfileGameRecord::GetGameRecordAPI() {
     _IsGetAPIDone = true;
 }
 
+namespace {
+
+// An answer's amount as the history writes it: its text, or a number's whole digits; none when missing.
+std::string ProfileRecordAmountText(const platform::Json& answer, const char* key) {
+    const auto it = answer.is_object() ? answer.find(key) : answer.end();
+    if (it == answer.end() || it->is_null()) return "";
+    if (it->is_string()) return it->get<std::string>();
+    if (auto whole = AnswerValue::Read<int64_t>(answer, key)) return std::to_string(*whole);
+    if (auto value = AnswerValue::Read<double>(answer, key))
+        return platform::FormatDouble(*value, "0", platform::CultureInfo::InvariantCulture());
+    return "";
+}
+
+}  // namespace
+
+void ProfileGameRecord::AddRecord(GameRecordDate record) {
+    if (!GameProxy::IsExist()) return;
+    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
+    if (_recordDateLimitCount >= 0 && records.size() >= static_cast<size_t>(_recordDateLimitCount) && !records.empty())
+        records.erase(records.begin());
+    record.GameType = "Normal";
+    if (PlayerProxy::IsExist()) {
+        const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
+        record.RoomType = seat.Room;
+        record.RoomNumber = seat.Number;
+    }
+    records.push_back(std::move(record));
+    GameProxy::Instance()->GameRecordDates(std::move(records));
+}
+
+void ProfileGameRecord::AddGameSpinRecord(const platform::Json& spinDate) {
+    GameRecordDate r;
+    r.GameId = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : "";
+    r.Bet = ProfileRecordAmountText(spinDate, "totalBet");
+    r.Win = ProfileRecordAmountText(spinDate, "totalWin");
+    r.Time = AnswerValue::Read<int64_t>(spinDate, "time").value_or(0);
+    AddRecord(std::move(r));
+}
+
+void ProfileGameRecord::AddScoreToLastRecord(double score) {
+    if (!GameProxy::IsExist() || GameProxy::Instance()->GameRecordDates().empty()) return;
+    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
+    records.back().Win = platform::FormatDouble(score, "0", platform::CultureInfo::InvariantCulture());
+    GameProxy::Instance()->GameRecordDates(std::move(records));
+}
+
+void ProfileGameRecord::DestroyGameRecord() {
+    for (auto& row : _gameRecordObjects)
+        if (row && GameObjectPool::IsExist()) GameObjectPool::Instance()->DesGameObject(row.get(), 0);
+    _gameRecordObjects.clear();
+}
+
 void ProfileGameRecord::CloseProfileGameRecord() {
     CloseGameRecord.Invoke();
     ProfileTabColor(ButtonText, kProfileTabClosedColor);
@@ -116,72 +168,19 @@ void ProfileGameRecord::AddFakeData() {
 }
 
 void ProfileGameRecord::AddFakeSpinRecord() {
-    if (!GameProxy::IsExist() || !PlayerProxy::IsExist()) return;
-    // the current bet of the player's room and sub-bet level, and twice that won
-    const std::optional<double> bet =
-        SlotsMachine::BetOf(GameProxy::Instance()->BetLevel(), GameProxy::Instance()->SubBetLevel());
-    if (!bet) {
-        Debug::LogError("[ProfileGameRecord] no bet of the current level to record");
-        return;
-    }
-    GameRecordDate r = RecordOfThisMachine();
-    r.Bet = platform::ToString(*bet, "0");
-    r.Win = platform::ToString(*bet * 2, "0");
-    r.Time = UTC::GetUtcTimeStamp(0);
-    Append(std::move(r));
-}
-#endif
-
-GameRecordDate ProfileGameRecord::RecordOfThisMachine() {
+    // the current bet of the machine, and twice it as the win
+    std::optional<double> found;
+    if (PlayerProxy::IsExist())
+        found = SlotsMachine::BetOf(PlayerProxy::Instance()->BetLevel(), PlayerProxy::Instance()->ChildBetLevel());
+    const double bet = found.value_or(0);
     GameRecordDate r;
     r.GameId = SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : "";
-    r.GameType = "Normal";
-    if (PlayerProxy::IsExist()) {
-        const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
-        r.RoomType = seat.Room;
-        r.RoomNumber = seat.Number;
-    }
-    return r;
+    r.Bet = platform::FormatDouble(bet, "0", platform::CultureInfo::InvariantCulture());
+    r.Win = platform::FormatDouble(bet * 2, "0", platform::CultureInfo::InvariantCulture());
+    r.Time = UTC::GetUtcTimeStamp(0);
+    AddRecord(std::move(r));
 }
-
-void ProfileGameRecord::Append(GameRecordDate record) {
-    if (!GameProxy::IsExist()) return;
-    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
-    if (_recordDateLimitCount >= 0 && records.size() >= static_cast<size_t>(_recordDateLimitCount) && !records.empty())
-        records.erase(records.begin());
-    records.push_back(std::move(record));
-    GameProxy::Instance()->GameRecordDates(std::move(records));
-}
-
-void ProfileGameRecord::AddGameSpinRecord(const platform::Json& spinDate) {
-    GameRecordDate r = RecordOfThisMachine();
-    // the answer's amounts as it wrote them: a number in its shortest form, a text as it came
-    auto text = [&spinDate](const char* key) -> std::string {
-        const auto it = spinDate.find(key);
-        if (it == spinDate.end() || it->is_null()) return "";
-        if (it->is_string()) return it->get<std::string>();
-        if (const auto value = AnswerValue::Of<double>(*it)) return platform::ToString(*value);
-        return "";
-    };
-    r.Bet = text("totalBet");
-    r.Win = text("totalWin");
-    r.Time = AnswerValue::Read<int64_t>(spinDate, "time").value_or(0);
-    Append(std::move(r));
-}
-
-void ProfileGameRecord::AddScoreToLastRecord(double score) {
-    if (!GameProxy::IsExist()) return;
-    std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
-    if (records.empty()) return;
-    records.back().Win = platform::ToString(score, "0");
-    GameProxy::Instance()->GameRecordDates(std::move(records));
-}
-
-void ProfileGameRecord::DestroyGameRecord() {
-    for (platform::Ref<platform::SceneObject>& row : _gameRecordObjects)
-        if (row) PrefabPool::Despawn(row.get());
-    _gameRecordObjects.clear();
-}
+#endif
 
 // ---- the lucky-time rows ----
 

@@ -15,8 +15,8 @@
 #include "platform/data/Json.h"
 #include "platform/text/Color.h"
 #include "social/profile/ProfileRequestGate.h"
+#include "slot/core/GameProxy.h"
 
-struct GameRecordDate;
 class RpcRequester;
 namespace platform {
 class SceneObject;
@@ -55,26 +55,25 @@ class ProfileGameRecord : public platform::Component {
     Event<> _OnGameSpinRecordShow;
     bool _IsGetAPIDone = false;
 
+    std::vector<platform::Ref<platform::SceneObject>> _gameRecordObjects;  // the list's rows, from the pool
+
     void OpenProfileGameRecord();
     void GetGameRecordAPI();
     void CloseProfileGameRecord();
+    // A record of a spin's answer ("totalBet", "totalWin", "time") at the end of the history.
+    void AddGameSpinRecord(const platform::Json& spinDate);
+    // The last record's win, written whole; nothing without records.
+    void AddScoreToLastRecord(double score);
+    // The list's rows go back to the pool.
+    void DestroyGameRecord();
 #ifdef GLIX_TESTER_TOOLS
     void AddFakeData();
     void AddFakeSpinRecord();
 #endif
-    // Appends the record of a spin answer ("totalBet", "totalWin", "time") of the player's machine; past
-    // `_recordDateLimitCount` records the oldest goes.
-    void AddGameSpinRecord(const platform::Json& spinDate);
-    // Writes `score` (no decimals) as the last record's win; nothing without records.
-    void AddScoreToLastRecord(double score);
-    // Hands the rows of `_gameRecordObjects` back to their pool and forgets them.
-    void DestroyGameRecord();
-    std::vector<platform::Ref<platform::SceneObject>> _gameRecordObjects;
 
   private:
-    // A record of the player's machine: its game, "Normal", its room and number.
-    static GameRecordDate RecordOfThisMachine();
-    void Append(GameRecordDate record);
+    // Appends a record of the player's machine, dropping the oldest at the limit.
+    void AddRecord(GameRecordDate record);
 };
 
 // A row of the lucky-time list.

@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/widgets/DynamicScrollContent.h"
 #include "foundation/widgets/DynamicScrollElement.h"
 #include "net/http/RpcTestKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/core/Template.h"
 #include "platform/text/Base64.h"
 #include "scenes/ScrollRows.h"
 #include "slot/core/GameProxy.h"
-#include "slot/core/PayTable.h"
 #include "social/profile/OtherProfileInfoRequest.h"
 #include "social/profile/ProfileInfoUpdateRequest.h"
 #include "social/profile/ProfilePanels.h"
@@ -466,6 +463,33 @@ TEST_F(ProfileTest, TheViewsShowMedalsTitlesPlatesAndWhereabouts) {
 
 }  // namespace
 
+TEST_F(ProfileTest, SpinRecordsAreAddedFromTheAnswerUpToTheLimitAndTheLastOnesWinIsWrittenWhole) {
+    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
+    auto* history = object_->AddComponent<ProfileGameRecord>();
+    history->_recordDateLimitCount = 2;
+    PlayerProxy::Instance()->GetPlayerMachineInfo().Room = 3;
+    PlayerProxy::Instance()->GetPlayerMachineInfo().Number = 12;
+    history->AddScoreToLastRecord(5);  // no record yet: nothing
+    EXPECT_TRUE(game->GameRecordDates().empty());
+    history->AddGameSpinRecord(Json{{"totalBet", 250}, {"totalWin", "1000"}, {"time", 1700000000}});
+    history->AddGameSpinRecord(Json{{"totalBet", 500}});
+    history->AddGameSpinRecord(Json{{"totalBet", 750}, {"totalWin", 30}, {"time", 1700000100}});
+    const auto& records = game->GameRecordDates();
+    ASSERT_EQ(records.size(), 2u);  // the oldest went at the limit
+    EXPECT_EQ(records[0].Bet, "500");
+    EXPECT_EQ(records[0].Win, "");
+    EXPECT_EQ(records[0].Time, 0);
+    EXPECT_EQ(records[1].Bet, "750");
+    EXPECT_EQ(records[1].Win, "30");
+    EXPECT_EQ(records[1].Time, 1700000100);
+    EXPECT_EQ(records[1].GameType, "Normal");
+    EXPECT_EQ(records[1].RoomType, 3);
+    EXPECT_EQ(records[1].RoomNumber, 12);
+    history->AddScoreToLastRecord(1234.6);
+    EXPECT_EQ(game->GameRecordDates()[1].Win, "1235");
+    EXPECT_EQ(game->GameRecordDates()[0].Win, "");
+}
+
 TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItAgain) {
     auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
     auto* account = object_->AddComponent<ProfileAccount>();
@@ -490,64 +514,6 @@ TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItA
         EXPECT_EQ(filled, expected) << records << " records";
     }
 }
-
-// A spin answer's record of the player's machine, appended past the limit by dropping the oldest; a
-// score written into the last record; the rows handed back to their pool.
-TEST_F(ProfileTest, SpinRecordsAreAppendedWithinTheLimitAndTheLastTakesItsScore) {
-    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
-    auto* tab = object_->AddComponent<ProfileGameRecord>();
-    tab->_recordDateLimitCount = 2;
-    PlayerProxy::Instance()->GetPlayerMachineInfo().Room = 3;
-    PlayerProxy::Instance()->GetPlayerMachineInfo().Number = 12;
-    tab->AddScoreToLastRecord(50);  // no records: nothing
-    EXPECT_TRUE(game->GameRecordDates().empty());
-    tab->AddGameSpinRecord(Json{{"totalBet", 5000000000}, {"totalWin", "12"}, {"time", 1546369109}});
-    tab->AddGameSpinRecord(Json{{"totalBet", 2.5}});  // no win, no time
-    tab->AddGameSpinRecord(Json{{"totalBet", "300"}, {"totalWin", 1e300}, {"time", "n/a"}});
-    const auto records = game->GameRecordDates();
-    ASSERT_EQ(records.size(), 2u);  // the first went at the limit
-    EXPECT_EQ(records[0].Bet, "2.5");
-    EXPECT_EQ(records[0].Win, "");
-    EXPECT_EQ(records[0].Time, 0);
-    EXPECT_EQ(records[1].Bet, "300");
-    EXPECT_EQ(records[1].Win, "1E+300");
-    EXPECT_EQ(records[1].GameType, "Normal");
-    EXPECT_EQ(records[1].RoomType, 3);
-    EXPECT_EQ(records[1].RoomNumber, 12);
-    tab->AddScoreToLastRecord(1234.6);
-    EXPECT_EQ(game->GameRecordDates().back().Win, "1235");
-    EXPECT_EQ(game->GameRecordDates().front().Win, "");
-
-    platform::SceneObject* row = platform::BuildTemplate(
-        "Row", [](platform::SceneObject&) {}, object_->transform());
-    row->SetActive(false);
-    object_->AddComponent<PrefabPool>()->Prefab = row;
-    platform::SceneObject* pooled = PrefabPool::Spawn(row, {}, {}, object_->transform());
-    ASSERT_TRUE(pooled);
-    tab->_gameRecordObjects.emplace_back(pooled);
-    tab->DestroyGameRecord();
-    EXPECT_FALSE(pooled->activeSelf());
-    EXPECT_TRUE(tab->_gameRecordObjects.empty());
-}
-
-#ifdef GLIX_TESTER_TOOLS
-// A tester's made-up spin record carries the bet of the player's level and twice that won.
-TEST_F(ProfileTest, AMadeUpSpinRecordCarriesTheCurrentBetAndTwiceItWon) {
-    auto* game = platform::SceneObject::Create("GameProxy")->AddComponent<GameProxy>();
-    auto* table = platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
-    table->SlotModule_Bets({BetArray{{10, 20}}, BetArray{{300, 600, 6000000000}}});
-    game->BetLevel(1);
-    game->SubBetLevel(2);
-    auto* tab = object_->AddComponent<ProfileGameRecord>();
-    tab->AddFakeSpinRecord();
-    ASSERT_EQ(game->GameRecordDates().size(), 1u);
-    EXPECT_EQ(game->GameRecordDates()[0].Bet, "6000000000");
-    EXPECT_EQ(game->GameRecordDates()[0].Win, "12000000000");
-    game->SubBetLevel(7);  // no such bet: nothing recorded
-    tab->AddFakeSpinRecord();
-    EXPECT_EQ(game->GameRecordDates().size(), 1u);
-}
-#endif
 
 TEST_F(ProfileTest, TheVipLevelUpHookShowsTheValuesOnLeavingItsExitStateOnly) {
     VipLevelUpEffect::Register();

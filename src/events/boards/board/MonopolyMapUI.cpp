@@ -55,6 +55,10 @@ void MonopolyMapItem::level(int32_t value) {
     }
 }
 
+MonopolyMapItem::MonopolyMapItem() {
+    RegisterMessage("ActionDone", [this] { ActionDone(); });
+}
+
 void MonopolyMapItem::SetData(const MonopolyMap& grid) {
     _monopolyMap = grid;
     type(grid.type);

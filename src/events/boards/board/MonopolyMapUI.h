@@ -31,6 +31,9 @@ class Sprite;
 
 class MonopolyMapItem : public platform::Component {
   public:
+    // A landing's presentation that ends the turn sends "ActionDone" at its end.
+    MonopolyMapItem();
+
     MonopolyMap _monopolyMap;
     MonopolyMapType _monopolyMapType = MonopolyMapType::none;
     bool isInitialOldLevel = false;

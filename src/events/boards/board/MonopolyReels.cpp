@@ -155,6 +155,12 @@ void MonopolyBigRewardItem::DespawnObject() {
 
 // ---- MonopolyReelPlayerItem ----
 
+MonopolyReelPlayerItem::MonopolyReelPlayerItem() {
+    RegisterMessage("StopSmallReelSpin", [this] { StopSmallReelSpin(); });
+    RegisterMessage("StopBigReelSpin", [this] { StopBigReelSpin(); });
+    RegisterMessage("StartSmallReelGroupSpin", [this] { StartSmallReelGroupSpin(); });
+}
+
 void MonopolyReelPlayerItem::SetSmallRewardItem(const Json& reward, platform::SceneObject* slot, int32_t zoneIndex) {
     if (!reward.is_object() || reward.empty() || !_MonopolyMapParameter) return;
     const std::string name = _MonopolyMapParameter->GetSmallRewardPrefabNameByType(zoneIndex, reward.begin().key());

@@ -56,6 +56,9 @@ class MonopolyBigRewardItem : public platform::Component {
 
 class MonopolyReelPlayerItem : public platform::Component {
   public:
+    // The reel's animation stops it and starts the group's reels by these messages.
+    MonopolyReelPlayerItem();
+
     std::shared_ptr<const MonopolyMapParameter> _MonopolyMapParameter;
     platform::Ref<platform::Animator> _ReelAnimator;
     std::vector<platform::Ref<platform::SceneObject>> _ReelRoots;

@@ -116,6 +116,8 @@ class MissionPassConfigPanel : public platform::Component {
     void ShowUnlockRewardCollect();
     void ShowBuyExpTextEffect();
     bool IsBuilding() const { return _building; }
+    // The add-experience routine runs (its first bar fills; the second is left running).
+    bool IsAddingExp() const { return _addingExp; }
     // The rows under RewardItemLayout, inactive ones too.
     std::vector<MissionPassConfigItem*> Rows() const;
     // Free rewards ready plus paid rewards ready.

@@ -11,6 +11,7 @@
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcExchange.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "social/rewards/ChestShowProxy.h"
@@ -147,8 +148,13 @@ void LuckyPickPanel::UseTestStr() {
 
 // ---- LuckyPickReward ----
 
+LuckyPickReward::LuckyPickReward() {
+    RegisterMessage("DoubleUpEnd", [this] { _OnDoubleUpEnd.Invoke(); });
+}
+
 void LuckyPickReward::SetTrigger(const std::string& trigger) {
-    animator = trigger;
+    _lastTrigger = trigger;
+    if (animator && animator->hasController()) animator->SetTrigger(trigger);
     _OnTrigger.Invoke(trigger);
 }
 
@@ -301,6 +307,9 @@ void LuckyPickRewardShow1::_PlayRewardDoubleUpSecondStep() {
     if (!LuckyPickPanel::IsExist()) return;
     LuckyPickPanel* panel = LuckyPickPanel::Instance();
     const auto next = panel->NextRewards();
+    // the ladder climbs before its listeners hear of it: a listener that deals the next turn deals the
+    // new row, not the finished one again
+    panel->CurrentIndex(panel->CurrentIndex() + 1);
     if (const LuckyPickRewardData* bonus = LuckyPickBonusOf(next)) {
         _PlayBonusDoubleUpEvent.Invoke(LuckyPickGold(bonus->reward));
         _HasBonusRewardEvent.Invoke();
@@ -308,7 +317,6 @@ void LuckyPickRewardShow1::_PlayRewardDoubleUpSecondStep() {
         _NoPlayBonusDoubleUpEvent.Invoke();
         _NotHasBonusRewardEvent.Invoke();
     }
-    panel->CurrentIndex(panel->CurrentIndex() + 1);
 }
 
 void LuckyPickRewardShow1::CheckToClosePanel() {
@@ -379,6 +387,10 @@ void LuckyPickStatus::_ShowUI() {
 
 void LuckyPickStatus::RpcGetGoldPick() {
     if (LuckyPickPanel::IsExist()) LuckyPickPanel::Instance()->_rpcGetGoldPick();
+}
+
+LuckyPickStatus::LuckyPickStatus() {
+    RegisterMessage("StatusClearEnd", [this] { StatusClearEnd(); });
 }
 
 void LuckyPickStatus::StatusClearBegin() {

@@ -22,6 +22,10 @@
 #include "platform/data/Json.h"
 #include "social/rewards/CollectRewardData.h"
 
+namespace platform {
+class Animator;
+}  // namespace platform
+
 class RpcRequester;
 class VipLevelUpData;
 namespace platform {
@@ -66,6 +70,7 @@ class LuckyPickPanel : public MonoSingleton<LuckyPickPanel> {
     Event<> _OpenPanelEvent, _ClosePanelEvent, _PayToShowResultEvent;
     StringEvent _priceStrEvent;
     std::string _BuyGoldPickProductId = "com.rozirerazu.zqv20.199luckytake.c1";
+    static constexpr const char* kPurchaseType = "luckyPick";  // the purchase answer's kind of this product
     LuckyPickMainData _luckyPickMainData;
     int32_t _CurrentIndex = 0;
     std::string testStr;
@@ -106,8 +111,13 @@ class LuckyPickPanel : public MonoSingleton<LuckyPickPanel> {
 
 class LuckyPickReward : public platform::Component {
   public:
-    std::string animator;    // the last trigger set on the card's animation
-    StringEvent _OnTrigger;  // the trigger, for the card's view
+    // The card's animation sends "DoubleUpEnd" when a double-up's animation ends.
+    LuckyPickReward();
+
+    platform::Ref<platform::Animator> animator;  // the card's animation state machine
+    std::string _lastTrigger;                    // the last trigger set on it
+    StringEvent _OnTrigger;                      // the trigger, for the card's view
+    Event<> _OnDoubleUpEnd;
     int32_t _ChooseIndex = 0;
     IntEvent _ChooseThisEvent;
     CollectRewardData reward;
@@ -191,6 +201,9 @@ struct LuckyPickUI {
 
 class LuckyPickStatus : public platform::Component {
   public:
+    // A slot's clear animation sends "StatusClearEnd" when it ends.
+    LuckyPickStatus();
+
     std::vector<LuckyPickUI> _LuckyPickUIs;
     Event<> _OpenEvent, _LuckyPickBtnOn, _LuckyPickBtnOff, _StatusClearBeginEvent, _StatusClearEndEvent;
 

@@ -172,9 +172,9 @@ TEST_F(LuckyPickTest, ATurnShowsTheHitOnceAndADoubleUpEndsWithoutWaitingForAMiss
     show->PlaySelectAnimator(0);  // a second touch does nothing
     EXPECT_EQ(show->ChooseIndex, 2);
     EXPECT_EQ(show->_LuckyPickRewards[2]->reward.Gold, 100);  // the touched card shows the row's hit
-    EXPECT_EQ(show->_LuckyPickRewards[2]->animator, "Select");
+    EXPECT_EQ(show->_LuckyPickRewards[2]->_lastTrigger, "Select");
     show->PlayNotSelectAnimator();
-    EXPECT_EQ(show->_LuckyPickRewards[0]->animator, "NoSelect");
+    EXPECT_EQ(show->_LuckyPickRewards[0]->_lastTrigger, "NoSelect");
     // card 2 is the touched one; the one holding idx 1 finds no card in the next row
     show->CheckRewardDoubleUp();
     Step(3);

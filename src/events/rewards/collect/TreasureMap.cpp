@@ -264,6 +264,10 @@ void TreasureItem::ChangeStateCollect() {
     Initialize(data);
 }
 
+TreasureItem::TreasureItem() {
+    RegisterMessage("EffectStop", [this] { EffectStop(); });
+}
+
 void TreasureItem::EffectStop() {
     if (_data.final)
         _OnFinalEvent.Invoke();

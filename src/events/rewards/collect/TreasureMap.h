@@ -109,6 +109,9 @@ class TreasureMapProxy : public MonoSingleton<TreasureMapProxy> {
 
 class TreasureItem : public platform::Component {
   public:
+    // The item's collect animation sends "EffectStop" when it ends.
+    TreasureItem();
+
     enum class eTreasureItemCollectState { eCollected = 0, eCollect = 1, eLock = 2 };
     struct TreasureItemCollectStateEvent {
         eTreasureItemCollectState State = eTreasureItemCollectState::eLock;

@@ -1,5 +1,6 @@
 #include "events/rewards/minigames/LuckyWheelManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/text/Format.h"
@@ -240,6 +242,7 @@ void LuckyWheelManager::ChangeWheelType(int32_t wheelIndex) {
 }
 
 void LuckyWheelManager::SetNextWheelItem(int32_t prizeIndex) {
+    SetItem(_wheelNextItems, prizeIndex);
     StartCoroutine(ChangeRoutine(prizeIndex));
 }
 
@@ -330,4 +333,128 @@ platform::Routine LuckyWheelManager::WinPrizeRoutine() {
 
 void LuckyWheelManager::ShowAwardContent() {
     if (WindowManager::IsExist()) WindowManager::Instance()->Prompt(_awardContent);
+}
+
+// ---- the legacy text ring ----
+
+void LuckyWheelManager::Set_100_TicketPrizes(const std::vector<std::string>&) {
+    _100_TicketPrizes.assign(kLegacyRingSize, "50k");
+}
+
+void LuckyWheelManager::Set_1000_TicketPrizes(const std::vector<std::string>&) {
+    _1000_TicketPrizes.assign(kLegacyRingSize, "500k");
+}
+
+void LuckyWheelManager::Set_10000_TicketPrizes(const std::vector<std::string>&) {
+    _10000_TicketPrizes.assign(kLegacyRingSize, "5000k");
+}
+
+const std::vector<std::string>* LuckyWheelManager::LegacyRing(int32_t prizeIndex) const {
+    switch (prizeIndex) {
+        case 0: return &_100_TicketPrizes;
+        case 1: return &_1000_TicketPrizes;
+        case 2: return &_10000_TicketPrizes;
+        default: return nullptr;
+    }
+}
+
+void LuckyWheelManager::SetPrizeTextsToItems(int32_t prizeIndex) {
+    SetItem(_wheelItems, prizeIndex);
+}
+
+void LuckyWheelManager::SetItem(const std::vector<platform::Ref<platform::Transform>>& items, int32_t prizeIndex) {
+    const std::vector<std::string>* ring = LegacyRing(prizeIndex);
+    if (!ring) return;
+    SetPrizeText(items, *ring);
+    const size_t slot = static_cast<size_t>(prizeIndex);
+    if (!items.empty() && slot < _bigWinImages.size())
+        for (size_t big : {size_t{0}, items.size() / 2})
+            if (items[big])
+                if (auto* image = items[big]->GetComponent<platform::Image>()) image->setSprite(_bigWinImages[slot]);
+    if (_bigRank && slot < _bigWinRankText.size()) _bigRank->setText(_bigWinRankText[slot]);
+    _prizeArray = *ring;
+}
+
+void LuckyWheelManager::SetPrizeText(const std::vector<platform::Ref<platform::Transform>>& items,
+                                     const std::vector<std::string>& ring) {
+    for (size_t i = 0; i < items.size() && i < ring.size(); ++i) {
+        if (i == 0 || i == items.size() / 2 || !items[i]) continue;
+        if (auto* text = items[i]->GetComponent<platform::Text>()) text->setText(ring[i]);
+    }
+}
+
+std::optional<double> LuckyWheelManager::LegacyAmount(const std::string& text) {
+    if (text.size() < 2 || text.back() != 'k') return std::nullopt;
+    int64_t thousands = 0;
+    const char* end = text.data() + text.size() - 1;
+    auto [at, error] = std::from_chars(text.data(), end, thousands);
+    if (error != std::errc() || at != end || thousands < 0) return std::nullopt;
+    return static_cast<double>(thousands) * 1000;
+}
+
+void LuckyWheelManager::SetPrizeAndIndex(double prize) {
+    _legacyPrize = prize;
+    std::optional<double> big = _prizeArray.empty() ? std::nullopt : LegacyAmount(_prizeArray.front());
+    const bool isBig = big && *big == prize;
+    SetWheelInt("RankUpdate", isBig ? 1 : 0);
+    SetWheelInt("Reward", isBig ? 2 : 1);
+    // the outer roll stops on a random cell that shows the prize
+    const std::string text = platform::Format("{0}k", static_cast<int64_t>(prize / 1000));
+    std::vector<int32_t> cells;
+    for (size_t i = 0; i < _prizeArray.size(); ++i)
+        if (_prizeArray[i] == text) cells.push_back(static_cast<int32_t>(i));
+    if (cells.empty() || !_wheelRollController) return;
+    int32_t target = cells[static_cast<size_t>(platform::Random::Range(0, static_cast<int32_t>(cells.size())))];
+    _wheelRollController->SetPrizeCountAndIndex(static_cast<int32_t>(_prizeArray.size()), target);
+}
+
+void LuckyWheelManager::RollLegacyPrize(const std::string& text) {
+    std::optional<double> amount = LegacyAmount(text);
+    if (!amount) return;
+    SetPrizeAndIndex(*amount);
+    if (platform::SceneObject* canvas = platform::SceneObject::Find("WheelCanvas"))
+        if (auto* animator = canvas->GetComponent<platform::Animator>(); animator && animator->hasController()) {
+            animator->SetTrigger("Roll");
+            animator->SetTrigger("Responces");
+        }
+    if (_wheelRollController) _wheelRollController->Roll();
+}
+
+void LuckyWheelManager::GetBigPrize() {
+    if (!_prizeArray.empty()) RollLegacyPrize(_prizeArray.front());
+}
+
+void LuckyWheelManager::GetOtherPrize() {
+    if (_prizeArray.size() < 2) return;
+    RollLegacyPrize(_prizeArray[static_cast<size_t>(platform::Random::Range(1, static_cast<int32_t>(_prizeArray.size())))]);
+}
+
+void LuckyWheelManager::SetFakeData() {
+    LuckyWheelPrizeDataAllList.clear();
+    for (bool isSN : {false, true})
+        for (int32_t bet : {10, 20, 30}) {
+            LuckyWheelPrizeDataList tier;
+            tier.bet = bet;
+            tier.isSN = isSN;
+            for (int32_t cell = 0; cell < 16; ++cell) {
+                LuckyWheelPrizeData data;
+                data.index = cell;
+                data.title = platform::Format("{0}K", cell * 100 * bet);
+                data.isSN = isSN;
+                tier._dataList.push_back(data);
+            }
+            AddAwardToList(std::move(tier));
+        }
+}
+
+void LuckyWheelManager::BulltoClick(bool) {
+    CreatePrizeItem(10, true);
+}
+
+void LuckyWheelManager::ReverseWheelItem() {
+    std::reverse(_wheelItems.begin(), _wheelItems.end());
+}
+
+void LuckyWheelManager::ReverseWheelNextItem() {
+    std::reverse(_wheelNextItems.begin(), _wheelNextItems.end());
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,13 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
     platform::Ref<platform::SceneObject> _entityAwardCurBack, _entityAwardNextBack;
     float _winPrizeDuration = 0.5f, _changeRankBoardDuration = 0.2f, _changeWheelPanelDuration = 0.2f,
           _wheelShiningDuration = 0.2f;
+    // the legacy text ring: a ring of local prize texts per ticket (100, 1000, 10000), the one in use, and
+    // the big cells' pictures and rank texts by ring
+    std::vector<std::string> _prizeArray, _100_TicketPrizes, _1000_TicketPrizes, _10000_TicketPrizes;
+    std::vector<std::shared_ptr<platform::Sprite>> _bigWinImages;
+    std::vector<std::string> _bigWinRankText;
+    platform::Ref<platform::Text> _bigRank;
+    double _legacyPrize = 0;  // the prize the legacy ring was told
 
     // ---- events ----
     DoubleEvent _getPrize, _getPrizeGold, _getPrizeEntity, _getPrizeDiamond, _getPrizeEPoint, _getPrizeGem;
@@ -138,7 +146,37 @@ class LuckyWheelManager : public MonoSingleton<LuckyWheelManager> {
     void ShowAwardContent();
     int32_t WheelInt(const std::string& name) const;
 
+    // ---- the legacy text ring (local texts; the server's tables do not use it) ----
+    static constexpr int32_t kLegacyRingSize = 48;
+    void Set_100_TicketPrizes(const std::vector<std::string>& array);
+    void Set_1000_TicketPrizes(const std::vector<std::string>& array);
+    void Set_10000_TicketPrizes(const std::vector<std::string>& array);
+    // The ring of the ticket (0, 1, 2: 100, 1000, 10000) written on the current cells.
+    void SetPrizeTextsToItems(int32_t prizeIndex);
+    // The ring of the ticket written on `items`: every cell's text but the two big cells' (the first and
+    // the middle one), which show the ring's big picture; the ring becomes the one in use.
+    void SetItem(const std::vector<platform::Ref<platform::Transform>>& items, int32_t prizeIndex);
+    void SetPrizeText(const std::vector<platform::Ref<platform::Transform>>& items,
+                      const std::vector<std::string>& ring);
+    // Keeps the prize, marks a big one for the rank board and aims the outer roll at a cell of its text.
+    void SetPrizeAndIndex(double prize);
+    void SetPrizeTest(double value) { SetPrizeAndIndex(value); }
+    // The ring's first (big) prize, or a random other one, rolled on the outer wheel.
+    void GetBigPrize();
+    void GetOtherPrize();
+    // Six sample tiers: bets 10, 20, 30 plain and real-world, 16 outer cells each.
+    void SetFakeData();
+    void BulltoClick(bool isaBig);
+    void ReverseWheelItem();
+    void ReverseWheelNextItem();
+    void PlayNextAnimation() {}
+    double LegacyPrize() const { return _legacyPrize; }
+
   private:
+    const std::vector<std::string>* LegacyRing(int32_t prizeIndex) const;
+    // A ring text ("50k") as its amount (50000); none for a text that is no such amount.
+    static std::optional<double> LegacyAmount(const std::string& text);
+    void RollLegacyPrize(const std::string& text);
     void SetWheelInt(const std::string& name, int32_t value);
     // One face of the wheel: its roots, cell positions and backgrounds.
     struct Face {

@@ -16,6 +16,8 @@
 #include "platform/data/JsonText.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -116,6 +118,57 @@ TEST_F(LuckyWheelTest, TheStopsNameThePrizeAndWhichWheelsTurn) {
         EXPECT_EQ(core, c.core);
         EXPECT_EQ(plays, 1);  // the core wheel plays in every case
     }
+}
+
+TEST_F(LuckyWheelTest, TheLegacyTextRingWritesItsCellsAndRollsToACellOfThePrize) {
+    // eight cell positions with texts and pictures; the ring's roll is the outer one
+    std::vector<platform::Text*> texts;
+    for (int i = 0; i < 8; ++i) {
+        platform::SceneObject* cell = platform::SceneObject::Create("Cell" + std::to_string(i));
+        texts.push_back(cell->AddComponent<platform::Text>());
+        cell->AddComponent<platform::Image>();
+        manager->_wheelItems.emplace_back(cell->transform());
+    }
+    manager->_wheelRollController = roll;
+    manager->_bigWinImages = {platform::Sprite::Create("Big100", 10, 10), platform::Sprite::Create("Big1000", 10, 10)};
+    manager->_bigWinRankText = {"Rank 100", "Rank 1000"};
+    auto* rank = platform::SceneObject::Create("BigRank")->AddComponent<platform::Text>();
+    manager->_bigRank = platform::Ref<platform::Text>(rank);
+    manager->Set_100_TicketPrizes({});
+    manager->Set_1000_TicketPrizes({});
+    EXPECT_EQ(manager->_1000_TicketPrizes, std::vector<std::string>(LuckyWheelManager::kLegacyRingSize, "500k"));
+    manager->_1000_TicketPrizes[3] = "20k";  // one other prize on the ring
+    manager->SetPrizeTextsToItems(1);
+    std::vector<std::string> shown;
+    for (auto* t : texts) shown.push_back(t->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "500k", "500k", "20k", "", "500k", "500k", "500k"}));
+    for (int big : {0, 4})
+        EXPECT_EQ(manager->_wheelItems[static_cast<size_t>(big)]->GetComponent<platform::Image>()->sprite()->name(),
+                  "Big1000");
+    EXPECT_EQ(rank->text(), "Rank 1000");
+    EXPECT_EQ(manager->_prizeArray, manager->_1000_TicketPrizes);
+
+    // the big prize marks the rank board; another prize rolls to a cell that shows it
+    manager->GetBigPrize();
+    EXPECT_DOUBLE_EQ(manager->LegacyPrize(), 500000);
+    EXPECT_EQ(manager->WheelInt("RankUpdate"), 1);
+    EXPECT_EQ(manager->WheelInt("Reward"), 2);
+    manager->SetPrizeTest(20000);
+    EXPECT_EQ(manager->WheelInt("RankUpdate"), 0);
+    EXPECT_EQ(manager->WheelInt("Reward"), 1);
+    EXPECT_EQ(roll->_index, 3);
+    EXPECT_EQ(roll->_prizeCount, LuckyWheelManager::kLegacyRingSize);
+
+    // the cells' order turns round; the sample tiers replace the server's
+    platform::Transform* first = manager->_wheelItems.front().get();
+    manager->ReverseWheelItem();
+    EXPECT_EQ(manager->_wheelItems.back().get(), first);
+    manager->SetFakeData();
+    ASSERT_EQ(manager->LuckyWheelPrizeDataAllList.size(), 6u);
+    EXPECT_EQ(manager->LuckyWheelPrizeDataAllList[4].bet, 20);
+    EXPECT_TRUE(manager->LuckyWheelPrizeDataAllList[4].isSN);
+    ASSERT_EQ(manager->LuckyWheelPrizeDataAllList[4]._dataList.size(), 16u);
+    EXPECT_EQ(manager->LuckyWheelPrizeDataAllList[4]._dataList[3].title, "6000K");
 }
 
 TEST_F(LuckyWheelTest, TheExtraAwardTypesBuildTheirRewards) {

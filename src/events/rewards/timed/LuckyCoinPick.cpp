@@ -84,10 +84,13 @@ void LuckyCoinManager::SetChip(const std::vector<std::string>& array) {
 void LuckyCoinManager::SetRequestInfo(const LuckyCoinPickInfo& info) {
     _OnEnableChip.Invoke();
     platform::Ref<LuckyCoinManager> self = this;
-    _LuckyCoinExit.OnExitEvent.RemoveAllListeners();
-    _LuckyCoinExit.OnExitEvent.AddListener([self] {
-        if (self) self->ExitLuckyCoin();
-    });
+    _LuckyCoinExit = _luckyCoinAni ? _luckyCoinAni->GetBehaviour<LuckyCoinExit>() : nullptr;
+    if (_LuckyCoinExit) {
+        _LuckyCoinExit->OnExitEvent.RemoveAllListeners();
+        _LuckyCoinExit->OnExitEvent.AddListener([self] {
+            if (self) self->ExitLuckyCoin();
+        });
+    }
     SetChip(info.results);
     _OnChipDef.Invoke(info.chipDef);
     _OnChipTotal.Invoke(info.chipTotal);
@@ -101,6 +104,21 @@ void LuckyCoinManager::SetRequestInfo(const LuckyCoinPickInfo& info) {
         if (_coinAni[i] && _coinAni[i]->hasController()) _coinAni[i]->SetTrigger("Click");
     }
     _totalChip = info.chipTotal;
+}
+
+void LuckyCoinManager::PlayCoinAnimation(int32_t index) {
+    if (index < 1 || static_cast<size_t>(index) > _coinAni.size()) return;
+    platform::Animator* coin = _coinAni[static_cast<size_t>(index - 1)].get();
+    AnimatorInt(coin, "Choose", 1);
+    if (coin && coin->hasController()) coin->SetTrigger("Click");
+}
+
+void LuckyCoinExit::OnStateExit(platform::Animator*, const platform::AnimatorStateInfo&, int) {
+    OnExitEvent.Invoke();
+}
+
+void LuckyCoinExit::Register() {
+    platform::StateMachineBehaviourRegistry::Register<LuckyCoinExit>(kTypeName);
 }
 
 void LuckyCoinManager::AddVipPlus() {

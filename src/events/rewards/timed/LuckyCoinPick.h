@@ -10,6 +10,7 @@
 #include "events/rewards/timed/LuckyCoinRecords.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
+#include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -40,10 +41,16 @@ class LuckyCoinRequest : public platform::Component {
     bool _picking = false;
 };
 
-// The end of the pick's animation.
-class LuckyCoinExit {
+// The end of the pick's animation: a behaviour of its last state, which tells when that state is left.
+class LuckyCoinExit : public platform::StateMachineBehaviour {
   public:
+    static constexpr const char* kTypeName = "LuckyCoinExit";
     Event<> OnExitEvent;
+
+    void OnStateExit(platform::Animator* animator, const platform::AnimatorStateInfo& stateInfo,
+                     int layerIndex) override;
+    // Lets animator controllers name the behaviour by kTypeName.
+    static void Register();
 };
 
 class LuckyCoinManager : public platform::Component {
@@ -51,7 +58,7 @@ class LuckyCoinManager : public platform::Component {
     platform::Ref<platform::Animator> _luckyCoinAni;
     std::vector<platform::Ref<platform::Animator>> _coinAni;
     std::vector<platform::Ref<platform::Text>> _coinArray;
-    LuckyCoinExit _LuckyCoinExit;
+    LuckyCoinExit* _LuckyCoinExit = nullptr;  // found on the pick's state machine
     LuckyCoinData _luckyCoinData;
     double _totalChip = 0;
     std::vector<std::string> _chipArray;
@@ -85,6 +92,8 @@ class LuckyCoinManager : public platform::Component {
     void AddVipPlus();
     void AddResult();
     void ClearTimer();
+    // The coin's own animation (coins counted from 1): chosen, and played.
+    void PlayCoinAnimation(int32_t index);
 
   protected:
     void OnDestroy() override;
