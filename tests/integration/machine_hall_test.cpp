@@ -335,9 +335,9 @@ TEST_F(MachineHallIntegrationTest, ADartOwnsItsCellAndAFinishedBoardSettlesItsGo
         return mine && mine->activeInHierarchy();
     }));
     // the own dart's landing plays the hit's animation on the cell
-    auto* dart = engine_->FindComponent<platform::Animator>("Canvas/DartBoard/Cell0/DartSelf(Clone)");
-    ASSERT_NE(dart, nullptr);
-    EXPECT_TRUE(StepUntil([&] { return dart->GetCurrentAnimatorStateInfo(0).IsName("Get"); }));
+    auto* landing = engine_->FindComponent<platform::Animator>("Canvas/DartBoard/Cell0/DartSelf(Clone)");
+    ASSERT_NE(landing, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return landing->GetCurrentAnimatorStateInfo(0).IsName("Get"); }));
 
     // with every other cell owned, the next dart finishes the board: its gold once, the board new
     glix::integration::Control("POST", "/__control/slotMac/board",
