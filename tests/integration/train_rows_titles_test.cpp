@@ -26,6 +26,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/spin/SpinPlayer.h"
 #include "titles/big_reels/TrainRowsScenes.h"
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 #include "titles/big_reels/revedozidid/RevedoZididPlayers.h"
@@ -92,6 +93,11 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
             });
             coins->AddScore.AddListener([this](double) { shotSeconds_.push_back(platform::Time::time() - shotAt_); });
             // the last reel listens while the listen effect plays, and stops at its end
+            // a window of four coins or more (the first spin's four, or coins the strips drew) listens
+            if (auto* spinner = engine_->FindComponent<SpinPlayer>("SlotFlow/SpinPlayer"))
+                spinner->_OnListen.AddListener([this, listen](const Response& r) {
+                    if (r && listen->CoinCount(*r) >= listen->ListenCount) ++fourCoinSpins_;
+                });
             listen->_ReelListenPlay.AddListener([this, listen](int32_t reel) {
                 listenRef_ = listen;
                 listenReels_.push_back(reel);
@@ -241,6 +247,7 @@ class TrainRowsTitlesTest : public glix::integration::ClassicTitleClientTest {
     platform::Ref<RevedoZidid_ReelListen> listenRef_;
     double shotAt_ = 0, listenAt_ = 0, strikeAt_ = 0, riseAt_ = 0, expendAt_ = 0;
     std::vector<int> shotsFlying_, listenReels_, expendStates_;
+    size_t fourCoinSpins_ = 0;
     std::vector<bool> listenPlayed_;
     std::vector<double> shotSeconds_, listenSeconds_, strikeSeconds_, riseSeconds_, expendSeconds_;
     std::string hookedScene_;
@@ -274,11 +281,14 @@ TEST_F(TrainRowsTitlesTest, EachTitlePlaysItsFeaturesAndTheTrainBonusIsPaidOnceA
     EXPECT_EQ(shotsFlying_, std::vector<int>(shotsFlying_.size(), 1));
     EXPECT_EQ(shotsFlying_.size(), coinScores_.size());
     for (double s : shotSeconds_) EXPECT_NEAR(s, 0.35 - 0.1, 0.06);
-    // the first spin's four coins held the last reel in its listen, for the listen effect's 0.8 s
-    EXPECT_EQ(listenReels_, (std::vector<int>{4}));
-    EXPECT_EQ(listenPlayed_, (std::vector<bool>{true}));
-    ASSERT_EQ(listenSeconds_.size(), 1u);
-    EXPECT_NEAR(listenSeconds_[0], 0.8, 0.06);
+    // the first spin's four coins held the last reel in its listen, for the listen effect's 0.8 s; a
+    // window of four the strips drew listens too, unless its spin was hurried
+    ASSERT_GE(listenReels_.size(), 1u);
+    EXPECT_LE(listenReels_.size(), fourCoinSpins_);
+    EXPECT_EQ(listenReels_, std::vector<int>(listenReels_.size(), 4));
+    EXPECT_EQ(listenPlayed_, std::vector<bool>(listenReels_.size(), true));
+    ASSERT_EQ(listenSeconds_.size(), listenReels_.size());
+    for (double s : listenSeconds_) EXPECT_NEAR(s, 0.8, 0.06);
     // the green train, then the gold one; one total, the stand-in's booking of both trains
     EXPECT_EQ(colours_, (std::vector<int>{2, 5}));
     const Json revedo = Stand("9705");

@@ -36,7 +36,9 @@ class FeatureGameSceneChangeEffect : public platform::Component {
     float _ShowSeconds = 1.0f;
 
     Event<>& OnEffectStop() { return _OnEffectStop; }
-    // The classic response's CurrentScore, raised on _Text.
+    // The score carried in: on a machine of the slot core (its engine-result service there) the core
+    // response's (with its total by _AddTotalWin), only while that response is in its feature game;
+    // elsewhere the classic response's.
     void ShowEntryScore();
     // Shows the banner with `chip`; at the show's end the main game is loaded back.
     void ShowEndScore(double chip, int32_t type);

@@ -73,6 +73,8 @@ class GlixPayResultPlayer : public platform::Component {
     const std::vector<int32_t>& wildPosition() const { return _wildPosition; }
 
     void Play(Response response);
+    // The skip: every playing effect of the chip-pool frame ends, and those under the effect root at once
+    // (without an effect root, the player's own).
     void StopAllEffect();
 
     // the groups of a response's line wins, in the order of each rank's first line
@@ -117,6 +119,7 @@ class GlixPayResultSpecialPlayer : public platform::Component {
 
     void Play(SlotModule::SlotModule_SymbolRank rank);
     void PlayByArrayIndex(int32_t index);
+    // The sound stops and every effect under both sides' roots ends.
     void DespawnEffect();
     void TestWildAll() { Play(SlotModule::SlotModule_SymbolRank::WildAll); }
 
