@@ -119,13 +119,14 @@ TEST_F(MachineHallIntegrationTest, ABigWinPlaysTheCoinEffectOverItsTileUntilTheE
     ShortCuter::Instance()->GoTo("MachineHall");
     ASSERT_TRUE(InScene("MachineHall"));
     ASSERT_TRUE(StepUntil([] { return MachineList::IsExist() && MachineList::Instance()->AllMachine.size() == 25; }));
-    // the topic is subscribed once a seat written on it reaches the list
+    // the topic is subscribed once a seat written on it reaches the list (machine 23, which no other test
+    // of the shared stand-in seats; the seat is left at the end)
     int steps = 0;
     ASSERT_TRUE(StepUntil([&] {
         if (steps++ % 30 == 0)
             glix::integration::Control("POST", "/__control/slotMac/seat",
-                                       {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 17}});
-        return MachineList::Instance()->GetMachine(17)->Status == "playing";
+                                       {{"uid", uid_ + "_other"}, {"gameId", "9001"}, {"room", 0}, {"number", 23}});
+        return MachineList::Instance()->GetMachine(23)->Status == "playing";
     }));
     const std::string tile = "MachineHallCanvas/MachineList/Page0/Machine6";  // machine 7
     glix::integration::Control("POST", "/__control/slotMac/win", {{"gameId", "9001"}, {"room", 0}, {"number", 7}});
@@ -148,6 +149,7 @@ TEST_F(MachineHallIntegrationTest, ABigWinPlaysTheCoinEffectOverItsTileUntilTheE
         platform::SceneObject* o = engine_->Find(coin);
         return !o || !o->activeInHierarchy();
     }));
+    glix::integration::Control("POST", "/__control/slotMac/leave", {{"gameId", "9001"}, {"room", 0}, {"number", 23}});
 }
 
 TEST_F(MachineHallIntegrationTest, AMachineEnteredByNumberChangesForTheNextFreeOneAndTheOldSeatIsFreed) {
