@@ -31,7 +31,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
@@ -637,11 +636,6 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
             root.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
                 row, &ChampionshipPlayerElement::GetMessageData);
         });
-    // rows scrolled past the view's edges are not drawn over the marquee and the own row
-    if (platform::Transform* view = ranksObject->transform()->Find("List")) {
-        view->sceneObject()->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 46));
-        view->sceneObject()->AddComponent<platform::Mask>()->setShowMaskGraphic(false);
-    }
     layout->_OnOtherRankEvent.AddPersistentListener(
         ranks, [](ChampionshipRankLayout& r, const std::vector<ChampionshipPlayerData>& all) {
             r.Despawn();
