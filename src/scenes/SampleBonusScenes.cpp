@@ -40,8 +40,8 @@
 #include "slot/core/ServerSlotsMachineBackend.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
-#include "slot/core/SlotsMachine.h"
 #include "slot/core/SlotModule_TitleParameters.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/bonus/BonusGamePlayers.h"
 #include "slot/flow/bonus/WheelGame.h"
@@ -711,9 +711,9 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         showWin(t, win);
     });
     pay->_OnStop.AddPersistentListener(link, [](SlotModule::WheelInnerSameCheck& l, const Bonus&) { l.EffectEnd(); });
+    WheelBonusParts parts{
+        title, *root, *producer, *pay, *closing, [total, showWin](double win) { showWin(*total, win); }, *run};
     if (setup.joinPayToClosing) {
-        WheelBonusParts parts{title, *root,    *producer,
-                              *pay,  *closing, [total, showWin](double win) { showWin(*total, win); }};
         setup.joinPayToClosing(parts);
     } else {
         pay->_OnStop.AddPersistentListener(closing, &SlotModule::WheelScorePlayer::Play);
@@ -735,9 +735,8 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         rotarySpin, [rotary, rotaryLabel](SlotModule::WheelScorePlayer& pause, const auto&) {
             const auto at = static_cast<size_t>(rotary->_currentIndex);
             if (rotaryLabel)
-                rotaryLabel->setText(at < rotary->_showScoreTimes.size()
-                                         ? "x" + std::to_string(rotary->_showScoreTimes[at])
-                                         : "EXIT");
+                rotaryLabel->setText(
+                    at < rotary->_showScoreTimes.size() ? "x" + std::to_string(rotary->_showScoreTimes[at]) : "EXIT");
             pause.Play(rotary->_response);
         });
     rotarySpin->_OnStop.AddPersistentListener(rotary, [](BonusRotarySlotManager& m, const Bonus& bonus) {
@@ -760,6 +759,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     controller->_OnFinish.AddPersistentListener(back, finish);
     producer->_OnFail.AddPersistentListener(back, finish);
     run->_OnFail.AddPersistentListener(back, finish);
+    if (setup.joinTitle) setup.joinTitle(parts);
 
     // the start: a bonus whose record holds no spin that won it (a last roll the client cannot rebuild)
     // asks for nothing and goes back to the main game, paid nothing; a bonus entered again at the next

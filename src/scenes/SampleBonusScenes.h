@@ -35,6 +35,7 @@ class SceneObject;
 }  // namespace platform
 class FeatureGameRouterPlayer;
 namespace SlotModule {
+class SlotModule_WheelRunPlayer;
 class WheelPayResultPlayer;
 class WheelPayTableProducer;
 class WheelScorePlayer;
@@ -64,8 +65,9 @@ struct WheelBonusParts {
     platform::SceneObject& root;  // the players' object
     SlotModule::WheelPayTableProducer& producer;
     SlotModule::WheelPayResultPlayer& pay;
-    SlotModule::WheelScorePlayer& closing;  // a round's closing pause, before the next round
-    std::function<void(double)> addWin;     // adds to the game's total, which flies to the balance at its end
+    SlotModule::WheelScorePlayer& closing;       // a round's closing pause, before the next round
+    std::function<void(double)> addWin;          // adds to the game's total, which flies to the balance at its end
+    SlotModule::SlotModule_WheelRunPlayer& run;  // the light, whose _WheelStop ends each of its runs
 };
 struct WheelBonusSetup {
     std::string sceneName, bundleName, gameId;
@@ -73,6 +75,8 @@ struct WheelBonusSetup {
     // Joins the end of a round's pay to the round's closing pause. Unset: the pay's _OnStop plays it. A
     // title that shows something after the pay (a jackpot) binds its player here and hands on to it.
     std::function<void(WheelBonusParts&)> joinPayToClosing = {};
+    // Joins a title's own players (its sounds) to the parts, once they are wired. Unset: none.
+    std::function<void(WheelBonusParts&)> joinTitle = {};
 };
 // A wheel bonus scene as "SampleWheelGame" is built (the ring, the window, the rounds' players and the
 // way back), of the title's bundle.

@@ -68,6 +68,12 @@ class BonusGamesTest : public glix::integration::LobbyClientTest {
         const Json set = Control("POST", "/__control/game/sample_bonus", b);
         ASSERT_TRUE(set.value("ok", false)) << set.dump();
     }
+    // A wheel round on symbol 5 that pays 500, its window holding the engine numbers 1 to 9.
+    static Json PayingRound() {
+        return Json::parse(R"({"inner_obj": [1, 2, 3, 4, 5, 6, 7, 8, 9], "inner_pos": [255, 255, 255],
+        "inner_win": 0, "outer_obj": 5, "outer_win": 500, "outer_inner_same_pos": [4, 255, 255],
+        "outer_wild_inner_same_pos": [], "outer_wild_obj": [], "outer_wild_win": [], "times": 1, "win": 500})");
+    }
     // The rank the scene's table gives an engine number.
     static SlotModule::SlotModule_SymbolRank RankOf(int number) {
         const auto& table = RandEngineProxy::Instance()->_SymbolRankParameter;
@@ -175,9 +181,7 @@ TEST_F(BonusGamesTest, AWheelRoundOnTheLuckyCellPlaysTheRotaryBonusWhoseSpinsAdd
 TEST_F(BonusGamesTest, ARoundThatIsNoObjectEndsTheWheelGameWithItsWinSoFar) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
-    const Json paying = Json::parse(R"({"inner_obj": [1, 2, 3, 4, 5, 6, 7, 8, 9], "inner_pos": [255, 255, 255],
-        "inner_win": 0, "outer_obj": 5, "outer_win": 500, "outer_inner_same_pos": [4, 255, 255],
-        "outer_wild_inner_same_pos": [], "outer_wild_obj": [], "outer_wild_win": [], "times": 1, "win": 500})");
+    const Json paying = PayingRound();
     ASSERT_NO_FATAL_FAILURE(Queue(Json{{"game", "wheel"}, {"rounds", Json::array({paying, 17, paying})}}));
     ASSERT_TRUE(Tap("Canvas/SpinButton"));
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "SampleWheelGame"; })) << ActiveScene();
@@ -192,9 +196,7 @@ TEST_F(BonusGamesTest, ARoundThatIsNoObjectEndsTheWheelGameWithItsWinSoFar) {
 TEST_F(BonusGamesTest, TheWindowsOwnReelsSpinAndStopOnEachRoundsInnerSymbols) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", "SampleMainGame"));
-    const Json paying = Json::parse(R"({"inner_obj": [1, 2, 3, 4, 5, 6, 7, 8, 9], "inner_pos": [255, 255, 255],
-        "inner_win": 0, "outer_obj": 5, "outer_win": 500, "outer_inner_same_pos": [4, 255, 255],
-        "outer_wild_inner_same_pos": [], "outer_wild_obj": [], "outer_wild_win": [], "times": 1, "win": 500})");
+    const Json paying = PayingRound();
     const Json exit = Json::parse(R"({"inner_obj": [9, 8, 7, 6, 5, 4, 3, 2, 1], "inner_pos": [255, 255, 255],
         "inner_win": 0, "outer_obj": 20, "outer_win": 0, "outer_inner_same_pos": [255, 255, 255],
         "outer_wild_inner_same_pos": [], "outer_wild_obj": [], "outer_wild_win": [], "times": 0, "win": 0})");

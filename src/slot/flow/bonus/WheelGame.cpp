@@ -179,8 +179,8 @@ void SetStartRollReel(SlotModule_Reel& reel, SlotModule_SymbolAndAttachementRank
     std::shared_ptr<const SlotModule_SlotsMachineParameter> parameter =
         RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
             ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
-            : machine ? machine->SlotModule_SlotMachineParameter()
-                      : nullptr;
+        : machine ? machine->SlotModule_SlotMachineParameter()
+                  : nullptr;
     const std::vector<SlotModule_SymbolRank>* strip =
         parameter ? FindStrip(parameter->SlotModule_MainGame_ReelRankInfos(), 0, 0) : nullptr;
     reel._ReelIndex = 0;
@@ -785,7 +785,8 @@ platform::Routine WheelScorePlayer::Pause(WheelRecord record) {
 void WheelInnerReelPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> spin) {
     if (!spin) return;
     const auto scheme = spin->GetCurScheme();
-    const bool starts = std::any_of(scheme.begin(), scheme.end(), [](Scheme s) { return HasScheme(s, Scheme::StartRoll); });
+    const bool starts =
+        std::any_of(scheme.begin(), scheme.end(), [](Scheme s) { return HasScheme(s, Scheme::StartRoll); });
     if (!starts || _reels.empty()) {
         _OnStop.Invoke(spin);
         return;
