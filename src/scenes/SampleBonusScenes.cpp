@@ -678,7 +678,13 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
                                                             &SlotModule::WheelPayTableProducer::GenerateRawData);
     controller->_OnPlay.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::Play);
     // the window's reels spin to the round's inner symbols while the light runs; the pay waits for both
-    producer->_OnSlotsResponse.AddPersistentListener(innerSpin, &SlotModule::WheelInnerReelPlayer::Play);
+    // (a stop reported for an earlier round, one the pay did not play, as the lucky cell's, is forgotten)
+    producer->_OnSlotsResponse.AddPersistentListener(
+        pay, [innerSpin](SlotModule::WheelPayResultPlayer& p,
+                         const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& spin) {
+            p._innerStop = false;
+            innerSpin->Play(spin);
+        });
     innerSpin->_OnStop.AddPersistentListener(
         pay, [](SlotModule::WheelPayResultPlayer& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
             p.InnerStop();
