@@ -11,8 +11,9 @@
 // (DynamicEffectPlayer) on the way back to "SampleMainGame".
 //
 // "SampleWheelGame": a ring of 24 cells "Canvas/Wheel/Cell<i>" round a 3×3 window "Canvas/Wheel/Window";
-// WheelGameController asks for each round, WheelPayTableProducer reads it (the window shows its inner
-// symbols), SlotModule_WheelRunPlayer runs the light to a cell of its outer symbol and
+// WheelGameController asks for each round, WheelPayTableProducer reads it and sets the window's own nine
+// reels ("Window/Cell<k>/Reel", spun by WheelInnerReelPlayer) to land on its inner symbols, while
+// SlotModule_WheelRunPlayer runs the light to a cell of its outer symbol and
 // WheelPayResultPlayer shows what it paid (an exit cell uses up the game's life); the round wins fly to
 // the total, and at the end the total flies to the balance on the way back to "SampleMainGame".
 //
