@@ -11,7 +11,13 @@
 //                match); the fourth has two entries without wild flags, the first winning 6 free games,
 //                the second 2 (the later entry counts the first's)
 //   Pan          an N-of-a-kind of kind 3 and a feature trigger (id 1) on three cells
-//   JungleIsland an N-of-a-kind of kind 14 (all characters) and a feature trigger on four cells
+//   JungleIsland an N-of-a-kind of kind 14 (all characters) and a feature trigger on four cells; its third
+//                spin wins the wheel bonus (feature id 2, one life, on cells 0, 2 and 4, the spin paying
+//                nothing else), whose rounds ("clientGameType" "bg") answer "bg_script" with a round of
+//                the wheel (as sample_bonus_game.js: "inner_obj" the 3×3 window's engine numbers,
+//                "inner_pos", "inner_win", "outer_obj", "outer_win", "outer_inner_same_pos", ...,
+//                "times", "win"): the light on 7 (5 bets), on 2 (3 bets), then the exit (20); the
+//                stand-in keeps no last roll for it
 //   Scarab       the bonus (feature id 2): three picks; each bonus step ("clientGameType" "bg") answers
 //                "bg_script" {"result" (the item type 0..2), "item_collect" [collected so far], "win",
 //                "next" (1 while a pick follows), "total_win"}
@@ -56,6 +62,10 @@ const SCHEME_SCORE = 1;
 const SCHEME_CHANGE = 32;
 const CHANGE_CELLS = 2;
 const BONUS_GAME_NO = 1;
+const JUNGLE = '9109';
+const JUNGLE_WHEEL_SPIN = 3;
+const WHEEL_EXIT = 20;
+const NONE = 255;
 
 const players = new Map(); // `${uid}_${gameId}` -> {spins, bonus, steps, booked}
 const resetRegistered = new WeakSet();
@@ -178,6 +188,39 @@ function startBonus(spinData, gameId, p, bet) {
   p.steps = [];
 }
 
+// JungleIsland's wheel round: the light stops on `outer`, the window's middle cell matching it.
+function jungleRound(outer, win, left) {
+  const inner = [1, 2, 3, 4, outer === WHEEL_EXIT ? 5 : outer, 6, 7, 8, 9];
+  const same = outer === WHEEL_EXIT ? [NONE, NONE, NONE] : [4, NONE, NONE];
+  return {
+    inner_obj: inner,
+    inner_pos: [NONE, NONE, NONE],
+    inner_win: 0,
+    outer_obj: outer,
+    outer_win: win,
+    outer_inner_same_pos: same,
+    outer_wild_inner_same_pos: [],
+    outer_wild_obj: [],
+    outer_wild_win: [],
+    times: left,
+    win,
+  };
+}
+
+// JungleIsland's spin that wins its wheel bonus: the spin pays nothing else.
+function startWheel(spinData, p, bet) {
+  const entry = spinData.reel.script[0];
+  entry.prize = { ...entry.prize, line: [], all_plate: { win: 0, pos: [], rank: [], type: 0 } };
+  entry.scheme = entry.scheme.map((s) => s & ~1);
+  spinData.totalWin = 0;
+  spinData.allTotalWin = 0;
+  withFeature(entry, feature(BONUS_FEATURE, 1, [0, 2, 4], entry, BONUS_GAME_NO));
+  for (const c of [0, 2, 4]) entry.scheme[c] |= 1;
+  const rounds = [jungleRound(7, bet * 5, 1), jungleRound(2, bet * 3, 1), jungleRound(WHEEL_EXIT, 0, 0)];
+  p.bonus = { wheel: true, rounds, picks: rounds.length, done: 0, bet, total: 0 };
+  p.steps = [];
+}
+
 function scarabStep(b) {
   const result = SCARAB_TYPES[b.done];
   b.collect += 1;
@@ -216,6 +259,7 @@ function lastRollOf(gameId, p) {
 
 for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9115']) {
   const bonusGame = gameId === SCARAB || gameId === REVER;
+  const wheelGame = gameId === JUNGLE;
   const freeGames = FREE_GAMES.has(gameId);
   registerGame(gameId, {
     before(ctx) {
@@ -237,6 +281,10 @@ for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9
         grantFree(spinData, p, LATER_SPINS[p.spins](spinData, bet));
         return;
       }
+      if (wheelGame && p.spins === JUNGLE_WHEEL_SPIN) {
+        startWheel(spinData, p, bet);
+        return;
+      }
       if (gameId === REVER && p.spins === REVER_FREE_SPIN) {
         grantFree(spinData, p, reverFreeSpin(spinData));
         return;
@@ -245,12 +293,12 @@ for (const gameId of ['9107', '9108', '9109', '9111', '9112', '9113', '9114', '9
       if (bonusGame) startBonus(spinData, gameId, p, bet);
       else if (SECOND_SPINS[gameId]) grantFree(spinData, p, SECOND_SPINS[gameId](spinData, bet));
     },
-    bonusStep: bonusGame
+    bonusStep: bonusGame || wheelGame
       ? (uid) => {
         const p = playerOf(uid, gameId);
         const b = p.bonus;
         if (!b || b.done >= b.picks) return { code: '202.005', message: 'no bonus game in play' };
-        const step = gameId === SCARAB ? scarabStep(b) : reverStep(b);
+        const step = wheelGame ? { ...b.rounds[b.done] } : gameId === SCARAB ? scarabStep(b) : reverStep(b);
         b.done += 1;
         b.total += step.win;
         step.total_win = b.total;

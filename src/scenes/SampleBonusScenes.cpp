@@ -23,6 +23,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
@@ -37,7 +38,10 @@
 #include "slot/core/ReserveDataProxy.h"
 #include "slot/core/ServerPlatformBackend.h"
 #include "slot/core/ServerSlotsMachineBackend.h"
+#include "slot/core/SlotModule_Reel.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotModule_TitleParameters.h"
+#include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
 #include "slot/flow/bonus/BonusGamePlayers.h"
 #include "slot/flow/bonus/WheelGame.h"
@@ -463,6 +467,48 @@ std::shared_ptr<SlotModule::SlotModule_MaryParameter> SampleWheelRing(
     return ring;
 }
 
+// A reel of its own in a window cell of `size`, turned by the title's reel controller: its views from the
+// top are the top symbol, the final symbol, the window-top and turning view, the view in the cell and a
+// spare below it; all but the cell's own view lie outside the cell and are clipped. A stop brings the
+// final symbol into the cell.
+constexpr int kSampleInnerReelViews = 5;
+constexpr int kSampleInnerReelShownView = 3;
+
+SlotModule_Reel* AddSampleInnerReel(SceneObject& cell, platform::Vector2 size, int order,
+                                    const std::shared_ptr<platform::AnimatorController>& controller) {
+    SceneObject* reelObject = SampleFeatureRect(cell, "Reel", size, {0, 0});
+    reelObject->AddComponent<platform::RectMask2D>();
+    auto* animator = reelObject->AddComponent<platform::Animator>();
+    if (controller) animator->setRuntimeAnimatorController(controller);
+    auto* reel = reelObject->AddComponent<SlotModule_Reel>();
+    reel->_OrderIndex = order;
+    reel->_StopType = ReelStopType::NormalStop;
+    reel->_ReelSymbolCount = 1;
+    for (int v = 0; v < kSampleInnerReelViews; ++v) {
+        SceneObject* view = SampleFeatureRect(*reelObject, "SlotModule_Symbol" + std::to_string(v), size,
+                                              {0, static_cast<float>(kSampleInnerReelShownView - v) * size.y});
+        // no picture until the view is given a symbol
+        view->AddComponent<platform::Image>()->setEnabled(false);
+        auto* symbol = view->AddComponent<SlotModule_Symbol>();
+        SceneObject* over = SampleFeatureRect(*view, "Attachement", size, {0, 0});
+        over->AddComponent<platform::Image>()->setEnabled(false);
+        symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
+        reel->_Symbols.emplace_back(symbol);
+    }
+    return reel;
+}
+
+// The reels' first window: symbols drawn from the machine's strips, one a reel.
+void StartSampleInnerReels(const std::vector<platform::Ref<SlotModule_Reel>>& reels) {
+    if (!SlotsMachine::IsExist()) return;
+    const auto drawn = SlotsMachine::Instance()->_Random_SlotModule_windowSymbolRanks();
+    for (size_t i = 0; i < reels.size(); ++i)
+        if (reels[i] && !drawn.empty()) {
+            const auto& pair = drawn[i % drawn.size()];
+            reels[i]->Initialize({pair}, 1, {pair.Rank, {}});
+        }
+}
+
 }  // namespace
 
 void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) {
@@ -499,14 +545,15 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
                 : platform::Color::FromBytes(60, 80, 120));
         SampleFeatureText(*c, "Label", {80, 40}, {0, 0})->setText(nameOf(cell.Rank));
     }
+    // the window: a reel of its own in each of its nine cells (apart from the title's machine)
     SceneObject* window = SampleFeatureRect(*wheel, "Window", {300, 300});
     std::vector<platform::Ref<platform::Transform>> windowCells;
-    std::vector<platform::Ref<platform::Text>> windowLabels;
+    std::vector<platform::Ref<SlotModule_Reel>> innerReels;
     for (int k = 0; k < 9; ++k) {
         SceneObject* c = SampleFeatureRect(*window, "Cell" + std::to_string(k), {90, 90},
                                            {(k % 3 - 1) * 100.0f, (1 - k / 3) * 100.0f});
         c->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 50));
-        windowLabels.emplace_back(SampleFeatureText(*c, "Label", {80, 40}, {0, 0}));
+        innerReels.emplace_back(AddSampleInnerReel(*c, {90, 90}, k, title.assets.reelController));
         windowCells.emplace_back(c->transform());
     }
     SceneObject* lights = SampleFeatureRect(*wheel, "Lights", {0, 0});
@@ -533,6 +580,11 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     auto* producer = root->CreateChild("WheelPayTableProducer")->AddComponent<SlotModule::WheelPayTableProducer>();
     producer->_innerSymbolRankParameter = title.assets.symbolRanks;
     producer->_outerSymbolRankParameter = outer;
+    producer->_innerReels = innerReels;
+    auto* innerSpin = root->CreateChild("WheelInnerReelPlayer")->AddComponent<SlotModule::WheelInnerReelPlayer>();
+    innerSpin->_reels = innerReels;
+    innerSpin->_loopSeconds = 0.6f;
+    innerSpin->_stopSeconds = 0.08f;
     auto* run = root->CreateChild("SlotModule_WheelRunPlayer")->AddComponent<SlotModule::SlotModule_WheelRunPlayer>();
     run->_root = lights->transform();
     run->_maryParameter = ring;
@@ -589,9 +641,17 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     // bet adding up to the round's total (the round's first inner number picks it), then an exit
     SceneObject* rotaryReel = SampleFeatureRect(*wheel, "Rotary", {300, 300});
     rotaryReel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 90, 50, 245));
-    platform::Ref<platform::Text> rotaryLabel = SampleFeatureText(*rotaryReel, "Reel", {260, 80}, {0, 0});
+    SlotModule_Reel* rotaryOwnReel = AddSampleInnerReel(*rotaryReel, {160, 160}, 0, title.assets.reelController);
+    platform::RectTransform::Of(rotaryOwnReel->sceneObject())->setAnchoredPosition({0, 30});
+    // the multiple the reel has stopped on
+    platform::Ref<platform::Text> rotaryLabel = SampleFeatureText(*rotaryReel, "Multiple", {260, 60}, {0, -105});
     rotaryReel->SetActive(false);
     auto* rotary = root->CreateChild("BonusRotarySlotManager")->AddComponent<BonusRotarySlotManager>();
+    rotary->_reel = rotaryOwnReel;
+    auto* rotaryReelSpin = root->CreateChild("RotaryReelPlayer")->AddComponent<SlotModule::WheelInnerReelPlayer>();
+    rotaryReelSpin->_reels = {platform::Ref<SlotModule_Reel>(rotaryOwnReel)};
+    rotaryReelSpin->_loopSeconds = 0.3f;
+    rotaryReelSpin->_stopSeconds = 0;
     auto rotaryResults = std::make_shared<SlotModule::SlotModule_SymbolRankParameter>();
     for (int n = 0; n < 3; ++n)
         rotaryResults->_ServerSymbolRank.push_back(
@@ -608,7 +668,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     auto* rotaryPay = root->CreateChild("RotaryPayResultPlayer")->AddComponent<RotaryPayResultPlayer>();
     rotaryPay->_MaxWaitSeconds = 30.0f;
     auto* rotarySpin = root->CreateChild("RotarySpinPause")->AddComponent<SlotModule::WheelScorePlayer>();
-    rotarySpin->_nextWaitSec = 0.5f;
+    rotarySpin->_nextWaitSec = 0.3f;
 
     // the rounds: the server's bonus spins; their data through the engine service's bonus raw data
     controller->_GetBonusSpinAPI.AddPersistentListener(
@@ -617,15 +677,19 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     title.engine->_OnBonusGameRawData.AddPersistentListener(producer,
                                                             &SlotModule::WheelPayTableProducer::GenerateRawData);
     controller->_OnPlay.AddPersistentListener(producer, &SlotModule::WheelPayTableProducer::Play);
-    // the window shows the round's inner symbols (it stands at once), then the light runs
-    producer->_OnBonusResponse.AddPersistentListener(
-        run, [windowLabels, nameOf, pay](SlotModule::SlotModule_WheelRunPlayer& r, const Bonus& bonus) {
-            const auto& inner = bonus->WheelResultData.InnerObj;
-            for (size_t k = 0; k < windowLabels.size(); ++k)
-                if (windowLabels[k]) windowLabels[k]->setText(k < inner.size() ? nameOf(inner[k]) : "");
-            pay->InnerStop();
-            r.Go(bonus);
+    // the window's reels spin to the round's inner symbols while the light runs; the pay waits for both
+    // (a stop reported for an earlier round, one the pay did not play, as the lucky cell's, is forgotten)
+    producer->_OnSlotsResponse.AddPersistentListener(
+        pay, [innerSpin](SlotModule::WheelPayResultPlayer& p,
+                         const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& spin) {
+            p._innerStop = false;
+            innerSpin->Play(spin);
         });
+    innerSpin->_OnStop.AddPersistentListener(
+        pay, [](SlotModule::WheelPayResultPlayer& p, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+            p.InnerStop();
+        });
+    producer->_OnBonusResponse.AddPersistentListener(run, &SlotModule::SlotModule_WheelRunPlayer::Go);
     // a main run's stop shows the pay (the rotary pay on the lucky cell); an extra light's reports back
     run->_WheelStop.AddPersistentListener(
         pay, [run, rotaryPay](SlotModule::WheelPayResultPlayer& p, const Bonus& bonus) {
@@ -653,9 +717,9 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         showWin(t, win);
     });
     pay->_OnStop.AddPersistentListener(link, [](SlotModule::WheelInnerSameCheck& l, const Bonus&) { l.EffectEnd(); });
+    WheelBonusParts parts{
+        title, *root, *producer, *pay, *closing, [total, showWin](double win) { showWin(*total, win); }, *run};
     if (setup.joinPayToClosing) {
-        WheelBonusParts parts{title, *root,    *producer,
-                              *pay,  *closing, [total, showWin](double win) { showWin(*total, win); }};
         setup.joinPayToClosing(parts);
     } else {
         pay->_OnStop.AddPersistentListener(closing, &SlotModule::WheelScorePlayer::Play);
@@ -667,12 +731,20 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
         rotaryReel->SetActive(true);
         m.Init(bonus);
     });
-    rotary->_OnSlotSpin.AddPersistentListener(rotary, [rotaryLabel](BonusRotarySlotManager& m, const auto&) {
-        const auto at = static_cast<size_t>(m._currentIndex);
-        if (rotaryLabel)
-            rotaryLabel->setText(at < m._showScoreTimes.size() ? "x" + std::to_string(m._showScoreTimes[at]) : "EXIT");
+    // each spin turns the bonus's reel to its symbol; once it has stopped, its multiple shows and the pause
+    // before the next spin runs
+    rotary->_OnSlotSpin.AddPersistentListener(rotary, [rotaryLabel](BonusRotarySlotManager&, const auto&) {
+        if (rotaryLabel) rotaryLabel->setText("");
     });
-    rotary->_OnPlay.AddPersistentListener(rotarySpin, &SlotModule::WheelScorePlayer::Play);
+    rotary->_OnSlotSpin.AddPersistentListener(rotaryReelSpin, &SlotModule::WheelInnerReelPlayer::Play);
+    rotaryReelSpin->_OnStop.AddPersistentListener(
+        rotarySpin, [rotary, rotaryLabel](SlotModule::WheelScorePlayer& pause, const auto&) {
+            const auto at = static_cast<size_t>(rotary->_currentIndex);
+            if (rotaryLabel)
+                rotaryLabel->setText(
+                    at < rotary->_showScoreTimes.size() ? "x" + std::to_string(rotary->_showScoreTimes[at]) : "EXIT");
+            pause.Play(rotary->_response);
+        });
     rotarySpin->_OnStop.AddPersistentListener(rotary, [](BonusRotarySlotManager& m, const Bonus& bonus) {
         m.ShowScoreTimes();
         m.NextResult(bonus);
@@ -693,6 +765,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     controller->_OnFinish.AddPersistentListener(back, finish);
     producer->_OnFail.AddPersistentListener(back, finish);
     run->_OnFail.AddPersistentListener(back, finish);
+    if (setup.joinTitle) setup.joinTitle(parts);
 
     // the start: a bonus whose record holds no spin that won it (a last roll the client cannot rebuild)
     // asks for nothing and goes back to the main game, paid nothing; a bonus entered again at the next
@@ -700,7 +773,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
     // shows what its rounds had won, the game's rebuilt win
     platform::Ref<platform::Text> totalRef = total;
     root->AddComponent<SceneStarter>()->_OnStart.AddPersistentListener(
-        controller, [run, shown, totalRef, back](WheelGameController& c) {
+        controller, [run, shown, totalRef, back, innerReels](WheelGameController& c) {
             StartSampleBonusObjects();
             const auto won = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
             if (!won || std::none_of(won->FeatureGameResult.begin(), won->FeatureGameResult.end(),
@@ -713,6 +786,7 @@ void BuildWheelBonusScene(platform::Scene& scene, const WheelBonusSetup& setup) 
                 *shown = won->CurrentScore;
                 totalRef->setText("WIN " + SampleBonusMoney(*shown));
             }
+            StartSampleInnerReels(innerReels);
             run->Initialize();
             c.Initialize();
         });

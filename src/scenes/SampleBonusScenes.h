@@ -11,8 +11,9 @@
 // (DynamicEffectPlayer) on the way back to "SampleMainGame".
 //
 // "SampleWheelGame": a ring of 24 cells "Canvas/Wheel/Cell<i>" round a 3×3 window "Canvas/Wheel/Window";
-// WheelGameController asks for each round, WheelPayTableProducer reads it (the window shows its inner
-// symbols), SlotModule_WheelRunPlayer runs the light to a cell of its outer symbol and
+// WheelGameController asks for each round, WheelPayTableProducer reads it and sets the window's own nine
+// reels ("Window/Cell<k>/Reel", spun by WheelInnerReelPlayer) to land on its inner symbols, while
+// SlotModule_WheelRunPlayer runs the light to a cell of its outer symbol and
 // WheelPayResultPlayer shows what it paid (an exit cell uses up the game's life); the round wins fly to
 // the total, and at the end the total flies to the balance on the way back to "SampleMainGame".
 //
@@ -35,6 +36,7 @@ class SceneObject;
 }  // namespace platform
 class FeatureGameRouterPlayer;
 namespace SlotModule {
+class SlotModule_WheelRunPlayer;
 class WheelPayResultPlayer;
 class WheelPayTableProducer;
 class WheelScorePlayer;
@@ -64,8 +66,9 @@ struct WheelBonusParts {
     platform::SceneObject& root;  // the players' object
     SlotModule::WheelPayTableProducer& producer;
     SlotModule::WheelPayResultPlayer& pay;
-    SlotModule::WheelScorePlayer& closing;  // a round's closing pause, before the next round
-    std::function<void(double)> addWin;     // adds to the game's total, which flies to the balance at its end
+    SlotModule::WheelScorePlayer& closing;       // a round's closing pause, before the next round
+    std::function<void(double)> addWin;          // adds to the game's total, which flies to the balance at its end
+    SlotModule::SlotModule_WheelRunPlayer& run;  // the light, whose _WheelStop ends each of its runs
 };
 struct WheelBonusSetup {
     std::string sceneName, bundleName, gameId;
@@ -73,6 +76,8 @@ struct WheelBonusSetup {
     // Joins the end of a round's pay to the round's closing pause. Unset: the pay's _OnStop plays it. A
     // title that shows something after the pay (a jackpot) binds its player here and hands on to it.
     std::function<void(WheelBonusParts&)> joinPayToClosing = {};
+    // Joins a title's own players (its sounds) to the parts, once they are wired. Unset: none.
+    std::function<void(WheelBonusParts&)> joinTitle = {};
 };
 // A wheel bonus scene as "SampleWheelGame" is built (the ring, the window, the rounds' players and the
 // way back), of the title's bundle.

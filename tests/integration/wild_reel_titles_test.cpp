@@ -277,6 +277,34 @@ TEST_F(WildReelTitlesTest, PanAndJungleIslandVoiceTheirKindsAndTriggers) {
     EXPECT_EQ(Started("Pan_ReelWin0"), 6u);
 }
 
+// JungleIsland's third spin wins its wheel bonus: the rounds run by themselves on the framework's wheel,
+// each stop of the light sounds high or low by its symbol (7 high, 2 low, the exit high), the rounds are
+// paid once and the main scene comes back.
+TEST_F(WildReelTitlesTest, JungleIslandsWheelBonusSoundsEachStopHighOrLow) {
+    ASSERT_NO_FATAL_FAILURE(Enter("9109", titles::kJungleIsland));
+    ASSERT_NO_FATAL_FAILURE(SpinTwice());
+    ASSERT_NO_FATAL_FAILURE(PlayFreeGames("9109", titles::kJungleIsland, 5));
+    platform::AudioLog::Clear();
+    ASSERT_TRUE(StepUntil([&] { return Shown(Spin()); }));
+    ASSERT_TRUE(Tap(Spin()));
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == titles::kJungleIslandBonusGame; }, std::chrono::seconds(30)))
+        << ActiveScene();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == titles::kJungleIsland; }, std::chrono::seconds(120)))
+        << Stand("9109").dump();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    std::vector<std::string> calls;
+    for (const auto& clip : platform::AudioLog::ClipsStarted())
+        if (clip.rfind("JungleIsland_Bonus", 0) == 0) calls.push_back(clip);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"JungleIsland_BonusHigh", "JungleIsland_BonusLow", "JungleIsland_BonusHigh"}));
+    const Json stand = Stand("9109");
+    EXPECT_EQ(stand["steps"].size(), 3u);
+    EXPECT_TRUE(stand["bonus"].is_null());
+    const double gold = ServerGold();
+    EXPECT_TRUE(StepUntil([&] { return ClientGold() == gold; }, std::chrono::seconds(20)))
+        << ClientGold() << " " << gold;
+}
+
 TEST_F(WildReelTitlesTest, ScarabsBoardIsPaidOnceAndComesBackAfterAReconnect) {
     ASSERT_NO_FATAL_FAILURE(Enter("9107", titles::kScarab));
     ASSERT_NO_FATAL_FAILURE(Settle());

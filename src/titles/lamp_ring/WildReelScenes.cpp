@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/PoolTemplates.h"
+#include "scenes/SampleBonusScenes.h"
 #include "scenes/SceneData.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -28,6 +29,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/bonus/BonusGameController.h"
+#include "slot/flow/bonus/WheelGame.h"
 #include "slot/flow/features/WildReelPlayers.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
@@ -474,6 +476,26 @@ void BuildJungleIsland(platform::Scene& scene) {
                                                              f.PlayAudio(r->FeatureGameResult[0].FeatureID);
                                                      });
     WildReelToFree(title, std::string(kJungleIsland) + "_FreeGame");
+    WildReelToBonus(title, std::string(kJungleIslandBonusGame));
+}
+
+// The wheel bonus's calls: each round's record starts the wild count again, and each stop of the light
+// sounds high or low by the symbol it stopped on (those above Five high).
+void JoinJungleIslandWheelSounds(scenes::WheelBonusParts& parts) {
+    using namespace SlotModule;
+    auto* sounds =
+        parts.root.CreateChild("JungleIsland_BonusAudioPlayer")->AddComponent<JungleIsland_BonusAudioPlayer>();
+    sounds->_TargetRank = SlotModule_SymbolRank::Five;
+    sounds->audioClips = {WildReelClip("JungleIsland_BonusLow"), WildReelClip("JungleIsland_BonusHigh")};
+    if (parts.title.canvas) {
+        auto* source = WildReelSource(*parts.title.canvas, "JungleIslandBonusAudio");
+        sounds->_Audio.AddPersistentListener(source, [](platform::AudioSource& a, const Clip& c) { a.PlayOneShot(c); });
+    }
+    parts.producer._OnBonusResponse.AddPersistentListener(
+        sounds,
+        [](JungleIsland_BonusAudioPlayer& s, const std::shared_ptr<SlotModule_BonusResponse>&) { s.ResetData(); });
+    parts.run._WheelStop.AddPersistentListener(
+        sounds, [](JungleIsland_BonusAudioPlayer& s, const std::shared_ptr<SlotModule_BonusResponse>&) { s.Play(); });
 }
 
 // ---- Scarab and ReverAdevu: the main scenes ----
@@ -611,6 +633,15 @@ void RegisterWildReelScenes() {
     platform::SceneRegistry::Register(std::string(kZezizode), BuildZezizode);
     platform::SceneRegistry::Register(std::string(kPan), BuildPan);
     platform::SceneRegistry::Register(std::string(kJungleIsland), BuildJungleIsland);
+    platform::SceneRegistry::Register(std::string(kJungleIslandBonusGame), [](platform::Scene& s) {
+        scenes::WheelBonusSetup setup;
+        setup.sceneName = std::string(kJungleIslandBonusGame);
+        setup.bundleName = std::string(kJungleIsland);
+        setup.gameId = "9109";
+        setup.mainScene = std::string(kJungleIsland);
+        setup.joinTitle = JoinJungleIslandWheelSounds;
+        scenes::BuildWheelBonusScene(s, setup);
+    });
     for (std::string_view title : {kScarab, kReverAdevu}) {
         const std::string name(title);
         platform::SceneRegistry::Register(name, [name](platform::Scene& s) { BuildBonusTitle(s, name); });

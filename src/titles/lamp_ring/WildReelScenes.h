@@ -11,7 +11,10 @@
 //   ZaruRavi      spin loop → give-wild-reel show (a turn effect per wild reel) → stop → pay
 //   Zezizode      its music, fire flicker, spin and win calls
 //   Pan           one call per stopping reel telling whether the line holds; the feature call
-//   JungleIsland  all-kind routing with its repeat counts and mix calls; line and feature calls
+//   JungleIsland  all-kind routing with its repeat counts and mix calls; line and feature calls; a spin
+//                 that won the bonus (feature 2) loads its wheel bonus "JungleIsland_BonusGame" (the sample
+//                 title's wheel on the title's bundle), whose light's stops each sound high or low by
+//                 their symbol
 //   Scarab, ReverAdevu  a spin that won the bonus (feature 2) loads the bonus scene; a game entry whose
 //                 last spin left a bonus unfinished ("randType" "bg") opens that bonus scene again
 //   Duduv, Pan, JungleIsland, ReverAdevu  a spin that won free games (feature 1) loads "<title>_FreeGame"
@@ -44,6 +47,7 @@ inline constexpr std::string_view kZaruRavi = "ZaruRavi";
 inline constexpr std::string_view kZezizode = "Zezizode";
 inline constexpr std::string_view kPan = "Pan";
 inline constexpr std::string_view kJungleIsland = "JungleIsland";
+inline constexpr std::string_view kJungleIslandBonusGame = "JungleIsland_BonusGame";
 inline constexpr std::string_view kScarab = "Scarab";
 inline constexpr std::string_view kReverAdevu = "ReverAdevu";
 inline constexpr const char* kScarabItems = "Items";  // under "Canvas": Item0 ..

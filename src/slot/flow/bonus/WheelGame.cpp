@@ -174,15 +174,13 @@ void WheelPayTableProducer::PlayTestData() {
 }
 #endif
 
-void SetStartRollReel(size_t index, SlotModule_SymbolAndAttachementRank final) {
-    if (!SlotsMachine::IsExist()) return;
-    SlotsMachine* machine = SlotsMachine::Instance();
-    if (index >= machine->SlotModule_Reels.size() || !machine->SlotModule_Reels[index]) return;
-    SlotModule_Reel& reel = *machine->SlotModule_Reels[index];
+void SetStartRollReel(SlotModule_Reel& reel, SlotModule_SymbolAndAttachementRank final) {
+    SlotsMachine* machine = SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
     std::shared_ptr<const SlotModule_SlotsMachineParameter> parameter =
         RandEngineProxy::IsExist() && RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
             ? RandEngineProxy::Instance()->_SlotModule_SlotsMachineParameter
-            : machine->SlotModule_SlotMachineParameter();
+        : machine ? machine->SlotModule_SlotMachineParameter()
+                  : nullptr;
     const std::vector<SlotModule_SymbolRank>* strip =
         parameter ? FindStrip(parameter->SlotModule_MainGame_ReelRankInfos(), 0, 0) : nullptr;
     reel._ReelIndex = 0;
@@ -198,6 +196,13 @@ void SetStartRollReel(size_t index, SlotModule_SymbolAndAttachementRank final) {
             platform::Random::Range(0, AnswerValueHeld<int32_t>(static_cast<int64_t>(identities.size())));
         reel.TopSymbol({identities[static_cast<size_t>(drawn)].Rank(), SlotModule_SymbolRank{}});
     }
+}
+
+void SetStartRollReel(size_t index, SlotModule_SymbolAndAttachementRank final) {
+    if (!SlotsMachine::IsExist()) return;
+    SlotsMachine* machine = SlotsMachine::Instance();
+    if (index >= machine->SlotModule_Reels.size() || !machine->SlotModule_Reels[index]) return;
+    SetStartRollReel(*machine->SlotModule_Reels[index], final);
 }
 
 platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
@@ -229,10 +234,15 @@ platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
             spin->WindowSymbolAndAttachementRanks.push_back(
                 {_resultData.InnerObj[i], static_cast<SlotModule_SymbolRank>(attach)});
         }
-        // each reel of the machine lands on its inner symbol
-        const size_t reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels.size() : 0;
-        for (size_t i = 0; i < reels && i < _resultData.InnerObj.size(); ++i)
-            SetStartRollReel(i, spin->WindowSymbolAndAttachementRanks[i]);
+        // each inner reel (the window's own, else the machine's) lands on its inner symbol
+        if (!_innerReels.empty()) {
+            for (size_t i = 0; i < _innerReels.size() && i < _resultData.InnerObj.size(); ++i)
+                if (_innerReels[i]) SetStartRollReel(*_innerReels[i], spin->WindowSymbolAndAttachementRanks[i]);
+        } else {
+            const size_t reels = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_Reels.size() : 0;
+            for (size_t i = 0; i < reels && i < _resultData.InnerObj.size(); ++i)
+                SetStartRollReel(i, spin->WindowSymbolAndAttachementRanks[i]);
+        }
     }
     _getRawData = false;
     failed_ = false;
@@ -768,6 +778,42 @@ platform::Routine WheelScorePlayer::Pause(WheelRecord record) {
     co_await platform::WaitForSeconds{_nextWaitSec};
     running_ = {};
     _OnStop.Invoke(record);
+}
+
+// ---- the inner reels ----
+
+void WheelInnerReelPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> spin) {
+    if (!spin) return;
+    const auto scheme = spin->GetCurScheme();
+    const bool starts =
+        std::any_of(scheme.begin(), scheme.end(), [](Scheme s) { return HasScheme(s, Scheme::StartRoll); });
+    if (!starts || _reels.empty()) {
+        _OnStop.Invoke(spin);
+        return;
+    }
+    if (running_.isRunning()) StopCoroutine(running_);
+    running_ = StartCoroutine(Spin(std::move(spin)));
+}
+
+platform::Routine WheelInnerReelPlayer::Spin(std::shared_ptr<SlotModule_SlotsResponse> spin) {
+    for (const auto& reel : _reels)
+        if (reel) reel->StartSpin();
+    co_await platform::WaitForSeconds{_loopSeconds};
+    for (const auto& reel : _reels) {
+        if (!reel) continue;
+        reel->StopSpin();
+        if (_stopSeconds > 0) co_await platform::WaitForSeconds{_stopSeconds};
+    }
+    bool held = false;
+    co_await SlotBoundedWait(
+        [this] {
+            return std::none_of(_reels.begin(), _reels.end(),
+                                [](const platform::Ref<SlotModule_Reel>& r) { return r && r->IsSpin(); });
+        },
+        _MaxWaitSeconds, &held);
+    if (!held) Debug::LogError("WheelInnerReelPlayer: a reel did not stop");
+    running_ = {};
+    _OnStop.Invoke(spin);
 }
 
 }  // namespace SlotModule

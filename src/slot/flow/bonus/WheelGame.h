@@ -11,6 +11,8 @@
 //   WheelInnerSameCheck     Play(): the link effect that joins the inner cells of the game's round
 //                           (their own symbol when all are of one kind, else the plain link); EffectEnd()
 //   WheelScorePlayer        Play(record): the round's closing pause, then _OnStop(record)
+//   WheelInnerReelPlayer    Play(spin): spins the window's own reels (a StartRoll spin) and stops them
+//                           on what the round set on them, then _OnStop(spin)
 //
 // Wins are money and kept in 64 bits. Every wait ends: a round whose data never comes, is no object or
 // lacks its keys, a symbol without an identity on the ring, a light target that no whole number of turns
@@ -37,6 +39,7 @@
 #include "slot/flow/SlotModule_BonusResponse.h"
 
 class Effect;
+class SlotModule_Reel;
 namespace platform {
 class AudioClip;
 }
@@ -50,9 +53,11 @@ class WheelDataEvent : public Event<WheelResult> {};
 class SymbolRankEvent : public Event<SlotModule_SymbolRank> {};
 class AudioClipPtrEvent : public Event<std::shared_ptr<platform::AudioClip>> {};
 
-// Sets the machine's reel `reel` for a StartRoll spin that lands on `final`: strip 0 in mode 0 over its
-// whole length from a random start on the first main-game strip, the final window that one pair, a top
-// symbol drawn from the machine's symbol identities. No machine or no such reel: nothing.
+// Sets a reel for a StartRoll spin that lands on `final`: strip 0 in mode 0 over its whole length from a
+// random start on the first main-game strip, the final window that one pair, a top symbol drawn from the
+// machine's symbol identities.
+void SetStartRollReel(SlotModule_Reel& reel, SlotModule_SymbolAndAttachementRank final);
+// The same for the scene machine's reel `reel`; no machine or no such reel: nothing.
 void SetStartRollReel(size_t reel, SlotModule_SymbolAndAttachementRank final);
 
 // The key of a symbol-rank table for an engine number: the first row whose key is its decimal text.
@@ -70,6 +75,8 @@ class WheelPayTableProducer : public platform::Component {
     std::shared_ptr<const SlotModule_SymbolRankParameter> _specialInnerRankParameter;
     std::string _dataObjectName;
     bool _skipInner = false;
+    // the inner window's own reels, in window order; empty: the reels of the scene's machine
+    std::vector<platform::Ref<SlotModule_Reel>> _innerReels;
     float _MaxWaitSeconds = 30;  // the longest wait for a round's data
     SlotModule_BonusResponseEvent _OnBonusResponse, _OnFail;
     SlotModule_SlotsResponseEvent _OnSlotsResponse;
@@ -264,6 +271,27 @@ class WheelScorePlayer : public platform::Component {
 
   private:
     platform::Routine Pause(WheelRecord record);
+    platform::Coroutine running_;
+};
+
+// The spin of a small set of reels of their own (a wheel's inner window, a rotary bonus's reel), apart from
+// the scene's machine: a spin result whose current scheme holds StartRoll starts every reel, lets them
+// turn _loopSeconds, stops them one by one (_stopSeconds apart) and, once none turns, raises _OnStop; the
+// reels land on the final symbols the round put on them. A result without StartRoll raises _OnStop at
+// once. Reels that never stop end the wait after _MaxWaitSeconds (logged).
+class WheelInnerReelPlayer : public platform::Component {
+  public:
+    std::vector<platform::Ref<SlotModule_Reel>> _reels;
+    float _loopSeconds = 0.5f;
+    float _stopSeconds = 0.1f;
+    float _MaxWaitSeconds = 10;
+    SlotModule_SlotsResponseEvent _OnStop;
+
+    void Play(std::shared_ptr<SlotModule_SlotsResponse> spin);
+    bool Running() const { return running_.isRunning(); }
+
+  private:
+    platform::Routine Spin(std::shared_ptr<SlotModule_SlotsResponse> spin);
     platform::Coroutine running_;
 };
 

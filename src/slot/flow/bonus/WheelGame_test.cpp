@@ -348,6 +348,41 @@ TEST_F(WheelGameTest, TheRoundsInnerSymbolsAndTheRotarysSpinSetTheMachinesReels)
     EXPECT_EQ(reels[0]->FinalSymbols()[0].Rank, inner[4]);
 }
 
+// The window's own reels: a StartRoll spin turns every one of them, stops them and reports once, when none
+// turns any more; a spin without StartRoll (a round with no inner symbols) reports at once, no reel turned.
+TEST_F(WheelGameTest, TheInnerReelsTurnForAStartRollSpinAndReportOnceAllHaveStopped) {
+    auto* player = platform::SceneObject::Create("Inner")->AddComponent<SlotModule::WheelInnerReelPlayer>();
+    player->_reels = {platform::Ref<SlotModule_Reel>(ReelAt(1)), platform::Ref<SlotModule_Reel>(ReelAt(3))};
+    player->_loopSeconds = 0.3f;
+    player->_stopSeconds = 0.1f;
+    std::vector<bool> turningAtReport;
+    player->_OnStop.AddListener([&](const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>&) {
+        turningAtReport.push_back(ReelAt(1)->IsSpin() || ReelAt(3)->IsSpin());
+    });
+
+    player->Play(std::make_shared<SlotModule::SlotModule_SlotsResponse>());
+    EXPECT_EQ(turningAtReport, std::vector<bool>{false});
+    EXPECT_FALSE(ReelAt(1)->IsSpin());
+
+    auto spin = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+    SlotModule::SCRIPT_DATA_ST entry;
+    entry.scheme = {64};
+    spin->SCRIPT_DATA_ST.push_back(std::move(entry));
+    player->Play(spin);
+    EXPECT_TRUE(ReelAt(1)->IsSpin());
+    EXPECT_TRUE(ReelAt(3)->IsSpin());
+    EXPECT_FALSE(ReelAt(0)->IsSpin());  // a reel that is not the window's stays
+    bool sawBoth = false;
+    for (int i = 0; i < 500 && turningAtReport.size() < 2; ++i) {
+        Advance(0.01);
+        if (ReelAt(1)->IsKeep() && ReelAt(3)->IsKeep()) sawBoth = true;
+    }
+    EXPECT_TRUE(sawBoth);
+    ASSERT_EQ(turningAtReport, (std::vector<bool>{false, false}));
+    for (int i = 0; i < 100; ++i) Advance(0.01);
+    EXPECT_EQ(turningAtReport.size(), 2u);
+}
+
 TEST(WheelInnerLinkTest, TheLinkShowsTheInnerSymbolOnlyWhenEveryFilledCellIsOfOneKind) {
     SlotModule::SlotModule_MaryParameter mary;
     auto link = [](int32_t count, SlotModule_SymbolRank rank, bool right, const char* name) {

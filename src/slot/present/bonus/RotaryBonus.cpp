@@ -3,6 +3,7 @@
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotModule_Reel.h"
 #include "slot/flow/BoundedWait.h"
 #include "slot/flow/bonus/WheelGame.h"
 
@@ -72,8 +73,12 @@ void BonusRotarySlotManager::NextResult(const BonusResponse& record) {
     spin->SCRIPT_DATA_ST.push_back(std::move(entry));
     spin->DllIndex = 0;
     spin->WindowSymbolAndAttachementRanks = {{_symbolRanks[static_cast<size_t>(_currentIndex)], {}}};
-    // the machine's first reel lands on this spin's symbol
-    SlotModule::SetStartRollReel(0, spin->WindowSymbolAndAttachementRanks[0]);
+    // the bonus's reel (else the machine's first) lands on this spin's symbol
+    if (_reel) {
+        SlotModule::SetStartRollReel(*_reel, spin->WindowSymbolAndAttachementRanks[0]);
+    } else {
+        SlotModule::SetStartRollReel(0, spin->WindowSymbolAndAttachementRanks[0]);
+    }
     _OnSlotSpin.Invoke(spin);
     _OnPlay.Invoke(record);
 }

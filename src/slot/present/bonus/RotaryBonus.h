@@ -16,11 +16,14 @@
 
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "slot/flow/SlotModule_BonusResponse.h"
+
+class SlotModule_Reel;
 
 class BonusRotarySlotManager : public platform::Component {
   public:
@@ -30,6 +33,8 @@ class BonusRotarySlotManager : public platform::Component {
     std::shared_ptr<const SlotModule::SlotModule_SymbolRankParameter> _slotSymbolRankParameter;
     std::vector<int32_t> _resultScoreTimes;
     std::vector<int32_t> _scoreTimes;
+    // the reel the spins land on; unset: the first reel of the scene's machine
+    platform::Ref<SlotModule_Reel> _reel;
     DoubleEvent _OnPrize;
     SlotModule::SlotModule_BonusResponseEvent _OnPlay, _OnFinish;
     SlotModule::SlotModule_SlotsResponseEvent _OnSlotSpin;
