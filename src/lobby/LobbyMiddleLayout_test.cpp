@@ -27,8 +27,16 @@ using platform::Json;
 using platform::SceneObject;
 
 // A tile as the lobby makes it: a mark per activity type (hidden until shown) and an activity loader.
+// A tile's show and hide, as the lobby's scene binds them.
+template <class Tile>
+void LobbyListTestShown(SceneObject& object, Tile& tile) {
+    tile._OnVisableEvent.AddPersistentListener(&object, [](SceneObject& o) { o.SetActive(true); });
+    tile._OnInVisableEvent.AddPersistentListener(&object, [](SceneObject& o) { o.SetActive(false); });
+}
+
 void LobbyListTestTile(SceneObject& tile) {
     auto* item = tile.AddComponent<LobbyGameEntranceItem>();
+    LobbyListTestShown(tile, *item);
     item->_OnInitialEvent.AddPersistentListener(item, &LobbyGameEntranceItem::SetMechInfoData);
     for (MechTypeEnum type : {MechTypeEnum::team, MechTypeEnum::tier}) {
         SceneObject* object = tile.CreateChild("Mark_" + MechTypeName(type));
@@ -62,8 +70,9 @@ class LobbyMiddleLayoutTest : public rpc_test::RpcFixture {
         layout->_PreloadUnlockGameIdEvent.AddListener([this](const std::string& id) { preloaded.push_back(id); });
         SceneObject* pool = SceneObject::Create("GameObjectPool");
         pool->AddComponent<GameObjectPool>();
-        scenes::AddPoolTemplate(pool->transform(), "Pnl_HotGame",
-                                [](SceneObject& tile) { tile.AddComponent<LobbyHotPanel>(); });
+        scenes::AddPoolTemplate(pool->transform(), "Pnl_HotGame", [](SceneObject& tile) {
+            LobbyListTestShown(tile, *tile.AddComponent<LobbyHotPanel>());
+        });
         scenes::AddPoolTemplate(pool->transform(), "GameEntranceObject", LobbyListTestTile);
         scenes::AddPoolTemplate(pool->transform(), "TutorialGameEntranceObject", LobbyListTestTile);
         hub = SceneObject::Create("MechActivityProxy")->AddComponent<MechActivityProxy>();

@@ -56,6 +56,8 @@ TEST_F(WaitRpcProxyTest, StartsTheBundlesAndEndsOnceEveryTriggerIsSet) {
     Advance(2);
     EXPECT_FALSE(wait->IsWaitEnd());
 
+    // the scene's own wait after the last trigger
+    barrier->_waitTime = 1.0f;
     barrier->SetTrigger("lobbyBundle");
     Advance(0.9);
     EXPECT_FALSE(wait->IsWaitEnd());
