@@ -6,6 +6,7 @@
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
 #include "lobby/CallerProxy.h"
+#include "net/http/RpcExchange.h"
 #include "net/http/RpcRequester.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
@@ -72,15 +73,28 @@ void AnnouncementControl::CheckAnnouncementOpen(bool forceOpen) {
 
 void AnnouncementControl::SendReadAnnouncement() {
     if (!_rpcRequest) return;
+    if (_closing) return;  // a second tap while the read mark is under way
+    _closing = true;
     platform::Ref<AnnouncementControl> self(this);
-    _rpcRequest->Request(
-        "lobby.saveAnnouncement", Json{{"version", version}},
-        [self](const Json&) {
-            if (!self) return;
-            self->PanelStatus(::PanelStatus::Close);
-            self->_OnClosePanel.Invoke();
+    // the panel closes however the read mark ends: one that failed (an error, a code the request layer
+    // handled itself, a send refused) only lets the announcement show again at the next start
+    const auto close = [self] {
+        if (!self) return;
+        self->_closing = false;
+        self->PanelStatus(::PanelStatus::Close);
+        self->_OnClosePanel.Invoke();
+    };
+    RpcExchange::SendReleasing(
+        _rpcRequest.get(), "lobby.saveAnnouncement", "POST", Json{{"version", version}}, Json::object(),
+        [close](const Json&) { close(); },
+        [close](const ErrorInfo& error) {
+            Debug::LogError("[AnnouncementControl] read mark failed: " + error.Message);
+            close();
         },
-        [](const ErrorInfo& error) { Debug::LogError("[AnnouncementControl] read mark failed: " + error.Message); });
+        [close] {
+            Debug::LogWarning("[AnnouncementControl] the read mark ended without an answer");
+            close();
+        });
 }
 
 // ---- AnnouncementManager ----

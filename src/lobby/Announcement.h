@@ -37,12 +37,16 @@ class AnnouncementControl : public PanelProxy {
     std::string version;                      // the version of the announcement last received
 
     void CheckAnnouncementOpen(bool forceOpen);
+    // The close: marks the version as read and closes the panel however the mark ends.
     void SendReadAnnouncement();
     // Reads a check answer: false (nothing changed) when one of its three keys is missing.
     bool ReadCheckAnswer(const platform::Json& answer, bool forceOpen);
 
   protected:
     void Start() override;
+
+  private:
+    bool _closing = false;  // the read mark is under way
 };
 
 class AnnouncementManager : public MonoSingleton<AnnouncementManager> {

@@ -2,6 +2,7 @@
 // order, the announcement's check, the activity pages by kind, and the event strip's family.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "lobby/LobbyEventCtrl.h"
 #include "lobby/MarqueeProxy.h"
 #include "lobby/NoticeProxy.h"
+#include "net/http/RpcTestKit.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
@@ -427,6 +429,46 @@ TEST_F(LobbyStripTest, EachEntryTakesItsEntranceAndItsControllerReadsIt) {
         strip->AnalyzeApiData(Json::parse(c.answer));
         EXPECT_EQ(Entrances(), c.entrances);
         EXPECT_EQ(seen, c.seen);
+    }
+}
+
+
+// The announcement's close marks its version as read and closes the panel however that mark ends: answered,
+// an error, an answer that does not decode, a code the request layer handles itself.
+class AnnouncementCloseTest : public rpc_test::RpcFixture {};
+
+TEST_F(AnnouncementCloseTest, TheCloseClosesThePanelHoweverTheReadMarkEnds) {
+    SignIn();
+    auto* control = platform::SceneObject::Create("Announcement")->AddComponent<AnnouncementControl>();
+    control->_rpcRequest = rpc_;
+    int closed = 0;
+    control->_OnClosePanel.AddListener([&closed] { ++closed; });
+    Step();
+    const auto reply = [this](const std::string& code) {
+        const int64_t d = std::stoll(rpc_test::Query(http_.last().url, "d"));
+        http_.Answer(200, rpc_test::Envelope(code, d, "lobby.saveAnnouncement"));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"answered", [&] { reply("200"); }},
+        {"an error", [&] { reply("397.002"); }},
+        {"an answer that does not decode", [&] { http_.Answer(200, "not an envelope"); }},
+        {"a code the layer alerts itself", [&] { reply("406"); }},
+        {"a code the layer drops", [&] { reply("400"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = closed;
+        const size_t sent = http_.count();
+        control->SendReadAnnouncement();
+        control->SendReadAnnouncement();  // a second tap while the mark is under way: nothing more
+        ASSERT_EQ(http_.count(), sent + 1);
+        c.end();
+        Step(2);
+        EXPECT_EQ(closed, before + 1);
     }
 }
 
