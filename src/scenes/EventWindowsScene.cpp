@@ -446,7 +446,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     counter->AddAverage(kMissionPassExpStep);
     counter->Duration(kMissionPassExpStepSeconds);
     config->addExpCounterDuration = Ref<IntCounter>(counter);
-    Text* added = EventText(*track, "AddedExpText", {-430, 260}, {200, 36});
+    Text* added = EventText(*track, "AddedExpText", {-100, 260}, {200, 36});
     effect->_passExpEvent.AddPersistentListener(
         added, [](Text& t, int32_t v) { t.setText(platform::Format("Experience {0}", v)); });
     auto* barsWatch = track->AddComponent<MissionPassAddExpWatch>();

@@ -115,8 +115,14 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
         return platform::Time::time() - filling > 2.5;
     });
     std::string seen;
-    for (const auto& f : fills) seen += f + " ";
-    EXPECT_GE(fills.size(), 10u) << seen;  // thirty steps of the bar, each a frame or more apart
+    size_t levelOne = 0;
+    for (const auto& f : fills) {
+        seen += f + " ";
+        levelOne += f.rfind("1:", 0) == 0;
+    }
+    // thirty steps of five points over the level's 300: about thirty fills, not one per point
+    EXPECT_GE(levelOne, 20u) << seen;
+    EXPECT_LE(levelOne, 40u) << seen;
     ASSERT_TRUE(ShowsText(pass + "Exp", "Pass experience 300 / 600"));
     ASSERT_TRUE(ShowsText(pass + "Track/AddedExpText", "Experience 300"));
     ASSERT_TRUE(StepUntil([&] { return Pressable(pass + "Track/Levels/Level1/FreeButton"); }));
