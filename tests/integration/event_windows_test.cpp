@@ -5,13 +5,13 @@
 // the windows.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "events/boards/mission_pass/MissionPassConfigPanel.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
 #include "platform/services/RealtimeDatabase.h"
@@ -124,7 +124,10 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
     EXPECT_GE(levelOne, 20u) << seen;
     EXPECT_LE(levelOne, 40u) << seen;
     ASSERT_TRUE(ShowsText(pass + "Exp", "Pass experience 300 / 600"));
-    ASSERT_TRUE(ShowsText(pass + "Track/AddedExpText", "Experience 300"));
+    // the mark stands on the row it filled
+    auto* track = engine_->FindComponent<MissionPassConfigPanel>(pass + "Track");
+    ASSERT_TRUE(track && track->_BuyExpEffectObject);
+    EXPECT_EQ(track->_BuyExpEffectObject->GetComponent<platform::Text>()->text(), "Exp 300");
     ASSERT_TRUE(StepUntil([&] { return Pressable(pass + "Track/Levels/Level1/FreeButton"); }));
     EXPECT_EQ(PlayerProxy::Instance()->Gem(), 15);
     EXPECT_EQ(Profile().value("gem", -1.0), 15);
