@@ -447,9 +447,9 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     counter->AddAverage(kMissionPassExpStep);
     counter->Duration(kMissionPassExpStepSeconds);
     config->addExpCounterDuration = Ref<IntCounter>(counter);
-    Text* added = EventText(*track, "AddedExpText", {-430, 260}, {200, 36});
+    // the bought experience's mark shows the pass's experience as it fills the bars
     effect->_passExpEvent.AddPersistentListener(
-        added, [](Text& t, int32_t v) { t.setText(platform::Format("Experience {0}", v)); });
+        mark->GetComponent<Text>(), [](Text& t, int32_t v) { t.setText(platform::Format("Exp {0}", v)); });
     auto* barsWatch = track->AddComponent<MissionPassAddExpWatch>();
     barsWatch->_panel = c;
     barsWatch->_effect = e;

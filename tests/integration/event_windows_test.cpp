@@ -5,13 +5,13 @@
 // the windows.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "LobbyClientTest.h"
 #include "app/ScriptPlayer.h"
+#include "events/boards/mission_pass/MissionPassConfigPanel.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"
 #include "platform/services/RealtimeDatabase.h"
@@ -115,10 +115,19 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
         return platform::Time::time() - filling > 2.5;
     });
     std::string seen;
-    for (const auto& f : fills) seen += f + " ";
-    EXPECT_GE(fills.size(), 10u) << seen;  // thirty steps of the bar, each a frame or more apart
+    size_t levelOne = 0;
+    for (const auto& f : fills) {
+        seen += f + " ";
+        levelOne += f.rfind("1:", 0) == 0;
+    }
+    // thirty steps of five points over the level's 300: about thirty fills, not one per point
+    EXPECT_GE(levelOne, 20u) << seen;
+    EXPECT_LE(levelOne, 40u) << seen;
     ASSERT_TRUE(ShowsText(pass + "Exp", "Pass experience 300 / 600"));
-    ASSERT_TRUE(ShowsText(pass + "Track/AddedExpText", "Experience 300"));
+    // the mark stands on the row it filled
+    auto* track = engine_->FindComponent<MissionPassConfigPanel>(pass + "Track");
+    ASSERT_TRUE(track && track->_BuyExpEffectObject);
+    EXPECT_EQ(track->_BuyExpEffectObject->GetComponent<platform::Text>()->text(), "Exp 300");
     ASSERT_TRUE(StepUntil([&] { return Pressable(pass + "Track/Levels/Level1/FreeButton"); }));
     EXPECT_EQ(PlayerProxy::Instance()->Gem(), 15);
     EXPECT_EQ(Profile().value("gem", -1.0), 15);
