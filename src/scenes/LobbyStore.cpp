@@ -84,6 +84,7 @@ void BuildDepositRow(platform::SceneObject& object) {
     row->_goldEvent.AddPersistentListener(
         gold, [](platform::Text& t, double v) { t.setText(v >= 0 ? store_w::Amount(v) + " gold" : ""); });
     platform::Text* price = store_w::Text(object, "Price", {-170, -6}, {320, 26});
+    price->setFontSize(16);  // whole within its line under the gold
     // the store's own price names its currency ("NT$30"); the server's price of a product the store does
     // not sell is a bare amount, shown with the row's currency code ("TWD 90")
     auto iso = std::make_shared<std::string>();

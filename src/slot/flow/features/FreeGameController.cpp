@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/core/Debug.h"
+#include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "net/http/RpcServices.h"
 #include "platform/core/SceneObject.h"
