@@ -113,9 +113,16 @@ TEST_F(MachineHallIntegrationTest, TheHallsListFollowsAnotherPlayersSeatThroughT
     EXPECT_TRUE(std::any_of(free.begin(), free.end(), [](const SlotMachines& m) { return m.Number == 17; }));
 }
 
+// A stand-in of its own: the room's machines and their wins are server-wide, and the plays and other
+// tests of the shared stand-in seat and win on them meanwhile.
+class MachineHallOwnServerTest : public MachineHallIntegrationTest {
+  protected:
+    glix::integration::OwnServer own_;
+};
+
 // A big win on machine 7 plays the coin effect over its tile; the tile takes the next win only once the
 // effect's animation has ended (1.3 s), and then the win is cleared from its record.
-TEST_F(MachineHallIntegrationTest, ABigWinPlaysTheCoinEffectOverItsTileUntilTheEffectEnds) {
+TEST_F(MachineHallOwnServerTest, ABigWinPlaysTheCoinEffectOverItsTileUntilTheEffectEnds) {
     ShortCuter::Instance()->GoTo("MachineHall");
     ASSERT_TRUE(InScene("MachineHall"));
     ASSERT_TRUE(StepUntil([] { return MachineList::IsExist() && MachineList::Instance()->AllMachine.size() == 25; }));

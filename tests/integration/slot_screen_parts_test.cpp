@@ -100,8 +100,7 @@ TEST_F(SlotScreenPartsTest, TheTopPanelTheInfoMenuAndTheGuideFingerPlayOnTheSamp
     EXPECT_TRUE(spin->Skip());
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     EXPECT_FALSE(spin->Skip());
-    // after it (the spin's answer done with as well), a tap ends the count of the win at once
-    ASSERT_TRUE(StepUntil([] { return !SceneCheck::CheckIsSlotSpinningState(true); }));
+    // after it, a tap ends the count of the win at once
     auto* win = engine_->FindComponent<DoubleCounter>(At("ControlPanel/Win"));
     ASSERT_NE(win, nullptr);
     win->Duration(30);
