@@ -90,6 +90,16 @@ TEST_F(SlotScreenPartsTest, TheTopPanelTheInfoMenuAndTheGuideFingerPlayOnTheSamp
     EXPECT_TRUE(finger->activeSelf());
     const float endY = engine_->Find(At("GuideFingerEnd"))->transform()->position().y;
     ASSERT_TRUE(StepUntil([&] { return finger->transform()->position().y == endY; }, std::chrono::seconds(10)));
+    // ---- a tap on the reels' background while no spin's result is in play ends the count of the win at
+    // once (once a spin's result is in play, the game counts as spinning, and a tap hurries the reels) ----
+    auto* win = engine_->FindComponent<DoubleCounter>(At("ControlPanel/Win"));
+    ASSERT_NE(win, nullptr);
+    ASSERT_FALSE(SceneCheck::CheckIsSlotSpinningState(true));
+    win->Duration(30);
+    win->Play(win->Value() + 1000);
+    ASSERT_TRUE(win->IsCounting());
+    ASSERT_TRUE(Tap(At(scenes::kSampleBackground)));
+    ASSERT_TRUE(StepUntil([&] { return !win->IsCounting(); }, std::chrono::seconds(5)));
     // ---- a tap on the reels' background during the spin hurries its reels, for that spin only ----
     auto* spin = platform::Object::FindObjectOfType<SpinPlayer>();
     ASSERT_NE(spin, nullptr);
@@ -100,14 +110,6 @@ TEST_F(SlotScreenPartsTest, TheTopPanelTheInfoMenuAndTheGuideFingerPlayOnTheSamp
     EXPECT_TRUE(spin->Skip());
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown(); }));
     EXPECT_FALSE(spin->Skip());
-    // after it, a tap ends the count of the win at once
-    auto* win = engine_->FindComponent<DoubleCounter>(At("ControlPanel/Win"));
-    ASSERT_NE(win, nullptr);
-    win->Duration(30);
-    win->Play(win->Value() + 1000);
-    ASSERT_TRUE(win->IsCounting());
-    ASSERT_TRUE(Tap(At(scenes::kSampleBackground)));
-    ASSERT_TRUE(StepUntil([&] { return !win->IsCounting(); }, std::chrono::seconds(5)));
     ASSERT_NO_FATAL_FAILURE(BackToLobby());
 }
 
