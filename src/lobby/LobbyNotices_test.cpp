@@ -9,6 +9,7 @@
 #include "content/I18n.h"
 #include "events/boards/monthly/MonthlyTaskPage.h"
 #include "foundation/core/UTC.h"
+#include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "lobby/Announcement.h"
@@ -16,6 +17,7 @@
 #include "lobby/MarqueeProxy.h"
 #include "lobby/NoticeProxy.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
@@ -169,7 +171,12 @@ class LobbyBannerTest : public LobbyNoticesTest {
             pool->AddComponent<GameObjectPool>();
             scenes::AddPoolTemplate(pool->transform(), "bigWin", [](SceneObject& o) {
                 platform::EnsureRectTransform(o);
-                o.AddComponent<NoticeObject>()->_showSeconds = 1;
+                auto* banner = o.AddComponent<NoticeObject>();
+                // a show of 1 s: its end takes the banner down
+                o.AddComponent<platform::Animator>()->setRuntimeAnimatorController(
+                    scenes::PassingEffectController("bigWinShow", 1));
+                o.AddComponent<AnimationEffect>()->_OnStopEffect.AddPersistentListener(
+                    banner, [](NoticeObject& n, Effect*) { n.Destroy(); });
             });
         });
         Step();

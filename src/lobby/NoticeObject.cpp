@@ -3,6 +3,7 @@
 #include "foundation/assets/GameIconSpriteParameter.h"
 #include "foundation/assets/GameWinTypeParameter.h"
 #include "foundation/assets/RoomSpriteParameter.h"
+#include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/PrefabPool.h"
 #include "lobby/CallerProxy.h"
@@ -52,13 +53,13 @@ void NoticeObject::Initialize(const NoticeObjectData& data) {
     medal.room = data.room;
     _OnMedalEvent.Invoke(medal);
     _OnRoomEvent.Invoke(_roomSpriteParameter ? _roomSpriteParameter->GetSpite(std::to_string(data.room)) : nullptr);
-    StopCoroutine(_show);
     if (AnimationEffect* effect = Effect()) {
         // the animation's end ends the show (the scene binds Destroy to it)
         effect->Play();
     } else {
-        // a banner without an animation is taken down after its time
-        _show = StartCoroutine(ShowFor(_showSeconds));
+        // a banner template without its animation would hold the queue for good: it goes at once
+        Debug::LogError("[NoticeObject] the banner " + sceneObject()->name() + " has no animation to show");
+        Destroy();
     }
 }
 
@@ -69,7 +70,6 @@ void NoticeObject::RunRedirectEvent() {
 
 void NoticeObject::Destroy() {
     _isOver = true;
-    StopCoroutine(_show);
     PrefabPool::Despawn(sceneObject(), 0);
 }
 
@@ -78,8 +78,3 @@ AnimationEffect* NoticeObject::Effect() {
     return _effect.get();
 }
 
-platform::Routine NoticeObject::ShowFor(float seconds) {
-    co_await platform::WaitForSeconds{seconds};
-    _isOver = true;
-    PrefabPool::Despawn(sceneObject(), 0);
-}

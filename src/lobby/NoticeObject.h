@@ -1,7 +1,7 @@
 // NoticeObject: one banner of the lobby's notice area, the component of a pooled banner template (one
 // template per push action, named after it). Initialize fills the banner from the notice's record and
 // plays its animation, whose end (Destroy, bound to it) ends the show: the banner goes back to its pool and
-// reads IsOver. A banner without an animation is taken down after _showSeconds. A tap follows the
+// reads IsOver. A banner without an animation is taken down at once (logged). A tap follows the
 // notice's in-app path through the path router's table only.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "foundation/core/Events.h"
 #include "lobby/NoticeObjectData.h"
 #include "platform/core/Component.h"
-#include "platform/core/Routine.h"
 
 class GameIconSpriteParameter;
 class RoomSpriteParameter;
@@ -49,7 +48,6 @@ class NoticeObject : public platform::Component {
     SpriteEvent _OnGameSmallIconEvent, _OnGameIconEvent, _OnGameLogoEvent;
     Event<MedalItemData> _OnMedalEvent;
     SpriteEvent _OnRoomEvent;
-    float _showSeconds = 4.0f;  // the show of a banner without an animation
 
     // ---- state ----
     bool IsOver() const { return _isOver; }
@@ -65,10 +63,8 @@ class NoticeObject : public platform::Component {
 
   private:
     AnimationEffect* Effect();
-    platform::Routine ShowFor(float seconds);
 
     platform::Ref<AnimationEffect> _effect;
     bool _isOver = false;
     NoticeObjectData _noticeObjectData;
-    platform::Coroutine _show;
 };

@@ -33,6 +33,7 @@
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/EffectState.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
 #include "net/http/RpcRequester.h"
@@ -84,7 +85,8 @@ constexpr int kBoardCards = 4;
 constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
 constexpr float kBoardDiceSeconds = 0.6f;
-constexpr float kBoardExitSeconds = 0.8f;  // the exit arrows shown before the turn ends
+constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
+constexpr const char* kBoardExitShow = "ExitArrowsShow";
 constexpr float kBoardEffectSeconds = 0.5f;
 constexpr int kQuestTaskRows = 3;
 constexpr int kQuestKeySlots = 3;
@@ -432,12 +434,12 @@ void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& tab
 
 // ---- the board's scene ----
 
-// Ends the turn of a play that landed on an exit once its arrows have been shown: that landing leaves the
-// end to the scene.
+// Ends the turn of a play that landed on an exit once its arrows' show has played (that landing leaves the
+// end to the scene): the show is a pooled effect over the board, whose end ends the turn.
 class BoardLandingWatch : public platform::Component {
   public:
     bool armed = false;
-    float _seconds = kBoardExitSeconds;
+    platform::Ref<platform::Transform> _showRoot;  // where the show plays
 
   protected:
     void Update() override {
@@ -445,9 +447,30 @@ class BoardLandingWatch : public platform::Component {
         armed = false;
         const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
         if (!grid || grid->type != "exit") return;
-        BoardTimer(*sceneObject())->After(_seconds, [] {
-            if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
+        platform::SceneObject* show = GameObjectPool::IsExist() && _showRoot
+                                          ? GameObjectPool::Instance()->GetGameObject(kBoardExitShow, _showRoot.get(),
+                                                                                      _showRoot.get())
+                                          : nullptr;
+        Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
+        if (!effect) {
+            Debug::LogError("[BoardLandingWatch] no show of the exit arrows: the turn ends at once");
+            if (show) PrefabPool::Despawn(show, 0);
+            TurnDone();
+            return;
+        }
+        // the pooled show keeps its listeners: each turn's ends that turn only
+        auto done = std::make_shared<bool>(false);
+        effect->OnStop().AddListener(show, [done] {
+            if (*done) return;
+            *done = true;
+            TurnDone();
         });
+        effect->Play();
+    }
+
+  private:
+    static void TurnDone() {
+        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
     }
 };
 
@@ -652,10 +675,13 @@ void BuildBoard(platform::Scene& scene) {
     SceneObject* poolObject = SceneObject::Create("GameObjectPool");
     poolObject->AddComponent<GameObjectPool>();
     BoardPoolTemplates(*poolObject, *table);
+    AddPassingEffectTemplate(poolObject->transform(), kBoardExitShow,
+                             PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
     auto* watch = services->AddComponent<BoardLandingWatch>();
 
     // ---- the canvas ----
     SceneObject* canvas = SceneObject::Create("Canvas");
+    watch->_showRoot = canvas->transform();
     canvas->AddComponent<platform::Canvas>();
     platform::EnsureRectTransform(*canvas);
     Text* gold = BoardText(*canvas, "GoldText", {-380, 310}, {220, 36});

@@ -173,8 +173,18 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     for (const Json& p : server["paid"]) landmarkRewards += p["why"] == "landmark";
     EXPECT_EQ(landmarkRewards, 2);
 
-    // the exit: its arrow takes the token to the other zone
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    // the exit: the arrows' show plays on landing and the turn ends at its end; an arrow takes the token to
+    // the other zone
+    ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Moving"; }));
+    const std::string show = "Canvas/ExitArrowsShow(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(show); }));
+    auto* showAnimator = engine_->FindComponent<platform::Animator>(show);
+    ASSERT_NE(showAnimator, nullptr);
+    EXPECT_TRUE(showAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_FALSE(Shown(show));
     const std::string arrow = std::string(kZone0) + "Exit1";
     ASSERT_TRUE(StepUntil([&] { return Shown(arrow); }));
     ASSERT_NO_FATAL_FAILURE(Turn(arrow));
