@@ -681,9 +681,8 @@ void BuildBoard(platform::Scene& scene) {
 
     // ---- the canvas ----
     SceneObject* canvas = SceneObject::Create("Canvas");
-    watch->_showRoot = canvas->transform();
     canvas->AddComponent<platform::Canvas>();
-    platform::EnsureRectTransform(*canvas);
+    watch->_showRoot = platform::EnsureRectTransform(*canvas);
     Text* gold = BoardText(*canvas, "GoldText", {-380, 310}, {220, 36});
     Text* points = BoardText(*canvas, "EPointText", {-140, 310}, {220, 36});
     Text* need = BoardText(*canvas, "PlayNeedText", {100, 310}, {220, 36});

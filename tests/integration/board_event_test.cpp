@@ -184,7 +184,7 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_TRUE(showAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
-    EXPECT_FALSE(Shown(show));
+    EXPECT_TRUE(StepUntil([&] { return !Shown(show); }));  // back in its pool
     const std::string arrow = std::string(kZone0) + "Exit1";
     ASSERT_TRUE(StepUntil([&] { return Shown(arrow); }));
     ASSERT_NO_FATAL_FAILURE(Turn(arrow));
