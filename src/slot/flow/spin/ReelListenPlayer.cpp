@@ -245,7 +245,7 @@ platform::Routine ReelListenPlayer::GroupStop(std::vector<platform::Ref<SlotModu
         if (!reel) continue;
         if (reel->IsSpin() && !reel->IsKeep()) {
             bool held = false;
-            co_await SlotBoundedWait([reel] { return !reel || reel->IsKeep(); }, _MaxWaitSeconds, &held);
+            co_await SlotBoundedWait([reel] { return !reel || reel->IsKeep() || !reel->IsSpin(); }, _MaxWaitSeconds, &held);
             if (!held) Debug::LogError("ReelListenPlayer: a reel did not reach its loop in time");
         }
         if (!reel || !ReelListenInState(*reel, "ReelKeepSpin")) continue;

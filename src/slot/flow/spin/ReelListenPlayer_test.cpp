@@ -197,4 +197,26 @@ TEST_F(ReelListenPlayerTest, AStopOrderWithAGapSkipsTheMissingIndex) {
     EXPECT_EQ(order, (std::vector<int32_t>{0, 1, 3, 4}));
 }
 
+
+// A reel another player stops while the stop pass waits on it (it leaves its loop and never comes back to
+// it this spin): the pass goes on with the next reel at once instead of waiting out its longest wait.
+TEST_F(ReelListenPlayerTest, AReelStoppedByAnotherPlayerDoesNotHoldThePass) {
+    Build();
+    spin->_LoopDuration = 0.1f;
+    spin->_StopSpinDuration = 0.1f;  // reel 1 is on its way out of its loop when the pass comes to it
+    bool stoppedFromOutside = false;
+    listen->_StopReelSpin.AddListener([&](int32_t r) {
+        if (r != 0 || stoppedFromOutside) return;
+        stoppedFromOutside = true;
+        ReelAt(1)->StopSpin();
+    });
+    spin->Play(ListenResponse({}, 0));
+    for (int frames = 0; !stopped && frames < 600; ++frames) Step();
+    ASSERT_TRUE(stoppedFromOutside);
+    EXPECT_TRUE(stopped);
+    std::vector<int32_t> order;
+    for (auto [r, t] : stops) order.push_back(r);
+    EXPECT_EQ(order, (std::vector<int32_t>{0, 2, 3, 4}));
+}
+
 }  // namespace

@@ -165,7 +165,7 @@ platform::Routine DaduvoRerozIdar_ReelPlayer::_Stop(std::vector<platform::Ref<Sl
         if (!reel) continue;
         if (reel->IsSpin()) {
             bool held = false;
-            co_await SlotBoundedWait([reel] { return !reel || reel->IsKeep(); }, _MaxWaitSeconds, &held);
+            co_await SlotBoundedWait([reel] { return !reel || reel->IsKeep() || !reel->IsSpin(); }, _MaxWaitSeconds, &held);
             if (!held) Debug::LogError("DaduvoRerozIdar_ReelPlayer: a reel did not reach its loop in time");
         }
         if (!reel || !DaduvoReelInKeepSpin(*reel)) continue;
