@@ -122,9 +122,9 @@ void BuildSampleLevelBar(SlotTitleScene& title) {
     level->setFontSize(18);
     level->setColor(platform::Color::FromBytes(235, 235, 245));  // light on the dark screen
     // the bar draws from its own value events; a level's end starts the next level empty
-    bar->_OnCurrentValueWith.Double.AddPersistentListener(
+    bar->_OnCurrentValueWithDouble.AddPersistentListener(
         bar, static_cast<void (ProgressBarManager::*)(double)>(&ProgressBarManager::SetValueDirectly));
-    bar->_OnAfterFull.Double.AddPersistentListener(bar, [](ProgressBarManager& b, double) { b.ResetCurrentValue(); });
+    bar->_OnAfterFullDouble.AddPersistentListener(bar, [](ProgressBarManager& b, double) { b.ResetCurrentValue(); });
     ServerPlatformBackend* data = title.platformData;
     data->_OnSetNextMaxValue.AddPersistentListener(bar, [](ProgressBarManager& b, int64_t v) { b.MaxValueInt(v); });
     data->_OnExpAddPlay.AddPersistentListener(

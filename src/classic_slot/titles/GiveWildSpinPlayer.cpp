@@ -1,5 +1,7 @@
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
 
+#include <algorithm>
+
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Reel.h"
 #include "classic_slot/core/SpinPlayer.h"
@@ -223,8 +225,10 @@ void GiveWildSpinPlayer::Play(Response response) {
     }
     _OnStart.Invoke(response);
     StartCoroutine(_PlayReel(response));
-    if (wilds.size() <= 2)
-        StartCoroutine(_PlayOneOrTwoWild(response, wilds));
+    if (wilds.size() == 1)
+        StartCoroutine(_PlayOneWild(response, wilds));
+    else if (wilds.size() == 2)
+        StartCoroutine(_PlayTwoWild(response, wilds));
     else
         StartCoroutine(_PlayThreeWild(response, GiveThreeUpWild));
 }
@@ -237,20 +241,31 @@ void GiveWildSpinPlayer::EffectSelfSpawn(const std::string& name) {
         effect->Play();
 }
 
-platform::Routine GiveWildSpinPlayer::_PlayOneOrTwoWild(Response response, std::vector<int32_t> columns) {
-    const bool two = columns.size() == 2;
+platform::Routine GiveWildSpinPlayer::_PlayOneWild(Response response, std::vector<int32_t> columns) {
+    co_await PlayWildColumns(std::move(response), std::move(columns), _PlayOneWildEvent, OneWildGoEffect,
+                             OneWildReelStopTime);
+}
+
+platform::Routine GiveWildSpinPlayer::_PlayTwoWild(Response response, std::vector<int32_t> columns) {
+    co_await PlayWildColumns(std::move(response), std::move(columns), _PlayTwoWildEvent, TwoWildGoEffect,
+                             TwoWildReelStopTime);
+}
+
+platform::Routine GiveWildSpinPlayer::PlayWildColumns(Response response, std::vector<int32_t> columns,
+                                                      Event<>& started, const std::vector<WildSetting>& effects,
+                                                      float stopTime) {
     if (_StartSpinWildDuration > 0) co_await platform::WaitForSeconds{_StartSpinWildDuration};
     // a column is stopped only once its reels have started (a start pause can outlast the wild wait)
     co_await platform::WaitUntil{[this] { return _reelsStarted; }};
-    (two ? _PlayTwoWildEvent : _PlayOneWildEvent).Invoke();
+    started.Invoke();
     _skipAnimation = false;
-    for (const WildSetting& s : two ? TwoWildGoEffect : OneWildGoEffect) {
+    for (const WildSetting& s : effects) {
         for (int32_t column : columns)
             if (Effect* effect = GiveWildEffectAt(s.EffectName, FrameOf(column), _EffectRoot.get())) effect->Play();
         co_await CutWait(s.WaitTime);
     }
     for (int32_t column : columns) StopColumn(column);
-    co_await CutWait(two ? TwoWildReelStopTime : OneWildReelStopTime);
+    co_await CutWait(stopTime);
     co_await _StopReel(response, _StopSpinDuration, false);
     co_await platform::WaitWhile{[this] { return _ReelStopCount < GiveWildReelTotal(); }};
     _StopReelListenMusic.Invoke();
@@ -306,15 +321,17 @@ void GiveWildSpinPlayer2::Play(Response response) {
     ResetSpin();
     const std::vector<int32_t> list =
         response ? response->GiveWildIndices2.value_or(std::vector<int32_t>{}) : std::vector<int32_t>{};
-    bool isWild = false;
-    for (int32_t v : list) isWild = isWild || v == 1;
-    if (!isWild) {
+    if (!IsWild(list)) {
         _OnPass.Invoke(response);
         return;
     }
     _OnStart.Invoke(response);
     StartCoroutine(_PlayReel(response));
     StartCoroutine(_PlayWild(response, list));
+}
+
+bool GiveWildSpinPlayer2::IsWild(const std::vector<int32_t>& list) {
+    return std::find(list.begin(), list.end(), 1) != list.end();
 }
 
 void GiveWildSpinPlayer2::EffectSelfSpawn(int32_t index) {

@@ -123,7 +123,11 @@ class GiveWildSpinPlayer : public GiveWildSpinBase {
     float ListenAudioDelay() const override;
 
   private:
-    platform::Routine _PlayOneOrTwoWild(Response response, std::vector<int32_t> columns);
+    // one wild column, or two: the same steps with each count's event, effects and stop time
+    platform::Routine _PlayOneWild(Response response, std::vector<int32_t> columns);
+    platform::Routine _PlayTwoWild(Response response, std::vector<int32_t> columns);
+    platform::Routine PlayWildColumns(Response response, std::vector<int32_t> columns, Event<>& started,
+                                      const std::vector<WildSetting>& effects, float stopTime);
     platform::Routine _PlayThreeWild(Response response, std::vector<int32_t> columns);
 };
 
@@ -137,6 +141,8 @@ class GiveWildSpinPlayer2 : public GiveWildSpinBase {
 
     void Play(Response response);
     void EffectSelfSpawn(int32_t index);
+    // whether an entry of the list is 1: the spin has an x2 wild to give
+    static bool IsWild(const std::vector<int32_t>& list);
 
   private:
     platform::Routine _PlayWild(Response response, std::vector<int32_t> list);

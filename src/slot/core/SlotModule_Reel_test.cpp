@@ -351,6 +351,21 @@ TEST(SymbolAttachTable, MagnificationsByGameKindAndScoreLevelsByDraw) {
     EXPECT_EQ(table.ScoreLevelOf(101), 0);
 }
 
+TEST(SymbolAttachTable, TheFirstRowOfAValueGivesItsTypeTextAndPicture) {
+    using SlotModule::SlotModule_SymbolAttachType;
+    SlotModule::SlotModule_SymbolAttachParameter table;
+    auto picture = platform::Sprite::Create("Coin", 10, 10);
+    table._SymbolAttachData = {{5, SlotModule_SymbolAttachType::Text, "MINI", nullptr},
+                               {5, SlotModule_SymbolAttachType::Number, "second", nullptr},
+                               {9, SlotModule_SymbolAttachType::Sprite, "", picture}};
+    EXPECT_EQ(table.GetIndexType(5), SlotModule_SymbolAttachType::Text);
+    EXPECT_EQ(table.GetIndexText(5), "MINI");
+    EXPECT_EQ(table.GetIndexSprite(9), picture);
+    EXPECT_EQ(static_cast<int32_t>(table.GetIndexType(6)), -1);
+    EXPECT_EQ(table.GetIndexText(6), "");
+    EXPECT_EQ(table.GetIndexSprite(6), nullptr);
+}
+
 TEST_F(ReelAttachments, AuthoredMagnificationStripsFollowTheMachinesStrips) {
     table->_SlotsMachineParameter = parameter;
     table->RandRangeMin = 0;

@@ -257,6 +257,22 @@ const SlotModule_SymbolAttachData* SlotModule_SymbolAttachParameter::Find(int32_
     return nullptr;
 }
 
+SlotModule_SymbolAttachType SlotModule_SymbolAttachParameter::GetIndexType(int32_t value) const {
+    const auto* row = Find(value);
+    return row ? row->type : static_cast<SlotModule_SymbolAttachType>(-1);
+}
+
+const std::string& SlotModule_SymbolAttachParameter::GetIndexText(int32_t value) const {
+    static const std::string kNone;
+    const auto* row = Find(value);
+    return row ? row->showText : kNone;
+}
+
+std::shared_ptr<platform::Sprite> SlotModule_SymbolAttachParameter::GetIndexSprite(int32_t value) const {
+    const auto* row = Find(value);
+    return row ? row->showSprite : nullptr;
+}
+
 std::optional<int32_t> SlotModule_SymbolAttachParameter::GetMagnification(SlotType type, int32_t index, int32_t mode,
                                                                           int32_t startpos, int32_t) const {
     const auto& table =

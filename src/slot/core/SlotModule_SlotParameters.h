@@ -373,6 +373,11 @@ class SlotModule_SymbolAttachParameter {
 
     // The first row of that value; null when the table lacks it.
     const SlotModule_SymbolAttachData* Find(int32_t value) const;
+    // The first row's type, text or picture for that value. A value without a row is not set up: its type
+    // is none of the kinds (-1), with no text and no picture.
+    SlotModule_SymbolAttachType GetIndexType(int32_t value) const;
+    const std::string& GetIndexText(int32_t value) const;
+    std::shared_ptr<platform::Sprite> GetIndexSprite(int32_t value) const;
     // The magnification at [index][mode][startpos] of the main-game strips for MainGame, of the free-game
     // ones otherwise; nullopt outside them.
     std::optional<int32_t> GetMagnification(SlotType type, int32_t index, int32_t mode, int32_t startpos,

@@ -122,9 +122,7 @@ void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
         return;
     }
     // 3. a key into the table
-    const auto* row = table->Find(shown);
-    const auto type = row ? row->type : static_cast<SlotModule::SlotModule_SymbolAttachType>(-1);
-    switch (type) {
+    switch (table->GetIndexType(shown)) {
         case SlotModule::SlotModule_SymbolAttachType::None:
             return;
         case SlotModule::SlotModule_SymbolAttachType::Number: {
@@ -148,10 +146,10 @@ void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
             return;
         }
         case SlotModule::SlotModule_SymbolAttachType::Text:
-            _SetString.Invoke(row->showText);
+            _SetString.Invoke(table->GetIndexText(shown));
             return;
         case SlotModule::SlotModule_SymbolAttachType::Sprite:
-            _SetSprite.Invoke(row->showSprite);
+            _SetSprite.Invoke(table->GetIndexSprite(shown));
             return;
         default:
             Debug::LogError("SymbolAttachParameter 沒有設定好！！！");

@@ -20,23 +20,23 @@ platform::Routine ProgressBarPause(float seconds) {
 
 }  // namespace
 
-void ProgressBarTriple::Invoke(double value) {
+void ProgressBarManager::RaiseTriple(LongEvent& asInt, FloatEvent& asSingle, DoubleEvent& asDouble, double value) {
     // a value its form cannot hold (1e300 as a whole number or a float) is not raised in that form
-    if (const std::optional<int64_t> whole = AnswerValue::Whole(platform::RoundHalfEven(value))) Int.Invoke(*whole);
-    if (const std::optional<float> single = AnswerValue::Float(value)) Single.Invoke(*single);
-    Double.Invoke(value);
+    if (const std::optional<int64_t> whole = AnswerValue::Whole(platform::RoundHalfEven(value))) asInt.Invoke(*whole);
+    if (const std::optional<float> single = AnswerValue::Float(value)) asSingle.Invoke(*single);
+    asDouble.Invoke(value);
 }
 
 // ---- values ----
 
 void ProgressBarManager::CurrentValue(double v) {
     _currentValue = v;
-    _OnCurrentValueWith.Invoke(v);
+    RaiseCurrentValueWith(v);
 }
 
 void ProgressBarManager::MaxValue(double v) {
     _maxValue = v;
-    _OnMaxValueWith.Invoke(v);
+    RaiseMaxValueWith(v);
 }
 
 // ---- drawing ----
@@ -97,9 +97,9 @@ platform::Routine ProgressBarManager::PlayStep() {
 }
 
 platform::Routine ProgressBarManager::FullPause() {
-    _OnBeforeFull.Invoke(_currentValue);
+    RaiseBeforeFull(_currentValue);
     co_await ProgressBarPause(_FullWaitTime);
-    _OnAfterFull.Invoke(_currentValue);
+    RaiseAfterFull(_currentValue);
 }
 
 platform::Routine ProgressBarManager::MainPlay(double target) {
@@ -120,7 +120,7 @@ platform::Routine ProgressBarManager::MainPlay(double target) {
             break;
     }
     co_await ProgressBarPause(_EndWaitTime);
-    _OnStop.Invoke(_targetValue);
+    RaiseStop(_targetValue);
     co_await platform::NextFrame{};
 }
 
@@ -202,13 +202,13 @@ platform::Routine ProgressBarManager::AveragePlay(double target) {
                 value = 0;
                 if (_targetValue > _maxValue) _targetValue -= _maxValue;
                 CurrentValue(value);
-                _OnAfterFull.Invoke(0);
+                RaiseAfterFull(0);
             } else {
                 CurrentValue(value);
             }
             ProgressBarPercentProcessing(_currentValue);
             co_await PlayStep();
-            if (!wraps && Full()) _OnAfterFull.Invoke(_currentValue);
+            if (!wraps && Full()) RaiseAfterFull(_currentValue);
             if (_currentValue >= _targetValue) {
                 CurrentValue(_targetValue);
                 break;
@@ -218,7 +218,7 @@ platform::Routine ProgressBarManager::AveragePlay(double target) {
     }
     co_await ProgressBarPause(_EndWaitTime);
     routine_ = {};
-    _OnStop.Invoke(_targetValue);
+    RaiseStop(_targetValue);
 }
 
 // ---- developer hooks ----

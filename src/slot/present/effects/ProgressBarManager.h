@@ -30,13 +30,6 @@ class SceneObject;
 
 enum class BarPlayType : int32_t { ADD_TO_FULL = 0, ADD_CONTINUE = 1, DECREASE_TO_ZERO = 2 };
 
-// One value raised three ways, in the order int, float, double.
-struct ProgressBarTriple {
-    LongEvent Int;
-    FloatEvent Single;
-    DoubleEvent Double;
-    void Invoke(double value);
-};
 
 class ProgressBarManager : public platform::Component {
   public:
@@ -56,7 +49,10 @@ class ProgressBarManager : public platform::Component {
     // ---- events ----
     Event<> _OnPreStart, _OnStart, _OnPlay;
     FloatEvent _OnSetPercentSingle;
-    ProgressBarTriple _OnBeforeFull, _OnAfterFull, _OnStop, _OnMaxValueWith, _OnCurrentValueWith;
+    // each value raised three ways, in the order int, float, double
+    LongEvent _OnBeforeFullInt, _OnAfterFullInt, _OnStopInt, _OnMaxValueWithInt, _OnCurrentValueWithInt;
+    FloatEvent _OnBeforeFullSingle, _OnAfterFullSingle, _OnStopSingle, _OnMaxValueWithSingle, _OnCurrentValueWithSingle;
+    DoubleEvent _OnBeforeFullDouble, _OnAfterFullDouble, _OnStopDouble, _OnMaxValueWithDouble, _OnCurrentValueWithDouble;
 
     // ---- values ----
     double CurrentValue() const { return _currentValue; }
@@ -89,7 +85,7 @@ class ProgressBarManager : public platform::Component {
     void ResetCurrentValue() { CurrentValue(0); }
     void UpdateBarInfo(double newMaxValue);
     void UpdateBarInfo() { UpdateBarInfo(1); }
-    void SetNewNextMaxValue() { _OnMaxValueWith.Invoke(_nextMaxValue); }
+    void SetNewNextMaxValue() { RaiseMaxValueWith(_nextMaxValue); }
     void SetAddShow() { _barPlayType = BarPlayType::ADD_TO_FULL; }
     void SetDecreseShow() { _barPlayType = BarPlayType::DECREASE_TO_ZERO; }
 
@@ -115,6 +111,17 @@ class ProgressBarManager : public platform::Component {
     platform::Routine FullPause();
     void StopRunning();
     bool Full() const { return _maxValue > 0 && _currentValue >= _maxValue; }
+    // one value raised three ways, in the order int, float, double
+    static void RaiseTriple(LongEvent& asInt, FloatEvent& asSingle, DoubleEvent& asDouble, double value);
+    void RaiseBeforeFull(double v) { RaiseTriple(_OnBeforeFullInt, _OnBeforeFullSingle, _OnBeforeFullDouble, v); }
+    void RaiseAfterFull(double v) { RaiseTriple(_OnAfterFullInt, _OnAfterFullSingle, _OnAfterFullDouble, v); }
+    void RaiseStop(double v) { RaiseTriple(_OnStopInt, _OnStopSingle, _OnStopDouble, v); }
+    void RaiseMaxValueWith(double v) {
+        RaiseTriple(_OnMaxValueWithInt, _OnMaxValueWithSingle, _OnMaxValueWithDouble, v);
+    }
+    void RaiseCurrentValueWith(double v) {
+        RaiseTriple(_OnCurrentValueWithInt, _OnCurrentValueWithSingle, _OnCurrentValueWithDouble, v);
+    }
 
     platform::Coroutine routine_;
 };

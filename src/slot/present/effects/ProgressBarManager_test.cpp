@@ -27,9 +27,9 @@ class ProgressBarTest : public platform::testing::EngineFixture {
             bar->_headObj = o->CreateChild("Head");
         });
         Step();
-        bar->_OnBeforeFull.Double.AddListener([this](double v) { fulls.push_back(v); });
-        bar->_OnStop.Double.AddListener([this](double v) { stops.push_back(v); });
-        bar->_OnStop.Int.AddListener([this](int64_t v) { stopInts.push_back(v); });
+        bar->_OnBeforeFullDouble.AddListener([this](double v) { fulls.push_back(v); });
+        bar->_OnStopDouble.AddListener([this](double v) { stops.push_back(v); });
+        bar->_OnStopInt.AddListener([this](int64_t v) { stopInts.push_back(v); });
     }
     // Steps until the bar's stop has been raised (at most 20 s of frames).
     void RunToStop() {
@@ -170,14 +170,14 @@ TEST_F(ProgressBarTest, MultiSliderShowsTheHeadOfTheSegmentHoldingTheValue) {
 
 namespace {
 
-TEST(ProgressBarTriple, AValueIsRaisedOnlyInTheFormsThatHoldIt) {
-    ProgressBarTriple triple;
+TEST_F(ProgressBarTest, AValueIsRaisedOnlyInTheFormsThatHoldIt) {
+    Build();
     std::vector<int64_t> ints;
     std::vector<float> floats;
     std::vector<double> doubles;
-    triple.Int.AddListener([&](int64_t v) { ints.push_back(v); });
-    triple.Single.AddListener([&](float v) { floats.push_back(v); });
-    triple.Double.AddListener([&](double v) { doubles.push_back(v); });
+    bar->_OnMaxValueWithInt.AddListener([&](int64_t v) { ints.push_back(v); });
+    bar->_OnMaxValueWithSingle.AddListener([&](float v) { floats.push_back(v); });
+    bar->_OnMaxValueWithDouble.AddListener([&](double v) { doubles.push_back(v); });
     const struct {
         double value;
         std::vector<int64_t> ints;
@@ -194,7 +194,7 @@ TEST(ProgressBarTriple, AValueIsRaisedOnlyInTheFormsThatHoldIt) {
         ints.clear();
         floats.clear();
         doubles.clear();
-        triple.Invoke(c.value);
+        bar->MaxValue(c.value);
         EXPECT_EQ(ints, c.ints);
         EXPECT_EQ(floats, c.floats);
         EXPECT_EQ(doubles, std::vector<double>{c.value});
