@@ -56,9 +56,8 @@ void CannonControl::SetCannonTile() {
     if (!_cannonTitleControl || !_playController) return;
     if (isOtherOnlyTitle && OwnSeat()) return;
     FortShoot* fort = _playController->_fortShoot.get();
-    DrawResultControl* draw = _playController->_DrawResultControl.get();
     _cannonTitleControl->CreateTitlePlay(fort ? fort->_TitleRoot.get() : transform(),
-                                         draw ? draw->DrawResponse() : DrawResultResponse{});
+                                         _playController->GetDrawResponseData());
 }
 
 void CannonControl::SetCannonTileScoreUpdate(double current, double total) {

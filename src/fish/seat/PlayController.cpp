@@ -39,6 +39,10 @@ bool PlayController::IsOwner() const {
     return FishMachineProxy::IsExist() && _seatIndex == FishMachineProxy::Instance()->OwnerFortIndex();
 }
 
+DrawResultResponse PlayController::GetDrawResponseData() const {
+    return _DrawResultControl ? _DrawResultControl->DrawResponse() : DrawResultResponse{};
+}
+
 FortShoot::FortType PlayController::CurrentFortType() const {
     return _fortShoot ? _fortShoot->CurrentFortType() : FortShoot::FortType::NormalType;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fish/draw/DrawResultProxy.h"
 #include "fish/seat/FortShoot.h"
 #include "fish/seat/PlayerStatusControl.h"
 #include "fish/table/FishMachineEventSystem.h"
@@ -22,7 +23,6 @@ class SceneObject;
 class Transform;
 }  // namespace platform
 class AimControl;
-class DrawResultControl;
 class FishGameEntryProxy;
 class FishMachinePlayerInfo;
 class IconInLineController;
@@ -95,6 +95,8 @@ class PlayController : public platform::Component {
     int32_t ClientSeatIndex() const { return _seatIndex; }
     void ClientSeatIndex(int32_t value) { _seatIndex = value; }
     bool IsOwner() const;
+    // the seat's current draw result (empty without a draw control)
+    DrawResultResponse GetDrawResponseData() const;
     FortShoot::FortType CurrentFortType() const;
     FortSetting* CurrentFortSetting();
     platform::Transform* RewardRoot() const { return _rewardRoot.get(); }

@@ -133,6 +133,18 @@ void FishControl::BetChange(int32_t growthMulti, int32_t fishStage) {
 }
 
 void FishControl::HitContinue(const MainShotResultResponse& response) {
+    ResponseInit(response);
+    CheckRewardType(_mainResponse);
+    ChangeStatus(_mainResponse);
+}
+
+void FishControl::HitAliveContinue(const MainShotResultResponse& response) {
+    ResponseAliveInit(response);
+    CheckRewardType(_mainAliveResponse);
+    ChangeStatus(_mainAliveResponse);
+}
+
+void FishControl::ResponseInit(const MainShotResultResponse& response) {
     MainShotResultResponse r = response;
     r.fishSize = _fishData.size;
     if (!r._featureResponseList.empty()) {
@@ -143,20 +155,16 @@ void FishControl::HitContinue(const MainShotResultResponse& response) {
         }
         if (!_featureJPList.empty()) _OnFeatureJPEvent.Invoke(_featureJPList);
     }
-    _mainResponse = r;
+    _mainResponse = std::move(r);
     _hasMainResponse = true;
-    CheckRewardType(r);
-    ChangeStatus(r);
 }
 
-void FishControl::HitAliveContinue(const MainShotResultResponse& response) {
+void FishControl::ResponseAliveInit(const MainShotResultResponse& response) {
     MainShotResultResponse r = response;
     r.fishSize = _fishData.size;
     for (auto& f : r._featureResponseList) f.fishSize = _fishData.size;
-    _mainAliveResponse = r;
+    _mainAliveResponse = std::move(r);
     _hasAliveResponse = true;
-    CheckRewardType(r);
-    ChangeStatus(r);
 }
 
 void FishControl::CheckRewardType(const MainShotResultResponse& response) {

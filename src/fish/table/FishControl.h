@@ -146,6 +146,10 @@ class FishControl : public platform::Component {
 
   private:
     void CheckRewardType(const MainShotResultResponse& response);
+    // a result taken in: the fish's size stamped into it and its features, kept as the killing or show
+    // result (its jackpot features raised) or as the alive one
+    void ResponseInit(const MainShotResultResponse& response);
+    void ResponseAliveInit(const MainShotResultResponse& response);
     void SetColliders(bool on);
     void SetSwimming(bool on);
 };

@@ -41,11 +41,11 @@ class AssetLoaderTest : public platform::testing::EngineFixture {
             fetcher = o->AddComponent<Texture2DFetcher>();
         });
         Step();
-        spriteLoader->_SpriteEvent.AddListener([this](const std::shared_ptr<platform::Sprite>& s) { Note(s.get()); });
+        spriteLoader->_OnSprite.AddListener([this](const std::shared_ptr<platform::Sprite>& s) { Note(s.get()); });
         spriteLoader->_OnNext.AddListener([this] { announced.push_back("next"); });
-        textureLoader->_Texture2DEvent.AddListener([this](const std::shared_ptr<Texture>& t) { Note(t.get()); });
+        textureLoader->_OnTexture2D.AddListener([this](const std::shared_ptr<Texture>& t) { Note(t.get()); });
         textureLoader->_OnNext.AddListener([this] { announced.push_back("next"); });
-        fetcher->_Texture2DEvent.AddListener([this](const std::shared_ptr<Texture>& t) { Note(t.get()); });
+        fetcher->_OnTexture2D.AddListener([this](const std::shared_ptr<Texture>& t) { Note(t.get()); });
     }
     void Note(const platform::Object* asset) { announced.push_back(asset ? asset->name() : "-"); }
 

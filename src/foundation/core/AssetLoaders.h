@@ -15,35 +15,35 @@
 
 class SpriteLoader : public AssetLoader<platform::Sprite> {
   public:
-    SpriteEvent _SpriteEvent;
+    SpriteEvent _OnSprite;
 
   protected:
-    Event<std::shared_ptr<platform::Sprite>>& _AssetEvent() override { return _SpriteEvent; }
+    Event<std::shared_ptr<platform::Sprite>>& _AssetEvent() override { return _OnSprite; }
 };
 
 class Texture2DLoader : public AssetLoader<platform::Texture> {
   public:
-    Texture2DEvent _Texture2DEvent;
+    Texture2DEvent _OnTexture2D;
 
   protected:
-    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _Texture2DEvent; }
+    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _OnTexture2D; }
 };
 
 class AnimationClipLoader : public AssetLoader<platform::AnimationClip> {
   public:
-    AnimationClipEvent _AnimationClipEvent;
+    AnimationClipEvent _OnAnimationClip;
 
   protected:
-    Event<std::shared_ptr<platform::AnimationClip>>& _AssetEvent() override { return _AnimationClipEvent; }
+    Event<std::shared_ptr<platform::AnimationClip>>& _AssetEvent() override { return _OnAnimationClip; }
 };
 
 // Loads an animator override.
 class AnimatorLoader : public AssetLoader<platform::AnimatorOverrideController> {
   public:
-    AnimatorOverrideControllerEvent _AnimatorEvent;
+    AnimatorOverrideControllerEvent _OnAnimator;
 
   protected:
-    Event<std::shared_ptr<platform::AnimatorOverrideController>>& _AssetEvent() override { return _AnimatorEvent; }
+    Event<std::shared_ptr<platform::AnimatorOverrideController>>& _AssetEvent() override { return _OnAnimator; }
 };
 
 // Loads a per-language sprite table (SpriteParameter).
@@ -57,8 +57,8 @@ class MultiLanguageParameterLoader : public AssetLoader<SpriteParameter> {
 
 class Texture2DFetcher : public AssetFetcher<platform::Texture> {
   public:
-    Texture2DEvent _Texture2DEvent;
+    Texture2DEvent _OnTexture2D;
 
   protected:
-    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _Texture2DEvent; }
+    Event<std::shared_ptr<platform::Texture>>& _AssetEvent() override { return _OnTexture2D; }
 };
