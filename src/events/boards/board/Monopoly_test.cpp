@@ -99,6 +99,13 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
            {"data", Json::array({Json{{"start", 0}, {"end", 9}, {"need", 10}}, Json{{"start", 10}, {"need", 20}},
                                  Json{{"start", 20}, {"end", nullptr}, {"need", 30}}, 7})}}},
          {"zone", Json::array({MonopolyTestZone({"none", "card", "house", "reward"}), "not a zone"})}});
+    // two zones, the second with one number that does not read
+    const auto spoiled = [](const char* pointer, Json value) {
+        Json zone = MonopolyTestZone({"none", "house"});
+        zone[Json::json_pointer(pointer)] = std::move(value);
+        return Json::array({MonopolyTestZone({"none"}), zone});
+    };
+    const Json tunnel = {{"type", "tunnel"}, {"level", 0}, {"value", {{"status", "done"}, {"threshold", 3}}}};
     struct Case {
         const char* name;
         Json answer;
@@ -110,6 +117,23 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
          1,
          1,
          3},
+        {"a cell level that is a text keeps the board, a place that is a text the place",
+         {{"nowGrid", "two"}, {"nowZone", 1e300}, {"zone", spoiled("/map/0/level", "high")}}, 1, 1, 3},
+        {"a house worth more than 32 bits", {{"zone", spoiled("/map/1/value", 5000000000)}}, 1, 1, 3},
+        {"a tunnel task whose state is a text", {{"zone", spoiled("/map/1", tunnel)}}, 1, 1, 3},
+        {"a big reward's premium days beyond 32 bits",
+         {{"zone", spoiled("/zoneInfo/bigRewardList/0/premiumDays", 1e300)}}, 1, 1, 3},
+        {"a small reward's number that is a list", {{"zone", spoiled("/zoneInfo/smallRewardList/1/no", {1})}}, 1, 1, 3},
+        {"a zone level that is a text", {{"zone", spoiled("/zoneInfo/level", "one")}}, 1, 1, 3},
+        {"an upgrade level that is a text", {{"zone", spoiled("/zoneInfo/upgradeList/0/level", "x")}}, 1, 1, 3},
+        {"a landmark type that is a text", {{"zone", spoiled("/zoneReward/1/landmarkType", "x")}}, 1, 1, 3},
+        {"a landmark upgrade level that is a text", {{"zone", spoiled("/landmarkUpgrade/0/level", "x")}}, 1, 1, 3},
+        {"a price range whose start is a text keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", "zero"}, {"need", 5}}})}}}}, 1, 1, 3},
+        {"a price below zero or missing keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", 0}, {"need", -5}}})}}}}, 1, 1, 3},
+        {"a missing price keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", 0}}})}}}}, 1, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +159,9 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
     // an exit beyond 32 bits is no zone: skipped, never cast
     map->SetMapData({{"exitList", Json::parse("[1, 3000000000, 1e300, -1e300, 2.0, 9223372036854775808]")}});
     EXPECT_EQ(map->exitList(), (std::vector<int32_t>{1, 2}));
+    // the two zones, whole, are taken
+    map->SetMapData({{"zone", spoiled("/map/0/level", 2)}});
+    EXPECT_EQ(map->zones().size(), 2u);
 }
 
 TEST_F(MonopolyTest, TheReelListsTakeTheLevelAndEveryLevelBelow) {
