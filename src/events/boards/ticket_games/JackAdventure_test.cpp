@@ -218,6 +218,24 @@ TEST_F(JackAdventureTest, NumbersThatDoNotReadAreNotPlayedNorOffered) {
     EXPECT_EQ((*rewards)[0].point, 7);
 }
 
+// The score's share of the stake: a win too large to count in whole units, or no stake, reaches no tier.
+TEST_F(JackAdventureTest, TheScoresShareOfTheStakeIsComputedChecked) {
+    struct Case {
+        double gold, diamond;
+        int64_t stake, ticketRatio;
+        double ratio;
+    } cases[] = {
+        {100, 2, 10, 5, 2.2},   {3000000000.0, 0, 1, 1, 3000000000.0},
+        {1e300, 0, 1, 1, 0},    {0, 1e300, 1, 2, 0},
+        {0, 1e16, 1, 1000, 0},  {100, 0, 0, 1, 0},
+        {100, 0, 4000000000LL, 4000000000LL, 0},  // a stake's worth past 2^53
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + " + " + std::to_string(c.diamond));
+        EXPECT_DOUBLE_EQ(JackAdventureScorePlayer::Ratio(c.gold, c.diamond, c.stake, c.ticketRatio), c.ratio);
+    }
+}
+
 TEST_F(JackAdventureTest, TheLampRunsDistanceAndItsSlowDown) {
     struct Case {
         const char* name;
