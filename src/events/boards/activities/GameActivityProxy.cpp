@@ -1,9 +1,11 @@
 #include "events/boards/activities/GameActivityProxy.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "events/boards/activities/GameActivityItem.h"
 #include "events/boards/activities/GameActivityObjectPool.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -34,6 +36,31 @@ Info* GameActivityFind(std::vector<Info>& list, const std::string& eventId) {
     return nullptr;
 }
 
+// An activity's numbers as its data sends them.
+struct GameActivityNumbers {
+    double value = 0;       // the progress: needed
+    int64_t threshold = 0;  // the goal; absent or not positive: no goal
+    double score = 0;       // absent: none
+    std::optional<double> topScore;
+};
+
+// Nothing when the progress is missing or a number that is present does not read (a text, a value beyond
+// its type): the row is not taken, and what it would have changed stays as it is.
+std::optional<GameActivityNumbers> GameActivityReadNumbers(const Json& data) {
+    GameActivityNumbers n;
+    const std::optional<double> value = AnswerValue::Read<double>(data, "value");
+    if (!value) return std::nullopt;
+    n.value = *value;
+    if (!AnswerValue::ReadOr<int64_t>(data, "threshold", 0, n.threshold)) return std::nullopt;
+    if (n.threshold < 0) n.threshold = 0;
+    if (!AnswerValue::ReadOr<double>(data, "score", 0, n.score)) return std::nullopt;
+    if (AnswerValue::Has(data, "topScore")) {
+        n.topScore = AnswerValue::Read<double>(data, "topScore");
+        if (!n.topScore) return std::nullopt;
+    }
+    return n;
+}
+
 }  // namespace
 
 Info GameActivityProxy::ReadInfoTexts(const Json& entry) {
@@ -50,8 +77,11 @@ void GameActivityProxy::SetGameEventDataList(const Json& list) {
     _GameEventInfoList.clear();
     for (const Json* entry : GameActivityEntries(list)) {
         Info info = ReadInfoTexts(*entry);
-        if (const Json* data = SafeJsonRead::Object(*entry, "data"))
-            info.value = SafeJsonRead::Number<double>(*data, "value");
+        if (const Json* data = SafeJsonRead::Object(*entry, "data")) {
+            const std::optional<GameActivityNumbers> numbers = GameActivityReadNumbers(*data);
+            if (!numbers) continue;
+            info.value = numbers->value;
+        }
         _GameEventInfoList.push_back(std::move(info));
     }
     _OnCreate.Invoke();
@@ -65,12 +95,13 @@ void GameActivityProxy::CheckGameEventDataList(const Json& list) {
         Info info = ReadInfoTexts(*entry);
         listed.emplace(info.eventId, info.type);
         const Json* data = SafeJsonRead::Object(*entry, "data");
-        if (!data) continue;
-        info.threshold = SafeJsonRead::Number<int64_t>(*data, "threshold");
-        info.value = SafeJsonRead::Number<double>(*data, "value");
-        if (SafeJsonRead::HasValue(*data, "topScore")) {
-            info.score = SafeJsonRead::Number<double>(*data, "score");
-            info.topScore = SafeJsonRead::Number<double>(*data, "topScore");
+        const std::optional<GameActivityNumbers> numbers = data ? GameActivityReadNumbers(*data) : std::nullopt;
+        if (!numbers) continue;
+        info.threshold = numbers->threshold;
+        info.value = numbers->value;
+        if (numbers->topScore) {
+            info.score = numbers->score;
+            info.topScore = *numbers->topScore;
         }
         _GameEventUpdateInfoList.push_back(std::move(info));
     }
@@ -145,15 +176,12 @@ void GameActivityProxy::SetSpinActivityData(const Json& list) {
         const std::string eventId = SafeJsonRead::Text(*entry, "eventId");
         const Json* data = SafeJsonRead::Object(*entry, "data");
         Info* info = data ? GameActivityFind(_GameEventInfoList, eventId) : nullptr;
-        if (!info) continue;
-        info->value = 0;
-        info->threshold = 0;
-        info->score = 0;
-        info->value = SafeJsonRead::Number<double>(*data, "value");
-        if (SafeJsonRead::HasValue(*data, "threshold"))
-            info->threshold = SafeJsonRead::Number<int64_t>(*data, "threshold");
-        if (SafeJsonRead::HasValue(*data, "score")) info->score = SafeJsonRead::Number<double>(*data, "score");
-        if (SafeJsonRead::HasValue(*data, "topScore")) info->topScore = SafeJsonRead::Number<double>(*data, "topScore");
+        const std::optional<GameActivityNumbers> numbers = info ? GameActivityReadNumbers(*data) : std::nullopt;
+        if (!numbers) continue;
+        info->value = numbers->value;
+        info->threshold = numbers->threshold;
+        info->score = numbers->score;
+        if (numbers->topScore) info->topScore = *numbers->topScore;
         if (GameActivityItem* button = FindButton(eventId)) button->SetItmData(*info);
     }
 }

@@ -70,6 +70,7 @@ class GameActivityTest : public rpc_test::RpcFixture {
         proxy->SetGameEventDataList(Json::parse(R"([
             {"type": "spin", "eventId": "A", "provider": "winSpin", "data": {"value": 500, "threshold": 2000}},
             "junk",
+            {"type": "odd", "eventId": "C", "data": {"value": "lots"}},
             {"type": "city", "eventId": "B", "provider": "asyncRushCity"}])"));
         Step();
     }
@@ -94,15 +95,18 @@ TEST_F(GameActivityTest, AnUpdateEndsTheDroppedActivityBeforeItStartsTheNewOne) 
     proxy->CheckGameEventDataList(Json::parse(R"([
         {"type": "city", "eventId": "B", "data": {"value": 3, "threshold": 10, "score": 4}},
         {"type": "boss", "eventId": "C", "data": {"value": 1, "score": 9, "topScore": 20}},
-        {"type": "none", "eventId": "D"}])"));
+        {"type": "none", "eventId": "D"},
+        {"type": "odd", "eventId": "E", "data": {"value": "lots", "threshold": 10}}])"));
     Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"off A", "on C,D"}));
-    // The continuing button keeps its numbers until a spin; the new one shows its goal of -1.
-    EXPECT_EQ(Buttons(), "B - 0 Open | C 1/-1 1 Action");
-    EXPECT_EQ(Info("C")->threshold, -1);
+    EXPECT_EQ(events, (std::vector<std::string>{"off A", "on C,D,E"}));
+    // The continuing button keeps its numbers until a spin; the new one has no goal, so no bar.
+    EXPECT_EQ(Buttons(), "B - 0 Open | C - 1 Action");
+    EXPECT_EQ(Info("C")->threshold, 0);
     EXPECT_EQ(Info("C")->score, 9.0);
     EXPECT_EQ(Info("B")->score, 0.0);  // no "topScore": the scores are not read
-    EXPECT_EQ(Info("D"), nullptr);     // listed without data: announced, but no button and not running
+    // listed without data, or with a progress that is no number: announced, but no button and not running
+    EXPECT_EQ(Info("D"), nullptr);
+    EXPECT_EQ(Info("E"), nullptr);
     // A's button plays its end and then goes back to its pool.
     platform::SceneObject* column = Find("GameCanvas/GameActivity/RightContent");
     EXPECT_EQ(column->transform()->childCount(), 3);
@@ -132,14 +136,25 @@ TEST_F(GameActivityTest, ASpinAnswerMovesOnlyTheNumbersOfRunningActivities) {
     const std::vector<Case> cases = {
         {"value alone clears goal and score, keeps the top score", R"([{"eventId": "A", "data": {"value": 7}}])",
          "A - 7 Idle | B - 0 Idle", 7, 0, 50, 0},
-        {"absent value reads -1", R"([{"eventId": "A", "data": {"threshold": 5000000000}}])",
-         "A -1/5,000,000,000 -1 Idle | B - 0 Idle", -1, 0, 50, 5000000000},
-        {"text that is no number reads -1", R"([{"eventId": "A", "data": {"value": "lots", "threshold": 9}}])",
-         "A -1/9 -1 Idle | B - 0 Idle", -1, 0, 50, 9},
+        {"absent value: the row is refused and the held numbers stay",
+         R"([{"eventId": "A", "data": {"threshold": 5000000000}}])", "A - 7 Idle | B - 0 Idle", 7, 0, 50, 0},
+        {"a goal beyond 32 bits", R"([{"eventId": "A", "data": {"value": 3, "threshold": 5000000000}}])",
+         "A 3/5,000,000,000 3 Idle | B - 0 Idle", 3, 0, 50, 5000000000},
+        {"text that is no number", R"([{"eventId": "A", "data": {"value": "lots", "threshold": 9}}])",
+         "A 3/5,000,000,000 3 Idle | B - 0 Idle", 3, 0, 50, 5000000000},
+        {"a goal that is no number", R"([{"eventId": "A", "data": {"value": 4, "threshold": "nine"}}])",
+         "A 3/5,000,000,000 3 Idle | B - 0 Idle", 3, 0, 50, 5000000000},
+        {"a goal beyond 64 bits", R"([{"eventId": "A", "data": {"value": 4, "threshold": 1e300}}])",
+         "A 3/5,000,000,000 3 Idle | B - 0 Idle", 3, 0, 50, 5000000000},
+        {"scores that are no numbers", R"([{"eventId": "A", "data": {"value": 4, "score": "x"}},
+                                            {"eventId": "A", "data": {"value": 4, "topScore": []}}])",
+         "A 3/5,000,000,000 3 Idle | B - 0 Idle", 3, 0, 50, 5000000000},
+        {"a goal below zero is no goal", R"([{"eventId": "A", "data": {"value": 9, "threshold": -5}}])",
+         "A - 9 Idle | B - 0 Idle", 9, 0, 50, 0},
         {"unknown ids, entries without data and non-objects change nothing",
          R"([{"eventId": "Z", "data": {"value": 1}}, {"eventId": "A"}, null, 5, {"eventId": "A", "data": null}])",
-         "A -1/9 -1 Idle | B - 0 Idle", -1, 0, 50, 9},
-        {"no list", R"({"eventId": "A", "data": {"value": 1}})", "A -1/9 -1 Idle | B - 0 Idle", -1, 0, 50, 9},
+         "A - 9 Idle | B - 0 Idle", 9, 0, 50, 0},
+        {"no list", R"({"eventId": "A", "data": {"value": 1}})", "A - 9 Idle | B - 0 Idle", 9, 0, 50, 0},
     };
     Advance(1);
     for (const auto& c : cases) {

@@ -23,20 +23,32 @@ const Json* BingoProxyArray(const Json& dic, const char* key) {
     return found != dic.end() && found->is_array() ? &*found : nullptr;
 }
 
-std::vector<bingo::RollObject> BingoProxyRolls(const Json* list) {
+// A number of a record into `out`, a missing one as 0; false when it is present but no number or beyond
+// the field's type, so that the record is not taken.
+template <class T>
+bool BingoProxyNumber(const Json& o, const char* key, T& out) {
+    return AnswerValue::ReadOr<T>(o, key, T(0), out);
+}
+
+// The drawn cells; nothing when a cell's number or state does not read (the cells stand by their places).
+std::optional<std::vector<bingo::RollObject>> BingoProxyRolls(const Json* list) {
     std::vector<bingo::RollObject> out;
     if (!list) return out;
     for (const Json& entry : *list) {
         if (!entry.is_object()) continue;
-        out.push_back({JsonValueCheck::GetInt(entry, "key"), JsonValueCheck::GetInt(entry, "status"),
-                       JsonValueCheck::GetBool(entry, "ready")});
+        bingo::RollObject roll;
+        if (!BingoProxyNumber(entry, "key", roll.Key) || !BingoProxyNumber(entry, "status", roll.Status))
+            return std::nullopt;
+        roll.Ready = JsonValueCheck::GetBool(entry, "ready");
+        out.push_back(roll);
     }
     return out;
 }
 
+// Nothing when the line is present but no number.
 std::shared_ptr<bingo::ExtraAward> BingoProxyExtra(const Json& entry) {
     auto extra = std::make_shared<bingo::ExtraAward>();
-    extra->Line = SafeJsonRead::HasValue(entry, "line") ? JsonValueCheck::GetInt(entry, "line") : -1;
+    if (!AnswerValue::ReadOr<int32_t>(entry, "line", -1, extra->Line)) return nullptr;
     const Json* award = BingoProxyObject(entry, "award");
     if (award) extra->Award = *award;
     return extra;
@@ -62,7 +74,7 @@ std::vector<bingo::AwardTexture> BingoProxyTextures(const Json* list) {
         if (entry.contains("bundleKey")) t.BundleKey = JsonValueCheck::GetString(entry, "bundleKey");
         t.Url = JsonValueCheck::GetString(entry, "url");
         t.IsNew = JsonValueCheck::GetBool(entry, "isNew");
-        t.Stars = JsonValueCheck::GetInt(entry, "stars");
+        if (!BingoProxyNumber(entry, "stars", t.Stars)) continue;
         t.Type = JsonValueCheck::GetString(entry, "type");
         out.push_back(std::move(t));
     }
@@ -124,15 +136,16 @@ void BingoQuestProxy::BingoCollect(int32_t id) {
 void BingoQuestProxy::AnalyzeLobbyBingoApiData(const Json& result) {
     const bool firstDetailPending = !_IsFirstGetBingoInfo;
     bingo::LobbyBingoInfo info;
+    bool read = true;
     if (const Json* data = BingoProxyObject(result, "bingoInfo")) {
-        info.Level = JsonValueCheck::GetInt(*data, "level");
+        read = BingoProxyNumber(*data, "level", info.Level) && BingoProxyNumber(*data, "remaining", info.Remaining) &&
+               BingoProxyNumber(*data, "expiration", info.Expiration);
         info.Line = JsonValueCheck::GetString(*data, "line");
         if (const Json* next = BingoProxyObject(*data, "nextAward")) info.NextAward = *next;
-        info.Remaining = JsonValueCheck::GetInt(*data, "remaining");
-        info.Expiration = JsonValueCheck::GetInt(*data, "expiration");
         info.Status = JsonValueCheck::GetString(*data, "status");
     }
-    _lobbyBingoInfo = info;
+    // a summary whose numbers do not read keeps the one the lobby shows
+    if (read) _lobbyBingoInfo = info;
     if (firstDetailPending && AutoGetBingoInfo) GetBingoDetail();
 }
 
@@ -142,16 +155,19 @@ bool BingoQuestProxy::ReadTaskList(const Json& answer, bingo::BingoTaskList& int
     bingo::BingoTaskList read;
     if (const Json* normal = BingoProxyArray(*lists, "taskList"))
         for (const Json& task : *normal)
-            if (task.is_object()) read.NormalTaskLists.push_back(SetBingoTask(task, true));
+            if (task.is_object())
+                if (std::optional<bingo::BingoTask> t = SetBingoTask(task, true))
+                    read.NormalTaskLists.push_back(std::move(*t));
     if (const Json* premium = BingoProxyObject(*lists, "premiumTaskList"))
-        read.PremiumTaskList = SetBingoTask(*premium, true);
+        if (std::optional<bingo::BingoTask> t = SetBingoTask(*premium, true)) read.PremiumTaskList = std::move(*t);
     into = std::move(read);
     return true;
 }
 
 void BingoQuestProxy::AnalyzeBingoDetail(const Json& result) {
     TaskListClear();
-    if (const Json* card = BingoProxyObject(result, "bingoInfo")) _bingoDetail.Info = SetBingoInfo(*card);
+    if (const Json* card = BingoProxyObject(result, "bingoInfo"))
+        if (std::optional<bingo::Info> info = SetBingoInfo(*card)) _bingoDetail.Info = std::move(*info);
     ReadTaskList(result, _bingoDetail.BingoTaskList);
     _IsFirstGetBingoInfo = true;
 }
@@ -168,10 +184,15 @@ void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
                                ? JsonValueCheck::GetString(result, "bingoInfoStatus")
                                : std::string();
     if (BingoQuestIntermediary::IsExist()) BingoQuestIntermediary::Instance()->BingoInfoStatus(data.BingoInfoStatus);
-    if (const Json* card = BingoProxyObject(result, "bingoInfo")) data.BingoInfo = SetBingoInfo(*card);
-    if (const Json* task = BingoProxyObject(result, "taskInfo")) data.TaskInfo = SetBingoTask(*task, false);
-    if (const Json* roll = BingoProxyObject(result, "getRollObject")) {
-        data.GetRollObjects = BingoProxyRolls(BingoProxyArray(*roll, "playerRoll"));
+    if (const Json* card = BingoProxyObject(result, "bingoInfo"))
+        if (std::optional<bingo::Info> info = SetBingoInfo(*card)) data.BingoInfo = std::move(*info);
+    if (const Json* task = BingoProxyObject(result, "taskInfo"))
+        if (std::optional<bingo::BingoTask> t = SetBingoTask(*task, false)) data.TaskInfo = std::move(*t);
+    const Json* roll = BingoProxyObject(result, "getRollObject");
+    std::optional<std::vector<bingo::RollObject>> drawn =
+        roll ? BingoProxyRolls(BingoProxyArray(*roll, "playerRoll")) : std::nullopt;
+    if (drawn) {
+        data.GetRollObjects = std::move(*drawn);
         data.KeyList.clear();
         if (const Json* keys = BingoProxyArray(*roll, "keyList"))
             for (const Json& key : *keys)
@@ -201,36 +222,42 @@ void BingoQuestProxy::AnalyzeBingoCollect(const Json& result) {
     _bingoCollectData = std::move(data);
 }
 
-bingo::Info BingoQuestProxy::SetBingoInfo(const Json& bingoInfo) {
+std::optional<bingo::Info> BingoQuestProxy::SetBingoInfo(const Json& bingoInfo) {
     bingo::Info info;
     info.SessionId = JsonValueCheck::GetString(bingoInfo, "sessionId");
-    info.Level = JsonValueCheck::GetInt(bingoInfo, "level");
-    info.RollObjects = BingoProxyRolls(BingoProxyArray(bingoInfo, "rollObject"));
-    info.FinishLineAmount = JsonValueCheck::GetInt(bingoInfo, "finishLineAmount");
-    info.FinishTaskAmount = JsonValueCheck::GetInt(bingoInfo, "finishTaskAmount");
-    info.AmountOfAd = JsonValueCheck::GetInt(bingoInfo, "amountOfAd");
-    info.AmountLimit = bingoInfo.contains("amountLimit") ? JsonValueCheck::GetInt(bingoInfo, "amountLimit") : 0;
-    info.Remaining = JsonValueCheck::GetInt(bingoInfo, "remaining");
+    std::optional<std::vector<bingo::RollObject>> rolls = BingoProxyRolls(BingoProxyArray(bingoInfo, "rollObject"));
+    if (!rolls || !BingoProxyNumber(bingoInfo, "level", info.Level) ||
+        !BingoProxyNumber(bingoInfo, "finishLineAmount", info.FinishLineAmount) ||
+        !BingoProxyNumber(bingoInfo, "finishTaskAmount", info.FinishTaskAmount) ||
+        !BingoProxyNumber(bingoInfo, "amountOfAd", info.AmountOfAd) ||
+        !BingoProxyNumber(bingoInfo, "amountLimit", info.AmountLimit) ||
+        !BingoProxyNumber(bingoInfo, "remaining", info.Remaining))
+        return std::nullopt;
+    info.RollObjects = std::move(*rolls);
     if (const Json* awards = BingoProxyArray(bingoInfo, "awardList"))
         for (const Json& award : *awards) info.AwardLists.push_back(award.is_object() ? award : Json());
     if (const Json* check = BingoProxyObject(bingoInfo, "winCheck")) {
-        info.WinCheck.Line = JsonValueCheck::GetInt(*check, "line");
+        if (!BingoProxyNumber(*check, "line", info.WinCheck.Line)) return std::nullopt;
         if (const Json* detail = BingoProxyArray(*check, "detail"))
             for (const Json& d : *detail)
                 info.WinCheck.Detail.push_back(d.is_number_integer() ? AnswerValue::Of<int32_t>(d).value_or(0) : 0);
     }
     if (const Json* extras = BingoProxyArray(bingoInfo, "extraAwardList"))
         for (const Json& entry : *extras)
-            if (entry.is_object()) info.ExtraAwardList.push_back(BingoProxyExtra(entry));
+            if (entry.is_object())
+                if (std::shared_ptr<bingo::ExtraAward> extra = BingoProxyExtra(entry))
+                    info.ExtraAwardList.push_back(std::move(extra));
     return info;
 }
 
-bingo::BingoTask BingoQuestProxy::SetBingoTask(const Json& taskData, bool needCheck) {
+std::optional<bingo::BingoTask> BingoQuestProxy::SetBingoTask(const Json& taskData, bool needCheck) {
     bingo::BingoTask task;
-    task.Id = JsonValueCheck::GetInt(taskData, "id");
-    task.Threshold = JsonValueCheck::GetLong(taskData, "threshold");
-    task.Value = JsonValueCheck::GetLong(taskData, "value");
-    task.BallCount = JsonValueCheck::GetInt(taskData, "ballCount");
+    // a task is collected by its id: one without an id is no task
+    const std::optional<int32_t> id = AnswerValue::Read<int32_t>(taskData, "id");
+    if (!id || !BingoProxyNumber(taskData, "threshold", task.Threshold) ||
+        !BingoProxyNumber(taskData, "value", task.Value) || !BingoProxyNumber(taskData, "ballCount", task.BallCount))
+        return std::nullopt;
+    task.Id = *id;
     task.IsComplete = JsonValueCheck::GetBool(taskData, "isComplete");
     task.IsCollect = JsonValueCheck::GetBool(taskData, "isCollect");
     task.Title = JsonValueCheck::GetString(taskData, "title");

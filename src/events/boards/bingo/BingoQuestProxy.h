@@ -4,7 +4,9 @@
 // collected, whose counts it hands to the lobby's bingo bridge.
 //
 // An answer that lacks an object read here ("bingoInfo", "bingoTaskList", "taskInfo", "getRollObject",
-// "winCheck") keeps the previous record of it; an absent list reads as empty.
+// "winCheck"), or whose numbers do not read, keeps the previous record of it; an absent list reads as
+// empty, and a task of a list, a texture or an extra award whose numbers do not read is left out. A
+// missing number reads as 0 (an extra award's line as -1: none).
 #pragma once
 
 #include <cstdint>
@@ -155,8 +157,10 @@ class BingoQuestProxy : public CallAPISingletion<BingoQuestProxy> {
     void AnalyzeBingoDetail(const platform::Json& result);
     void AnalyzeBingoAd(const platform::Json& result);
     void AnalyzeBingoCollect(const platform::Json& result);
-    bingo::Info SetBingoInfo(const platform::Json& bingoInfo);
-    bingo::BingoTask SetBingoTask(const platform::Json& taskData, bool needCheck);
+    // Nothing for a card or a task whose numbers do not read (one present but no number, or beyond its
+    // field), or a task without an id: the record is not taken.
+    std::optional<bingo::Info> SetBingoInfo(const platform::Json& bingoInfo);
+    std::optional<bingo::BingoTask> SetBingoTask(const platform::Json& taskData, bool needCheck);
     void TaskListClear();
     void ShowBingoQuestLobbyInfoByInitial();
 

@@ -95,6 +95,78 @@ TEST_F(BingoTest, ABallOrALineBeyondThirtyTwoBitsIsNeverWrapped) {
     EXPECT_EQ(proxy->_bingoCollectData.BingoInfo.WinCheck.Detail, (std::vector<int32_t>{1, 0, 0}));
 }
 
+// A card, a summary or a task whose numbers are missing, no numbers or beyond their fields: a missing one
+// reads as 0; any other is not taken, and the record shown before stays.
+TEST_F(BingoTest, ARecordWhoseNumbersDoNotReadIsNotTaken) {
+    proxy->AnalyzeBingoDetail(
+        Json{{"bingoInfo", {{"level", 5}, {"remaining", 60}, {"rollObject", {{{"key", 1}, {"status", 1}}}}}},
+             {"bingoTaskList", {{"taskList", Json::array({BingoTestTask(1, true, false)})}}}});
+    struct Case {
+        const char* name;
+        Json card;
+    };
+    const std::vector<Case> cards = {
+        {"a level that is a text", {{"level", "seven"}}},
+        {"a time left beyond 32 bits", {{"level", 7}, {"remaining", 3000000000}}},
+        {"an ad count that is a list", {{"level", 7}, {"amountOfAd", Json::array({1})}}},
+        {"a cell whose number is a text", {{"level", 7}, {"rollObject", {{{"key", "one"}, {"status", 1}}}}}},
+        {"a cell whose state is a fraction beyond 32 bits", {{"level", 7}, {"rollObject", {{{"key", 2}, {"status", 1e300}}}}}},
+        {"a line count that is a text", {{"level", 7}, {"winCheck", {{"line", "two"}}}}},
+    };
+    for (const Case& c : cards) {
+        SCOPED_TRACE(c.name);
+        proxy->AnalyzeBingoDetail(Json{{"bingoInfo", c.card}});
+        EXPECT_EQ(proxy->_bingoDetail.Info.Level, 5);
+        EXPECT_EQ(proxy->_bingoDetail.Info.Remaining, 60);
+        ASSERT_EQ(proxy->_bingoDetail.Info.RollObjects.size(), 1u);
+        EXPECT_EQ(proxy->_bingoDetail.Info.RollObjects[0].Key, 1);
+    }
+    // the lobby's summary likewise
+    proxy->AnalyzeLobbyBingoApiData(Json{{"bingoInfo", {{"level", 5}, {"remaining", 60}, {"expiration", 70}}}});
+    for (const Json& summary : {Json{{"level", "seven"}}, Json{{"level", 7}, {"expiration", "soon"}},
+                                Json{{"level", 7}, {"remaining", -3000000000.0}}}) {
+        SCOPED_TRACE(summary.dump());
+        proxy->AnalyzeLobbyBingoApiData(Json{{"bingoInfo", summary}});
+        EXPECT_EQ(proxy->BingoLevel(), 5);
+        EXPECT_EQ(proxy->_lobbyBingoInfo.Expiration, 70);
+        EXPECT_EQ(proxy->_lobbyBingoInfo.Remaining, 60);
+    }
+
+    // a card that leaves numbers out reads them as 0, never as -1
+    proxy->AnalyzeBingoDetail(Json{{"bingoInfo", {{"level", 7}}}});
+    EXPECT_EQ(proxy->_bingoDetail.Info.Level, 7);
+    EXPECT_EQ(proxy->_bingoDetail.Info.Remaining, 0);
+    EXPECT_EQ(proxy->_bingoDetail.Info.FinishLineAmount, 0);
+
+    // tasks: one without an id, or with a goal that is no number, is left out and never counted
+    Json noId = BingoTestTask(2, true, false);
+    noId.erase("id");
+    Json textGoal = BingoTestTask(3, true, false);
+    textGoal["threshold"] = "ten";
+    Json hugeBalls = BingoTestTask(4, true, false);
+    hugeBalls["ballCount"] = 5000000000;
+    proxy->AnalyzeBingoDetail(Json{{"bingoTaskList",
+                                    {{"taskList", Json::array({noId, textGoal, hugeBalls, BingoTestTask(5, true, false)})},
+                                     {"premiumTaskList", textGoal}}}});
+    ASSERT_EQ(proxy->_bingoDetail.BingoTaskList.NormalTaskLists.size(), 1u);
+    EXPECT_EQ(proxy->_bingoDetail.BingoTaskList.NormalTaskLists[0].Id, 5);
+    EXPECT_EQ(proxy->UnCollectedNormalTaskId(), std::vector<std::string>{"5"});
+    EXPECT_EQ(bridge->PremiumTaskCount(), 0);
+
+    // a collect whose drawn cells do not read draws none; its texture and extra award that do not read are left out
+    proxy->AnalyzeBingoCollect(Json{{"getRollObject", {{"playerRoll", {{{"key", 3}, {"status", 1}}}}, {"keyList", {3}}}}});
+    EXPECT_EQ(proxy->_bingoCollectData.KeyList, std::vector<int32_t>{3});
+    proxy->AnalyzeBingoCollect(
+        Json{{"getRollObject", {{"playerRoll", {{{"key", "three"}, {"status", 1}}}}, {"keyList", {3}}}},
+             {"awardTextureList", {{{"id", "a"}, {"stars", "many"}}, {{"id", "b"}, {"stars", 2}}}},
+             {"extraAward", {{"line", "first"}}}});
+    EXPECT_TRUE(proxy->_bingoCollectData.GetRollObjects.empty());
+    EXPECT_TRUE(proxy->_bingoCollectData.KeyList.empty());
+    ASSERT_EQ(proxy->_bingoCollectData.AwardTextureList.size(), 1u);
+    EXPECT_EQ(proxy->_bingoCollectData.AwardTextureList[0].Stars, 2);
+    EXPECT_EQ(proxy->_bingoCollectData.ExtraAward, nullptr);
+}
+
 TEST_F(BingoTest, CardLayoutsAndTheWidgetsGlow) {
     for (const auto& [level, index] : std::vector<std::pair<int, int>>{{7, 2}, {5, 1}, {1, 0}, {-1, 0}})
         EXPECT_EQ(bingo::CardLayoutIndex(level), index) << level;

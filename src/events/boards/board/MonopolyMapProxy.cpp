@@ -28,21 +28,25 @@ std::vector<const Json*> MonopolyMapProxyObjects(const Json& o, const char* key)
     return out;
 }
 
-int32_t MonopolyMapProxyIntOr(const Json& o, const char* key, int32_t fallback) {
-    return rd::HasValue(o, key) ? rd::Number<int32_t>(o, key) : fallback;
+// A number of the board into `out`, `fallback` when it is missing; false when it is present but no number
+// or beyond 32 bits, so that the record holding it is not taken.
+bool MonopolyMapProxyNumber(const Json& o, const char* key, int32_t& out, int32_t fallback = 0) {
+    return AnswerValue::ReadOr<int32_t>(o, key, fallback, out);
 }
 
-MonopolyTunnelTaskDataRef MonopolyMapProxyTunnel(const Json& v) {
+std::optional<MonopolyTunnelTaskDataRef> MonopolyMapProxyTunnel(const Json& v) {
     auto task = std::make_shared<MonopolyTunnelTaskData>();
-    task->status = rd::Number<int32_t>(v, "status");
-    task->value = rd::Number<int32_t>(v, "value");
-    task->threshold = rd::Number<int32_t>(v, "threshold");
+    if (!MonopolyMapProxyNumber(v, "status", task->status) || !MonopolyMapProxyNumber(v, "value", task->value) ||
+        !MonopolyMapProxyNumber(v, "threshold", task->threshold))
+        return std::nullopt;
     task->content = rd::Text(v, "content");
     if (const Json* reward = rd::Object(v, "reward")) task->reward->SetRewardData(*reward);
     return task;
 }
 
-MonopolyZone MonopolyMapProxyZone(const Json& z, int32_t zoneNumber) {
+// A zone read whole: nothing when one of its numbers does not read (the cells stand by their places, and
+// the rows name levels and prices), so that the board held stays.
+std::optional<MonopolyZone> MonopolyMapProxyZone(const Json& z, int32_t zoneNumber) {
     MonopolyZone zone;
     int32_t g = 0;
     if (const Json* maps = rd::List(z, "map")) {
@@ -50,43 +54,67 @@ MonopolyZone MonopolyMapProxyZone(const Json& z, int32_t zoneNumber) {
             if (!e.is_object()) continue;
             MonopolyMap grid;
             grid.type = rd::Text(e, "type");
-            grid.level = rd::Number<int32_t>(e, "level");
+            if (!MonopolyMapProxyNumber(e, "level", grid.level)) return std::nullopt;
             grid.index = g++;
             grid.zoneIndex = zoneNumber;
             if (rd::HasValue(e, "value")) {
                 if (grid.type == "reward") {
                     grid.rewardValue = MonopolyMapProxyDictionary(e, "value");
                 } else if (grid.type == "house") {
-                    grid.houseValue = rd::Number<int32_t>(e, "value");
+                    if (!MonopolyMapProxyNumber(e, "value", grid.houseValue)) return std::nullopt;
                 } else if (grid.type == "tunnel") {
-                    if (const Json* v = rd::Object(e, "value")) grid.tunnelTask = MonopolyMapProxyTunnel(*v);
+                    if (const Json* v = rd::Object(e, "value")) {
+                        std::optional<MonopolyTunnelTaskDataRef> task = MonopolyMapProxyTunnel(*v);
+                        if (!task) return std::nullopt;
+                        grid.tunnelTask = *task;
+                    }
                 }
             }
             zone.maps.push_back(std::move(grid));
         }
     }
     if (const Json* info = rd::Object(z, "zoneInfo")) {
-        zone.zoneInfo.level = rd::Number<int32_t>(*info, "level");
-        for (const Json* e : MonopolyMapProxyObjects(*info, "smallRewardList"))
-            zone.zoneInfo.smallRewardList.push_back({MonopolyMapProxyIntOr(*e, "no", 0),
-                                                     rd::Number<int32_t>(*e, "level"),
-                                                     MonopolyMapProxyDictionary(*e, "reward")});
-        for (const Json* e : MonopolyMapProxyObjects(*info, "bigRewardList"))
-            zone.zoneInfo.bigRewardList.push_back(
-                {MonopolyMapProxyIntOr(*e, "no", 0), MonopolyMapProxyIntOr(*e, "level", 0),
-                 e->contains("wheel") ? rd::Number<int32_t>(*e, "wheel") : 0,
-                 MonopolyMapProxyIntOr(*e, "premiumDays", -1), rd::Flag(*e, "rewardFlag")});
-        for (const Json* e : MonopolyMapProxyObjects(*info, "upgradeList"))
-            zone.zoneInfo.upgradeList.push_back(
-                {rd::Number<int32_t>(*e, "level"), MonopolyMapProxyDictionary(*e, "value")});
+        if (!MonopolyMapProxyNumber(*info, "level", zone.zoneInfo.level)) return std::nullopt;
+        for (const Json* e : MonopolyMapProxyObjects(*info, "smallRewardList")) {
+            MonopolySmallRewardList row;
+            if (!MonopolyMapProxyNumber(*e, "no", row.no) || !MonopolyMapProxyNumber(*e, "level", row.level))
+                return std::nullopt;
+            row.reward = MonopolyMapProxyDictionary(*e, "reward");
+            zone.zoneInfo.smallRewardList.push_back(std::move(row));
+        }
+        for (const Json* e : MonopolyMapProxyObjects(*info, "bigRewardList")) {
+            MonopolyBigRewardList row;
+            if (!MonopolyMapProxyNumber(*e, "no", row.no) || !MonopolyMapProxyNumber(*e, "level", row.level) ||
+                !MonopolyMapProxyNumber(*e, "wheel", row.wheel) ||
+                !MonopolyMapProxyNumber(*e, "premiumDays", row.premiumDays, -1))
+                return std::nullopt;
+            row.rewardFlag = rd::Flag(*e, "rewardFlag");
+            zone.zoneInfo.bigRewardList.push_back(row);
+        }
+        for (const Json* e : MonopolyMapProxyObjects(*info, "upgradeList")) {
+            MonopolyUpgradeList row;
+            if (!MonopolyMapProxyNumber(*e, "level", row.level)) return std::nullopt;
+            row.value = MonopolyMapProxyDictionary(*e, "value");
+            zone.zoneInfo.upgradeList.push_back(std::move(row));
+        }
     }
-    for (const Json* e : MonopolyMapProxyObjects(z, "zoneReward"))
-        zone.zoneRewards.push_back({rd::Number<int32_t>(*e, "level"), rd::Text(*e, "title"),
-                                    MonopolyMapProxyDictionary(*e, "reward"), rd::Number<int32_t>(*e, "backgroundType"),
-                                    rd::Number<int32_t>(*e, "landmarkType")});
+    for (const Json* e : MonopolyMapProxyObjects(z, "zoneReward")) {
+        MonopolyZoneReward row;
+        if (!MonopolyMapProxyNumber(*e, "level", row.level) ||
+            !MonopolyMapProxyNumber(*e, "backgroundType", row.backgroundType) ||
+            !MonopolyMapProxyNumber(*e, "landmarkType", row.landmarkType))
+            return std::nullopt;
+        row.title = rd::Text(*e, "title");
+        row.reward = MonopolyMapProxyDictionary(*e, "reward");
+        zone.zoneRewards.push_back(std::move(row));
+    }
     if (z.contains("landmarkDetail")) zone.landmarkDetail = rd::Text(z, "landmarkDetail");
-    for (const Json* e : MonopolyMapProxyObjects(z, "landmarkUpgrade"))
-        zone.landmarkUpgrades.push_back({rd::Number<int32_t>(*e, "level"), rd::Text(*e, "content")});
+    for (const Json* e : MonopolyMapProxyObjects(z, "landmarkUpgrade")) {
+        MonopolyLandmarkUpgrade row;
+        if (!MonopolyMapProxyNumber(*e, "level", row.level)) return std::nullopt;
+        row.content = rd::Text(*e, "content");
+        zone.landmarkUpgrades.push_back(std::move(row));
+    }
     return zone;
 }
 
@@ -94,7 +122,8 @@ MonopolyZone MonopolyMapProxyZone(const Json& z, int32_t zoneNumber) {
 
 void MonopolyMapProxy::SetInfoData(const Json& answer) {
     bundle(rd::Text(answer, "bundle"));
-    remaining(rd::Number<int32_t>(answer, "remaining"));
+    // a time left that is missing or no number keeps the one held
+    AnswerValue::Take<int32_t>(answer, "remaining", [this](int32_t v) { remaining(v); });
 }
 
 void MonopolyMapProxy::SetMapData(const Json& answer) {
@@ -110,15 +139,21 @@ void MonopolyMapProxy::SetMapData(const Json& answer) {
         }
         playNeed(v);
     });
-    nowZone(rd::Number<int32_t>(answer, "nowZone"));
-    nowGrid(rd::Number<int32_t>(answer, "nowGrid"));
+    // the token's place only as sent: one left out or no number keeps the held place
+    AnswerValue::Take<int32_t>(answer, "nowZone", [this](int32_t v) { nowZone(v); });
+    AnswerValue::Take<int32_t>(answer, "nowGrid", [this](int32_t v) { nowGrid(v); });
     if (const Json* need = rd::Object(answer, "playNeedInfo")) {
+        // the price table read whole, or the held one stays
         MonopolyPlayNeedInfo info;
-        info.playCount = rd::Number<int32_t>(*need, "playCount");
-        for (const Json* e : MonopolyMapProxyObjects(*need, "data"))
-            info.datas.push_back({rd::Number<int32_t>(*e, "start"), MonopolyMapProxyIntOr(*e, "end", -1),
-                                  rd::Number<int32_t>(*e, "need")});
-        monopolyInfo.playNeedInfo = std::move(info);
+        bool read = MonopolyMapProxyNumber(*need, "playCount", info.playCount);
+        for (const Json* e : MonopolyMapProxyObjects(*need, "data")) {
+            MonopolyPlayNeedInfoData row;
+            read = read && MonopolyMapProxyNumber(*e, "start", row.start) &&
+                   MonopolyMapProxyNumber(*e, "end", row.end, -1) && AnswerValue::Keep(*e, "need", row.need) &&
+                   row.need >= 0;
+            info.datas.push_back(row);
+        }
+        if (read) monopolyInfo.playNeedInfo = std::move(info);
     }
     if (rd::HasValue(answer, "action")) monopolyInfo.action = rd::Text(answer, "action");
     if (const Json* exits = rd::List(answer, "exitList")) {
@@ -129,12 +164,18 @@ void MonopolyMapProxy::SetMapData(const Json& answer) {
                 monopolyInfo.exitList.push_back(*exit);
     }
     if (const Json* zones = rd::List(answer, "zone")) {
-        monopolyInfo.zones.clear();
+        std::vector<MonopolyZone> read;
         int32_t z = 0;
         for (const Json& e : *zones) {
             if (!e.is_object()) continue;
-            monopolyInfo.zones.push_back(MonopolyMapProxyZone(e, z++));
+            std::optional<MonopolyZone> zone = MonopolyMapProxyZone(e, z++);
+            if (!zone) {
+                Debug::LogError("MonopolyMapProxy: a zone whose numbers do not read; the board held stays");
+                return;
+            }
+            read.push_back(std::move(*zone));
         }
+        monopolyInfo.zones = std::move(read);
     }
 }
 
@@ -278,7 +319,10 @@ MonopolyMapParameter MonopolyMapParameter::FromJson(const Json& json) {
     MonopolyMapParameter p;
     for (const Json* z : MonopolyMapProxyObjects(json, "_MonopolyZoneInfoDatas")) {
         MonopolyZoneInfoData row;
-        row.zoneIndex = rd::Number<int32_t>(*z, "zoneIndex");
+        // a row without a readable zone index names no zone
+        const std::optional<int32_t> zoneIndex = AnswerValue::Read<int32_t>(*z, "zoneIndex");
+        if (!zoneIndex) continue;
+        row.zoneIndex = *zoneIndex;
         row._MonopolyMapItemDatas = MonopolyMapParameterRows<MonopolyMapItemData, MonopolyMapType>(
             *z, "_MonopolyMapItemDatas", "MapType", MonopolyMapTypeName, 7, &MonopolyMapItemData::MapType);
         row._MonopolySmallRewardDatas = MonopolyMapParameterRows<MonopolySmallRewardData, MonopolySmallRewardType>(

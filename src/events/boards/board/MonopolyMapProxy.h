@@ -69,6 +69,8 @@ class MonopolyMapProxy : public MonoSingleton<MonopolyMapProxy> {
     }
 
     // ---- answers ----
+    // A number an answer leaves out or sends as no number keeps the held one; a zone or a price table
+    // with a number that does not read is not taken, and the board or table held stays.
     void SetInfoData(const platform::Json& answer);
     void SetMapData(const platform::Json& answer);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "content/I18n.h"
 #include "content/ShortCuter.h"
@@ -73,7 +74,8 @@ void MonopolyProxy::SaveData() const {
 void MonopolyEntranceItem::SetData(const Json& element) {
     data.id = rd::Text(element, "id");
     data.status = rd::Text(element, "status");
-    if (rd::HasValue(element, "remaining")) data.remaining = rd::Number<int32_t>(element, "remaining");
+    // a time left that is missing or no number keeps the one shown
+    AnswerValue::Keep(element, "remaining", data.remaining);
     data.bundle = rd::Text(element, "bundle");
     ShowUI();
 }
@@ -161,9 +163,10 @@ platform::Routine MonopolyEntranceServer::CallApiRoutine() {
 }
 
 void MonopolyEntranceServer::DealWithAPIData() {
-    if (rd::HasValue(resultData, "remaining")) {
+    // the entrance shows with a time left that reads
+    if (const std::optional<int32_t> remaining = AnswerValue::Read<int32_t>(resultData, "remaining")) {
         _EntranceObjEvent.Invoke(true);
-        _remainingEvent.Invoke(rd::Number<int32_t>(resultData, "remaining"));
+        _remainingEvent.Invoke(*remaining);
     }
     _EndCallApi.Invoke();
     const Json* list = rd::List(resultData, "data");
@@ -395,6 +398,56 @@ void MonopolyActionServer::OnError(const std::string& type, const ErrorInfo& err
     }
 }
 
+namespace {
+
+// A turn's reward read whole; nothing when one of its numbers is present but no number or beyond 32 bits,
+// or a big reward's numbers are missing (a card's missing level or goal reads as 0, the reel's number as
+// none).
+std::optional<MonopolyReward> MonopolyServersReward(const Json& r, int32_t zone) {
+    MonopolyReward reward;
+    reward.gridType = rd::Text(r, "gridType");
+    if (!AnswerValue::ReadOr<int32_t>(r, "smallNo", -1, reward.smallNo)) return std::nullopt;
+    if (const Json* big = rd::Object(r, "bigInfo")) {
+        // the big reward and the small ones it spreads name their rows and cells: each needs its number
+        if (!AnswerValue::Keep(*big, "no", reward.bigInfo.no)) return std::nullopt;
+        if (const Json* small = rd::List(*big, "smallReward"))
+            for (const Json& e : *small) {
+                if (!e.is_object()) continue;
+                MonopolySmallReward row;
+                if (!AnswerValue::Keep(e, "gridIndex", row.gridIndex) || !AnswerValue::Keep(e, "no", row.no))
+                    return std::nullopt;
+                reward.bigInfo.smallRewards.push_back(row);
+            }
+    }
+    if (const Json* card = rd::Object(r, "cardInfo")) {
+        if (!AnswerValue::ReadOr<int32_t>(*card, "level", 0, reward.cardReward->level) ||
+            !AnswerValue::ReadOr<int32_t>(*card, "threshold", 0, reward.cardReward->threshold))
+            return std::nullopt;
+        reward.cardReward->nowZone = zone;
+        if (const Json* items = rd::List(*card, "itemList"))
+            for (const Json& e : *items) {
+                if (!e.is_object()) continue;
+                auto item = std::make_shared<MonopolyCardItemData>();
+                item->draw = rd::Flag(e, "draw");
+                if (const Json* rw = rd::Object(e, "reward")) item->reward->SetRewardData(*rw);
+                const Json* pay = rd::Object(e, "paytoshow");
+                item->paytoshowReward = pay ? *pay : Json();
+                reward.cardReward->monopolyCardItemDatas.push_back(std::move(item));
+            }
+    }
+    if (const Json* tunnel = rd::Object(r, "tunnelInfo")) {
+        const Json* token = rd::Object(*tunnel, "reward");
+        reward.tunnelReward->tokenReward = token ? std::make_shared<CollectRewardData>(*token) : nullptr;
+        const Json* pay = rd::Object(*tunnel, "paytoshow");
+        reward.tunnelReward->paytoshowReward = pay ? *pay : Json();
+    } else {
+        reward.tunnelReward->tokenReward = nullptr;
+    }
+    return reward;
+}
+
+}  // namespace
+
 // ---- MonopolyActionProxy ----
 
 int32_t MonopolyActionProxy::nowZone() const {
@@ -411,52 +464,31 @@ void MonopolyActionProxy::SetActionPlayer(const Json& answer) {
         player.ePoint = AnswerValue::Read<double>(*p, "ePoint");
         player.gem = AnswerValue::Read<double>(*p, "gem");
         if (p->contains("isPremium")) player.isPremium = rd::Flag(*p, "isPremium");
-        if (rd::HasValue(*p, "premiumEx")) player.premiumEx = rd::Number<int64_t>(*p, "premiumEx");
+        AnswerValue::Keep(*p, "premiumEx", player.premiumEx);
         info.playerInfo = player;
     }
-    if (rd::HasValue(answer, "point")) info.point = rd::Number<int32_t>(answer, "point");
-    if (const Json* r = rd::Object(answer, "reward")) {
-        MonopolyReward reward;
-        reward.gridType = rd::Text(*r, "gridType");
-        if (rd::HasValue(*r, "smallNo")) reward.smallNo = rd::Number<int32_t>(*r, "smallNo");
-        if (const Json* big = rd::Object(*r, "bigInfo")) {
-            reward.bigInfo.no = rd::Number<int32_t>(*big, "no");
-            if (const Json* small = rd::List(*big, "smallReward"))
-                for (const Json& e : *small)
-                    if (e.is_object())
-                        reward.bigInfo.smallRewards.push_back(
-                            {rd::Number<int32_t>(e, "gridIndex"), rd::Number<int32_t>(e, "no")});
-        }
-        if (const Json* card = rd::Object(*r, "cardInfo")) {
-            reward.cardReward->level = rd::Number<int32_t>(*card, "level");
-            reward.cardReward->threshold = rd::Number<int32_t>(*card, "threshold");
-            reward.cardReward->nowZone = nowZone();
-            if (const Json* items = rd::List(*card, "itemList"))
-                for (const Json& e : *items) {
-                    if (!e.is_object()) continue;
-                    auto item = std::make_shared<MonopolyCardItemData>();
-                    item->draw = rd::Flag(e, "draw");
-                    if (const Json* rw = rd::Object(e, "reward")) item->reward->SetRewardData(*rw);
-                    const Json* pay = rd::Object(e, "paytoshow");
-                    item->paytoshowReward = pay ? *pay : Json();
-                    reward.cardReward->monopolyCardItemDatas.push_back(std::move(item));
-                }
-        }
-        if (const Json* tunnel = rd::Object(*r, "tunnelInfo")) {
-            const Json* token = rd::Object(*tunnel, "reward");
-            reward.tunnelReward->tokenReward = token ? std::make_shared<CollectRewardData>(*token) : nullptr;
-            const Json* pay = rd::Object(*tunnel, "paytoshow");
-            reward.tunnelReward->paytoshowReward = pay ? *pay : Json();
-        } else {
-            reward.tunnelReward->tokenReward = nullptr;
-        }
-        info.reward = std::move(reward);
+    if (rd::HasValue(answer, "point")) {
+        // a walk that does not read, or one backwards, walks nowhere: the board's own place stands
+        const std::optional<int32_t> point = AnswerValue::Read<int32_t>(answer, "point");
+        info.point = point && *point >= 0 ? *point : 0;
     }
-    if (const Json* h = rd::Object(answer, "houseUpgrade"))
-        info.houseUpgrade = MonopolyHouseUpgrade{rd::Number<int32_t>(*h, "zone"), rd::Number<int32_t>(*h, "grid"),
-                                                 rd::Number<int32_t>(*h, "level")};
-    if (rd::HasValue(answer, "oldZone")) info.oldZone = rd::Number<int32_t>(answer, "oldZone");
-    if (rd::HasValue(answer, "oldGrid")) info.oldGrid = rd::Number<int32_t>(answer, "oldGrid");
+    if (const Json* r = rd::Object(answer, "reward")) {
+        info.reward = MonopolyServersReward(*r, nowZone());
+        if (!info.reward) Debug::LogError("MonopolyActionProxy: a reward whose numbers do not read is not shown");
+    }
+    if (const Json* h = rd::Object(answer, "houseUpgrade")) {
+        MonopolyHouseUpgrade upgrade;
+        const bool read = AnswerValue::Keep(*h, "zone", upgrade.zone) && AnswerValue::Keep(*h, "grid", upgrade.grid) &&
+                          AnswerValue::Keep(*h, "level", upgrade.level);
+        if (read) {
+            info.houseUpgrade = upgrade;
+        } else {
+            info.houseUpgrade.reset();
+        }
+    }
+    // the place the token left, -1 (none) when it does not read
+    if (rd::HasValue(answer, "oldZone")) info.oldZone = AnswerValue::Read<int32_t>(answer, "oldZone").value_or(-1);
+    if (rd::HasValue(answer, "oldGrid")) info.oldGrid = AnswerValue::Read<int32_t>(answer, "oldGrid").value_or(-1);
 }
 
 void MonopolyActionProxy::ShowActionType() {

@@ -99,6 +99,13 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
            {"data", Json::array({Json{{"start", 0}, {"end", 9}, {"need", 10}}, Json{{"start", 10}, {"need", 20}},
                                  Json{{"start", 20}, {"end", nullptr}, {"need", 30}}, 7})}}},
          {"zone", Json::array({MonopolyTestZone({"none", "card", "house", "reward"}), "not a zone"})}});
+    // two zones, the second with one number that does not read
+    const auto spoiled = [](const char* pointer, Json value) {
+        Json zone = MonopolyTestZone({"none", "house"});
+        zone[Json::json_pointer(pointer)] = std::move(value);
+        return Json::array({MonopolyTestZone({"none"}), zone});
+    };
+    const Json tunnel = {{"type", "tunnel"}, {"level", 0}, {"value", {{"status", "done"}, {"threshold", 3}}}};
     struct Case {
         const char* name;
         Json answer;
@@ -110,6 +117,23 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
          1,
          1,
          3},
+        {"a cell level that is a text keeps the board, a place that is a text the place",
+         {{"nowGrid", "two"}, {"nowZone", 1e300}, {"zone", spoiled("/map/0/level", "high")}}, 1, 1, 3},
+        {"a house worth more than 32 bits", {{"zone", spoiled("/map/1/value", 5000000000)}}, 1, 1, 3},
+        {"a tunnel task whose state is a text", {{"zone", spoiled("/map/1", tunnel)}}, 1, 1, 3},
+        {"a big reward's premium days beyond 32 bits",
+         {{"zone", spoiled("/zoneInfo/bigRewardList/0/premiumDays", 1e300)}}, 1, 1, 3},
+        {"a small reward's number that is a list", {{"zone", spoiled("/zoneInfo/smallRewardList/1/no", {1})}}, 1, 1, 3},
+        {"a zone level that is a text", {{"zone", spoiled("/zoneInfo/level", "one")}}, 1, 1, 3},
+        {"an upgrade level that is a text", {{"zone", spoiled("/zoneInfo/upgradeList/0/level", "x")}}, 1, 1, 3},
+        {"a landmark type that is a text", {{"zone", spoiled("/zoneReward/1/landmarkType", "x")}}, 1, 1, 3},
+        {"a landmark upgrade level that is a text", {{"zone", spoiled("/landmarkUpgrade/0/level", "x")}}, 1, 1, 3},
+        {"a price range whose start is a text keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", "zero"}, {"need", 5}}})}}}}, 1, 1, 3},
+        {"a price below zero or missing keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", 0}, {"need", -5}}})}}}}, 1, 1, 3},
+        {"a missing price keeps the cost table",
+         {{"playNeedInfo", {{"playCount", 1}, {"data", Json::array({Json{{"start", 0}}})}}}}, 1, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,6 +159,9 @@ TEST_F(MonopolyTest, TheBoardStateKeepsWhatAnAnswerLeavesOut) {
     // an exit beyond 32 bits is no zone: skipped, never cast
     map->SetMapData({{"exitList", Json::parse("[1, 3000000000, 1e300, -1e300, 2.0, 9223372036854775808]")}});
     EXPECT_EQ(map->exitList(), (std::vector<int32_t>{1, 2}));
+    // the two zones, whole, are taken
+    map->SetMapData({{"zone", spoiled("/map/0/level", 2)}});
+    EXPECT_EQ(map->zones().size(), 2u);
 }
 
 TEST_F(MonopolyTest, TheReelListsTakeTheLevelAndEveryLevelBelow) {
@@ -504,6 +531,63 @@ TEST_F(MonopolyTest, ATurnShowsOnlyThePlayerBalancesItsAnswerSent) {
     EXPECT_EQ(map->playNeed(), 10);
     map->SetMapData(Json::object());
     EXPECT_EQ(map->playNeed(), 10);
+}
+
+// A turn's parts whose numbers do not read: a walk walks nowhere, a reward or a house upgrade is not shown,
+// the place left is none; the same answer with numbers is taken.
+TEST_F(MonopolyTest, ATurnsPartsThatDoNotReadAreNotPlayed) {
+    struct Case {
+        const char* name;
+        Json answer;
+        int32_t point;
+        bool reward, upgrade;
+        int32_t oldZone;
+    } cases[] = {
+        {"all numbers",
+         {{"point", 3},
+          {"reward", {{"gridType", "house"}, {"smallNo", 2}, {"bigInfo", {{"no", 1}, {"smallReward", {{{"gridIndex", 4}, {"no", 2}}}}}}}},
+          {"houseUpgrade", {{"zone", 0}, {"grid", 1}, {"level", 2}}},
+          {"oldZone", 1}},
+         3, true, true, 1},
+        {"a walk that is a text", {{"point", "three"}}, 0, false, false, -1},
+        {"a walk backwards", {{"point", -2}}, 0, false, false, -1},
+        {"a walk beyond 32 bits", {{"point", 5000000000}}, 0, false, false, -1},
+        {"a reel number that is a text", {{"point", 1}, {"reward", {{"gridType", "house"}, {"smallNo", "two"}}}}, 1, false, false, -1},
+        {"a big reward without its number", {{"point", 1}, {"reward", {{"bigInfo", {{"smallReward", Json::array()}}}}}}, 1, false, false, -1},
+        {"a small reward's cell that is a text",
+         {{"point", 1}, {"reward", {{"bigInfo", {{"no", 1}, {"smallReward", {{{"gridIndex", "x"}, {"no", 2}}}}}}}}}, 1, false, false, -1},
+        {"a card level beyond 32 bits", {{"point", 1}, {"reward", {{"cardInfo", {{"level", 1e300}}}}}}, 1, false, false, -1},
+        {"a house upgrade whose grid is a text, a place left that is a text",
+         {{"point", 1}, {"houseUpgrade", {{"zone", 0}, {"grid", "one"}, {"level", 2}}}, {"oldZone", "one"}}, 1, false, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // each case after a turn whose parts all read, so that a part not taken cannot pass as the held one
+        action->SetActionPlayer(cases[0].answer);
+        Json answer = c.answer;
+        if (!answer.contains("reward") && !c.reward) answer["reward"] = {{"smallNo", "none"}};
+        if (!answer.contains("houseUpgrade") && !c.upgrade) answer["houseUpgrade"] = {{"zone", "none"}};
+        if (!answer.contains("oldZone") && c.oldZone < 0) answer["oldZone"] = nullptr;
+        action->SetActionPlayer(answer);
+        EXPECT_EQ(action->point(), c.point);
+        EXPECT_EQ(action->reward().has_value(), c.reward);
+        EXPECT_EQ(action->houseUpgrade().has_value(), c.upgrade);
+        if (answer["oldZone"].is_null()) continue;
+        EXPECT_EQ(action->oldZone(), c.oldZone);
+    }
+    // a premium expiry that is a text reads as none
+    action->SetActionPlayer({{"playerInfo", {{"premiumEx", "soon"}}}});
+    ASSERT_TRUE(action->monopolyActionInfo.playerInfo);
+    EXPECT_EQ(action->monopolyActionInfo.playerInfo->premiumEx, 0);
+
+    // the entrance's time left that is no number keeps the one shown
+    auto* row = services->CreateChild("Row")->AddComponent<MonopolyEntranceItem>();
+    std::vector<int32_t> remaining;
+    row->_remainingEvent.AddListener([&](int32_t r) { remaining.push_back(r); });
+    row->SetData({{"id", "mono-2"}, {"remaining", 60}});
+    row->SetData({{"id", "mono-2"}, {"remaining", "soon"}});
+    row->SetData({{"id", "mono-2"}, {"remaining", 1e300}});
+    EXPECT_EQ(remaining, (std::vector<int32_t>{60, 60, 60}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -79,21 +83,24 @@ void MainQuestGetMissionInfo::ReadAnswer(const Json& answer) {
     const Json* config = SafeJsonRead::Object(answer, "config");
     if (config) {
         Bundle(Text(*config, "bundle"));
-        const int32_t remain = HasValue(*config, "remainTime") ? Number<int32_t>(*config, "remainTime") : -1;
-        if (remain != -1) {
-            if (remain >= 1) {
-                _OnRemainingEvent.Invoke(remain);
-            } else {
-                _OnNoRemainingEvent.Invoke(remain);
-            }
-        } else {
+        // no time left, or -1: no end; one that is present but does not read is not shown
+        const std::optional<int32_t> remain = AnswerValue::Read<int32_t>(*config, "remainTime");
+        if (!HasValue(*config, "remainTime") || remain == -1) {
             _OnNoLimitTimeEvent.Invoke();
+        } else if (!remain) {
+            Debug::LogError("MainQuestGetMissionInfo: a time left that does not read");
+        } else if (*remain >= 1) {
+            _OnRemainingEvent.Invoke(*remain);
+        } else {
+            _OnNoRemainingEvent.Invoke(*remain);
         }
     }
     _GameIconActiveEvent.Invoke(config != nullptr);
     const Json* p = SafeJsonRead::Object(answer, "playerMainQuest");
     if (!p) return;
-    const MainQuestPlayerMainQuestStruct route = MainQuestPlayerMainQuestStruct::FromJson(*p);
+    const std::optional<MainQuestPlayerMainQuestStruct> read = MainQuestPlayerMainQuestStruct::FromJson(*p);
+    if (!read) return;
+    const MainQuestPlayerMainQuestStruct& route = *read;
     const MainQuestMapStruct* stage = route.CurrentStage();
     if (!stage) return;
     if (stage->type == "task") {

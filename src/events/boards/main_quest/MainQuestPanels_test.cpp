@@ -68,7 +68,8 @@ TEST_F(MainQuestPanelsTest, ScrollingPutsTheRowInViewAndClampsTheLevel) {
 
 TEST_F(MainQuestPanelsTest, OnlyTheCurrentStageCollectsAndTheRouteMarksItsFirstRewardStage) {
     MainQuestPlayerMainQuestStruct route = MainQuestPlayerMainQuestStruct::FromJson(Json{
-        {"room", 0}, {"currentSort", 1}, {"map", Json::array({Json{{"type", "task"}}, Json{{"type", "reward"}}})}});
+        {"room", 0}, {"currentSort", 1}, {"map", Json::array({Json{{"type", "task"}}, Json{{"type", "reward"}}})}})
+                                               .value();
     std::vector<std::string> asked;
     for (const MainQuestMapStruct& stage : route.maps) {
         auto* row = platform::SceneObject::Create("Row")->AddComponent<MainQuestConfigPanelItem>();

@@ -4,6 +4,8 @@
 #include "events/boards/main_quest/MainQuestConfigPanelItem.h"
 #include "events/boards/main_quest/MainQuestGetMissionInfo.h"
 #include "foundation/assets/DelayShow.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -175,32 +177,45 @@ void MainQuestProxy::EndDelayShow() {
 
 void MainQuestProxy::_rpcSetMainQuestInfo(const Json& answer) {
     using namespace SafeJsonRead;
-    _mainQuestInfoStruct = MainQuestInfoStruct{};
-    if (!answer.is_object()) return;
+    if (!answer.is_object()) {
+        _mainQuestInfoStruct = MainQuestInfoStruct{};
+        return;
+    }
+    // read whole: an answer with a number that does not read leaves the quest held as it is
+    MainQuestInfoStruct next;
+    bool read = true;
     if (const Json* c = SafeJsonRead::Object(answer, "config")) {
         MainQuestConfigStruct config;
         config.mqId = Text(*c, "mqId");
         config.bundle = Text(*c, "bundle");
-        config.startTime = Number<int32_t>(*c, "startTime");
-        config.remainTime = Number<int32_t>(*c, "remainTime");
+        read = AnswerValue::ReadOr<int32_t>(*c, "startTime", 0, config.startTime) &&
+               AnswerValue::ReadOr<int32_t>(*c, "remainTime", 0, config.remainTime);
         config.title = Text(*c, "title");
         config.description = Text(*c, "description");
         config.banner = Text(*c, "banner");
         config.bannerDetail = Text(*c, "bannerDetail");
         if (const Json* options = List(*c, "optionConfig")) {
             for (const Json& e : *options) {
+                // a room option is asked for by its room
                 MainQuestOptionConfigStruct option;
-                option.room = Number<int32_t>(e, "room");
-                option.lv = Number<int32_t>(e, "lv");
+                const std::optional<int32_t> room = AnswerValue::Read<int32_t>(e, "room");
+                read = read && room && AnswerValue::ReadOr<int32_t>(e, "lv", 0, option.lv);
+                option.room = room.value_or(0);
                 if (const Json* reward = SafeJsonRead::Object(e, "lastReward")) option.lastReward = *reward;
                 config.optionConfigs.push_back(std::move(option));
             }
         }
-        _mainQuestInfoStruct.config = std::move(config);
+        next.config = std::move(config);
     }
     if (const Json* p = SafeJsonRead::Object(answer, "playerMainQuest")) {
-        _mainQuestInfoStruct.playerMainQuest = MainQuestPlayerMainQuestStruct::FromJson(*p);
+        next.playerMainQuest = MainQuestPlayerMainQuestStruct::FromJson(*p);
+        read = read && next.playerMainQuest.has_value();
     }
+    if (!read) {
+        Debug::LogError("MainQuestProxy: a quest whose numbers do not read; the quest held stays");
+        return;
+    }
+    _mainQuestInfoStruct = std::move(next);
     PlayerInfo = MainQuestObjectOrEmpty(answer, "playerInfo");
     PremiumInfo = MainQuestObjectOrEmpty(answer, "premiumInfo");
     Paytoshow = MainQuestObjectOrEmpty(answer, "paytoshow");

@@ -56,8 +56,9 @@ struct MainQuestPlayerMainQuestStruct {
     std::vector<MainQuestMapStruct> maps;
     std::vector<MainQuestTaskStruct> taskList;
 
-    // The route of an answer's "playerMainQuest" object.
-    static MainQuestPlayerMainQuestStruct FromJson(const platform::Json& route);
+    // The route of an answer's "playerMainQuest" object; nothing when it has no current stage or a number of
+    // it is present but no number or beyond its field (a number left out reads as 0).
+    static std::optional<MainQuestPlayerMainQuestStruct> FromJson(const platform::Json& route);
     // The stage at currentSort, or null when the route is done.
     const MainQuestMapStruct* CurrentStage() const;
 };

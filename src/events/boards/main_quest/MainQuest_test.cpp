@@ -130,6 +130,58 @@ TEST_F(MainQuestTest, WithoutARouteTheCurrentStageReadsAsNone) {
     EXPECT_EQ(proxy->CurrentMapType(), "");
 }
 
+// A quest answer with a number that is no number or beyond its field, or a route without its stage, leaves
+// the quest held as it is; the entry icon shows no time left that does not read, and no tracker for such a
+// route.
+TEST_F(MainQuestTest, AQuestWhoseNumbersDoNotReadLeavesTheHeldOne) {
+    Json good = MainQuestAnswer(1);
+    good["config"]["optionConfig"] = Json::array({Json{{"room", 3}, {"lv", 50}}});
+    proxy->_rpcSetMainQuestInfo(good);
+    ASSERT_EQ(proxy->CurrentSort(), 1);
+    const std::pair<const char*, Json> spoils[] = {
+        {"/config/remainTime", "soon"},
+        {"/config/startTime", 1e300},
+        {"/config/optionConfig/0/room", "three"},
+        {"/config/optionConfig/0/lv", 3000000000},
+        {"/playerMainQuest/currentSort", "two"},
+        {"/playerMainQuest/currentSort", nullptr},
+        {"/playerMainQuest/room", Json::array()},
+        {"/playerMainQuest/map/0/taskCount", "many"},
+        {"/playerMainQuest/taskList/0/value", "lots"},
+        {"/playerMainQuest/taskList/1/threshold", 1e300},
+    };
+    auto* entry = object->AddComponent<MainQuestGetMissionInfo>();
+    entry->_QuestThresholds.resize(1);
+    std::vector<std::string> seen;
+    entry->_OnRemainingEvent.AddListener([&](int32_t s) { seen.push_back("remaining " + std::to_string(s)); });
+    entry->_OnNoRemainingEvent.AddListener([&](int32_t s) { seen.push_back("over " + std::to_string(s)); });
+    entry->_OnNoLimitTimeEvent.AddListener([&] { seen.push_back("no limit"); });
+    entry->_QuestThresholds[0].AddListener([&](const std::string& t) { seen.push_back(t); });
+    PlayerProxy::Instance()->GetPlayerMachineInfo().Room = 2;
+    PlayerProxy::Instance()->GetPlayerMachineInfo().GameId = "g1";
+    for (const auto& [pointer, value] : spoils) {
+        SCOPED_TRACE(pointer);
+        Json answer = good;
+        answer[Json::json_pointer(pointer)] = value;
+        answer["playerMainQuest"]["currentSort"] = std::string(pointer).find("currentSort") != std::string::npos
+                                                       ? value
+                                                       : Json(0);
+        proxy->_rpcSetMainQuestInfo(answer);
+        EXPECT_EQ(proxy->CurrentSort(), 1);
+        ASSERT_TRUE(proxy->mainQuestInfoStruct().config);
+        ASSERT_EQ(proxy->mainQuestInfoStruct().config->optionConfigs.size(), 1u);
+        EXPECT_EQ(proxy->mainQuestInfoStruct().config->optionConfigs[0].lv, 50);
+        seen.clear();
+        entry->ReadAnswer(answer);
+        const bool badTime = std::string(pointer) == "/config/remainTime";
+        const bool badRoute = std::string(pointer).find("/playerMainQuest") == 0;
+        std::vector<std::string> expected;
+        if (!badTime) expected.push_back("remaining 3600");
+        if (!badRoute) expected.push_back("1,500 / 2,000");
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 TEST_F(MainQuestTest, TheCompletionPanelOpensOnceAfterItsDelay) {
     auto* entry = object->AddComponent<MainQuestGetMissionInfo>();
     int opened = 0;

@@ -1,6 +1,7 @@
 #include "events/boards/mission_pass/MissionPassConfigPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "foundation/core/AnswerValue.h"
@@ -35,10 +36,19 @@ int32_t MissionPassConfigInt(int64_t v) {
 
 float MissionPassConfigItem::BarRatio(int64_t value, int64_t minValue, int64_t maxValue) {
     if (maxValue == minValue) return value >= maxValue ? 1.0f : 0.0f;
-    // the spans in fractions: a difference of two 64-bit thresholds may pass 64 bits
-    const double span = static_cast<double>(maxValue) - static_cast<double>(minValue);
+    // the spans in whole units, checked; when one passes 64 bits, the halves of the thresholds (a bar has
+    // no use for the last unit)
+    std::optional<int64_t> way = AnswerValue::Difference(value, minValue);
+    std::optional<int64_t> span = AnswerValue::Difference(maxValue, minValue);
+    if (!way || !span) {
+        way = AnswerValue::Difference(value / 2, minValue / 2);
+        span = AnswerValue::Difference(maxValue / 2, minValue / 2);
+    }
+    const std::optional<double> ratio =
+        way && span ? AnswerValue::Quotient(static_cast<double>(*way), static_cast<double>(*span)) : std::nullopt;
+    if (!ratio) return value >= maxValue ? 1.0f : 0.0f;
     // a ratio of two 64-bit numbers is finite and inside a float's range
-    return AnswerValue::Float((static_cast<double>(value) - static_cast<double>(minValue)) / span).value_or(0.0f);
+    return AnswerValue::Float(*ratio).value_or(0.0f);
 }
 
 void MissionPassConfigItem::RaiseState(std::vector<RewardStatusStruct>& table, int32_t status) {
@@ -90,7 +100,9 @@ void MissionPassConfigItem::PlayExpBar(int64_t destination, int64_t addAverage, 
 
 platform::Routine MissionPassConfigItem::BarRoutine(int64_t destination, int64_t addAverage, float duration) {
     const int64_t start = LastPassExp;
-    const int64_t steps = addAverage == 0 ? 0 : (destination - start) / addAverage;
+    // a way that does not fit 64 bits has no steps: the bar goes to its end at once
+    const std::optional<int64_t> way = AnswerValue::Difference(destination, start);
+    const int64_t steps = way ? AnswerValue::Quotient(*way, addAverage).value_or(0) : 0;
     int64_t shown = start;
     for (int64_t i = 0; i < steps; ++i) {
         shown += addAverage;

@@ -55,6 +55,24 @@ TEST_F(MissionPassPanelsTest, BarRatiosSpanEachLevelAndEqualBoundsNeverDivide) {
     }
 }
 
+// A bar's way from the experience shown to one past 64 bits' reach has no steps: the bar goes to its end at
+// once, and no step is counted on a difference that does not fit.
+TEST_F(MissionPassPanelsTest, ABarWayBeyondSixtyFourBitsGoesToItsEndAtOnce) {
+    auto* row = platform::SceneObject::Create("Row")->AddComponent<MissionPassConfigItem>();
+    row->minBarValue = 0;
+    row->maxBarValue = 100;
+    std::vector<float> shown;
+    row->_barRatioEvent.AddListener([&](float r) { shown.push_back(r); });
+    for (const auto& [from, to] : std::vector<std::pair<int64_t, int64_t>>{{-5, INT64_MAX}, {INT64_MAX, INT64_MIN}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        shown.clear();
+        row->LastPassExp = from;
+        row->PlayExpBar(to, 1, 0.5f);
+        Advance(1.0);
+        EXPECT_EQ(shown, std::vector<float>{MissionPassConfigItem::BarRatio(to, 0, 100)});
+    }
+}
+
 TEST_F(MissionPassPanelsTest, CollectAllCountsTheReadyFreeAndPaidRewards) {
     auto level = [](int32_t free, int32_t paid) {
         MissionPassRewardListStruct l;

@@ -4,6 +4,7 @@
 
 #include "content/I18n.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -35,17 +36,23 @@ std::vector<int32_t> MissionPassRoomsOf(const Json& dic) {
     return rooms;
 }
 
+// A number of the pass into `field`, `field`'s own value when it is missing; false when it is present but
+// no number or beyond the field, which spoils the answer.
+template <class T>
+bool MissionPassNumber(const Json& e, const char* key, T& field) {
+    return AnswerValue::ReadOr<T>(e, key, field, field);
+}
+
 template <class Task>
-void MissionPassReadTask(const Json& e, Task& task) {
+bool MissionPassReadTask(const Json& e, Task& task) {
     using namespace SafeJsonRead;
     task.title = Text(e, "title");
-    task.threshold = Number<int64_t>(e, "threshold");
-    task.standard = Number<int64_t>(e, "standard");
     task.condition = MissionPassObjectOf(e, "condition");
     task.redirect = Text(e, "redirect");
     task.rooms = MissionPassRoomsOf(e);
     task.gameId = MissionPassObjectOf(e, "gameId");
-    task.passExp = Number<int64_t>(e, "passExp");
+    return MissionPassNumber(e, "threshold", task.threshold) && MissionPassNumber(e, "standard", task.standard) &&
+           MissionPassNumber(e, "passExp", task.passExp);
 }
 
 Json MissionPassObjectOrEmpty(const Json& answer, const char* key) {
@@ -170,28 +177,33 @@ void MissionPassProxy::ShowLoading(bool show) {
 
 void MissionPassProxy::_rpcSetMissionPassInfo(const Json& answer) {
     using namespace SafeJsonRead;
-    _missionPassInfoStruct = MissionPassInfoStruct{};
-    if (!answer.is_object()) return;
+    if (!answer.is_object()) {
+        _missionPassInfoStruct = MissionPassInfoStruct{};
+        return;
+    }
+    // read whole: an answer with a number that does not read leaves the pass held as it is
+    MissionPassInfoStruct next;
+    bool read = true;
     if (const Json* c = SafeJsonRead::Object(answer, "config")) {
-        MissionPassConfigStruct& config = _missionPassInfoStruct.config;
+        MissionPassConfigStruct& config = next.config;
         config.passId = Text(*c, "passId");
         config.title = Text(*c, "title");
-        if (HasValue(*c, "endTime")) config.endTime = Number<int32_t>(*c, "endTime");
+        read = read && MissionPassNumber(*c, "endTime", config.endTime);
         config.bundle = Text(*c, "bundle");
         config.description = Text(*c, "description");
         config.productId = Text(*c, "productId");
-        config.refreshTime = Number<int32_t>(*c, "refreshTime");
+        read = read && MissionPassNumber(*c, "refreshTime", config.refreshTime);
         config.banner = Text(*c, "banner");
         config.bannerDetail = Text(*c, "bannerDetail");
         if (const Json* levels = List(*c, "rewardList")) {
             for (const Json& e : *levels) {
                 MissionPassRewardListStruct level;
                 level.level = static_cast<int32_t>(config.rewardList.size());
-                level.threshold = Number<int64_t>(e, "threshold");
+                read = read && MissionPassNumber(e, "threshold", level.threshold) &&
+                       MissionPassNumber(e, "freeRewardStatus", level.freeRewardStatus) &&
+                       MissionPassNumber(e, "paidRewardStatus", level.paidRewardStatus);
                 level.freeReward = MissionPassObjectOf(e, "freeReward");
-                level.freeRewardStatus = Number<int32_t>(e, "freeRewardStatus");
                 level.paidReward = MissionPassObjectOf(e, "paidReward");
-                level.paidRewardStatus = Number<int32_t>(e, "paidRewardStatus");
                 level.payForExp = MissionPassObjectOf(e, "payForExp");
                 config.rewardList.push_back(std::move(level));
             }
@@ -200,27 +212,30 @@ void MissionPassProxy::_rpcSetMissionPassInfo(const Json& answer) {
     if (const Json* daily = List(answer, "dailyConfig")) {
         for (const Json& e : *daily) {
             MissionPassDailyConfigStruct task;
-            task.priority = Number<int32_t>(e, "priority");
-            MissionPassReadTask(e, task);
-            _missionPassInfoStruct.dailyConfig.push_back(std::move(task));
+            read = read && MissionPassNumber(e, "priority", task.priority) && MissionPassReadTask(e, task);
+            next.dailyConfig.push_back(std::move(task));
         }
     }
     if (const Json* p = SafeJsonRead::Object(answer, "playerMissionPass")) {
-        MissionPassPlayerMissionPassStruct& player = _missionPassInfoStruct.playerMissionPass;
-        player.currentDay = Number<int32_t>(*p, "currentDay");
-        player.currentSort = Number<int32_t>(*p, "currentSort");
-        player.currentValue = Number<int64_t>(*p, "currentValue");
+        MissionPassPlayerMissionPassStruct& player = next.playerMissionPass;
+        read = read && MissionPassNumber(*p, "currentDay", player.currentDay) &&
+               MissionPassNumber(*p, "currentSort", player.currentSort) &&
+               MissionPassNumber(*p, "currentValue", player.currentValue) &&
+               MissionPassNumber(*p, "passExp", player.passExp);
         player.isPaid = Text(*p, "isPaid") == "Y";
-        player.passExp = Number<int64_t>(*p, "passExp");
         if (const Json* rush = List(*p, "rushTaskList")) {
             for (const Json& e : *rush) {
                 MissionPassRushTaskListStruct task;
-                MissionPassReadTask(e, task);
-                task.value = Number<int64_t>(e, "value");
+                read = read && MissionPassReadTask(e, task) && MissionPassNumber(e, "value", task.value);
                 player.rushTaskList.push_back(std::move(task));
             }
         }
     }
+    if (!read) {
+        Debug::LogError("MissionPassProxy: a pass whose numbers do not read; the pass held stays");
+        return;
+    }
+    _missionPassInfoStruct = std::move(next);
     Paytoshow = MissionPassObjectOrEmpty(answer, "paytoshow");
     PlayerInfo = MissionPassObjectOrEmpty(answer, "playerInfo");
     CurrentMissionPassLevel = GetPassExpThreshold(_missionPassInfoStruct.playerMissionPass.passExp);

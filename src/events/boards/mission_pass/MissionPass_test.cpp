@@ -67,6 +67,49 @@ TEST_F(MissionPassTest, TheLevelReachedByExperience) {
     }
 }
 
+// A pass answer with a number that is no number or beyond its field is not taken: the pass held stays, and
+// a number left out reads as none (0), never -1.
+TEST_F(MissionPassTest, APassWhoseNumbersDoNotReadLeavesTheHeldOne) {
+    proxy->_rpcSetMissionPassInfo(MissionPassAnswer(150));
+    ASSERT_EQ(proxy->CurrentMissionPassLevel, 1);
+    Json tasks = MissionPassAnswer(0);
+    tasks["dailyConfig"] = Json::array({Json{{"title", "spin"}, {"threshold", 10}}});
+    tasks["playerMissionPass"]["rushTaskList"] = Json::array({Json{{"title", "win"}, {"value", 2}}});
+    const std::pair<const char*, Json> spoils[] = {
+        {"/config/endTime", "soon"},
+        {"/config/refreshTime", 1e300},
+        {"/config/rewardList/1/threshold", "three hundred"},
+        {"/config/rewardList/0/freeRewardStatus", 3000000000},
+        {"/config/rewardList/0/paidRewardStatus", Json::array()},
+        {"/dailyConfig/0/priority", "first"},
+        {"/dailyConfig/0/threshold", 1e300},
+        {"/dailyConfig/0/passExp", "fifty"},
+        {"/playerMissionPass/passExp", "lots"},
+        {"/playerMissionPass/currentDay", 3000000000},
+        {"/playerMissionPass/currentValue", "x"},
+        {"/playerMissionPass/rushTaskList/0/value", "two"},
+        {"/playerMissionPass/rushTaskList/0/standard", 9223372036854775808.0},
+    };
+    for (const auto& [pointer, value] : spoils) {
+        SCOPED_TRACE(pointer);
+        Json answer = tasks;
+        answer[Json::json_pointer(pointer)] = value;
+        proxy->_rpcSetMissionPassInfo(answer);
+        EXPECT_EQ(proxy->missionPassInfoStruct().playerMissionPass.passExp, 150);
+        EXPECT_EQ(proxy->CurrentMissionPassLevel, 1);
+        EXPECT_TRUE(proxy->missionPassInfoStruct().dailyConfig.empty());
+    }
+    // the same answer whole is taken; its statuses and the task's numbers left out read as 0
+    proxy->_rpcSetMissionPassInfo(tasks);
+    const auto& info = proxy->missionPassInfoStruct();
+    EXPECT_EQ(info.playerMissionPass.passExp, 0);
+    ASSERT_EQ(info.dailyConfig.size(), 1u);
+    EXPECT_EQ(info.dailyConfig[0].priority, 0);
+    EXPECT_EQ(info.dailyConfig[0].passExp, 0);
+    EXPECT_EQ(info.config.rewardList[0].freeRewardStatus, 0);
+    EXPECT_EQ(info.playerMissionPass.currentDay, 0);
+}
+
 TEST_F(MissionPassTest, TheAnswersCodes) {
     struct Case {
         const char* name;

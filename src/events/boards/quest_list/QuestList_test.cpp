@@ -78,6 +78,50 @@ TEST_F(QuestListTest, TheListNamesItsTasksAndTheCollectSendsItsRound) {
     EXPECT_FALSE(proxy->isCollecting);
 }
 
+// A list with a number that is no number or beyond its field leaves the list shown as it is; a collect with
+// such an amount is not shown, and the panel stays usable.
+TEST_F(QuestListTest, NumbersThatDoNotReadAreNotShown) {
+    std::vector<QuestMainDataRef> shown;
+    proxy->_OnQuestDataEvent.AddListener([&](const QuestMainDataRef& q) { shown.push_back(q); });
+    const Json good{{"questId", "q1"},
+                    {"roundId", "r1"},
+                    {"bonusTime", 5},
+                    {"normalTasks", Json::array({Json{{"taskId", "t1"}, {"threshold", 10}, {"reward", {{"chip", 5}}}}})},
+                    {"hideTask", {{"taskId", "h1"}, {"value", 2}}},
+                    {"box", {{"needKey", 3}, {"curKey", 1}}}};
+    proxy->OnListAnswer(good);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::pair<const char*, Json> spoils[] = {
+        {"/bonusTime", "soon"},          {"/refreshTime", 3000000000},          {"/normalTasks/0/threshold", "ten"},
+        {"/normalTasks/0/reward/chip", "lots"}, {"/hideTask/isLock", "yes"}, {"/hideTask/value", 1e300},
+        {"/box/curKey", Json::array()},  {"/box/type", 3000000000},
+    };
+    for (const auto& [pointer, value] : spoils) {
+        SCOPED_TRACE(pointer);
+        Json answer = good;
+        answer[Json::json_pointer(pointer)] = value;
+        proxy->OnListAnswer(answer);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(proxy->_QuestMainData == shown[0]);  // the list held stays
+    }
+
+    std::vector<QuestCollectRewardData> collected;
+    proxy->_OnQuestCollectRewardDataEvent.AddListener([&](const QuestCollectRewardData& d) { collected.push_back(d); });
+    for (const Json& answer : {Json{{"chip", "lots"}}, Json{{"key", 3000000000}}, Json{{"isbox", "yes"}}}) {
+        SCOPED_TRACE(answer.dump());
+        proxy->CollectReward("t1");
+        Answer("200", answer);
+        EXPECT_TRUE(collected.empty());
+        EXPECT_FALSE(proxy->isCollecting);
+        EXPECT_FALSE(proxy->_Mask->activeSelf());
+    }
+    proxy->CollectReward("t1");
+    Answer("200", {{"chip", 500}});
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected[0].chip, 500);
+    EXPECT_EQ(collected[0].key, 0);  // left out: none, never -1
+}
+
 TEST_F(QuestListTest, AFailedCollectLeavesThePanelUsable) {
     proxy->CollectReward("t1");
     Answer("391.001", Json::object());

@@ -1,6 +1,7 @@
 #include "events/boards/quest_list/QuestSystemProxy.h"
 
 #include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "net/http/ErrorInfo.h"
@@ -20,10 +21,11 @@ std::vector<const Json*> QuestSystemProxyObjects(const Json& o, const char* key)
     return out;
 }
 
-// A number that is absent reads as 0 here: a task without a count shows an empty bar, not -1.
+// A number into `out`; one that is absent reads as 0 here (a task without a count shows an empty bar, not
+// -1). False when it is present but no number or beyond `out`'s type, which spoils the answer.
 template <class T>
-T QuestSystemProxyNumber(const Json& o, const char* key) {
-    return rd::HasValue(o, key) ? rd::Number<T>(o, key) : T(0);
+bool QuestSystemProxyNumber(const Json& o, const char* key, T& out) {
+    return AnswerValue::ReadOr<T>(o, key, T(0), out);
 }
 
 }  // namespace
@@ -79,11 +81,13 @@ void QuestSystemProxy::SendGetQuestDataRPC() {
 void QuestSystemProxy::OnListAnswer(const Json& answer) {
     auto quest = std::make_shared<QuestMainData>();
     QuestBaseData& base = quest->QuestBaseData_;
+    // read whole: a list with a number that does not read leaves the list shown as it is
+    bool read = true;
     base.name = rd::Text(answer, "name");
     base.identifyKey = rd::Text(answer, "identifyKey");
-    base.bonusTime = QuestSystemProxyNumber<int32_t>(answer, "bonusTime");
-    base.bonus = QuestSystemProxyNumber<int32_t>(answer, "bonus");
-    base.refreshTime = QuestSystemProxyNumber<int32_t>(answer, "refreshTime");
+    read = QuestSystemProxyNumber(answer, "bonusTime", base.bonusTime) && read;
+    read = QuestSystemProxyNumber(answer, "bonus", base.bonus) && read;
+    read = QuestSystemProxyNumber(answer, "refreshTime", base.refreshTime) && read;
     base.questId = rd::Text(answer, "questId");
     base.roundId = rd::Text(answer, "roundId");
     auto name = [this, &base](const std::string& taskId) {
@@ -92,29 +96,35 @@ void QuestSystemProxy::OnListAnswer(const Json& answer) {
     for (const Json* t : QuestSystemProxyObjects(answer, "normalTasks")) {
         QuestTaskData task;
         task.taskId = rd::Text(*t, "taskId");
-        task.status = QuestSystemProxyNumber<int32_t>(*t, "status");
-        task.threshold = QuestSystemProxyNumber<int64_t>(*t, "threshold");
-        task.value = QuestSystemProxyNumber<int64_t>(*t, "value");
+        read = QuestSystemProxyNumber(*t, "status", task.status) && read;
+        read = QuestSystemProxyNumber(*t, "threshold", task.threshold) && read;
+        read = QuestSystemProxyNumber(*t, "value", task.value) && read;
         if (const Json* reward = rd::Object(*t, "reward"))
-            task.reward = QuestSystemProxyNumber<double>(*reward, "chip");
+            read = QuestSystemProxyNumber(*reward, "chip", task.reward) && read;
         task.name = name(task.taskId);
         quest->QuestTaskList.push_back(std::move(task));
     }
     if (const Json* h = rd::Object(answer, "hideTask")) {
         QuestHideTaskData& hide = quest->QuestHideTaskData_;
         hide.taskId = rd::Text(*h, "taskId");
-        hide.status = QuestSystemProxyNumber<int32_t>(*h, "status");
-        hide.isLock = QuestSystemProxyNumber<int32_t>(*h, "isLock") != 0;
-        hide.threshold = QuestSystemProxyNumber<int64_t>(*h, "threshold");
-        hide.value = QuestSystemProxyNumber<int64_t>(*h, "value");
+        read = QuestSystemProxyNumber(*h, "status", hide.status) && read;
+        int32_t isLock = 0;
+        read = QuestSystemProxyNumber(*h, "isLock", isLock) && read;
+        hide.isLock = isLock != 0;
+        read = QuestSystemProxyNumber(*h, "threshold", hide.threshold) && read;
+        read = QuestSystemProxyNumber(*h, "value", hide.value) && read;
         hide.name = name(hide.taskId);
     }
     if (const Json* b = rd::Object(answer, "box")) {
         QuestRewardInfoData& box = quest->QuestRewardInfoData_;
-        box.needKey = QuestSystemProxyNumber<int32_t>(*b, "needKey");
-        box.curKey = QuestSystemProxyNumber<int32_t>(*b, "curKey");
-        box.status = QuestSystemProxyNumber<int32_t>(*b, "status");
-        box.type = QuestSystemProxyNumber<int32_t>(*b, "type");
+        read = QuestSystemProxyNumber(*b, "needKey", box.needKey) && read;
+        read = QuestSystemProxyNumber(*b, "curKey", box.curKey) && read;
+        read = QuestSystemProxyNumber(*b, "status", box.status) && read;
+        read = QuestSystemProxyNumber(*b, "type", box.type) && read;
+    }
+    if (!read) {
+        Debug::LogError("QuestSystemProxy: a quest list whose numbers do not read; the list shown stays");
+        return;
     }
     _QuestMainData = quest;
     _OnQuestDataEvent.Invoke(quest);
@@ -148,8 +158,9 @@ void QuestSystemProxy::SendCollectRewardRPC(const std::string& taskId) {
         _QuestCollectRPC.get(), kCollectRewardPath, "POST", body, Json::object(),
         [self](const Json& answer) {
             if (!self) return;
-            const QuestCollectRewardData data = self->ReadCollect(answer);
-            self->_OnQuestCollectRewardDataEvent.Invoke(data);
+            // a collect whose amounts do not read is not shown; the panel stays usable
+            if (const std::optional<QuestCollectRewardData> data = self->ReadCollect(answer))
+                self->_OnQuestCollectRewardDataEvent.Invoke(*data);
             self->EndCollect();
         },
         [self](const ErrorInfo& error) {
@@ -163,18 +174,22 @@ void QuestSystemProxy::SendCollectRewardRPC(const std::string& taskId) {
         });
 }
 
-QuestCollectRewardData QuestSystemProxy::ReadCollect(const Json& answer) const {
+std::optional<QuestCollectRewardData> QuestSystemProxy::ReadCollect(const Json& answer) const {
     QuestCollectRewardData data;
     data.curKey = _QuestMainData->QuestRewardInfoData_.curKey;
     data.type = _QuestMainData->QuestRewardInfoData_.type;
-    data.isbox = QuestSystemProxyNumber<int32_t>(answer, "isbox") == 1;
-    data.chip = QuestSystemProxyNumber<double>(answer, "chip");
-    data.bonus = QuestSystemProxyNumber<double>(answer, "bonus");
-    data.bonusChip = QuestSystemProxyNumber<double>(answer, "bonusChip");
-    data.key = QuestSystemProxyNumber<int32_t>(answer, "key");
-    data.ticket = QuestSystemProxyNumber<int32_t>(answer, "ticket");
-    data.questOver = QuestSystemProxyNumber<int32_t>(answer, "questOver");
-    data.collect = QuestSystemProxyNumber<int32_t>(answer, "collect") == 1;
+    int32_t isbox = 0;
+    int32_t collect = 0;
+    const bool read = QuestSystemProxyNumber(answer, "isbox", isbox) && QuestSystemProxyNumber(answer, "chip", data.chip) &&
+                      QuestSystemProxyNumber(answer, "bonus", data.bonus) &&
+                      QuestSystemProxyNumber(answer, "bonusChip", data.bonusChip) &&
+                      QuestSystemProxyNumber(answer, "key", data.key) &&
+                      QuestSystemProxyNumber(answer, "ticket", data.ticket) &&
+                      QuestSystemProxyNumber(answer, "questOver", data.questOver) &&
+                      QuestSystemProxyNumber(answer, "collect", collect);
+    if (!read) return std::nullopt;
+    data.isbox = isbox == 1;
+    data.collect = collect == 1;
     return data;
 }
 

@@ -5,6 +5,8 @@
 // its answer or its error.
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -151,7 +153,8 @@ class QuestSystemProxy : public MonoSingleton<QuestSystemProxy> {
 
     // ---- answers ----
     void OnListAnswer(const platform::Json& answer);
-    QuestCollectRewardData ReadCollect(const platform::Json& answer) const;
+    // Nothing when an amount of the answer is present but no number or beyond its field.
+    std::optional<QuestCollectRewardData> ReadCollect(const platform::Json& answer) const;
 
   protected:
     void Awake() override {

@@ -192,29 +192,31 @@ std::vector<int32_t> JackAdventureModelIntArray(const Json& round, const char* k
     return values ? *values : std::vector<int32_t>{};
 }
 
-JackAdventureTicketData JackAdventureModelRound(const Json& round) {
+// A round read whole: nothing when one of its numbers is present but no number or beyond its field, so
+// that the answer is refused. A missing amount reads as 0, a missing stop of the lamps as -1 (none).
+std::optional<JackAdventureTicketData> JackAdventureModelRound(const Json& round) {
     JackAdventureTicketData t;
     for (int32_t n : JackAdventureModelIntArray(round, "innerObj")) t.innerObj.push_back(JackAdventureModelMap(n));
     t.isCommon = !t.innerObj.empty() &&
                  std::all_of(t.innerObj.begin(), t.innerObj.end(), [&](JackRank r) { return r == t.innerObj[0]; });
     t.isListen = t.innerObj.size() < 2 || t.innerObj[0] == t.innerObj[1];
-    t.innerWinGold = JsonValueCheck::GetLong(round, "innerWinGold");
-    t.innerWinDiamond = JsonValueCheck::GetLong(round, "innerWinDiamond");
-    t.outerIndex = JsonValueCheck::GetInt(round, "outerIndex");
-    t.outerWinGold = JsonValueCheck::GetLong(round, "outerWinGold");
-    t.outerWinDiamond = JsonValueCheck::GetLong(round, "outerWinDiamond");
+    using A = AnswerValue;
+    const bool read =
+        A::ReadOr<int64_t>(round, "innerWinGold", 0, t.innerWinGold) &&
+        A::ReadOr<int64_t>(round, "innerWinDiamond", 0, t.innerWinDiamond) &&
+        A::ReadOr<int32_t>(round, "outerIndex", -1, t.outerIndex) &&
+        A::ReadOr<int64_t>(round, "outerWinGold", 0, t.outerWinGold) &&
+        A::ReadOr<int64_t>(round, "outerWinDiamond", 0, t.outerWinDiamond) &&
+        A::ReadOr<int32_t>(round, "fgTotal", 0, t.fgTotal) && A::ReadOr<int32_t>(round, "spIndex", -1, t.spIndex) &&
+        A::ReadOr<int64_t>(round, "spWinGold", 0, t.spWinGold) &&
+        A::ReadOr<int64_t>(round, "spWinDiamond", 0, t.spWinDiamond) && A::ReadOr<int64_t>(round, "gold", 0, t.gold) &&
+        A::ReadOr<int64_t>(round, "totalGold", 0, t.totalGold) && A::ReadOr<int64_t>(round, "diamond", 0, t.diamond) &&
+        A::ReadOr<int64_t>(round, "totalDiamond", 0, t.totalDiamond);
+    if (!read) return std::nullopt;
     t.outerPos = JackAdventureModelIntArray(round, "outerPos");
     t.fgFlag = JsonValueCheck::GetBool(round, "fgFlag");
-    t.fgTotal = JsonValueCheck::GetInt(round, "fgTotal");
     t.spFlag = JsonValueCheck::GetBool(round, "spFlag");
-    t.spIndex = JsonValueCheck::GetInt(round, "spIndex");
-    t.spWinGold = JsonValueCheck::GetLong(round, "spWinGold");
-    t.spWinDiamond = JsonValueCheck::GetLong(round, "spWinDiamond");
     t.spPos = JackAdventureModelIntArray(round, "spPos");
-    t.gold = JsonValueCheck::GetLong(round, "gold");
-    t.totalGold = JsonValueCheck::GetLong(round, "totalGold");
-    t.diamond = JsonValueCheck::GetLong(round, "diamond");
-    t.totalDiamond = JsonValueCheck::GetLong(round, "totalDiamond");
     return t;
 }
 
@@ -230,7 +232,14 @@ bool JackAdventureServerData::SetData(const Json& result) {
         next.datas.clear();
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data"))
             for (const auto& round : *rounds)
-                if (round.is_object()) next.datas.push_back(JackAdventureModelRound(round));
+                if (round.is_object()) {
+                    std::optional<JackAdventureTicketData> t = JackAdventureModelRound(round);
+                    if (!t) {
+                        Debug::LogError("[JackAdventure] play answer: a round whose numbers do not read");
+                        return false;
+                    }
+                    next.datas.push_back(std::move(*t));
+                }
         _allPlayData = std::move(next);
         return true;
     } catch (const std::exception& e) {
@@ -300,20 +309,30 @@ void JackAdventureTicketMainPanel::SetInfo(const Json& answer) {
             for (const auto& stake : *stakes) {
                 if (!stake.is_object()) continue;
                 _RewardList.clear();
-                const int32_t bet = JsonValueCheck::GetInt(stake, "useDiamond");
+                // a stake that does not read, or of no diamonds, is not offered
+                const std::optional<int32_t> stakeRead = AnswerValue::Read<int32_t>(stake, "useDiamond");
+                if (!stakeRead || *stakeRead <= 0) continue;
+                const int32_t bet = *stakeRead;
                 if (auto rewards = JsonValueCheck::GetArray<JsonMap>(stake, "rewardList")) {
                     for (const auto& r : *rewards) {
                         if (!r.is_object()) continue;
+                        // a row whose symbol or amount does not read is not shown
                         JackAdvebtureReward reward;
-                        if (r.contains("type")) reward._Rank = JackAdventureModelMap(JsonValueCheck::GetInt(r, "type"));
+                        if (r.contains("type")) {
+                            const std::optional<int32_t> type = AnswerValue::Read<int32_t>(r, "type");
+                            if (!type) continue;
+                            reward._Rank = JackAdventureModelMap(*type);
+                        }
                         auto body = r.find("reward");
                         if (body != r.end() && body->is_object()) {
-                            if (body->contains("diamond")) {
-                                reward.type = "diamond";
-                                reward.point = JsonValueCheck::Getdouble(*body, "diamond");
-                            } else if (body->contains("gold")) {
-                                reward.type = "gold";
-                                reward.point = JsonValueCheck::Getdouble(*body, "gold");
+                            const char* kind = body->contains("diamond") ? "diamond"
+                                               : body->contains("gold")  ? "gold"
+                                                                         : nullptr;
+                            if (kind) {
+                                const std::optional<double> point = AnswerValue::Read<double>(*body, kind);
+                                if (!point) continue;
+                                reward.type = kind;
+                                reward.point = *point;
                             }
                         }
                         _RewardList.push_back(reward);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "events/boards/ticket_games/JackAdventureGamePlayer.h"
 #include "events/boards/ticket_games/JackAdventureReels.h"
 #include "events/boards/ticket_games/JackAdventureUI.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -203,10 +205,15 @@ void JackAdventureWinItem::SetView(double gold, double ticket) {
 // ---- the score ----
 
 double JackAdventureScorePlayer::Ratio(double gold, double diamond, int64_t stake, int64_t ticketRatio) {
-    // in double precision: the products of 32-bit amounts overflow 32 bits; a stake of 0 reaches no tier
+    // in double precision: the products of 32-bit amounts overflow 32 bits; a stake of 0 reaches no tier,
+    // nor does a win too large to count in whole units
     if (stake < 1 || ticketRatio < 1) return 0;
-    const double s = static_cast<double>(stake) * static_cast<double>(ticketRatio);
-    return (gold + diamond * static_cast<double>(ticketRatio)) / s;
+    const double ratio = static_cast<double>(ticketRatio);
+    const std::optional<double> s = AnswerValue::Product(static_cast<double>(stake), ratio);
+    const std::optional<double> worth = AnswerValue::Product(diamond, ratio);
+    const std::optional<double> won = worth ? AnswerValue::Sum(gold, *worth) : std::nullopt;
+    if (!s || !won) return 0;
+    return AnswerValue::Quotient(*won, *s).value_or(0);
 }
 
 void JackAdventureScorePlayer::SetData(int32_t index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -74,7 +75,7 @@ void JackAdventureWheelRunPlayer::CheckGridAndIndex() {
 void JackAdventureWheelRunPlayer::SetGrid(int32_t pos, int32_t laps) {
     const int32_t n = L();
     int32_t target = pos;
-    if (target >= n) target -= n;
+    if (target >= n) AnswerValue::Subtract(target, n, "a lamp stop");
     _targetGrid = target;
     _gridCount = target + (_startIndex >= target ? n : 0) + laps * n - _startIndex;
 }

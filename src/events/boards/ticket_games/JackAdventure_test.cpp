@@ -180,6 +180,62 @@ TEST_F(JackAdventureTest, TheInfoAnswerGivesEachStakeItsRewardTable) {
     EXPECT_TRUE(stakes.empty());
 }
 
+// A play answer with a round number that does not read is refused whole; an info answer's stake that does
+// not read or is of no diamonds is not offered, and a reward row whose symbol or amount does not read is not shown.
+TEST_F(JackAdventureTest, NumbersThatDoNotReadAreNotPlayedNorOffered) {
+    ASSERT_TRUE(data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 1, 1}}, {"totalGold", 30}}})}}));
+    EXPECT_EQ(data->Datas()[0].outerIndex, -1);  // a missing stop of the lamps: none
+    EXPECT_EQ(data->Datas()[0].gold, 0);         // a missing amount: none, never -1
+    const std::pair<const char*, Json> rounds[] = {
+        {"totalGold", "lots"}, {"gold", 1e300}, {"outerIndex", 3000000000}, {"spIndex", "two"},
+        {"fgTotal", Json::array({1})}, {"innerWinDiamond", 9223372036854775808.0},
+    };
+    for (const auto& [key, value] : rounds) {
+        SCOPED_TRACE(key);
+        Json round{{"innerObj", {2, 2, 2}}, {"totalGold", 40}};
+        round[key] = value;
+        EXPECT_FALSE(data->SetData(Json{{"data", Json::array({round})}}));
+        ASSERT_EQ(data->Datas().size(), 1u);
+        EXPECT_EQ(data->Datas()[0].totalGold, 30);
+    }
+
+    std::vector<int32_t> stakes;
+    panel->_UseDiamond.AddListener([&](const std::vector<int32_t>& v) { stakes = v; });
+    const Json rows = Json::array({Json{{"type", "one"}, {"reward", {{"gold", 20}}}},
+                                   Json{{"type", 2}, {"reward", {{"gold", "lots"}}}},
+                                   Json{{"type", 3}, {"reward", {{"diamond", 7}}}},
+                                   Json{{"type", 4000000000LL}, {"reward", {{"gold", 1}}}}});
+    panel->SetInfo(Json{{"data", Json::array({Json{{"useDiamond", "ten"}, {"rewardList", rows}},
+                                              Json{{"useDiamond", 0}, {"rewardList", rows}},
+                                              Json{{"useDiamond", -5}, {"rewardList", rows}},
+                                              Json{{"useDiamond", 5000000000LL}, {"rewardList", rows}},
+                                              Json{{"useDiamond", 20}, {"rewardList", rows}}})}});
+    EXPECT_EQ(stakes, std::vector<int32_t>{20});
+    const auto* rewards = proxy->GetCurrentDiamondReward(20);
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->size(), 1u);
+    EXPECT_EQ((*rewards)[0].type, "diamond");
+    EXPECT_EQ((*rewards)[0].point, 7);
+}
+
+// The score's share of the stake: a win too large to count in whole units, or no stake, reaches no tier.
+TEST_F(JackAdventureTest, TheScoresShareOfTheStakeIsComputedChecked) {
+    struct Case {
+        double gold, diamond;
+        int64_t stake, ticketRatio;
+        double ratio;
+    } cases[] = {
+        {100, 2, 10, 5, 2.2},   {3000000000.0, 0, 1, 1, 3000000000.0},
+        {1e300, 0, 1, 1, 0},    {0, 1e300, 1, 2, 0},
+        {0, 1e16, 1, 1000, 0},  {100, 0, 0, 1, 0},
+        {100, 0, 4000000000LL, 4000000000LL, 0},  // a stake's worth past 2^53
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gold) + " + " + std::to_string(c.diamond));
+        EXPECT_DOUBLE_EQ(JackAdventureScorePlayer::Ratio(c.gold, c.diamond, c.stake, c.ticketRatio), c.ratio);
+    }
+}
+
 TEST_F(JackAdventureTest, TheLampRunsDistanceAndItsSlowDown) {
     struct Case {
         const char* name;

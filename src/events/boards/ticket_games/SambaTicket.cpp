@@ -1,6 +1,7 @@
 #include "events/boards/ticket_games/SambaTicket.h"
 
 #include <exception>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
 #include "events/boards/ticket_games/JackAdventureModel.h"
@@ -22,6 +23,32 @@ using platform::Json;
 namespace {
 // The longest a play may stay with the request layer.
 constexpr float kSambaTicketPlayLimit = 95.0f;
+
+// A round read whole: its multiple and picked cell are needed, a missing amount reads as 0; nothing when
+// one of its numbers is missing where needed, no number or beyond its field, so that the answer is refused.
+std::optional<SambaTicketData> SambaTicketRound(const Json& r) {
+    using A = AnswerValue;
+    SambaTicketData round;
+    const std::optional<int32_t> multi = A::Read<int32_t>(r, "multi");
+    const std::optional<int32_t> index = A::Read<int32_t>(r, "index");
+    if (!multi || !index || !A::ReadOr<double>(r, "score", 0, round.score) ||
+        !A::ReadOr<int32_t>(r, "starCount", 0, round.starCount) ||
+        !A::ReadOr<int32_t>(r, "starPremiumDays", 0, round.starPremiumDays) ||
+        !A::ReadOr<int64_t>(r, "starDiamond", 0, round.starDiamond) ||
+        !A::ReadOr<double>(r, "starGold", 0, round.starGold))
+        return std::nullopt;
+    round.multi = *multi;
+    round.index = *index;
+    if (auto prizes = JsonValueCheck::GetArray<JsonMap>(r, "list"))
+        for (const auto& p : *prizes)
+            if (p.is_object()) {
+                // the prizes stand by their buttons: one without its value spoils the round
+                const std::optional<int32_t> value = A::Read<int32_t>(p, "value");
+                if (!value) return std::nullopt;
+                round.list.push_back({JsonValueCheck::GetString(p, "type"), *value});
+            }
+    return round;
+}
 }  // namespace
 
 // ---- the record ----
@@ -37,29 +64,29 @@ bool SambaTicketServerData::SetData(const Json& result) {
         if (auto rounds = JsonValueCheck::GetArray<JsonMap>(result, "data")) {
             for (const auto& r : *rounds) {
                 if (!r.is_object()) continue;
-                SambaTicketData round;
-                round.multi = JsonValueCheck::GetInt(r, "multi");
-                round.index = JsonValueCheck::GetInt(r, "index");
-                round.score = JsonValueCheck::Getdouble(r, "score");
-                round.starCount = JsonValueCheck::GetInt(r, "starCount");
-                round.starPremiumDays = JsonValueCheck::GetInt(r, "starPremiumDays");
-                round.starDiamond = JsonValueCheck::GetLong(r, "starDiamond");
-                round.starGold = JsonValueCheck::Getdouble(r, "starGold");
-                if (auto prizes = JsonValueCheck::GetArray<JsonMap>(r, "list"))
-                    for (const auto& p : *prizes)
-                        if (p.is_object())
-                            round.list.push_back(
-                                {JsonValueCheck::GetString(p, "type"), JsonValueCheck::GetInt(p, "value")});
-                next.datas.push_back(std::move(round));
+                std::optional<SambaTicketData> round = SambaTicketRound(r);
+                if (!round) {
+                    Debug::LogError("[SambaTicket] play answer: a round whose numbers do not read");
+                    return false;
+                }
+                next.datas.push_back(std::move(*round));
             }
         }
-        next.totalScore = JsonValueCheck::Getdouble(result, "totalScore");
-        next.initStartCount = JsonValueCheck::GetInt(result, "initStartCount");
+        if (!AnswerValue::ReadOr<double>(result, "totalScore", 0, next.totalScore) ||
+            !AnswerValue::ReadOr<int32_t>(result, "initStartCount", 0, next.initStartCount)) {
+            Debug::LogError("[SambaTicket] play answer: a total that does not read");
+            return false;
+        }
         auto bonus = result.find("bonus");
         if (bonus != result.end() && bonus->is_object())
             for (auto it = bonus->begin(); it != bonus->end(); ++it) {
+                const std::optional<int32_t> value = AnswerValue::Of<int32_t>(it.value());
+                if (!value) {
+                    Debug::LogError("[SambaTicket] play answer: a bonus that does not read");
+                    return false;
+                }
                 next.bonus.type = it.key();
-                next.bonus.value = JsonValueCheck::GetInt(*bonus, it.key());
+                next.bonus.value = *value;
             }
         _allPlayData = std::move(next);
         return true;
@@ -122,7 +149,10 @@ void SambaTicketMainPanel::SetInfo(const Json& answer) {
             for (size_t i = 0; i < tiers->size(); ++i) {
                 const Json& tier = (*tiers)[i];
                 if (!tier.is_object()) continue;
-                const int32_t price = JsonValueCheck::GetInt(tier, "useDiamond");
+                // a price that does not read, or of no diamonds, is not offered
+                const std::optional<int32_t> priceRead = AnswerValue::Read<int32_t>(tier, "useDiamond");
+                if (!priceRead || *priceRead <= 0) continue;
+                const int32_t price = *priceRead;
                 TicketGameEvent* events = i < _TicketGameEvents.size() ? &_TicketGameEvents[i] : nullptr;
                 if (events) events->_useDiamondEvent.Invoke(price);
                 _useDiamondList.push_back(price);
@@ -238,8 +268,9 @@ void SambaTicketButton::SetData(const SambaTicketData& round, int32_t dataIndex)
     else if (prize.type == "out")
         _outEvent.Invoke();
     InitScore = prize.value;
-    // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them
-    GetScore = AnswerValueHeld<int32_t>(static_cast<double>(round.multi) * prize.value);
+    // the product in 64 bits, which two 32-bit numbers always fit, held at 32 bits' end beyond them
+    const std::optional<int64_t> product = AnswerValue::Product<int64_t>(round.multi, prize.value);
+    GetScore = product ? AnswerValueHeld<int32_t>(*product) : InitScore;
     _valueEvent.Invoke(InitScore);
 }
 

@@ -291,4 +291,45 @@ TEST_F(SambaTicketTest, TheEndOfTheGameWritesOnlyTheBalancesTheAnswerCarriedAndW
     EXPECT_EQ(player->Ticket(), balance_test::kHeld);
 }
 
+// A play answer with a number that does not read, or a round without its multiple or pick, is refused whole
+// and the game held stays; a tier whose price does not read or is of no diamonds is not offered.
+TEST_F(SambaTicketTest, NumbersThatDoNotReadAreNotPlayedNorOffered) {
+    Game(1, 2, 3);
+    const Json good{{"multi", 2}, {"index", 1}, {"list", Json::array({Json{{"type", "gold"}, {"value", 10}}})}};
+    const std::pair<const char*, Json> spoils[] = {
+        {"/data/0/multi", nullptr},       {"/data/0/index", "two"},         {"/data/0/score", "lots"},
+        {"/data/0/starDiamond", 1e300},   {"/data/0/list/0/value", "ten"},  {"/data/0/list/0/value", nullptr},
+        {"/data/0/starCount", 3000000000}, {"/totalScore", Json::array()}, {"/initStartCount", "three"},
+        {"/bonus/gold", "much"},
+    };
+    for (const auto& [pointer, value] : spoils) {
+        SCOPED_TRACE(pointer);
+        Json answer{{"data", Json::array({good})}, {"totalScore", 5}, {"bonus", {{"gold", 7}}}};
+        if (value.is_null() && std::string(pointer).find("multi") != std::string::npos) {
+            answer["data"][0].erase("multi");
+        } else {
+            answer[Json::json_pointer(pointer)] = value;
+        }
+        EXPECT_FALSE(data->SetData(answer));
+        ASSERT_EQ(data->allPlayData().datas.size(), 1u);
+        EXPECT_EQ(data->allPlayData().datas[0].multi, 3);
+        EXPECT_EQ(data->allPlayData().totalScore, 10);
+    }
+    // the same answer, whole, is taken; what it leaves out reads as 0
+    ASSERT_TRUE(data->SetData(Json{{"data", Json::array({good})}}));
+    EXPECT_EQ(data->allPlayData().datas[0].multi, 2);
+    EXPECT_EQ(data->allPlayData().datas[0].starDiamond, 0);
+    EXPECT_EQ(data->allPlayData().totalScore, 0);
+
+    panel->_TicketGameEvents.resize(5);
+    std::vector<int32_t> offered;
+    for (auto& tier : panel->_TicketGameEvents)
+        tier._useDiamondEvent.AddListener([&](int32_t v) { offered.push_back(v); });
+    panel->SetInfo(Json{{"data", Json::array({Json{{"useDiamond", "ten"}}, Json{{"useDiamond", 0}},
+                                              Json{{"useDiamond", -5}}, Json{{"useDiamond", 3000000000LL}},
+                                              Json{{"useDiamond", 20}}})}});
+    EXPECT_EQ(offered, std::vector<int32_t>{20});
+    EXPECT_EQ(panel->_useDiamondList, std::vector<int32_t>{20});
+}
+
 }  // namespace
