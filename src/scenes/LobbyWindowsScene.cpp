@@ -535,19 +535,27 @@ void BuildChatPage(SceneObject& canvas) {
 
 // ---- the championship ----
 
-void BuildRankRow(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({760, 40});
+// A ranking row: its rank, the player's name (a button to the profile), the score and the own mark, laid
+// out along the row's width (760 for the lists, 560 for the top three beside them).
+struct RankRowLayout {
+    float width, rankX, rankWidth, playerX, playerWidth, scoreX, scoreWidth, ownX, ownWidth;
+};
+constexpr RankRowLayout kRankRowWide{760, -330, 80, -130, 300, 130, 200, 320, 100};
+constexpr RankRowLayout kRankRowNarrow{560, -250, 60, -75, 280, 125, 120, 230, 90};
+
+void BuildRankRowOf(SceneObject& root, const RankRowLayout& l) {
+    platform::EnsureRectTransform(root)->setSizeDelta({l.width, 40});
     auto* row = root.AddComponent<ChampionshipPlayerElement>();
-    Text* rank = WindowLabel(root, "Rank", {-330, 0}, {80, 36});
+    Text* rank = WindowLabel(root, "Rank", {l.rankX, 0}, {l.rankWidth, 36});
     // a tap on the row's name opens the player's profile (the own row the own profile): the name is its
     // button's text (the blank button drawn over it hid it)
     Ref<ChampionshipPlayerElement> rowRef(row);
-    SceneObject* player = WindowButton(root, "PlayerButton", "", {-130, 0}, {300, 36}, [rowRef] {
+    SceneObject* player = WindowButton(root, "PlayerButton", "", {l.playerX, 0}, {l.playerWidth, 36}, [rowRef] {
                               if (rowRef) rowRef->OnClickOpenOtherPlayer();
                           })->sceneObject();
-    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {290, 36});
-    Text* score = WindowLabel(root, "Score", {130, 0}, {200, 36});
-    Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
+    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {l.playerWidth - 10, 36});
+    Text* score = WindowLabel(root, "Score", {l.scoreX, 0}, {l.scoreWidth, 36});
+    Text* own = WindowLabel(root, "Own", {l.ownX, 0}, {l.ownWidth, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
     row->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(w::WholeAmount(v)); });
@@ -557,6 +565,8 @@ void BuildRankRow(SceneObject& root) {
     });
     row->_OnCurrentCountEvent.AddPersistentListener(own, &Text::setText);
 }
+
+void BuildRankRow(SceneObject& root) { BuildRankRowOf(root, kRankRowWide); }
 
 void BuildGameEntrance(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({560, 40});
@@ -647,8 +657,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Ref<ChampionshipPlayerElement>* slots[] = {&top->_rank1ObjectName, &top->_rank2ObjectName, &top->_rank3ObjectName};
     for (int r = 0; r < 3; ++r) {
         SceneObject* rowObject = topObject->CreateChild("Rank" + std::to_string(r + 1));
-        BuildRankRow(*rowObject);
-        platform::EnsureRectTransform(*rowObject)->setSizeDelta({560, 40});
+        BuildRankRowOf(*rowObject, kRankRowNarrow);
         *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
         ranks->_OnRowMade(*slots[r]->get());
         rowObject->SetActive(false);
