@@ -129,15 +129,15 @@ void LuckyWheelManager::SetPrizeDataSingleList(const Json& data, int32_t bet, bo
         const Json* cells = S::List(data, ring);
         if (!cells) return;
         for (const auto& c : *cells) {
-            // a cell must say where it stands on its ring
+            // a cell must say where it stands on its ring, and a level it has must be a number that fits
             if (!c.is_object() || !c.contains("index") || !c["index"].is_number_integer()) continue;
             LuckyWheelPrizeData cell;
+            if (!AnswerValue::Keep(c, "index", cell.index) || !AnswerValue::ReadOr(c, "level", int32_t(0), cell.level))
+                continue;
             cell.title = S::Text(c, "title");
-            cell.index = RewardJson::Number<int32_t>(c, "index");
             cell.onBoard = S::Flag(c, "onBoard");
             cell.isSN = S::Flag(c, "isSN");
             cell.id = S::Text(c, "id");
-            cell.level = RewardJson::Number<int32_t>(c, "level");
             cell.isLucky = outer && cell.title.find("LUCKY") != std::string::npos;
             into.push_back(std::move(cell));
         }

@@ -53,8 +53,8 @@ void RankBoardManager::SetPlayerRankData(const Json& dataList, bool isPremium) {
     auto& list = isPremium ? _premiumPlayerRankList : _normalPlayerRankList;
     for (const auto& item : dataList) {
         RandPlayerData row;
+        if (!AnswerValue::ReadOr(item, "time", int64_t(0), row.time)) continue;  // a time that fits no clock
         row.award = S::Text(item, "award");
-        row.time = RewardJson::Number<int64_t>(item, "time");
         if (const Json* player = S::Object(item, "player")) {
             row.name = S::Text(*player, "name");
             row.avatar = S::Text(*player, "avatar");
