@@ -1,7 +1,7 @@
 #include "events/rewards/minigames/FreeSpinLittleMarry.h"
 
-#include "events/rewards/RewardJson.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"

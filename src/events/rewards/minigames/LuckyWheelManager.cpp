@@ -4,10 +4,10 @@
 #include <charconv>
 #include <optional>
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/WheelRollController.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Animator.h"

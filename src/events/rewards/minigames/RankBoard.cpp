@@ -1,7 +1,8 @@
 #include "events/rewards/minigames/RankBoard.h"
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/LuckyWheelManager.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"

@@ -1,7 +1,8 @@
 #include "events/rewards/timed/BulletinBoard.h"
 
 #include "content/MultilanguageManager.h"
-#include "events/rewards/RewardJson.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"

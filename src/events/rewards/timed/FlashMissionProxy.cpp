@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/FlashMissionViews.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/LobbyPanelOrderManager.h"

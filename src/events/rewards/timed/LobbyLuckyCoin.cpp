@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "events/rewards/RewardJson.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"

@@ -1,8 +1,9 @@
 #include "events/rewards/timed/MoneyBagProxy.h"
 
 #include "content/MultilanguageManager.h"
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/MoneyBagViews.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SceneCheck.h"
