@@ -243,7 +243,11 @@ void DailyBonusProxy::PressSlotMachine(const std::string& miniGameType) {
 
 void DailyBonusProxy::RollTheGoldMiniGame(const Json& result) {
     if (!sceneObject()->activeInHierarchy()) return;
-    SetResultToData(result, "gold");
+    // a result that cannot be shown rolls nothing: the machine would stop on the one held before
+    if (!SetResultToData(result, "gold")) {
+        Debug::LogError("DailyBonusProxy: the purchase's mini-game result cannot be shown; nothing rolls");
+        return;
+    }
     PressSlotMachine("gold");
 }
 

@@ -175,6 +175,13 @@ TEST_F(DailyBonusProxyTest, APurchaseRollsTheGoldMachineOnlyWithAMiniGameResult)
     EXPECT_EQ(pressed, 0);
     EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
 
+    // a result whose numbers do not fit rolls nothing either
+    purchase.miniGameResult = DailyBonusTestJson(R"({"data": {"roll": ["K", "K", "K"], "winId": "two", "totalWin": 50000}})");
+    gate->RollTheGoldMiniGame(purchase);
+    EXPECT_TRUE(rolled.empty());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
+
     purchase.miniGameResult =
         DailyBonusTestJson(R"({"data": {"roll": ["K", "K", "K"], "winId": 2, "totalWin": 50000}})");
     gate->RollTheGoldMiniGame(purchase);
