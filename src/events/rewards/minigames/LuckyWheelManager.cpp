@@ -399,7 +399,9 @@ void LuckyWheelManager::SetPrizeAndIndex(double prize) {
     SetWheelInt("RankUpdate", isBig ? 1 : 0);
     SetWheelInt("Reward", isBig ? 2 : 1);
     // the outer roll stops on a random cell that shows the prize
-    const std::string text = platform::Format("{0}k", static_cast<int64_t>(prize / 1000));
+    const std::optional<int64_t> thousands = AnswerValue::Whole(prize / 1000);
+    if (!thousands) return;  // a prize no cell can show
+    const std::string text = platform::Format("{0}k", *thousands);
     std::vector<int32_t> cells;
     for (size_t i = 0; i < _prizeArray.size(); ++i)
         if (_prizeArray[i] == text) cells.push_back(static_cast<int32_t>(i));

@@ -158,6 +158,8 @@ TEST_F(LuckyWheelTest, TheLegacyTextRingWritesItsCellsAndRollsToACellOfThePrize)
     EXPECT_EQ(manager->WheelInt("Reward"), 1);
     EXPECT_EQ(roll->_index, 3);
     EXPECT_EQ(roll->_prizeCount, LuckyWheelManager::kLegacyRingSize);
+    manager->SetPrizeTest(1e300);  // a prize beyond any whole count of thousands: no cell shows it, the roll stays
+    EXPECT_EQ(roll->_index, 3);
 
     // the cells' order turns round; the sample tiers replace the server's
     platform::Transform* first = manager->_wheelItems.front().get();
