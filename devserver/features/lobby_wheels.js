@@ -50,7 +50,8 @@
 // Control paths (tests):
 //   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops (uid "*": of the next
 //                              player who spins without stops of his own); {"closed": true} closes it
-//   POST /__control/littleMary {"uid", "id"} the next spin's cell; {"uid", "reset": true} a new day
+//   POST /__control/littleMary {"uid", "id"} the next spin's cell; {"uid", "reset": true} a new day;
+//                              {"uid", "chip"} the next spin's answer carries that "chip" as it is given
 //   POST /__control/luckyCoin  {"uid", "times", "due": true} the cycle's collections so far, due now
 //   POST /__control/moneyBag   {"room", "countdown", "amount", "gold", "playerGold", "playerAmount",
 //                              "needDiamond", "topic"}: runs a bag in the room and pushes "moneyBagStart"
@@ -283,8 +284,10 @@ registerPlayType('littleMarySpin', (ctx) => {
   const chip = cell.type === 'chip' ? cell.value : 0;
   profile.data.chip += chip;
   const freeSpin = cell.type === 'freeSpin' ? { gameId: cell.gameId, room: cell.room, bet: '1000', spinCount: cell.value, value: 1000 } : null;
+  const shownChip = 'nextLittleMaryChip' in p ? p.nextLittleMaryChip : chip;
+  delete p.nextLittleMaryChip;
   return {
-    data: { id: cell.id, chip, freeSpin },
+    data: { id: cell.id, chip: shownChip, freeSpin },
     members: {
       playerData: { gold: profile.data.gold, chip: profile.data.chip },
       marqueeList: [`${profile.data.nickname} won ${cell.value} on Zovavu Vozu`],
@@ -581,6 +584,7 @@ registerControl('POST', '/__control/littleMary', (body, { state }) => {
   const p = playerOf(state, body.uid);
   if (body.reset === true) p.littleMaryLeft = 1;
   if (typeof body.id === 'string') p.nextLittleMary = body.id;
+  if ('chip' in body) p.nextLittleMaryChip = body.chip;
   return { value: { ok: true } };
 });
 

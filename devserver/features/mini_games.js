@@ -20,7 +20,7 @@
 //
 // Control paths (tests):
 //   POST /__control/miniGame {"uid", "winId", "listenType"}: the next spin or bought roll of that player hits
-//                             that award
+//                             that award; with "winPrize" its answer carries that "winPrize" as it is given
 //   POST /__control/heartTime {"list": [...]}: the running heart times
 //   GET  /__control/miniGame?uid=U {"entries", "gameEntries", "spins", "ads", "marquees", "goldRolls" (the
 //                             bought rolls' award ids), "gold"}
@@ -137,7 +137,7 @@ function rollOf(state, uid) {
     data: {
       roll: award.roll,
       winId: award.winId,
-      winPrize,
+      winPrize: script && 'winPrize' in script ? script.winPrize : winPrize,
       vipBonus: 1,
       vipBonusExtraRate: 0,
       vipBonusExtraWin: 0,
@@ -188,7 +188,7 @@ registerControl('POST', '/__control/miniGame', (body, { state }) => {
   remember(state);
   if (typeof body.uid !== 'string' || body.uid === '') return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   if (!AWARDS.some((a) => a.winId === body.winId)) return { status: 400, value: { ok: false, error: 'no such award' } };
-  scripted.set(body.uid, { winId: body.winId, listenType: body.listenType });
+  scripted.set(body.uid, { winId: body.winId, listenType: body.listenType, ...('winPrize' in body ? { winPrize: body.winPrize } : {}) });
   return { value: { ok: true } };
 });
 

@@ -167,6 +167,19 @@ TEST_F(DailyBonusTest, ASpinIsPaidOnTheGameServerShownAgainAfterARestartAndConti
     EXPECT_EQ(Log()["gameEntries"].size(), 2u);
 }
 
+TEST_F(DailyBonusTest, ASpinWhosePrizeIsNoNumberShowsNoWinAndGivesTheSpinButtonBack) {
+    Control("POST", "/__control/miniGame", {{"uid", uid_}, {"winId", 2}, {"winPrize", "lots"}});
+    Tap("LobbyCanvas/DailyBonusButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("SpinButton"); }));
+    Tap(std::string(kDailyBonusMachine) + "SpinButton");
+    EXPECT_FALSE(Shown("SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("SpinButton"); }));
+    EXPECT_EQ(Log()["spins"].size(), 1u);
+    EXPECT_FALSE(Shown("WinText"));
+    EXPECT_FALSE(DailyBonusProxy::Instance()->IsSpin());
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());  // nothing to show again
+}
+
 TEST_F(DailyBonusTest, AGameServerAddressThatFailsTheAddressCheckEntersNothingAndShowsTheEntrysError) {
     // the second address names this stand-in as the host an HTTP client reads from it, under a path of this
     // test's own, so that anything sent there would show in the stand-in's request log

@@ -205,6 +205,23 @@ TEST_F(LobbyWheelsTest, AZovavuVozuResultIsStoredAndShownAgainAfterARestartUntil
     EXPECT_FALSE(Shown("LobbyCanvas/LittleMaryPanel"));
 }
 
+TEST_F(LobbyWheelsTest, AZovavuVozuResultWhoseChipsAreNoNumberIsNotShownAndTheSpinButtonComesBack) {
+    Tap("LobbyCanvas/LittleMaryButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/SpinButton"); }));
+    Control("POST", "/__control/littleMary", {{"uid", uid_}, {"chip", "lots"}, {"reset", true}});
+    Tap("LobbyCanvas/LittleMaryPanel/SpinButton");
+    EXPECT_FALSE(Shown("LobbyCanvas/LittleMaryPanel/SpinButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/SpinButton"); }));
+    EXPECT_EQ(Log()["littleMarySpins"].size(), 1u);
+    EXPECT_FALSE(Shown("LobbyCanvas/LittleMaryPanel/Card"));
+    EXPECT_FALSE(LittleMaryProxy::Instance()->IsSpin());  // nothing stored to show again after a restart
+    // a spin answered as it should be shows its card
+    Control("POST", "/__control/littleMary", {{"uid", uid_}, {"id", "lm4"}, {"reset", true}});
+    Tap("LobbyCanvas/LittleMaryPanel/SpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LittleMaryPanel/Card"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/LittleMaryPanel/Card/AwardText"), "3,000");
+}
+
 TEST_F(LobbyWheelsTest, ALuckyWheelSpinIsPaidInDiamondsAndItsPrizeShows) {
     ASSERT_NO_FATAL_FAILURE(OpenLuckyWheel());
     EXPECT_EQ(TextAt("WheelCanvas/Tier0/Bet"), "10");

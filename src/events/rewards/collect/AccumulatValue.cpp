@@ -1,8 +1,10 @@
 #include "events/rewards/collect/AccumulatValue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -37,11 +39,12 @@ bool AccumulatValueProxy::ReadList(const Json& answer, AccumulatValueActivityLis
     list = {};
     if (const Json* data = SafeJsonRead::List(answer, "data"))
         for (const Json& o : *data) {
-            if (!o.is_object()) continue;
+            // a row whose seconds are no number that fits is left out; a row without them has none left
+            int32_t remaining = 0;
+            if (!o.is_object() || !AnswerValue::ReadOr(o, "remaining", int32_t(0), remaining)) continue;
             list.accumulatValueActivityData.push_back({JsonValueCheck::GetString(o, "eventId"),
                                                        JsonValueCheck::GetString(o, "icon"),
-                                                       JsonValueCheck::GetString(o, "type"),
-                                                       JsonValueCheck::GetInt(o, "remaining"),
+                                                       JsonValueCheck::GetString(o, "type"), remaining,
                                                        JsonValueCheck::GetBool(o, "collectFlag")});
         }
     return true;
@@ -62,16 +65,18 @@ void AccumulatValueProxy::_rpcGetActivityList(RunEvent runEvent) {
         [](const ErrorInfo&) {});
 }
 
-AccumulatValueActivityMainData AccumulatValueProxy::_processAccumulateValueInfo(const std::string& eventId,
-                                                                               const Json& answer) {
+std::optional<AccumulatValueActivityMainData> AccumulatValueProxy::_processAccumulateValueInfo(
+    const std::string& eventId, const Json& answer) {
     AccumulatValueActivityMainData detail;
     detail.eventId = eventId;
     detail.type = JsonValueCheck::GetString(answer, "type");
     detail.banner = JsonValueCheck::GetString(answer, "banner");
     detail.verticalBanner = JsonValueCheck::GetString(answer, "verticalBanner");
-    detail.remaining = JsonValueCheck::GetInt(answer, "remaining");
-    detail.maxScore = JsonValueCheck::GetInt(answer, "maxScore");
-    detail.value = JsonValueCheck::GetInt(answer, "value");
+    // a count that is there but no number that fits refuses the detail: the bar held stays
+    if (!AnswerValue::ReadOr(answer, "remaining", int32_t(0), detail.remaining) ||
+        !AnswerValue::ReadOr(answer, "maxScore", int32_t(0), detail.maxScore) ||
+        !AnswerValue::ReadOr(answer, "value", int32_t(0), detail.value))
+        return std::nullopt;
     detail.isReset = JsonValueCheck::GetBool(answer, "isReset");
     detail.finialFlag = JsonValueCheck::GetBool(answer, "finialFlag");
     if (const Json* rewards = SafeJsonRead::List(answer, "rewardList"))
@@ -81,7 +86,7 @@ AccumulatValueActivityMainData AccumulatValueProxy::_processAccumulateValueInfo(
             r.eventId = eventId;
             r.id = JsonValueCheck::GetString(o, "id");
             r.type = JsonValueCheck::GetString(o, "type");
-            r.score = JsonValueCheck::GetInt(o, "score");
+            if (!AnswerValue::ReadOr(o, "score", int32_t(0), r.score)) continue;  // no place on the bar
             r.status = JsonValueCheck::GetString(o, "status");
             r.ShowFlag = JsonValueCheck::GetBool(o, "showFlag");
             if (const Json* reward = SafeJsonRead::Object(o, "reward")) r.accumulatValueReward = CollectRewardData(*reward);
@@ -101,7 +106,9 @@ void AccumulatValueProxy::GetAccumulateValueInfo(const std::string& eventId) {
         kInfoPath, "POST", body, Json(),
         [self, eventId](const Json& answer) {
             if (!self || !AccumulatValueOk(answer)) return;
-            self->_accumulatValueActivityMainData = _processAccumulateValueInfo(eventId, answer);
+            std::optional<AccumulatValueActivityMainData> detail = _processAccumulateValueInfo(eventId, answer);
+            if (!detail) return;
+            self->_accumulatValueActivityMainData = std::move(*detail);
             self->_OnAccumulatValueActivityMainData.Invoke(self->_accumulatValueActivityMainData);
         },
         [](const ErrorInfo&) {});
@@ -128,8 +135,10 @@ void AccumulatValueProxy::SetCollect(AccumulatValueRewardElement* rewardElement,
     // the element takes its answer before the detail is rebuilt: the rebuilt bar replaces the elements
     platform::Ref<AccumulatValueRewardElement> element = rewardElement;
     if (element) element->CollectRewardEffect(answer);
-    _accumulatValueActivityMainData = _processAccumulateValueInfo(eventId, answer);
-    _OnUpdateActivityDataEvent.Invoke(_accumulatValueActivityMainData);
+    if (std::optional<AccumulatValueActivityMainData> detail = _processAccumulateValueInfo(eventId, answer)) {
+        _accumulatValueActivityMainData = std::move(*detail);
+        _OnUpdateActivityDataEvent.Invoke(_accumulatValueActivityMainData);
+    }
     if (JsonValueCheck::GetBool(answer, "finialFlag")) _OnCollectFinalEvent.Invoke();
 }
 
@@ -150,7 +159,8 @@ void AccumulatValueProxy::TestInfoCode() {
                        {"rewardList", Json::array({{{"id", "r1"}, {"type", "small"}, {"status", "collect"}, {"score", 200},
                                                     {"reward", {{"gold", 1000}}}},
                                                    {{"id", "r2"}, {"type", "big"}, {"status", "notFinish"}, {"score", 1000},
-                                                    {"reward", {{"gold", 10000}}}}})}});
+                                                    {"reward", {{"gold", 10000}}}}})}})
+                                          .value_or(AccumulatValueActivityMainData{});
     _OnAccumulatValueActivityMainData.Invoke(_accumulatValueActivityMainData);
 }
 
@@ -273,7 +283,8 @@ void AccumulatValueRewardElement::CheckShowChestProxy() {
 
 float AccumulatValueActivityManager::RewardX(float barWidth, int32_t maxScore, int32_t score) {
     if (maxScore <= 0) return 0;
-    return barWidth / static_cast<float>(maxScore) * static_cast<float>(score);
+    const std::optional<float> share = AnswerValue::Quotient(static_cast<float>(score), static_cast<float>(maxScore));
+    return share ? barWidth * *share : 0;
 }
 
 std::string AccumulatValueActivityManager::PriceTip() {

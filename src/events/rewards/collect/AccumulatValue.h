@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ class AccumulatValueProxy : public platform::Component {
     void _rpcGetActivityList(RunEvent runEvent);
     // The list of an answer whose "code" is "200" (false otherwise).
     static bool ReadList(const platform::Json& answer, AccumulatValueActivityList& list);
-    static AccumulatValueActivityMainData _processAccumulateValueInfo(const std::string& eventId,
-                                                                      const platform::Json& answer);
+    // The detail of an answer; nothing when one of its counts is there but no number that fits.
+    static std::optional<AccumulatValueActivityMainData> _processAccumulateValueInfo(const std::string& eventId,
+                                                                                     const platform::Json& answer);
     void SetCollect(AccumulatValueRewardElement* rewardElement, const platform::Json& answer);
     void InitializeActivityListCallBack(const AccumulatValueActivityList& list) {
         _OnAccumulatValueActivityListEvent.Invoke(list);

@@ -57,7 +57,7 @@ void KelvoLotteryProxy::GetLobbyLottery() {
 void KelvoLotteryProxy::SetLobbyLottery(const Json& answer) {
     _lobbyLottery.Status = JsonValueCheck::GetBool(answer, "status");
     _lobbyLottery.EventBanner = JsonValueCheck::GetString(answer, "eventBanner");
-    _lobbyLottery.Score = JsonValueCheck::Getdouble(answer, "score");
+    AnswerValue::Keep(answer, "score", _lobbyLottery.Score);  // none that fits: the score held stays
     _OnEntranceActive.Invoke(_lobbyLottery.Status);
     _OnBanner.Invoke(_lobbyLottery.EventBanner);
     _OnTopScore.Invoke(_lobbyLottery.Score);
@@ -103,27 +103,32 @@ void KelvoLotteryProxy::SetLotteryInfo(const Json& answer) {
     info.LotteryId = JsonValueCheck::GetString(answer, "lotteryId");
     if (const Json* d = SafeJsonRead::Object(answer, "diamond")) {
         info.Diamond.Status = JsonValueCheck::GetBool(*d, "status");
-        info.Diamond.Need = JsonValueCheck::GetInt(*d, "need");
+        AnswerValue::Keep(*d, "need", info.Diamond.Need);
     }
     if (const Json* a = SafeJsonRead::Object(answer, "ad")) {
         info.Ad.Status = JsonValueCheck::GetBool(*a, "status");
-        info.Ad.Use = JsonValueCheck::GetInt(*a, "use");
+        AnswerValue::Keep(*a, "use", info.Ad.Use);
     }
+    // a row whose numbers are there but none that fits is left out
     if (const Json* rows = SafeJsonRead::List(answer, "rewardList"))
         for (const Json& r : *rows) {
-            if (!r.is_object()) continue;
-            RewardList row{JsonValueCheck::GetInt(r, "prizeType"), JsonValueCheck::Getdouble(r, "gold")};
+            RewardList row;
+            if (!r.is_object() || !AnswerValue::ReadOr(r, "prizeType", int32_t(0), row.PrizeType) ||
+                !AnswerValue::ReadOr(r, "gold", 0.0, row.Gold))
+                continue;
             info.RewardLists.push_back(row);
             if (row.PrizeType == 1) _OnTopScore.Invoke(row.Gold);
         }
     if (const Json* rows = SafeJsonRead::List(answer, "eventList"))
         for (const Json& r : *rows) {
-            if (!r.is_object()) continue;
-            info.EventLists.push_back({JsonValueCheck::GetInt(r, "prizeType"), JsonValueCheck::Getdouble(r, "gold"),
-                                       JsonValueCheck::Getdouble(r, "diamond"), JsonValueCheck::GetInt(r, "premiumDays")});
+            EventList row;
+            if (r.is_object() && AnswerValue::ReadOr(r, "prizeType", int32_t(0), row.PrizeType) &&
+                AnswerValue::ReadOr(r, "gold", 0.0, row.Gold) && AnswerValue::ReadOr(r, "diamond", 0.0, row.Diamond) &&
+                AnswerValue::ReadOr(r, "premiumDays", int32_t(0), row.PremiumDays))
+                info.EventLists.push_back(row);
         }
-    info.LoseCount = JsonValueCheck::GetInt(answer, "loseCount");
-    info.Remaining = JsonValueCheck::Getdouble(answer, "remaining");
+    AnswerValue::Keep(answer, "loseCount", info.LoseCount);
+    AnswerValue::Keep(answer, "remaining", info.Remaining);
     if (const Json* bets = SafeJsonRead::List(answer, "playerBet"))
         for (const Json& b : *bets)
             if (b.is_array()) info.PlayerBets.push_back({KelvoLotteryInts(&b)});
@@ -155,9 +160,13 @@ void KelvoLotteryProxy::SetHistory(const Json& answer) {
     _histories.clear();
     if (const Json* data = SafeJsonRead::List(answer, "data"))
         for (const Json& h : *data) {
-            if (!h.is_object()) continue;
-            _histories.push_back({JsonValueCheck::GetString(h, "lotteryId"), KelvoLotteryInts(SafeJsonRead::List(h, "number")),
-                                  JsonValueCheck::GetInt(h, "topNumber"), JsonValueCheck::Getdouble(h, "topPrize")});
+            History row;
+            if (!h.is_object() || !AnswerValue::ReadOr(h, "topNumber", int32_t(0), row.TopNumber) ||
+                !AnswerValue::ReadOr(h, "topPrize", 0.0, row.TopPrize))
+                continue;  // a draw whose numbers are there but none that fits is not listed
+            row.LotteryId = JsonValueCheck::GetString(h, "lotteryId");
+            row.Numbers = KelvoLotteryInts(SafeJsonRead::List(h, "number"));
+            _histories.push_back(std::move(row));
         }
     _OnHistoryCount.Invoke(static_cast<int32_t>(_histories.size()));
 }

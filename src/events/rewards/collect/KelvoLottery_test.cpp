@@ -93,4 +93,47 @@ TEST_F(KelvoLotteryTest, TheAutomaticPickEndsWithDistinctNumbersOfTheBoard) {
     EXPECT_EQ(controller->_mySelectedNumbers.size(), 3u);
 }
 
+// A number that is there but none that fits: a prize row, an event row or a past draw is left out, a count
+// of the answer keeps the one held (the score shown stays).
+TEST_F(KelvoLotteryTest, ANumberThatIsNoFittingOneLeavesItsRowOutOrKeepsTheHeldCount) {
+    std::vector<double> tops;
+    proxy->_OnTopScore.AddListener([&](double g) { tops.push_back(g); });
+    const Json hostile[] = {Json("lots"), Json(1e300), Json(3000000000LL), Json::array({1})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        const bool whole = !bad.is_number();  // the doubles (gold, diamond, prize, score) take any number
+        proxy->SetLobbyLottery(Json{{"score", 7}});
+        tops.clear();
+        proxy->SetLobbyLottery(Json{{"score", bad}});
+        EXPECT_EQ(tops, std::vector<double>{whole ? 7.0 : bad.get<double>()});
+
+        for (const char* key : {"prizeType", "gold"}) {
+            Json row{{"prizeType", 2}, {"gold", 10}};
+            row[key] = bad;
+            proxy->SetLotteryInfo(Json{{"rewardList", Json::array({Json{{"prizeType", 3}, {"gold", 5}}, row})}});
+            const bool fits = std::string(key) == "gold" && bad.is_number();
+            EXPECT_EQ(proxy->GetInfo().RewardLists.size(), fits ? 2u : 1u) << key;
+            EXPECT_EQ(proxy->GetInfo().RewardLists[0].PrizeType, 3);
+        }
+        for (const char* key : {"prizeType", "gold", "diamond", "premiumDays"}) {
+            Json row{{"prizeType", 2}, {"gold", 10}, {"diamond", 1}, {"premiumDays", 1}};
+            row[key] = bad;
+            proxy->SetLotteryInfo(Json{{"eventList", Json::array({row})}, {"loseCount", bad}, {"diamond", {{"need", bad}}}});
+            const std::string name = key;
+            const bool fits = (name == "gold" || name == "diamond") && bad.is_number();
+            EXPECT_EQ(proxy->GetInfo().EventLists.size(), fits ? 1u : 0u) << key;
+            EXPECT_EQ(proxy->GetInfo().LoseCount, 0);
+            EXPECT_EQ(proxy->GetInfo().Diamond.Need, -1);  // unknown, as without one
+        }
+        for (const char* key : {"topNumber", "topPrize"}) {
+            Json draw{{"lotteryId", "2"}, {"topNumber", 4}, {"topPrize", 100}};
+            draw[key] = bad;
+            proxy->SetHistory(Json{{"data", Json::array({Json{{"lotteryId", "1"}}, draw})}});
+            const bool fits = std::string(key) == "topPrize" && bad.is_number();
+            EXPECT_EQ(proxy->GetHistory(1).LotteryId, fits ? "2" : "") << key;
+            EXPECT_EQ(proxy->GetHistory(0).LotteryId, "1");
+        }
+    }
+}
+
 }  // namespace

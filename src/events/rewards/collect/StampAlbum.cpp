@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
@@ -31,13 +32,17 @@ std::vector<int32_t> StampAlbumInts(const Json* list) {
     return out;
 }
 
-StampAlbumTextureData StampAlbumStamp(const Json& o, const std::string& type) {
+// A stamp of the answer; nothing when its stars or copies are there but no number that fits.
+std::optional<StampAlbumTextureData> StampAlbumStamp(const Json& o, const std::string& type) {
     StampAlbumTextureData stamp;
+    if (!AnswerValue::ReadOr(o, "stars", int32_t(0), stamp.stars) ||
+        !AnswerValue::ReadOr(o, "amount", int32_t(0), stamp.amount))
+        return std::nullopt;
+    stamp.stars = std::max(0, stamp.stars);
+    stamp.amount = std::max(0, stamp.amount);
     stamp.id = JsonValueCheck::GetString(o, "id");
     stamp.categoryId = JsonValueCheck::GetString(o, "categoryId");
     stamp.languagePack = JsonValueCheck::GetString(o, "languagePack");
-    stamp.stars = std::max(0, JsonValueCheck::GetInt(o, "stars"));
-    stamp.amount = std::max(0, JsonValueCheck::GetInt(o, "amount"));
     stamp.type = type;
     return stamp;
 }
@@ -76,12 +81,20 @@ StampAlbumData StampAlbumProxy::ReadAlbum(const Json& answer) const {
             if (!c.is_object()) continue;
             const std::string type = JsonValueCheck::GetString(c, "type");
             if (type != "common" && type != "exclusive") continue;
+            // a category whose counts are there but no numbers that fit is not shown
+            int32_t current = 0, threshold = 0, status = 0;
+            if (!AnswerValue::ReadOr(c, "current", int32_t(0), current) ||
+                !AnswerValue::ReadOr(c, "threshold", int32_t(0), threshold) ||
+                !AnswerValue::ReadOr(c, "status", int32_t(0), status))
+                continue;
             CollectRewardData reward;
             if (const Json* r = SafeJsonRead::Object(c, "reward")) reward = CollectRewardData(*r);
             std::vector<StampAlbumTextureData> stamps;
             if (const Json* list = SafeJsonRead::List(c, "textureList"))
                 for (const Json& s : *list)
-                    if (s.is_object()) stamps.push_back(StampAlbumStamp(s, type));
+                    if (s.is_object())
+                        if (std::optional<StampAlbumTextureData> stamp = StampAlbumStamp(s, type))
+                            stamps.push_back(std::move(*stamp));
             const size_t count = stamps.size();
             const size_t pages = (count + static_cast<size_t>(perPage) - 1) / static_cast<size_t>(perPage);
             for (size_t p = 0; p < pages; ++p) {
@@ -94,15 +107,16 @@ StampAlbumData StampAlbumProxy::ReadAlbum(const Json& answer) const {
                 page.listTextureData.assign(stamps.begin() + static_cast<std::ptrdiff_t>(from),
                                             stamps.begin() + static_cast<std::ptrdiff_t>(to));
                 page.reward = reward;
-                page.current = JsonValueCheck::GetInt(c, "current");
-                page.threshold = JsonValueCheck::GetInt(c, "threshold");
-                page.status = JsonValueCheck::GetInt(c, "status");
+                page.current = current;
+                page.threshold = threshold;
+                page.status = status;
                 album.listCategory.push_back(std::move(page));
             }
         }
     }
     if (const Json* bar = SafeJsonRead::Object(answer, "barInfo")) {
-        album.collectBarData.myVal = std::max(0, JsonValueCheck::GetInt(*bar, "myValue"));
+        AnswerValue::Keep(*bar, "myValue", album.collectBarData.myVal);
+        album.collectBarData.myVal = std::max(0, album.collectBarData.myVal);
         album.collectBarData.stage = StampAlbumInts(SafeJsonRead::List(*bar, "stage"));
         album.collectBarData.award = StampAlbumInts(SafeJsonRead::List(*bar, "award"));
         if (!album.collectBarData.stage.empty()) album.collectBarData.maxVal = album.collectBarData.stage.back();
@@ -111,7 +125,9 @@ StampAlbumData StampAlbumProxy::ReadAlbum(const Json& answer) const {
 }
 
 void StampAlbumProxy::SetTextureResult(const Json& answer) {
-    _OnStampAlbumDataEvent.Invoke(ReadAlbum(answer));
+    StampAlbumData album = ReadAlbum(answer);
+    _barValue = album.collectBarData.myVal;
+    _OnStampAlbumDataEvent.Invoke(album);
 }
 
 void StampAlbumProxy::TextureChange(StampAlbumTextureItem* item, int32_t chgAmount) {
@@ -130,12 +146,14 @@ void StampAlbumProxy::TextureChange(StampAlbumTextureItem* item, int32_t chgAmou
 }
 
 void StampAlbumProxy::SetTextureChange(StampAlbumTextureItem* item, int32_t chgAmount, const Json& answer) {
+    // a figure the answer leaves out, or gives as no number that fits, is none; the bar keeps its value
     StampAlbumChangeTextureData change;
-    change.times = JsonValueCheck::GetInt(answer, "times");
-    change.totalDiamond = JsonValueCheck::Getdouble(answer, "totalDiamonds");
-    change.stars = JsonValueCheck::GetInt(answer, "totalStars");
-    if (const Json* bar = SafeJsonRead::Object(answer, "barInfo"))
-        change.myVal = JsonValueCheck::GetInt(*bar, "myValue");
+    AnswerValue::Keep(answer, "times", change.times);
+    AnswerValue::Keep(answer, "totalDiamonds", change.totalDiamond);
+    AnswerValue::Keep(answer, "totalStars", change.stars);
+    change.myVal = _barValue;
+    if (const Json* bar = SafeJsonRead::Object(answer, "barInfo")) AnswerValue::Keep(*bar, "myValue", change.myVal);
+    _barValue = change.myVal;
     if (item) item->UpdateAmount(-chgAmount);
     if (PlayerProxy::IsExist())
         AnswerValue::Take<double>(answer, "playerDiamonds", [](double v) { PlayerProxy::Instance()->Ticket(v); });

@@ -94,6 +94,7 @@ class StampAlbumProxy : public MonoSingleton<StampAlbumProxy> {
     StampAlbumData ReadAlbum(const platform::Json& answer) const;
     void SetTextureChange(StampAlbumTextureItem* item, int32_t chgAmount, const platform::Json& answer);
     void _initializeTest();
+    int32_t _barValue = 0;  // the bar's value as the last answer gave it
     void _textureChangeTest(StampAlbumTextureItem* item, int32_t chgAmount);
 };
 

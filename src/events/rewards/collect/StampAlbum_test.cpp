@@ -57,6 +57,45 @@ TEST_F(StampAlbumTest, CategoriesSplitIntoPagesAndOtherKindsAreSkipped) {
     EXPECT_TRUE(proxy->ReadAlbum(Json::object()).listCategory.empty());
 }
 
+// A number that is there but none that fits: a stamp or a category is not shown, the bar keeps the value
+// it has (after an album and after an exchange), an exchange's other figures are none.
+TEST_F(StampAlbumTest, ANumberThatIsNoFittingOneLeavesItsStampOrCategoryOutAndTheBarKeepsItsValue) {
+    std::vector<StampAlbumChangeTextureData> changes;
+    proxy->_OnStampAlbumChangeTextureDataEvent.AddListener(
+        [&](const StampAlbumChangeTextureData& c) { changes.push_back(c); });
+    const Json hostile[] = {Json("many"), Json(1e300), Json(3000000000LL), Json::array({1})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        for (const char* key : {"stars", "amount"}) {
+            Json category = StampAlbumTestCategory("a", "common", 2);
+            category["textureList"][1][key] = bad;
+            const StampAlbumData album = proxy->ReadAlbum(Json{{"categoryList", Json::array({category})}});
+            ASSERT_EQ(album.listCategory.size(), 1u);
+            ASSERT_EQ(album.listCategory[0].listTextureData.size(), 1u) << key;
+            EXPECT_EQ(album.listCategory[0].listTextureData[0].id, "a0");
+        }
+        for (const char* key : {"current", "threshold", "status"}) {
+            Json category = StampAlbumTestCategory("b", "common", 1);
+            category[key] = bad;
+            const StampAlbumData album = proxy->ReadAlbum(
+                Json{{"categoryList", Json::array({StampAlbumTestCategory("a", "common", 1), category})}});
+            ASSERT_EQ(album.listCategory.size(), 1u) << key;
+            EXPECT_EQ(album.listCategory[0].id, "a");
+        }
+        proxy->SetTextureResult(Json{{"barInfo", {{"myValue", 40}}}});
+        changes.clear();
+        proxy->SetTextureChange(nullptr, 1,
+                                Json{{"times", bad}, {"totalDiamonds", "x"}, {"totalStars", bad}, {"barInfo", {{"myValue", bad}}}});
+        proxy->SetTextureChange(nullptr, 1, Json{{"times", 1}});
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].myVal, 40);
+        EXPECT_EQ(changes[0].times, 0);
+        EXPECT_EQ(changes[0].stars, 0);
+        EXPECT_EQ(changes[0].totalDiamond, 0);
+        EXPECT_EQ(changes[1].myVal, 40);  // an exchange without a bar leaves it where it is
+    }
+}
+
 TEST(StampAlbumLabels, ThePositionsOfALongListStopAtItsLastScreen) {
     for (float p : StampAlbumLayout::LabelPositions(8, 6, 10, 80)) EXPECT_EQ(p, 10);
     const auto pos = StampAlbumLayout::LabelPositions(20, 6, 10, 80);

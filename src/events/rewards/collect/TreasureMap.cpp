@@ -30,10 +30,11 @@ std::vector<TreasureItemData> TreasureMapProxy::ReadItems(const Json* list) {
         const Json& o = (*list)[i];
         TreasureItemData item;
         item.orderIndex = static_cast<int32_t>(i);
-        if (o.is_object()) {
-            item.status = JsonValueCheck::GetInt(o, "status");
+        // a cell without a status that fits, or with a value that is no number, can be neither shown nor
+        // collected: it holds its place as a cell that is no object does
+        if (o.is_object() && AnswerValue::Keep(o, "status", item.status) &&
+            AnswerValue::ReadOr(o, "value", 0.0, item.value)) {
             item.type = JsonValueCheck::GetString(o, "type");
-            item.value = JsonValueCheck::Getdouble(o, "value");
             item.ad = JsonValueCheck::GetBool(o, "ad");
         } else {
             item.status = -1;
@@ -69,7 +70,8 @@ void TreasureMapProxy::_rpcGetMap(const std::string& apiUrl) {
 
 void TreasureMapProxy::SetMap(const Json& answer) {
     TreasureMapData map;
-    map.mapIndex = JsonValueCheck::GetInt(answer, "mapIndex");
+    // a picture that is there but no number that fits: the map stays as it was, as after an error
+    if (!AnswerValue::ReadOr(answer, "mapIndex", int32_t(0), map.mapIndex)) return;
     map.treasureList = ReadItems(SafeJsonRead::List(answer, "chipAwardList"));
     LuckyPickInfoData info;
     if (const Json* pick = SafeJsonRead::Object(answer, "pickFiveInfo")) {
@@ -99,8 +101,7 @@ void TreasureMapProxy::SetRevival(const Json& answer) {
     const Json* special = SafeJsonRead::Object(answer, "specialMap");
     if (!JsonValueCheck::GetBool(answer, "showGetChipPanel") || !special) return;
     TreasureMapData map;
-    map.mapIndex = SafeJsonRead::HasValue(answer, "mapIndex") ? JsonValueCheck::GetInt(answer, "mapIndex")
-                                                              : kTreasureMapRevivalPicture;
+    if (!AnswerValue::ReadOr(answer, "mapIndex", kTreasureMapRevivalPicture, map.mapIndex)) return;
     map.treasureList = ReadItems(SafeJsonRead::List(*special, "config"));
     _OnTreasureMapDataEvent.Invoke(map);
 }

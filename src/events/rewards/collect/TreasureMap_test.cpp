@@ -114,6 +114,32 @@ TEST_F(TreasureMapTest, TheRevivalMapShowsOnlyWhenOfferedWithItsDefaultPicture) 
     EXPECT_TRUE(infos.empty() && waits.empty());  // no pick record and no waiting time
 }
 
+// A number that is there but none that fits: a cell holds its place unusable, as one that is no object; a
+// map whose picture is such a number is not shown (the one shown stays), nor is such a revival map.
+TEST_F(TreasureMapTest, ANumberThatIsNoFittingOneMakesItsCellUnusableOrKeepsTheMapShown) {
+    const Json hostile[] = {Json("two"), Json(1e300), Json(3000000000LL), Json::array({1})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        for (const char* key : {"status", "value"}) {
+            Json cell{{"status", 0}, {"type", "gold"}, {"value", 10}};
+            cell[key] = bad;
+            const Json list = Json::array({Json{{"status", 1}, {"value", 5}}, cell});
+            const auto items = TreasureMapProxy::ReadItems(&list);
+            ASSERT_EQ(items.size(), 2u);
+            EXPECT_EQ(items[0].status, 1);
+            const bool fits = std::string(key) == "value" && bad.is_number();  // a value is a double
+            EXPECT_EQ(items[1].status, fits ? 0 : -1) << key;
+            EXPECT_EQ(items[1].value, fits ? bad.get<double>() : -1) << key;
+            EXPECT_EQ(items[1].orderIndex, 1);
+            EXPECT_TRUE(items[1].final);
+        }
+        maps.clear();
+        proxy->SetMap(Json{{"mapIndex", bad}, {"chipAwardList", Json::array({Json{{"status", 0}}})}});
+        proxy->SetRevival(Json{{"showGetChipPanel", true}, {"mapIndex", bad}, {"specialMap", Json::object()}});
+        EXPECT_TRUE(maps.empty());
+    }
+}
+
 TEST_F(TreasureMapTest, AfterTheQuickStoreTheFirstItemsCollectGoesOn) {
     int collects = 0;
     item->_OnTreasureItemCollectEvent.AddListener([&](TreasureItem*) { ++collects; });

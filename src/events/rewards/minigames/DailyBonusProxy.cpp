@@ -80,11 +80,14 @@ void DailyBonusProxy::Spin(std::function<void()> unanswered) {
     // never a forced result from this client
     RpcExchange::SendReleasing(
         _RpcRequester.get(), kPlayPath, "POST", Json{{"hacker", false}}, Json{{"type", _gameSpinType}},
-        [self](const Json& answer) {
-            if (self) self->SetResultToData(answer, "normal");
+        [self, unanswered](const Json& answer) {
+            if (!self || self->SetResultToData(answer, "normal")) return;
+            // an answer without a result that can be shown ends the spin as one without an answer
+            Debug::LogError("DailyBonusProxy: the spin's answer carries no result that can be shown");
+            if (unanswered) unanswered();
         },
         [](const ErrorInfo& error) { DailyBonusAlert(error); },
-        [unanswered = std::move(unanswered)] {
+        [unanswered] {
             Debug::LogError("DailyBonusProxy: the spin ended without its result; it may be spun again");
             if (unanswered) unanswered();
         },
@@ -119,11 +122,13 @@ void DailyBonusProxy::SendMarqueeSend() {
 void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGameType) {
     _isSpin = false;
     _DailyBonusAwardData.clear();
-    _dailyBonusData.miniGameAdCd = S::Number<int32_t>(answer, "miniGameAdCd");
-    _dailyBonusData.miniGameCd = S::Number<int32_t>(answer, "miniGameCd");
+    // a count the answer leaves out, or gives as no number that fits, keeps the one held
+    AnswerValue::Keep(answer, "miniGameAdCd", _dailyBonusData.miniGameAdCd);
+    AnswerValue::Keep(answer, "miniGameCd", _dailyBonusData.miniGameCd);
     _dailyBonusData.jp = S::Text(answer, "jp");
-    _dailyBonusData.vip = S::Number<int32_t>(answer, "vip");
-    _dailyBonusData._vipBonus = S::Number<int32_t>(answer, "vipBonus");
+    AnswerValue::Keep(answer, "vip", _dailyBonusData.vip);
+    // no multiplier given is none (1)
+    if (int32_t bonus = 1; AnswerValue::ReadOr(answer, "vipBonus", int32_t(1), bonus)) _dailyBonusData._vipBonus = bonus;
     _dailyBonusData.isPremium = S::Flag(answer, "isPremium");
     const Json* awards = S::List(answer, "awardList");
     if (!awards) return;
@@ -131,13 +136,15 @@ void DailyBonusProxy::SetEntryData(const Json& answer, const std::string& miniGa
     for (const auto& item : *awards) {
         ::DailyBonusAwardData row;
         row.Index = index++;
-        if (item.is_object()) {
-            row.winId = S::Number<int32_t>(item, "winId");
+        // a row whose numbers are there but none that fits keeps its place in the table, empty
+        if (item.is_object() && AnswerValue::ReadOr(item, "winId", int32_t(0), row.winId) &&
+            AnswerValue::ReadOr(item, "winType", int32_t(0), row.winType)) {
             row.goldType = S::Text(item, "gold");
-            row.winType = S::Number<int32_t>(item, "winType");
             if (const Json* roll = S::List(item, "roll")) {
                 for (const auto& r : *roll) row.rollList.push_back(DailyBonusText(r));
             }
+        } else {
+            row.winId = row.winType = 0;
         }
         _DailyBonusAwardData.push_back(std::move(row));
     }
@@ -162,22 +169,24 @@ void DailyBonusProxy::EntryError(const ErrorInfo& error) {
     });
 }
 
-void DailyBonusProxy::SetResultToData(const Json& result, const std::string& miniGameType) {
+bool DailyBonusProxy::SetResultToData(const Json& result, const std::string& miniGameType) {
     _spinResult = result;
     const Json* data = S::Object(result, "data");
-    if (!data) return;
+    if (!data) return false;
     DailyBonusSpinResponse spin;
     if (const Json* roll = S::List(*data, "roll")) {
         // at most three reels; a shorter list leaves the last reels empty
         for (size_t i = 0; i < roll->size() && i < spin.roll.size(); ++i) spin.roll[i] = DailyBonusText((*roll)[i]);
     }
-    spin.winId = S::Number<int32_t>(*data, "winId");
-    spin.winPrize = S::Number<double>(*data, "winPrize");
-    spin.premium = S::Number<int32_t>(*data, "vipBonus");
-    spin.vipBonusExtraRate = S::Number<double>(*data, "vipBonusExtraRate");
-    spin.vipBonusExtraWin = S::Number<double>(*data, "vipBonusExtraWin");
-    spin.totalWin = S::Number<double>(*data, "totalWin");
-    spin.jp = S::Number<int64_t>(*data, "jp");
+    // a number that is there but none that fits refuses the result, as one without "data"
+    if (!AnswerValue::ReadOr(*data, "winId", int32_t(0), spin.winId) ||
+        !AnswerValue::ReadOr(*data, "winPrize", 0.0, spin.winPrize) ||
+        !AnswerValue::ReadOr(*data, "vipBonus", int32_t(1), spin.premium) ||
+        !AnswerValue::ReadOr(*data, "vipBonusExtraRate", 0.0, spin.vipBonusExtraRate) ||
+        !AnswerValue::ReadOr(*data, "vipBonusExtraWin", 0.0, spin.vipBonusExtraWin) ||
+        !AnswerValue::ReadOr(*data, "totalWin", 0.0, spin.totalWin) ||
+        !AnswerValue::ReadOr(*data, "jp", int64_t(0), spin.jp))
+        return false;
     spin.jpType = S::Text(*data, "jpType");
     spin.winType = S::Text(*data, "winType");
     spin.listenType = S::Text(*data, "listenType");
@@ -201,6 +210,7 @@ void DailyBonusProxy::SetResultToData(const Json& result, const std::string& min
     }
     PlayerPrefsUtility::SaveData(_DailyBonusSpinData, kSpinDataName);
     _isSpin = true;
+    return true;
 }
 
 // ---- the panel and the machine ----
@@ -233,7 +243,11 @@ void DailyBonusProxy::PressSlotMachine(const std::string& miniGameType) {
 
 void DailyBonusProxy::RollTheGoldMiniGame(const Json& result) {
     if (!sceneObject()->activeInHierarchy()) return;
-    SetResultToData(result, "gold");
+    // a result that cannot be shown rolls nothing: the machine would stop on the one held before
+    if (!SetResultToData(result, "gold")) {
+        Debug::LogError("DailyBonusProxy: the purchase's mini-game result cannot be shown; nothing rolls");
+        return;
+    }
     PressSlotMachine("gold");
 }
 

@@ -106,7 +106,8 @@ class DailyBonusProxy : public MonoSingleton<DailyBonusProxy> {
 
     // ---- answers ----
     void SetEntryData(const platform::Json& answer, const std::string& miniGameType);
-    void SetResultToData(const platform::Json& result, const std::string& miniGameType);
+    // Stores a spin's result; false, and nothing stored, for an answer without one that can be shown.
+    bool SetResultToData(const platform::Json& result, const std::string& miniGameType);
     void EntryError(const ErrorInfo& error);
 
     // ---- the panel and the machine ----

@@ -125,7 +125,7 @@ TEST_F(DailyBonusProxyTest, ASpinResultIsStoredUntilRemovedAndShortRollsShowTheF
     EXPECT_EQ(r.totalWin, 12000000000.0);  // past 32 bits
     EXPECT_EQ(r.jp, 9000000000);
     EXPECT_EQ(r.jpType, "");
-    EXPECT_EQ(r.vipBonusExtraRate, -1);  // missing numbers read as -1
+    EXPECT_EQ(r.vipBonusExtraRate, 0);  // a missing number is none
     EXPECT_EQ(proxy->Marquee(), (std::vector<std::string>{"big win", "7"}));
 
     std::vector<double> extra;
@@ -175,6 +175,13 @@ TEST_F(DailyBonusProxyTest, APurchaseRollsTheGoldMachineOnlyWithAMiniGameResult)
     EXPECT_EQ(pressed, 0);
     EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
 
+    // a result whose numbers do not fit rolls nothing either
+    purchase.miniGameResult = DailyBonusTestJson(R"({"data": {"roll": ["K", "K", "K"], "winId": "two", "totalWin": 50000}})");
+    gate->RollTheGoldMiniGame(purchase);
+    EXPECT_TRUE(rolled.empty());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());
+
     purchase.miniGameResult =
         DailyBonusTestJson(R"({"data": {"roll": ["K", "K", "K"], "winId": 2, "totalWin": 50000}})");
     gate->RollTheGoldMiniGame(purchase);
@@ -182,6 +189,60 @@ TEST_F(DailyBonusProxyTest, APurchaseRollsTheGoldMachineOnlyWithAMiniGameResult)
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(
         PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty());  // shown again after a restart
+}
+
+// A number that is there but none that fits: a row of the prize table keeps its place, empty; a count of
+// the entry keeps the one held; a spin's result is refused as one without "data" (nothing stored or shown).
+TEST_F(DailyBonusProxyTest, ANumberThatIsNoFittingOneEmptiesItsRowKeepsTheHeldCountOrRefusesTheResult) {
+    const Json hostile[] = {Json("seven"), Json(1e300), Json(3000000000LL), Json::array({1})};
+    std::vector<int32_t> shown;
+    proxy->_DailyBonusSetSpinTypes.push_back({"normal", {}});
+    proxy->_DailyBonusSetSpinTypes.back().invoke.AddListener(
+        [&](const DailyBonusSpinResponse& r) { shown.push_back(r.winId); });
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        const Json good{{"miniGameCd", 30}, {"miniGameAdCd", 60}, {"vip", 3}, {"vipBonus", 2}, {"gameEndPoint", "https://game.test"}};
+        proxy->SetEntryData(good, "normal");
+        for (const char* key : {"miniGameCd", "miniGameAdCd", "vip", "vipBonus"}) {
+            Json answer = good;
+            answer[key] = bad;
+            proxy->SetEntryData(answer, "normal");
+            const DailyBonusData& held = proxy->_DailyBonusData();
+            EXPECT_EQ(std::vector<int32_t>({held.miniGameCd, held.miniGameAdCd, held.vip, held._vipBonus}),
+                      std::vector<int32_t>({30, 60, 3, 2}))
+                << key;
+        }
+        for (const char* key : {"winId", "winType"}) {
+            Json row{{"winId", 5}, {"winType", 1}, {"gold", "5000"}, {"roll", {"A", "A", "A"}}};
+            row[key] = bad;
+            Json answer = good;
+            answer["awardList"] = Json::array({Json{{"winId", 4}, {"gold", "100"}}, row});
+            proxy->SetEntryData(answer, "normal");
+            ASSERT_EQ(proxy->DailyBonusAwardData().size(), 2u);
+            const DailyBonusAwardData& empty = proxy->DailyBonusAwardData()[1];
+            EXPECT_EQ(empty.Index, 1);
+            EXPECT_EQ(empty.goldType, "") << key;
+            EXPECT_TRUE(empty.rollList.empty()) << key;
+            EXPECT_EQ(proxy->GetAwardIndex(5), -1) << key;
+            EXPECT_EQ(proxy->GetAwardIndex(4), 0);
+        }
+        for (const char* key : {"winId", "winPrize", "vipBonus", "vipBonusExtraRate", "vipBonusExtraWin", "totalWin", "jp"}) {
+            Json data{{"roll", {"K", "K", "K"}}, {"winId", 2}, {"winPrize", 500}, {"totalWin", 500}, {"jp", 9}};
+            data[key] = bad;
+            // the amounts are doubles, the jackpot 64 bits: 3000000000 fits both
+            const std::string name = key;
+            const bool amount = name != "winId" && name != "vipBonus" && name != "jp";
+            const bool fails = amount ? !bad.is_number() : !(name == "jp" && bad == Json(3000000000LL));
+            PlayerPrefsUtility::Delete(DailyBonusProxy::kSpinDataName);
+            shown.clear();
+            EXPECT_EQ(proxy->SetResultToData(Json{{"data", data}}, "normal"), !fails) << key;
+            EXPECT_EQ(shown.size(), fails ? 0u : 1u) << key;
+            EXPECT_EQ(PlayerPrefsUtility::LoadDataString(DailyBonusProxy::kSpinDataName).empty(), fails) << key;
+        }
+    }
+    // a result without a multiplier has none: the premium's share of the prize is nothing
+    ASSERT_TRUE(proxy->SetResultToData(Json{{"data", {{"winId", 2}, {"winPrize", 500}}}}, "normal"));
+    EXPECT_EQ(proxy->DailyBonusSpinData().premium, 1);
 }
 
 class MiniGameRequestTest : public rpc_test::RpcFixture {};
@@ -218,6 +279,22 @@ TEST_F(MiniGameRequestTest, ASpinThatEndsWithoutAnAnswerGivesItsButtonBack) {
             http_.Answer(200, e.code.empty() ? std::string("not an envelope") : rpc_test::Envelope(e.code, d));
             Step(3);
             EXPECT_EQ(backs, e.backs);
+        }
+    // a spin answered with a result that cannot be shown gives the button back too; one with a result does not
+    struct Answered {
+        Json data;
+        int backs;
+    } answers[] = {{Json{{"winId", "seven"}, {"chip", "lots"}}, 1}, {Json{{"winId", 2}, {"chip", 3}}, 0}};
+    for (const Send& s : {sends[0], sends[2]})
+        for (const Answered& a : answers) {
+            SCOPED_TRACE(std::string(s.name) + " " + a.data.dump());
+            int backs = 0;
+            s.send([&backs] { ++backs; });
+            Step();
+            const int d = std::stoi(rpc_test::Query(http_.last().url, "d"));
+            http_.Answer(200, rpc_test::Envelope("200", d, "/api/game/play", Json{{"data", a.data}}));
+            Step(3);
+            EXPECT_EQ(backs, a.backs);
         }
 }
 

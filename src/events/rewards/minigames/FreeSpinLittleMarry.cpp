@@ -1,6 +1,7 @@
 #include "events/rewards/minigames/FreeSpinLittleMarry.h"
 
-#include "events/rewards/RewardJson.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcRequester.h"
@@ -17,9 +18,10 @@ void FreeSpinLittleMarryPrompt(const ErrorInfo& error) {
 
 void FreeSpinLittleMarryProxy::AddRewardInfo(const Json& dic) {
     FreeSpinRewardInfo info;
+    // a reward whose value is there but no number that fits is not listed
+    if (!AnswerValue::ReadOr(dic, "value", int32_t(0), info.value)) return;
     info.type = SafeJsonRead::Text(dic, "type");
     info.gameId = SafeJsonRead::Text(dic, "gameId");
-    info.value = RewardJson::Number<int32_t>(dic, "value");
     _FreeSpinRewardInfoList.push_back(std::move(info));
 }
 

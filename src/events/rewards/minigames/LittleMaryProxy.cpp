@@ -3,6 +3,7 @@
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/LittleMaryViews.h"
 #include "events/rewards/minigames/MiniGameEntry.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
@@ -48,13 +49,16 @@ void LittleMaryProxy::Spin(std::function<void()> unanswered) {
     RpcExchange::SendReleasing(
         _RpcRequester.get(), kPlayPath, "POST", Json{{"plate", _plateIndex}, {"hacker", false}},
         Json{{"type", kSpinType}},
-        [self](const Json& answer) {
-            if (self) self->SetResultToData(answer);
+        [self, unanswered](const Json& answer) {
+            if (!self || self->SetResultToData(answer)) return;
+            // an answer without a result that can be shown ends the spin as one without an answer
+            Debug::LogError("LittleMaryProxy: the spin's answer carries no result that can be shown");
+            if (unanswered) unanswered();
         },
         [](const ErrorInfo& error) {
             if (WindowManager::IsExist()) WindowManager::Instance()->Alert("[" + error.Code + "] " + error.Message);
         },
-        [unanswered = std::move(unanswered)] {
+        [unanswered] {
             Debug::LogError("LittleMaryProxy: the spin ended without its result; it may be spun again");
             if (unanswered) unanswered();
         },
@@ -82,9 +86,11 @@ void LittleMaryProxy::SetEntryData(const Json& answer) {
         cell.Index = index++;
         cell.id = S::Text(item, "id");
         cell.type = S::Text(item, "type");
-        cell.room = RewardJson::Number<int32_t>(item, "room");
         cell.gameId = S::Text(item, "gameId");
-        cell.value = RewardJson::Number<double>(item, "value");
+        // a cell whose room or value is there but no number that fits keeps its place on the ring, empty
+        if (!AnswerValue::ReadOr(item, "room", int32_t(0), cell.room) ||
+            !AnswerValue::ReadOr(item, "value", 0.0, cell.value))
+            cell.type.clear();
         cell.bigWin = S::Text(item, "level") == "MAX";
         _littleMaryAwardData.push_back(std::move(cell));
     }
@@ -113,19 +119,21 @@ void LittleMaryProxy::EntryError(const ErrorInfo& error) {
     });
 }
 
-void LittleMaryProxy::SetResultToData(const Json& result) {
+bool LittleMaryProxy::SetResultToData(const Json& result) {
     _spinResult = result;
     const Json* data = S::Object(result, "data");
-    if (!data) return;
+    if (!data) return false;
     LittleMarySpinResponse spin;
     spin.id = S::Text(*data, "id");
-    spin.chip = RewardJson::Number<double>(*data, "chip");
+    // a number that is there but none that fits refuses the result, as one without "data"
+    if (!AnswerValue::ReadOr(*data, "chip", 0.0, spin.chip)) return false;
     if (const Json* free = S::Object(*data, "freeSpin")) {
         spin.freeSpinGameId = S::Text(*free, "gameId");
-        spin.freeSpinRoomType = RewardJson::Number<int32_t>(*free, "room");
         spin.freeSpinBet = S::Text(*free, "bet");
-        spin.freeSpinCount = RewardJson::Number<int32_t>(*free, "spinCount");
-        spin.value = RewardJson::Number<int32_t>(*free, "value");
+        if (!AnswerValue::ReadOr(*free, "room", int32_t(0), spin.freeSpinRoomType) ||
+            !AnswerValue::ReadOr(*free, "spinCount", int32_t(0), spin.freeSpinCount) ||
+            !AnswerValue::ReadOr(*free, "value", int32_t(0), spin.value))
+            return false;
     } else {
         spin.freeSpinGameId = "0";
         spin.freeSpinBet = "0";
@@ -145,6 +153,7 @@ void LittleMaryProxy::SetResultToData(const Json& result) {
     PlayerPrefsUtility::SaveData(_littleMarySpinData, kSpinDataName);
     _isSpin = true;
     _OnSpinStored.Invoke();
+    return true;
 }
 
 // ---- the ring and the result ----

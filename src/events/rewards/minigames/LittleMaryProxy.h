@@ -92,7 +92,8 @@ class LittleMaryProxy : public MonoSingleton<LittleMaryProxy> {
     // ---- answers ----
     void SetEntryData(const platform::Json& answer);
     void EntryError(const ErrorInfo& error);
-    void SetResultToData(const platform::Json& result);
+    // Stores a spin's result; false, and nothing stored, for an answer without one that can be shown.
+    bool SetResultToData(const platform::Json& result);
 
     // ---- the ring and the result ----
     void OpenPanel() { _OnOpenPanel.Invoke(); }

@@ -165,6 +165,47 @@ TEST_F(LittleMaryTest, AResultIsStoredShownAgainAfterARestartAndCardedAsChipsOrF
     EXPECT_EQ(shown.size(), 2u);
 }
 
+// A number that is there but none that fits: the ring's cell keeps its place but shows nothing, the spin's
+// result is refused as one without "data" (nothing stored), the free-spin reward is not listed.
+TEST_F(LittleMaryTest, ANumberThatIsNoFittingOneEmptiesItsCellRefusesTheResultOrLeavesTheRewardOut) {
+    const Json hostile[] = {Json("many"), Json(1e300), Json(3000000000LL), Json::object({{"n", 1}})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        for (const char* key : {"room", "value"}) {
+            Json bent{{"id", "b"}, {"type", "chip"}, {"value", 7}};
+            bent[key] = bad;
+            // the value of a cell is a double: only texts and maps fail it, a large number is a value
+            const bool fails = std::string(key) == "room" || !bad.is_number();
+            proxy->SetEntryData(
+                Json{{"gameEndPoint", "https://game.test"}, {"roll", Json::array({Json{{"id", "a"}, {"type", "chip"}}, bent})}});
+            const auto& cells = proxy->_LittleMaryAwardData();
+            ASSERT_EQ(cells.size(), 2u);
+            EXPECT_EQ(cells[0].type, "chip");
+            EXPECT_EQ(cells[1].Index, 1);
+            EXPECT_EQ(cells[1].type, fails ? "" : "chip") << key;
+        }
+
+        for (const char* key : {"chip", "room", "spinCount", "value"}) {
+            PlayerPrefsUtility::Delete(LittleMaryProxy::kSpinDataName);
+            proxy->_littleMarySpinData = {};
+            Json data{{"id", "f"}, {"chip", 0}, {"freeSpin", {{"gameId", "9001"}, {"room", 2}, {"spinCount", 10}, {"value", 6}}}};
+            if (std::string(key) == "chip")
+                data["chip"] = bad;
+            else
+                data["freeSpin"][key] = bad;
+            const bool fails = std::string(key) != "chip" || !bad.is_number();
+            EXPECT_EQ(proxy->SetResultToData(Json{{"data", data}}), !fails) << key;
+            EXPECT_EQ(proxy->SpinData().id, fails ? "" : "f") << key;
+        }
+
+        free->_FreeSpinRewardInfoList.clear();
+        freeRequest->SetEntry(Json{{"roll", Json::array({Json{{"gameId", "1"}, {"value", bad}}, Json{{"gameId", "2"}}})}});
+        ASSERT_EQ(free->_FreeSpinRewardInfoList.size(), 1u);
+        EXPECT_EQ(free->_FreeSpinRewardInfoList[0].gameId, "2");
+        EXPECT_EQ(free->_FreeSpinRewardInfoList[0].value, 0);
+    }
+}
+
 TEST_F(LittleMaryTest, TheFreeSpinRewardListIsReplacedByEachEntry) {
     int entries = 0;
     freeRequest->_OnReceiveEntry.AddListener([&] { ++entries; });

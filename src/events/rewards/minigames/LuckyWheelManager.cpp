@@ -4,10 +4,10 @@
 #include <charconv>
 #include <optional>
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/WheelRollController.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/anim/Animator.h"
@@ -129,15 +129,15 @@ void LuckyWheelManager::SetPrizeDataSingleList(const Json& data, int32_t bet, bo
         const Json* cells = S::List(data, ring);
         if (!cells) return;
         for (const auto& c : *cells) {
-            // a cell must say where it stands on its ring
+            // a cell must say where it stands on its ring, and a level it has must be a number that fits
             if (!c.is_object() || !c.contains("index") || !c["index"].is_number_integer()) continue;
             LuckyWheelPrizeData cell;
+            if (!AnswerValue::Keep(c, "index", cell.index) || !AnswerValue::ReadOr(c, "level", int32_t(0), cell.level))
+                continue;
             cell.title = S::Text(c, "title");
-            cell.index = RewardJson::Number<int32_t>(c, "index");
             cell.onBoard = S::Flag(c, "onBoard");
             cell.isSN = S::Flag(c, "isSN");
             cell.id = S::Text(c, "id");
-            cell.level = RewardJson::Number<int32_t>(c, "level");
             cell.isLucky = outer && cell.title.find("LUCKY") != std::string::npos;
             into.push_back(std::move(cell));
         }
@@ -399,7 +399,9 @@ void LuckyWheelManager::SetPrizeAndIndex(double prize) {
     SetWheelInt("RankUpdate", isBig ? 1 : 0);
     SetWheelInt("Reward", isBig ? 2 : 1);
     // the outer roll stops on a random cell that shows the prize
-    const std::string text = platform::Format("{0}k", static_cast<int64_t>(prize / 1000));
+    const std::optional<int64_t> thousands = AnswerValue::Whole(prize / 1000);
+    if (!thousands) return;  // a prize no cell can show
+    const std::string text = platform::Format("{0}k", *thousands);
     std::vector<int32_t> cells;
     for (size_t i = 0; i < _prizeArray.size(); ++i)
         if (_prizeArray[i] == text) cells.push_back(static_cast<int32_t>(i));

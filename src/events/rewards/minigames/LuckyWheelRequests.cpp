@@ -10,6 +10,7 @@
 #include "events/rewards/minigames/MiniGameEntry.h"
 #include "events/rewards/minigames/RankBoard.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/CallerProxy.h"
@@ -140,6 +141,20 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
     const Json* games = S::List(answer, "gameData");
     if (games && !games->empty() && (*games)[0].is_object()) {
         const Json& game = (*games)[0];
+        // a prize, award or level that is there but no number that fits: the spin's result is refused
+        // before any of it shows, and the spin button comes back
+        double chip = 0, gold = 0, awardAmount = 0;
+        int32_t awardType = 0, level = 0;
+        int64_t timestamp = 0;
+        if (!AnswerValue::ReadOr(game, "chip", 0.0, chip) || !AnswerValue::ReadOr(game, "gold", 0.0, gold) ||
+            !AnswerValue::ReadOr(game, "awardAmount", 0.0, awardAmount) ||
+            !AnswerValue::ReadOr(game, "awardType", int32_t(0), awardType) ||
+            !AnswerValue::ReadOr(game, "timestamp", int64_t(0), timestamp) ||
+            !AnswerValue::ReadOr(game, "level", int32_t(0), level)) {
+            Debug::LogError("WheelSpinRequest: the spin's result carries a number that does not fit; it is not shown");
+            _OnSpinFail.Invoke();
+            return;
+        }
         // 1. the stops: a null stop does not reach its wheel; a missing list stops every wheel at 0
         std::vector<int32_t> stops(3, 0);
         if (const Json* index = S::List(game, "index")) {
@@ -152,8 +167,6 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         _OnWinIndexArr.Invoke(stops);
         _OnWinInit.Invoke();
         // 2. the main prize
-        const double chip = RewardJson::Number<double>(game, "chip");
-        const double gold = RewardJson::Number<double>(game, "gold");
         const std::string lang = S::Text(game, "lang");
         std::string winType, winValue;
         if (chip > 0) {
@@ -177,13 +190,11 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         }
         if (wheel) wheel->SetRewardType(winType);
         // 3. the extra award
-        const double awardAmount = RewardJson::Number<double>(game, "awardAmount");
         // an award beyond 64 bits (1e300) is none
         const int64_t amount = AnswerValue::Whole(awardAmount).value_or(0);
         const std::string awardId = S::Text(game, "awardId");
         CollectRewardDataRef reward;
         static const char* const kAwardTypes[] = {nullptr, "premium", "diamond", "ePoint", "gem", "prop", "texture"};
-        const int32_t awardType = RewardJson::Number<int32_t>(game, "awardType");
         if (awardType == 0) {
             if (wheel) {
                 wheel->SetAwardType("chip");
@@ -200,7 +211,6 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
         // 4. the core wheel's reward
         _winCoreReward.Invoke(reward ? reward : std::make_shared<CollectRewardData>());
         // 5. a big prize enters the board
-        const int64_t timestamp = RewardJson::Number<int64_t>(game, "timestamp");
         const bool onBoard = S::Flag(game, "onBoard");
         if (onBoard) {
             _SetOnBoard.Invoke(lang, timestamp);
@@ -216,7 +226,6 @@ void WheelSpinRequest::SetSpin(const Json& answer) {
             {"fb_play_luckywheel_wheel_type", entityTier ? "entity" : "virtual", "fb_play_luckywheel_wheel_cost",
              std::to_string(bet), "fb_play_luckywheel_win_type", winType, "fb_play_luckywheel_win_value", winValue});
         // 7. the win show
-        const int32_t level = RewardJson::Number<int32_t>(game, "level");
         _winPlay.Invoke(level != 0 ? level : (onBoard ? 1 : 2));
     }
     // 8. the balances after the spin (none held from an earlier spin); the diamonds drop by the tier's cost now

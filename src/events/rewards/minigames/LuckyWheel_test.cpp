@@ -158,6 +158,8 @@ TEST_F(LuckyWheelTest, TheLegacyTextRingWritesItsCellsAndRollsToACellOfThePrize)
     EXPECT_EQ(manager->WheelInt("Reward"), 1);
     EXPECT_EQ(roll->_index, 3);
     EXPECT_EQ(roll->_prizeCount, LuckyWheelManager::kLegacyRingSize);
+    manager->SetPrizeTest(1e300);  // a prize beyond any whole count of thousands: no cell shows it, the roll stays
+    EXPECT_EQ(roll->_index, 3);
 
     // the cells' order turns round; the sample tiers replace the server's
     platform::Transform* first = manager->_wheelItems.front().get();
@@ -230,6 +232,54 @@ TEST_F(LuckyWheelTest, ASpinAnswersPrizeAndBalancesAndOnlyAnExtraAwardEntersTheP
     spin->SetSpin(LuckyWheelTestJson(R"({"gameData": [{"index": [4294967298, 3000000000, 9223372036854775808]}]})"));
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "stops -1,-1,-1");
+}
+
+// A number that is there but none that fits: a spin's result is refused before any of it shows (the spin
+// fails, so its button comes back), a ring's cell and a board's row are left out.
+TEST_F(LuckyWheelTest, ANumberThatIsNoFittingOneFailsTheSpinOrLeavesItsCellOrRowOut) {
+    std::vector<std::string> seen;
+    spin->_OnWinIndexArr.AddListener([&](const std::vector<int32_t>&) { seen.push_back("stops"); });
+    spin->_success.AddListener([&] { seen.push_back("success"); });
+    spin->_OnSpinFail.AddListener([&] { seen.push_back("fail"); });
+    const Json hostile[] = {Json("much"), Json(1e300), Json(3000000000LL), Json::object({{"n", 1}})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        for (const char* key : {"chip", "gold", "awardAmount", "awardType", "timestamp", "level"}) {
+            Json game{{"index", {3, -1, -1}}, {"chip", 100}, {"awardType", 2}, {"awardAmount", 3}, {"level", 1}};
+            game[key] = bad;
+            const std::string name = key;
+            // the amounts are doubles, the time 64 bits: 3000000000 fits both, 1e300 the amounts
+            const bool amount = name == "chip" || name == "gold" || name == "awardAmount";
+            const bool fits = amount ? bad.is_number() : name == "timestamp" && bad == Json(3000000000LL);
+            seen.clear();
+            spin->SetSpin(Json{{"gameData", Json::array({game})}, {"playerData", {{"diamond", 1}}}});
+            const std::vector<std::string> want = fits ? std::vector<std::string>{"stops", "success"}
+                                                       : std::vector<std::string>{"fail"};
+            EXPECT_EQ(seen, want) << key;
+        }
+
+        for (const char* key : {"index", "level"}) {
+            Json cell{{"title", "bent"}, {"index", 4}, {"level", 2}};
+            cell[key] = bad;
+            // the cell without an index is left out already; only a whole index is one
+            if (std::string(key) == "index" && !bad.is_number_integer()) continue;
+            manager->LuckyWheelPrizeDataAllList.clear();
+            Json tier = Json::object();
+            tier["1"] = Json::array({Json{{"title", "ok"}, {"index", 1}}, cell});
+            Json answer = Json::object();
+            answer["data"]["virtual"]["300"] = tier;
+            manager->SetLuckyWheelAwardList(answer);
+            ASSERT_EQ(manager->LuckyWheelPrizeDataAllList.size(), 1u);
+            ASSERT_EQ(manager->LuckyWheelPrizeDataAllList[0]._dataList.size(), 1u) << key;
+            EXPECT_EQ(manager->LuckyWheelPrizeDataAllList[0]._dataList[0].title, "ok");
+        }
+
+        board->ResetRankData();
+        board->SetPlayerRankData(Json::array({Json{{"award", "bent"}, {"time", bad}}, Json{{"award", "ok"}, {"time", 5}}}), true);
+        const bool time = bad == Json(3000000000LL);  // a time of 64 bits
+        ASSERT_EQ(board->_premiumPlayerRankList.size(), time ? 2u : 1u);
+        EXPECT_EQ(board->_premiumPlayerRankList.back().award, "ok");
+    }
 }
 
 TEST_F(LuckyWheelTest, TheSpinWritesOnlyTheBalancesItsPlayerDataCarriesAndWritesThemWhole) {

@@ -1,7 +1,8 @@
 #include "events/rewards/minigames/RankBoard.h"
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/minigames/LuckyWheelManager.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -53,8 +54,8 @@ void RankBoardManager::SetPlayerRankData(const Json& dataList, bool isPremium) {
     auto& list = isPremium ? _premiumPlayerRankList : _normalPlayerRankList;
     for (const auto& item : dataList) {
         RandPlayerData row;
+        if (!AnswerValue::ReadOr(item, "time", int64_t(0), row.time)) continue;  // a time that fits no clock
         row.award = S::Text(item, "award");
-        row.time = RewardJson::Number<int64_t>(item, "time");
         if (const Json* player = S::Object(item, "player")) {
             row.name = S::Text(*player, "name");
             row.avatar = S::Text(*player, "avatar");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "events/rewards/minigames/LuckyWheelManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -33,7 +34,8 @@ platform::Routine WheelRollController::RollRoutine() {
     _rolling = true;
     _OnPlay.Invoke();
     SetTargetAngle();
-    const float final = _tartgetAngle + _deviationAngle;
+    // the cell's angle with its random deviation; the cell's own angle when the sum is not finite
+    const float final = AnswerValue::Sum(_tartgetAngle, _deviationAngle).value_or(_tartgetAngle);
     const platform::Vector3 start = _wheelPanel ? _wheelPanel->localEulerAngles() : platform::Vector3{};
     const float current = start.z;
     _throughAngle = TurnOf(current, final, _turnTimes);

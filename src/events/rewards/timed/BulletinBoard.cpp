@@ -1,7 +1,8 @@
 #include "events/rewards/timed/BulletinBoard.h"
 
 #include "content/MultilanguageManager.h"
-#include "events/rewards/RewardJson.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/core/UTC.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "foundation/state/PlayerProxy.h"
@@ -86,8 +87,8 @@ void BulletinBoardProxy::ProxyInit() {
 BannerBonusInfo BulletinBoardProxy::BonusOf(const Json& rewardInfo) {
     BannerBonusInfo info;
     info.bonusIsCollect = S::Flag(rewardInfo, "isCollect");
-    info.bonusRemainingTime =
-        S::HasValue(rewardInfo, "cdTime") ? RewardJson::Number<int32_t>(rewardInfo, "cdTime") : -1;
+    // no cool-down, or none that fits: no count-down is shown
+    AnswerValue::Keep(rewardInfo, "cdTime", info.bonusRemainingTime);
     const auto reward = rewardInfo.find("reward");
     info.bonusItem = std::make_shared<CollectRewardData>(reward != rewardInfo.end() ? *reward : Json());
     return info;
@@ -95,21 +96,23 @@ BannerBonusInfo BulletinBoardProxy::BonusOf(const Json& rewardInfo) {
 
 void BulletinBoardProxy::SetBoard(const Json& answer) {
     BulletinBoardConstruction construction;
-    if (S::HasValue(answer, "status")) construction.currentTab = RewardJson::Number<int32_t>(answer, "status");
+    AnswerValue::Keep(answer, "status", construction.currentTab);
     if (const Json* reward = S::Object(answer, "rewardInfo")) construction.bannerBonusInfo = BonusOf(*reward);
     const Json* data = S::List(answer, "data");
     if (!data) return;
     for (const auto& item : *data) {
-        if (!item.is_object()) continue;
         BulletinBoardSingleActivityBody body;
-        body.activityStatus = RewardJson::Number<int32_t>(item, "status");
+        // an activity whose status or times are there but no numbers that fit is not shown; one without
+        // times has none
+        if (!item.is_object() || !AnswerValue::ReadOr(item, "status", int32_t(0), body.activityStatus) ||
+            !AnswerValue::ReadOr(item, "startTime", int64_t(-1), body.startTime) ||
+            !AnswerValue::ReadOr(item, "endTime", int64_t(-1), body.endTime))
+            continue;
         body.imageType = S::Text(item, "icon");
         body.activityTitle = S::Text(item, "title");
         body.activityText = S::Text(item, "content");
         if (const Json* detail = S::Object(item, "detail")) body.infoWindowData = InfoWindowData(*detail);
         if (const Json* go = S::Object(item, "go")) body.directInfo = DirectInfo(*go);
-        body.startTime = S::HasValue(item, "startTime") ? RewardJson::Number<int64_t>(item, "startTime") : -1;
-        body.endTime = S::HasValue(item, "endTime") ? RewardJson::Number<int64_t>(item, "endTime") : -1;
         construction.bulletionBoardActivityListBody._bulletionBoardActivityListBody.push_back(std::move(body));
     }
     _OnPassBulletionBoardDataEvent.Invoke(construction);

@@ -97,6 +97,29 @@ TEST_F(BulletinBoardTest, TheBoardOpensAfterTheFirstOpeningOfANewAccountAndReads
     EXPECT_TRUE(platform::Application::openedUrls().empty());
 }
 
+// A number that is there but none that fits: an activity is not shown, the tab stays the first, and the
+// banner bonus shows no count-down.
+TEST_F(BulletinBoardTest, ANumberThatIsNoFittingOneLeavesItsActivityOutAndShowsNoCountDown) {
+    for (const Json& bad : {Json("soon"), Json(1e300), Json(1e19), Json::array({1})}) {
+        SCOPED_TRACE(bad.dump());
+        for (const char* key : {"status", "startTime", "endTime"}) {
+            Json activity{{"status", 1}, {"title", "bent"}, {"startTime", 5}, {"endTime", 9}};
+            activity[key] = bad;
+            boards.clear();
+            proxy->SetBoard(Json{{"status", bad},
+                                 {"rewardInfo", {{"cdTime", bad}}},
+                                 {"data", Json::array({activity, Json{{"title", "ok"}}})}});
+            ASSERT_EQ(boards.size(), 1u);
+            const auto& activities = boards[0].bulletionBoardActivityListBody._bulletionBoardActivityListBody;
+            ASSERT_EQ(activities.size(), 1u) << key;
+            EXPECT_EQ(activities[0].activityTitle, "ok");
+            EXPECT_EQ(activities[0].startTime, -1);  // no times: none
+            EXPECT_EQ(boards[0].currentTab, 1);
+            EXPECT_EQ(boards[0].bannerBonusInfo.bonusRemainingTime, -1);
+        }
+    }
+}
+
 TEST_F(BulletinBoardTest, TheBannerBonusBlockHidesOnTheComingSoonTab) {
     std::vector<std::string> seen;
     bonus->_OnBannerBonusObjEvent.AddListener([&](bool on) { seen.push_back(on ? "shown" : "hidden"); });

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/FlashMissionViews.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "lobby/LobbyPanelOrderManager.h"
@@ -45,11 +46,11 @@ void FlashMissionProxy::SetEntrance(const Json& answer) {
     if (const Json* data = S::List(answer, "data")) {
         FlashMissionEntranceStatus entrance;
         for (const auto& item : *data) {
-            if (!item.is_object()) continue;
             FlashMissionEntranceData e;
+            // a mission whose time is there but no number that fits is left out
+            if (!item.is_object() || !AnswerValue::ReadOr(item, "remaining", int32_t(0), e.remaining)) continue;
             e.id = S::Text(item, "id");
             e.status = S::Text(item, "status");
-            e.remaining = RewardJson::Number<int32_t>(item, "remaining");
             entrance.listFlashMissionInfo.push_back(std::move(e));
         }
         flashMissionEntranceStatus = entrance;
@@ -79,18 +80,19 @@ void FlashMissionProxy::SetInfo(const Json& answer) {
     }
     FlashMissionListData list;
     for (const auto& item : *data) {
-        if (!item.is_object()) continue;
         FlashMissionInfoData m;
+        // a mission whose time or bar is there but no number that fits is not shown
+        if (!item.is_object() || !AnswerValue::ReadOr(item, "remaining", int32_t(0), m.remaining) ||
+            !AnswerValue::ReadOr(item, "ownBar", int32_t(0), m.ownBar) ||
+            !AnswerValue::ReadOr(item, "finishBar", int32_t(0), m.finishBar))
+            continue;
         m.id = S::Text(item, "id");
         m.body = S::Text(item, "body");
         m.type = S::Text(item, "type");
         m.status = S::Text(item, "status");
         m.redirectType = S::Text(item, "redirectType");
         m.redirect = S::Text(item, "redirect");
-        m.remaining = RewardJson::Number<int32_t>(item, "remaining");
         m.barFlag = S::Flag(item, "barFlag");
-        m.ownBar = RewardJson::Number<int32_t>(item, "ownBar");
-        m.finishBar = RewardJson::Number<int32_t>(item, "finishBar");
         const auto reward = item.find("reward");
         m.collectRewardData = std::make_shared<CollectRewardData>(reward != item.end() ? *reward : Json());
         list.listFlashMissionInfoData.push_back(std::move(m));

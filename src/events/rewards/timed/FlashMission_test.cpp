@@ -119,4 +119,30 @@ TEST_F(FlashMissionTest, AListWithoutItsDataEndsTheChainsStepAndACollectIsPaidOn
     EXPECT_EQ(removed.size(), 1u);
 }
 
+// A mission whose time or bar is there but no number that fits is left out of the entrance and the list;
+// the missions beside it show.
+TEST_F(FlashMissionTest, AMissionWhoseNumberIsNoFittingOneIsLeftOut) {
+    SignIn();
+    std::vector<std::string> entrances, lists;
+    proxy->_OnFlashMissionEntranceStatusEvent.AddListener([&](const FlashMissionEntranceStatus& e) {
+        for (const auto& m : e.listFlashMissionInfo) entrances.push_back(m.id);
+    });
+    proxy->_OnFlashMissionListDataEvent.AddListener([&](const FlashMissionListData& l) {
+        for (const auto& m : l.listFlashMissionInfoData) lists.push_back(m.id);
+    });
+    for (const Json& bad : {Json("soon"), Json(3000000000LL), Json(1e300), Json::array({1})}) {
+        SCOPED_TRACE(bad.dump());
+        entrances.clear();
+        proxy->SetEntrance(Json{{"data", Json::array({Json{{"id", "bad"}, {"remaining", bad}}, Json{{"id", "ok"}, {"remaining", 60}}})}});
+        EXPECT_EQ(entrances, std::vector<std::string>{"ok"});
+        for (const char* key : {"remaining", "ownBar", "finishBar"}) {
+            Json mission{{"id", "bad"}, {"remaining", 60}, {"ownBar", 1}, {"finishBar", 2}};
+            mission[key] = bad;
+            lists.clear();
+            proxy->SetInfo(Json{{"data", Json::array({mission, Json{{"id", "ok"}}})}});
+            EXPECT_EQ(lists, std::vector<std::string>{"ok"}) << key;
+        }
+    }
+}
+
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "events/rewards/RewardJson.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/PlayerPrefsUtility.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "net/http/ErrorInfo.h"
 #include "net/http/RpcExchange.h"
 #include "platform/core/SceneObject.h"
@@ -43,17 +43,19 @@ void LobbyLuckyCoinRequest::Request() {
 }
 
 void LobbyLuckyCoinRequest::SetCollect(const Json& answer) {
-    _maxChipTotalEvent.Invoke(RewardJson::Number<int64_t>(answer, "getChipTotal"));
+    // a count the answer leaves out, or gives as no number that fits, is not raised: what shows stays
+    AnswerValue::Take<int64_t>(answer, "getChipTotal", [this](int64_t total) { _maxChipTotalEvent.Invoke(total); });
     // no seconds: the next free chips are due at once; seconds that are no number or that no float holds
     // (1e300) leave the count-down running
     if (S::Text(answer, "getChipSec").empty())
         _chipSecEvent.Invoke(0.0f);
     else
         AnswerValue::Take<float>(answer, "getChipSec", [this](float seconds) { _chipSecEvent.Invoke(seconds); });
-    _chipTimesEvent.Invoke(RewardJson::Number<int32_t>(answer, "getChipTimes"));
+    AnswerValue::Take<int32_t>(answer, "getChipTimes", [this](int32_t times) { _chipTimesEvent.Invoke(times); });
     const platform::Vector3 from = _CollectStartPos ? _CollectStartPos->transform()->position() : platform::Vector3{};
-    _chipTotalEvent.Invoke(from, RewardJson::Number<double>(answer, "chipTotal"));
-    _vip.Invoke(RewardJson::Number<int32_t>(answer, "vip"));
+    // the chips' flight shows the chips collected: none known, no flight
+    AnswerValue::Take<double>(answer, "chipTotal", [&](double chips) { _chipTotalEvent.Invoke(from, chips); });
+    AnswerValue::Take<int32_t>(answer, "vip", [this](int32_t vip) { _vip.Invoke(vip); });
     // the chips after the collect, when the answer carries them; else the player keeps the held ones
     AnswerValue::Take<double>(answer, "chip", [&](double chip) { _chip.Invoke(std::trunc(chip)); });
     _requestSuccess.Invoke();

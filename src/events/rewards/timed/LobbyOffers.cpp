@@ -1,5 +1,6 @@
 #include "events/rewards/timed/LobbyOffers.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "lobby/TicketGameParameter.h"
@@ -27,8 +28,8 @@ void ReBirthProxy::rpcReBirth() {
 void ReBirthProxy::SetStatus(const Json& answer) {
     if (JsonValueCheck::GetBool(answer, "status"))
         _OnTreasureEvent.Invoke();
-    else
-        _OnCountDownEvent.Invoke(JsonValueCheck::GetInt(answer, "resetTime"));
+    else  // no reset time that fits: nothing to count down, and nothing shows, as after a failure
+        AnswerValue::Take<int32_t>(answer, "resetTime", [this](int32_t seconds) { _OnCountDownEvent.Invoke(seconds); });
 }
 
 // ---- specialised activities ----
@@ -122,7 +123,10 @@ void TicketGameEntranceItem::StartSetValue(const Json& data) {
     _TicketGameData.Type = JsonValueCheck::GetString(data, "type");
     _TicketGameData.Status = JsonValueCheck::GetString(data, "status");
     _TicketGameData.ShowRemaining = data.is_object() && JsonValueCheck::GetBool(data, "showRemaining");
-    _TicketGameData.Remaining = data.is_object() ? JsonValueCheck::GetInt(data, "remaining") : -1;
+    if (!data.is_object())
+        _TicketGameData.Remaining = -1;
+    else if (!AnswerValue::Keep(data, "remaining", _TicketGameData.Remaining))
+        _TicketGameData.ShowRemaining = false;  // no time that fits: none is counted down
     for (auto& t : _TicketGameTypes)
         if (t.type == _TicketGameData.Type) {
             t._OnEvent.Invoke();

@@ -41,10 +41,15 @@ TEST_F(LobbyOffersTest, TheOfferStatusAndTheActivityListReadPartialAnswers) {
     int treasures = 0;
     rebirth->_OnCountDownEvent.AddListener([&](int32_t s) { countDowns.push_back(s); });
     rebirth->_OnTreasureEvent.AddListener([&] { ++treasures; });
-    rebirth->SetStatus(Json::object());  // no "status": off, with the default reset time
+    // no "status": off; a reset time that is missing or no number that fits counts nothing down
+    for (const Json& bad : {Json(), Json("soon"), Json(3000000000LL), Json(1e300), Json::array({1})}) {
+        Json answer = Json::object();
+        if (!bad.is_null()) answer["resetTime"] = bad;
+        rebirth->SetStatus(answer);
+    }
     rebirth->SetStatus(Json{{"status", false}, {"resetTime", 3600}});
     rebirth->SetStatus(Json{{"status", true}});
-    EXPECT_EQ(countDowns, (std::vector<int32_t>{-1, 3600}));
+    EXPECT_EQ(countDowns, (std::vector<int32_t>{3600}));
     EXPECT_EQ(treasures, 1);
     EXPECT_TRUE(SpecialiseActivityProxy::ReadList(Json::object()).ListSpecialiseActivityItemData.empty());
     const auto list = SpecialiseActivityProxy::ReadList(
@@ -61,6 +66,13 @@ TEST_F(LobbyOffersTest, ATicketGameEntranceShowsItsStateAndAnUnknownGameHasNoNam
     entrance->StartSetValue(Json{{"type", "keno"}, {"status", "coming soon"}, {"showRemaining", true}, {"remaining", 5}});
     entrance->GoToTicketGame();
     EXPECT_EQ(raised, (std::vector<std::string>{"name ", "show 5", "soon", "go "}));
+    // a time to show that is no number that fits is not counted down: the entrance shows none
+    for (const Json& bad : {Json("soon"), Json(3000000000LL), Json(1e300)}) {
+        SCOPED_TRACE(bad.dump());
+        raised.clear();
+        entrance->StartSetValue(Json{{"type", "bingo"}, {"status", "online"}, {"showRemaining", true}, {"remaining", bad}});
+        EXPECT_EQ(raised, (std::vector<std::string>{"name bingo", "hide 5", "online"}));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "events/rewards/timed/LuckyCoinPick.h"
 
 #include <cmath>
+#include <optional>
 
 #include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/LobbyLuckyCoin.h"
@@ -42,18 +43,29 @@ platform::Routine LuckyCoinRequest::PickRoutine(int32_t index) {
 }
 
 void LuckyCoinRequest::SetPick(int32_t index, const Json& answer) {
-    _selectCoinIndex.Invoke(index);
+    // chips or a bonus that are there but no number that fits, or that do not fit together: the pick is
+    // taken as failed, before any coin turns
     LuckyCoinPickInfo info;
+    std::optional<double> bonus, value;
+    if (AnswerValue::ReadOr(answer, "chipTotal", 0.0, info.chipTotal) &&
+        AnswerValue::ReadOr(answer, "chipDefault", 0.0, info.chipDef) &&
+        AnswerValue::ReadOr(answer, "chipBonus", 0.0, info.chipBonus) &&
+        AnswerValue::ReadOr(answer, "vip", int32_t(0), info.vip)) {
+        bonus = AnswerValue::Product(info.chipBonus, 100.0);
+        value = AnswerValue::Difference(info.chipTotal, info.chipDef);
+    }
+    if (!bonus || !value) {
+        _requestFail.Invoke();
+        return;
+    }
+    info.chipBonus = *bonus;
+    info.chipValue = *value;
+    _selectCoinIndex.Invoke(index);
     info.pickIndex = index;
     if (const Json* results = S::List(answer, "result")) {
         info.results.clear();
         for (const auto& r : *results) info.results.push_back(RewardJson::Text(r));
     }
-    info.chipTotal = RewardJson::Number<double>(answer, "chipTotal");
-    info.chipDef = RewardJson::Number<double>(answer, "chipDefault");
-    info.chipBonus = RewardJson::Number<double>(answer, "chipBonus") * 100.0;
-    info.chipValue = info.chipTotal - info.chipDef;
-    info.vip = RewardJson::Number<int32_t>(answer, "vip");
     info.chip = AnswerValue::Read<double>(answer, "chip");
     _OnLuckyCoinPickInfoEvent.Invoke(info);
     _requestSuccess.Invoke();

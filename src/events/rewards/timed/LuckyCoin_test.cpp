@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "events/rewards/timed/LobbyLuckyCoin.h"
@@ -174,6 +175,53 @@ TEST_F(LuckyCoinTest, TheCollectAndThePickPassOnOnlyAChipBalanceTheAnswerCarries
     collect->_maxChipTotalEvent.AddListener([&](int64_t v) { totals.push_back(v); });
     collect->SetCollect(Json{{"getChipTotal", 3000000000LL}});
     EXPECT_EQ(totals, std::vector<int64_t>{3000000000LL});
+}
+
+// A number that is there but none that fits: the collect raises nothing of it (what shows stays, and no
+// chips fly without their amount); the pick is taken as failed before any coin turns.
+TEST_F(LuckyCoinTest, ANumberThatIsNoFittingOneIsNotRaisedByTheCollectAndFailsThePick) {
+    std::vector<std::string> seen;
+    collect->_maxChipTotalEvent.AddListener([&](int64_t) { seen.push_back("total"); });
+    collect->_chipTimesEvent.AddListener([&](int32_t) { seen.push_back("times"); });
+    collect->_chipTotalEvent.AddListener([&](platform::Vector3, double) { seen.push_back("flight"); });
+    collect->_vip.AddListener([&](int32_t) { seen.push_back("vip"); });
+    pick->_selectCoinIndex.AddListener([&](int32_t) { seen.push_back("select"); });
+    pick->_OnLuckyCoinPickInfoEvent.AddListener([&](const LuckyCoinPickInfo&) { seen.push_back("info"); });
+    pick->_requestFail.AddListener([&] { seen.push_back("fail"); });
+    const Json hostile[] = {Json("lots"), Json(1e300), Json(3000000000LL), Json::array({1})};
+    for (const Json& bad : hostile) {
+        SCOPED_TRACE(bad.dump());
+        const bool number = bad.is_number();
+        struct Key {
+            const char* key;
+            const char* raised;  // what a fitting value raises
+            bool fits;
+        } keys[] = {{"getChipTotal", "total", bad == Json(3000000000LL)},
+                    {"getChipTimes", "times", false},
+                    {"chipTotal", "flight", number},
+                    {"vip", "vip", false}};
+        for (const Key& k : keys) {
+            Json answer{{"getChipTotal", 5}, {"getChipTimes", 1}, {"chipTotal", 10}, {"vip", 0}, {"getChipSec", 60}};
+            answer[k.key] = bad;
+            seen.clear();
+            collect->SetCollect(answer);
+            const bool raised = std::find(seen.begin(), seen.end(), k.raised) != seen.end();
+            EXPECT_EQ(raised, k.fits) << k.key;
+            EXPECT_EQ(seen.size(), 4u - (k.fits ? 0u : 1u)) << k.key;  // the others are raised
+        }
+        for (const char* key : {"chipTotal", "chipDefault", "chipBonus", "vip"}) {
+            Json answer{{"chipTotal", 100}, {"chipDefault", 80}, {"chipBonus", 0.25}, {"vip", 1}};
+            answer[key] = bad;
+            const std::string name = key;
+            // the chips are doubles, but 1e300 of them leave no difference or percent that fits
+            const bool fits = name != "vip" && bad == Json(3000000000LL);
+            seen.clear();
+            pick->SetPick(2, answer);
+            const std::vector<std::string> want = fits ? std::vector<std::string>{"select", "info"}
+                                                       : std::vector<std::string>{"fail"};
+            EXPECT_EQ(seen, want) << key;
+        }
+    }
 }
 
 TEST_F(LuckyCoinTest, ThePickShowsTheBonusInPercentOnceAndKeepsTheWinForTheLobby) {

@@ -1,8 +1,9 @@
 #include "events/rewards/timed/MoneyBagProxy.h"
 
 #include "content/MultilanguageManager.h"
-#include "events/rewards/RewardJson.h"
 #include "events/rewards/timed/MoneyBagViews.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "foundation/state/SceneCheck.h"
@@ -116,15 +117,13 @@ void MoneyBagProxy::GetCollectRequest(const std::string& type) {
 // ---- answers and pushes ----
 
 void MoneyBagProxy::SetShow(const Json& answer) {
-    auto keep = [](const Json& dic, const char* key, int64_t& into) {
-        if (S::HasValue(dic, key)) into = RewardJson::Number<int64_t>(dic, key);
-    };
-    keep(answer, "countdown", CurrentData.countDown);
-    keep(answer, "amount", CurrentData.currentAmount);
-    keep(answer, "gold", CurrentData.currentGold);
+    // a figure the answer leaves out, or gives as no number that fits, keeps the one held
+    AnswerValue::Keep(answer, "countdown", CurrentData.countDown);
+    AnswerValue::Keep(answer, "amount", CurrentData.currentAmount);
+    AnswerValue::Keep(answer, "gold", CurrentData.currentGold);
     if (const Json* bag = S::Object(answer, "playerBag")) {
-        keep(*bag, "totalGold", CurrentData.currenTotalGold);
-        keep(*bag, "totalAmount", CurrentData.currenTotalAmount);
+        AnswerValue::Keep(*bag, "totalGold", CurrentData.currenTotalGold);
+        AnswerValue::Keep(*bag, "totalAmount", CurrentData.currenTotalAmount);
     }
     isMoneyBagTotalZero = CurrentData.currentAmount < 1;
     isMoneyBagSelfZero = CurrentData.currenTotalAmount < 1;
@@ -150,21 +149,21 @@ void MoneyBagProxy::SetShow(const Json& answer) {
 
 void MoneyBagProxy::SetShowPlayer(const Json& answer) {
     if (S::HasValue(answer, "detail")) PlayerData.detail = S::Text(answer, "detail");
-    if (S::HasValue(answer, "totalGold")) PlayerData.playerTotalGold = RewardJson::Number<int64_t>(answer, "totalGold");
-    if (S::HasValue(answer, "totalAmount"))
-        PlayerData.playerTotalAmount = RewardJson::Number<int64_t>(answer, "totalAmount");
+    AnswerValue::Keep(answer, "totalGold", PlayerData.playerTotalGold);
+    AnswerValue::Keep(answer, "totalAmount", PlayerData.playerTotalAmount);
     if (S::HasValue(answer, "canUseAd")) PlayerData.canUseAd = S::Flag(answer, "canUseAd");
+    // the price of a collect: one that names an amount that is no number that fits is not taken, and the
+    // price held stays; an amount it leaves out is none
     MoneyBagPlayerNeedData need;
     need.type = S::Text(answer, "type");
-    need.playerNeedGold = RewardJson::Number<int64_t>(answer, "needGold");
-    need.playerNeedTicket = RewardJson::Number<int64_t>(answer, "needDiamond");
-    need.playerNeedGem = RewardJson::Number<int64_t>(answer, "needGem");
-    need.playerNeedEpoint = RewardJson::Number<int64_t>(answer, "needEPoint");
-    if (const Json* prop = S::Object(answer, "needProp")) {
-        need.propId = S::Text(*prop, "propId");
-        need.playerNeedPropCount = RewardJson::Number<int64_t>(*prop, "propAmount");
-    }
-    PlayerData.playerNeedData = need;
+    const Json* prop = S::Object(answer, "needProp");
+    if (prop) need.propId = S::Text(*prop, "propId");
+    if (AnswerValue::ReadOr(answer, "needGold", int64_t(0), need.playerNeedGold) &&
+        AnswerValue::ReadOr(answer, "needDiamond", int64_t(0), need.playerNeedTicket) &&
+        AnswerValue::ReadOr(answer, "needGem", int64_t(0), need.playerNeedGem) &&
+        AnswerValue::ReadOr(answer, "needEPoint", int64_t(0), need.playerNeedEpoint) &&
+        (!prop || AnswerValue::ReadOr(*prop, "propAmount", int64_t(0), need.playerNeedPropCount)))
+        PlayerData.playerNeedData = need;
     if (S::HasValue(answer, "bundle")) {
         CurrentData.bundleName = S::Text(answer, "bundle");
         ApplyThemeSprites();
@@ -192,8 +191,9 @@ void MoneyBagProxy::MoneyBagStart(bool realtimeDB) {
 
 void MoneyBagProxy::Remain(const Json& data) {
     // a push of another room's pool is not the player's
-    if (S::HasValue(data, "room") && RewardJson::Number<int32_t>(data, "room") != MoneyBagRoom()) return;
-    if (S::HasValue(data, "count")) _OnRemainEvent.Invoke(RewardJson::Number<int32_t>(data, "count"));
+    // (a room that is no number that fits names no room of the player's either)
+    if (AnswerValue::Has(data, "room") && AnswerValue::Read<int32_t>(data, "room") != MoneyBagRoom()) return;
+    AnswerValue::Take<int32_t>(data, "count", [this](int32_t count) { _OnRemainEvent.Invoke(count); });
 }
 
 void MoneyBagProxy::CollectFinish() {

@@ -143,4 +143,44 @@ TEST_F(MoneyBagTest, APushOfAnotherRoomsPoolChangesNothing) {
     EXPECT_EQ(remains, (std::vector<int32_t>{6, 5}));
 }
 
+// A number that is there but none that fits: the bag's figures and the player's totals keep the ones held,
+// a price naming such an amount is not taken (the one held stays), and a push of such a room or count
+// changes nothing.
+TEST_F(MoneyBagTest, ANumberThatIsNoFittingOneKeepsTheFiguresAndThePriceHeld) {
+    std::vector<int32_t> remains;
+    proxy->_OnRemainEvent.AddListener([&](int32_t n) { remains.push_back(n); });
+    PlayerProxy::Instance()->BetLevel(1);
+    for (const Json& bad : {Json("lots"), Json(1e300), Json(1e19), Json::array({1})}) {
+        SCOPED_TRACE(bad.dump());
+        proxy->SetShow(Json{{"countdown", 60}, {"amount", 4}, {"gold", 100}, {"playerBag", {{"totalGold", 9}, {"totalAmount", 3}}}});
+        icons.clear();
+        proxy->SetShow(Json{{"countdown", bad}, {"amount", bad}, {"gold", bad}, {"playerBag", {{"totalGold", bad}, {"totalAmount", bad}}}});
+        EXPECT_EQ(proxy->CurrentData.countDown, 60);
+        EXPECT_EQ(proxy->CurrentData.currentAmount, 4);
+        EXPECT_EQ(proxy->CurrentData.currentGold, 100);
+        EXPECT_EQ(proxy->CurrentData.currenTotalGold, 9);
+        EXPECT_EQ(proxy->CurrentData.currenTotalAmount, 3);
+        EXPECT_EQ(icons, std::vector<bool>{true});  // the bag still runs
+
+        proxy->SetShowPlayer(Json{{"totalGold", 50}, {"totalAmount", 2}, {"type", "diamond"}, {"needDiamond", 5}});
+        for (const char* key : {"needGold", "needDiamond", "needGem", "needEPoint", "propAmount"}) {
+            Json answer{{"totalGold", bad}, {"totalAmount", bad}, {"type", "gold"}, {"needProp", {{"propId", "p"}}}};
+            if (std::string(key) == "propAmount")
+                answer["needProp"][key] = bad;
+            else
+                answer[key] = bad;
+            proxy->SetShowPlayer(answer);
+            EXPECT_EQ(proxy->PlayerData.playerTotalGold, 50);
+            EXPECT_EQ(proxy->PlayerData.playerTotalAmount, 2);
+            EXPECT_EQ(proxy->PlayerData.playerNeedData.type, "diamond") << key;
+            EXPECT_EQ(proxy->PlayerData.playerNeedData.playerNeedTicket, 5) << key;
+        }
+
+        remains.clear();
+        proxy->Remain(Json{{"room", bad}, {"count", 7}});
+        proxy->Remain(Json{{"room", 1}, {"count", bad}});
+        EXPECT_TRUE(remains.empty());
+    }
+}
+
 }  // namespace
