@@ -126,6 +126,13 @@ std::string GroupedIfWhole(const std::string& text) {
     return whole ? platform::Format("{0:N0}", *whole) : text;
 }
 
+std::string PriceWords(const std::string& codeAndPrice) {
+    const size_t space = codeAndPrice.find(' ');
+    const std::string price = space == std::string::npos ? codeAndPrice : codeAndPrice.substr(space + 1);
+    const size_t symbol = price.find('$');
+    return symbol != std::string::npos && symbol > 0 ? price : codeAndPrice;
+}
+
 platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown) {
     platform::SceneObject* panel = parent.CreateChild(name);
     platform::EnsureRectTransform(*panel)->setSizeDelta(size);

@@ -202,4 +202,23 @@ TEST(PanelWidgetsAmount, AWholeNumberTextShowsGroupedAndAnyOtherTextAsItCame) {
     }
 }
 
+// A store price that names its currency shows once; the code stays beside a bare figure.
+TEST(PanelWidgets, APriceShowsItsCurrencyOnce) {
+    const struct {
+        const char* raised;
+        const char* shown;
+    } cases[] = {
+        {"USD US$1.99", "US$1.99"},
+        {"USD $0.90", "USD $0.90"},  // a bare "$" does not say which dollar
+        {"TWD NT$30", "NT$30"},
+        {"USD 0.90", "USD 0.90"},
+        {"US$5.99", "US$5.99"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raised);
+        EXPECT_EQ(scenes::panel_widgets::PriceWords(c.raised), c.shown);
+    }
+}
+
 }  // namespace
