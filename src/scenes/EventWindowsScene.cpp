@@ -43,6 +43,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyStartHook.h"
@@ -516,9 +517,13 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     auto* gate = canvas.CreateChild("MissionPassDownloadCtrl")->AddComponent<MissionPassDownloadCtrl>();
     gate->_systemBundleName = "missionpass";
     gate->_OnBeginDownloadEvent.AddListener([g = Ref<MissionPassDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g || !windowRef) return;
-        g->AssignObject(windowRef.get());
-        g->OpenSystem();
+        if (!g) return;
+        DownloadFeatureBundle<MissionPassDownloadCtrl>(*g.get(), "missionpass",
+                                                       [windowRef](MissionPassDownloadCtrl& arrived) {
+                                                           if (!windowRef) return;
+                                                           arrived.AssignObject(windowRef.get());
+                                                           arrived.OpenSystem();
+                                                       });
     });
     Ref<MissionPassDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMissionPassIcon, "Season pass", {12, 334}, {});
@@ -739,9 +744,12 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     auto* gate = canvas.CreateChild("MainQuestDownloadCtrl")->AddComponent<MainQuestDownloadCtrl>();
     gate->_systemBundleName = "mainquest";
     gate->_OnBeginDownloadEvent.AddListener([g = Ref<MainQuestDownloadCtrl>(gate), routeRef](const std::string&) {
-        if (!g || !routeRef) return;
-        g->AssignObject(routeRef.get());
-        g->OpenSystem();
+        if (!g) return;
+        DownloadFeatureBundle<MainQuestDownloadCtrl>(*g.get(), "mainquest", [routeRef](MainQuestDownloadCtrl& arrived) {
+            if (!routeRef) return;
+            arrived.AssignObject(routeRef.get());
+            arrived.OpenSystem();
+        });
     });
     Ref<MainQuestDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMainQuestIcon, "Main quest", {146, 334}, [en] {
@@ -1138,9 +1146,13 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     auto* gate = canvas.CreateChild("BingoQuestDownloadCtrl")->AddComponent<BingoQuestDownloadCtrl>();
     gate->_systemBundleName = "bingoquest";
     gate->_OnBeginDownloadEvent.AddListener([g = Ref<BingoQuestDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g || !windowRef) return;
-        g->AssignObject(windowRef.get());
-        g->OpenSystem();
+        if (!g) return;
+        DownloadFeatureBundle<BingoQuestDownloadCtrl>(*g.get(), "bingoquest",
+                                                      [windowRef](BingoQuestDownloadCtrl& arrived) {
+                                                          if (!windowRef) return;
+                                                          arrived.AssignObject(windowRef.get());
+                                                          arrived.OpenSystem();
+                                                      });
     });
     Ref<BingoQuestDownloadCtrl> gateRef(gate);
     platform::Button* widget = EventEntry(canvas, kBingoWidget, "Bingo", {146, 292}, [gateRef] {

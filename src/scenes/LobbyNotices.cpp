@@ -46,6 +46,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -1269,6 +1270,16 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     SceneObject* gateObject = services.CreateChild("BindBoxDownloadCtrl");
     auto* gate = gateObject->AddComponent<BindBoxDownloadCtrl>();
     gate->_proxy = target;
+    // the box's panels are handed to the gate once its bundle has come down
+    gate->_systemBundleName = kBindBoxBundle;
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [windowRef = platform::Ref<SceneObject>(window)](BindBoxDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<BindBoxDownloadCtrl>(asked, kBindBoxBundle, [windowRef](BindBoxDownloadCtrl& g) {
+                if (!windowRef) return;
+                g.AssignObject(windowRef.get());
+                g.OpenSystem();
+            });
+        });
     if (flow) {
         MoneyFlowTypeData purchase;
         purchase.type = "bindBox";
@@ -1320,6 +1331,16 @@ void BuildNoticesPresentStore(SceneObject& canvas) {
     SceneObject* window = NoticesWindow(canvas, "PresentStore");
     RpcRequester* requester = NoticesWindowRequester("PresentStore");
     auto* gate = window->AddComponent<PresentStoreDownloadCtrl>();
+    gate->_systemBundleName = kPresentStoreBundle;
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [windowRef = platform::Ref<SceneObject>(window)](PresentStoreDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<PresentStoreDownloadCtrl>(asked, kPresentStoreBundle,
+                                                            [windowRef](PresentStoreDownloadCtrl& g) {
+                                                                if (!windowRef) return;
+                                                                g.AssignObject(windowRef.get());
+                                                                g.OpenSystem();
+                                                            });
+        });
     auto* proxy = window->AddComponent<PresentStoreProxy>();
     proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     gate->_systamProxy = platform::Ref<PresentStoreProxy>(proxy);

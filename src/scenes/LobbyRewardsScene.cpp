@@ -37,6 +37,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
@@ -722,17 +723,20 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         if (barText) showBar(*barText);
     });
 
-    // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
+    // the lobby's entrance: the feature's objects are handed to the gate once its bundle has come down
     platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
     LockableEntrance(*entry, "stampAlbum");
     auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
     gate->_systemBundleName = "stampalbum";
     Ref<SceneObject> panelRef = panel;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](StampAlbumDownloadCtrl& g, const std::string&) {
-        if (!panelRef) return;
-        g.AssignObject(panelRef.get());
-        g.OpenSystem();
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [panelRef](StampAlbumDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<StampAlbumDownloadCtrl>(asked, "stampalbum", [panelRef](StampAlbumDownloadCtrl& g) {
+                if (!panelRef) return;
+                g.AssignObject(panelRef.get());
+                g.OpenSystem();
+            });
+        });
     entry->onClick().AddListener([g = Ref<StampAlbumDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });
@@ -972,10 +976,12 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     LockableEntrance(*entry, "lottery");
     auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
     gate->_systemBundleName = "kelvolottery";
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& g, const std::string&) {
-        if (!p) return;
-        g.AssignObject(p->sceneObject());
-        g.OpenSystem();
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& asked, const std::string&) {
+        DownloadFeatureBundle<KelvoLotteryDownloadCtrl>(asked, "kelvolottery", [p](KelvoLotteryDownloadCtrl& g) {
+            if (!p) return;
+            g.AssignObject(p->sceneObject());
+            g.OpenSystem();
+        });
     });
     entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate), p] {
         if (g) g->OpenSystem();
@@ -1267,12 +1273,14 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
-                                                      [featureRef](LuckyWordsDownloadCtrl& g, const std::string&) {
-                                                          if (!featureRef) return;
-                                                          g.AssignObject(featureRef.get());
-                                                          g.OpenSystem();
-                                                      });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [featureRef](LuckyWordsDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<LuckyWordsDownloadCtrl>(asked, "luckywords", [featureRef](LuckyWordsDownloadCtrl& g) {
+                if (!featureRef) return;
+                g.AssignObject(featureRef.get());
+                g.OpenSystem();
+            });
+        });
     entry->onClick().AddListener([g = Ref<LuckyWordsDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });
