@@ -638,14 +638,7 @@ void BuildInteractionPage(SceneObject& community, SceneObject& services, SceneOb
     auto* gate = canvas.CreateChild("InteractionDownloadCtrl")->AddComponent<InteractionDownloadCtrl>();
     gate->_systemBundleName = "Interaction";
     Ref<SceneObject> pageRef(page);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [pageRef](InteractionDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<InteractionDownloadCtrl>(asked, "Interaction", [pageRef](InteractionDownloadCtrl& g) {
-                if (!pageRef) return;
-                g.AssignObject(pageRef.get());
-                g.OpenSystem();  // the page is there: this opening goes on into it
-            });
-        });
+    AssignOnDownload<InteractionDownloadCtrl>(*gate, "Interaction", pageRef);
 }
 
 // ---- the tabs and the red dots ----

@@ -260,14 +260,7 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
     });
 
     // the panel is handed to the gate once its bundle has come down
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](DailyBonusDownloadCtrl& asked,
-                                                                       const std::string&) {
-        DownloadFeatureBundle<DailyBonusDownloadCtrl>(asked, kDailyBonusBundle, [panelRef](DailyBonusDownloadCtrl& d) {
-            if (!panelRef) return;
-            d.AssignObject(panelRef.get());
-            d.OpenSystem();
-        });
-    });
+    AssignOnDownload<DailyBonusDownloadCtrl>(*gate, kDailyBonusBundle, panelRef);
     open->onClick().AddListener([p, g] {
         if (!p || !g) return;
         g->OpenSystem();

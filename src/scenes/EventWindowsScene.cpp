@@ -516,15 +516,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     // the gate and the entry icon
     auto* gate = canvas.CreateChild("MissionPassDownloadCtrl")->AddComponent<MissionPassDownloadCtrl>();
     gate->_systemBundleName = "missionpass";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<MissionPassDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g) return;
-        DownloadFeatureBundle<MissionPassDownloadCtrl>(*g.get(), "missionpass",
-                                                       [windowRef](MissionPassDownloadCtrl& arrived) {
-                                                           if (!windowRef) return;
-                                                           arrived.AssignObject(windowRef.get());
-                                                           arrived.OpenSystem();
-                                                       });
-    });
+    AssignOnDownload<MissionPassDownloadCtrl>(*gate, "missionpass", windowRef);
     Ref<MissionPassDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMissionPassIcon, "Season pass", {12, 334}, {});
     auto* entry = icon->sceneObject()->AddComponent<MissionPassGetMissionInfo>();
@@ -743,14 +735,7 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     // the gate and the entry icon
     auto* gate = canvas.CreateChild("MainQuestDownloadCtrl")->AddComponent<MainQuestDownloadCtrl>();
     gate->_systemBundleName = "mainquest";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<MainQuestDownloadCtrl>(gate), routeRef](const std::string&) {
-        if (!g) return;
-        DownloadFeatureBundle<MainQuestDownloadCtrl>(*g.get(), "mainquest", [routeRef](MainQuestDownloadCtrl& arrived) {
-            if (!routeRef) return;
-            arrived.AssignObject(routeRef.get());
-            arrived.OpenSystem();
-        });
-    });
+    AssignOnDownload<MainQuestDownloadCtrl>(*gate, "mainquest", routeRef);
     Ref<MainQuestDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMainQuestIcon, "Main quest", {146, 334}, [en] {
         if (en) en->OpenMainQuestPanel();
@@ -1145,15 +1130,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     // the gate and the lobby widget
     auto* gate = canvas.CreateChild("BingoQuestDownloadCtrl")->AddComponent<BingoQuestDownloadCtrl>();
     gate->_systemBundleName = "bingoquest";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<BingoQuestDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g) return;
-        DownloadFeatureBundle<BingoQuestDownloadCtrl>(*g.get(), "bingoquest",
-                                                      [windowRef](BingoQuestDownloadCtrl& arrived) {
-                                                          if (!windowRef) return;
-                                                          arrived.AssignObject(windowRef.get());
-                                                          arrived.OpenSystem();
-                                                      });
-    });
+    AssignOnDownload<BingoQuestDownloadCtrl>(*gate, "bingoquest", windowRef);
     Ref<BingoQuestDownloadCtrl> gateRef(gate);
     platform::Button* widget = EventEntry(canvas, kBingoWidget, "Bingo", {146, 292}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();

@@ -50,4 +50,17 @@ void InstantiateFeature(Gate& gate, const std::string& address, platform::Transf
                          });
 }
 
+// The wiring of a gate whose feature object the lobby has built already: once the bundle of `address` is
+// in, the gate takes `feature` and the opening goes on into it.
+template <class Gate>
+void AssignOnDownload(Gate& gate, const std::string& address, platform::Ref<platform::SceneObject> feature) {
+    gate._OnBeginDownloadEvent.AddPersistentListener(&gate, [address, feature](Gate& asked, const std::string&) {
+        DownloadFeatureBundle<Gate>(asked, address, [feature](Gate& g) {
+            if (!feature) return;
+            g.AssignObject(feature.get());
+            g.OpenSystem();
+        });
+    });
+}
+
 }  // namespace scenes

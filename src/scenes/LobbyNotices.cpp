@@ -1272,14 +1272,7 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     gate->_proxy = target;
     // the box's panels are handed to the gate once its bundle has come down
     gate->_systemBundleName = kBindBoxBundle;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [windowRef = platform::Ref<SceneObject>(window)](BindBoxDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<BindBoxDownloadCtrl>(asked, kBindBoxBundle, [windowRef](BindBoxDownloadCtrl& g) {
-                if (!windowRef) return;
-                g.AssignObject(windowRef.get());
-                g.OpenSystem();
-            });
-        });
+    AssignOnDownload<BindBoxDownloadCtrl>(*gate, kBindBoxBundle, platform::Ref<SceneObject>(window));
     if (flow) {
         MoneyFlowTypeData purchase;
         purchase.type = "bindBox";
@@ -1332,15 +1325,7 @@ void BuildNoticesPresentStore(SceneObject& canvas) {
     RpcRequester* requester = NoticesWindowRequester("PresentStore");
     auto* gate = window->AddComponent<PresentStoreDownloadCtrl>();
     gate->_systemBundleName = kPresentStoreBundle;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [windowRef = platform::Ref<SceneObject>(window)](PresentStoreDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<PresentStoreDownloadCtrl>(asked, kPresentStoreBundle,
-                                                            [windowRef](PresentStoreDownloadCtrl& g) {
-                                                                if (!windowRef) return;
-                                                                g.AssignObject(windowRef.get());
-                                                                g.OpenSystem();
-                                                            });
-        });
+    AssignOnDownload<PresentStoreDownloadCtrl>(*gate, kPresentStoreBundle, platform::Ref<SceneObject>(window));
     auto* proxy = window->AddComponent<PresentStoreProxy>();
     proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     gate->_systamProxy = platform::Ref<PresentStoreProxy>(proxy);

@@ -729,14 +729,7 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
     auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
     gate->_systemBundleName = "stampalbum";
     Ref<SceneObject> panelRef = panel;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [panelRef](StampAlbumDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<StampAlbumDownloadCtrl>(asked, "stampalbum", [panelRef](StampAlbumDownloadCtrl& g) {
-                if (!panelRef) return;
-                g.AssignObject(panelRef.get());
-                g.OpenSystem();
-            });
-        });
+    AssignOnDownload<StampAlbumDownloadCtrl>(*gate, "stampalbum", panelRef);
     entry->onClick().AddListener([g = Ref<StampAlbumDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });
@@ -976,13 +969,8 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     LockableEntrance(*entry, "lottery");
     auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
     gate->_systemBundleName = "kelvolottery";
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& asked, const std::string&) {
-        DownloadFeatureBundle<KelvoLotteryDownloadCtrl>(asked, "kelvolottery", [p](KelvoLotteryDownloadCtrl& g) {
-            if (!p) return;
-            g.AssignObject(p->sceneObject());
-            g.OpenSystem();
-        });
-    });
+    AssignOnDownload<KelvoLotteryDownloadCtrl>(*gate, "kelvolottery",
+                                               platform::Ref<platform::SceneObject>(p ? p->sceneObject() : nullptr));
     entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate), p] {
         if (g) g->OpenSystem();
         if (p) p->GetHistory();
@@ -1273,14 +1261,7 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [featureRef](LuckyWordsDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<LuckyWordsDownloadCtrl>(asked, "luckywords", [featureRef](LuckyWordsDownloadCtrl& g) {
-                if (!featureRef) return;
-                g.AssignObject(featureRef.get());
-                g.OpenSystem();
-            });
-        });
+    AssignOnDownload<LuckyWordsDownloadCtrl>(*gate, "luckywords", featureRef);
     entry->onClick().AddListener([g = Ref<LuckyWordsDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });

@@ -822,15 +822,7 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
     auto* gate = gateObject->AddComponent<BannerBonusDownloadCtrl>();
     gate->_systamProxy = proxy;
     gate->_systemBundleName = kBulletinBoardBundle;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [panelRef](BannerBonusDownloadCtrl& asked, const std::string&) {
-            DownloadFeatureBundle<BannerBonusDownloadCtrl>(asked, kBulletinBoardBundle,
-                                                           [panelRef](BannerBonusDownloadCtrl& g) {
-                                                               if (!panelRef) return;
-                                                               g.AssignObject(panelRef.get());
-                                                               g.OpenSystem();
-                                                           });
-        });
+    AssignOnDownload<BannerBonusDownloadCtrl>(*gate, kBulletinBoardBundle, panelRef);
     proxy->_OnBulletinBoardSystemStartEvent.AddPersistentListener(
         proxy, [](BulletinBoardProxy& b) { b.AskBulletionBoardInfo(1); });
     // the chain is found by its object: the lobby's components register as singletons only once the
