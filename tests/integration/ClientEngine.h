@@ -36,7 +36,7 @@ inline void UseTestDevice() {
 // What the boot does before the lobby, for a test that starts at the lobby: the stand-in's catalog of
 // downloadable content is taken, so that the lobby's gated features find their bundles. `step` runs a
 // frame; false when the catalog did not come within `frames`.
-inline bool TakeStandInCatalog(const std::function<void()>& step, int frames = 600) {
+inline bool TakeStandInCatalogOnce(const std::function<void()>& step, int frames) {
     auto check = platform::Addressables::CheckForCatalogUpdates(false);
     for (int i = 0; i < frames && !check.IsDone(); ++i) step();
     if (!check.IsDone() || check.Status() != platform::AsyncOperationStatus::Succeeded) return false;
@@ -48,6 +48,12 @@ inline bool TakeStandInCatalog(const std::function<void()>& step, int frames = 6
     const bool ok = update.IsDone() && update.Status() == platform::AsyncOperationStatus::Succeeded;
     update.Release();
     return ok;
+}
+// The same, tried again after a failed fetch (a stand-in that another test has just left may drop one).
+inline bool TakeStandInCatalog(const std::function<void()>& step, int frames = 600) {
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (TakeStandInCatalogOnce(step, frames)) return true;
+    return false;
 }
 
 // `dataPath`: the data folder of an earlier engine, to start on what it stored; empty: a new one.
