@@ -53,9 +53,7 @@ class FeatureDownloadsTest : public glix::integration::LobbyClientTest {
     void SetUp() override {
         LobbyClientTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(BootToLobby());
-        const std::string close = "LobbyCanvas/AnnouncementControl/Body/CloseButton";
-        if (StepUntil([&] { return Shown(close); }, std::chrono::seconds(30))) ASSERT_TRUE(Tap(close));
-        ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/AnnouncementControl/Body"); }));
+        ASSERT_NO_FATAL_FAILURE(CloseAnnouncement());
     }
     bool Shown(const std::string& path) {
         platform::SceneObject* o = engine_->Find(path);
