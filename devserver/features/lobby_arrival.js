@@ -4,7 +4,6 @@
 //        the player may be offered now (none unless a test switched some on)
 //   GET  /api/lobby/mission/v1 ?room          top-level "list" [{"type", "data": {"awardable", "bundle"}}] of
 //        "missionPass", "mainQuest" and "bingo" (nothing awardable unless a test says so)
-//   GET  /api/publication ?status             top-level "rewardInfo" {"isCollect"} (false unless switched on)
 //   GET  /api/room/list                       top-level "0", "1", "2": each hall's {"lv", "bet", "event"}
 //        (hall 1 carries an event {"title", "start", "end"}, hall 2 none: null)
 //   POST /api/room/change/v1 {"room"}         top-level "game": the hall's game rows (the lobby list's rows
@@ -23,7 +22,7 @@
 // The lobby log-in's "playerTutorialInfo" lists tutorial "2" unfinished for a new player (tutorialInfoOf).
 //
 // Control paths (tests):
-//   POST /__control/lobbyArrival {"uid", "popUpProducts": [ids], "awardable": [types], "publicationCollect",
+//   POST /__control/lobbyArrival {"uid", "popUpProducts": [ids], "awardable": [types],
 //        "rookieStep"}: what that player's lobby finds
 //   GET  /__control/lobbyArrival?uid=U        {"tutorialRewards", "packCollects", "redeemed", "rookieUpdates"}
 
@@ -62,7 +61,6 @@ function playerOf(state, uid) {
     p = {
       popUpProducts: [],
       awardable: [],
-      publicationCollect: false,
       rookie: { rookieCurrentStep: 100, rookieTriggerJp: 0, rookieTriggerPoke: 0, rookieTriggerHt: 0 },
       rookiePaid: new Set(),
       tutorials: { 2: false },
@@ -109,10 +107,6 @@ registerPath('/api/lobby/mission/v1', (ctx) => {
     },
   };
 });
-
-registerPath('/api/publication', (ctx) => ({
-  members: { rewardInfo: { isCollect: playerOf(ctx.state, ctx.token.uid).publicationCollect } },
-}));
 
 registerPath('/api/room/list', () => ({ members: HALLS }));
 
@@ -217,7 +211,6 @@ registerControl('POST', '/__control/lobbyArrival', (body, { state }) => {
   const p = playerOf(state, body.uid);
   if (Array.isArray(body.popUpProducts)) p.popUpProducts = body.popUpProducts.filter((id) => typeof id === 'string');
   if (Array.isArray(body.awardable)) p.awardable = body.awardable.filter((t) => typeof t === 'string');
-  if (body.publicationCollect !== undefined) p.publicationCollect = body.publicationCollect === true;
   if (Number.isInteger(body.rookieStep)) {
     p.rookie.rookieCurrentStep = body.rookieStep;
     profileOf(state, body.uid).rookieStatus = { ...p.rookie };

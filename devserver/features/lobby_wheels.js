@@ -46,6 +46,8 @@
 //   GET  /api/publication           query "status" ("1" on-going, "2" coming soon): "status", "rewardInfo"
 //                                   {"isCollect", "cdTime", "reward"}, "data" [activities]
 //   POST /api/publication/collect   the banner bonus: "playerInfo", "rewardInfo"; "398.001" in its cool-down
+//                                   ("isCollect" is true only while a bonus waits: a new player's first one
+//                                   comes after one cool-down, and each collect starts the next cool-down)
 //
 // Control paths (tests):
 //   POST /__control/luckyWheel {"uid", "index": [o, i, c]} the next spin's stops (uid "*": of the next
@@ -59,6 +61,8 @@
 //                              {"room", "end": true} ends the room's bag without a push
 //   POST /__control/flash      {"uid", "action": "newFlash" | "finFlash", "id", "remaining"}: gives or
 //                              finishes a mission and pushes the action to the player's topic
+//   POST /__control/bannerBonus {"uid", "ready"} the player's banner bonus waits now (false: after a
+//                              cool-down); uid "*": every new player's first one waits at once (or not)
 //   GET  /__control/lobbyWheels?uid=U {"wheelSpins", "littleMarySpins", "collects", "picks", "bagCollects",
 //                              "flashCollects", "bannerCollects", "coinSeconds", "diamond", "chip", "gold"}
 
@@ -84,6 +88,7 @@ const bags = new Map(); // room -> {endAt, amount, gold, needDiamond, playerGold
 const startedAt = Date.now();
 let wheelClosed = false;
 let nextWheelAny = null; // the stops of the next spin of any player (uid "*")
+let bannerReadyForNew = false; // new players' first banner bonus waits at once (uid "*")
 const resetRegistered = new WeakSet();
 
 function remember(state) {
@@ -94,6 +99,7 @@ function remember(state) {
     bags.clear();
     wheelClosed = false;
     nextWheelAny = null;
+    bannerReadyForNew = false;
   });
 }
 
@@ -138,7 +144,7 @@ function playerOf(state, uid) {
         },
       ],
       flashCollects: [],
-      bannerNextAt: 0,
+      bannerNextAt: bannerReadyForNew ? 0 : now() + BANNER_COOL_DOWN,
       bannerCollects: 0,
     };
     players.set(uid, p);
@@ -576,6 +582,15 @@ registerControl('POST', '/__control/luckyWheel', (body, { state }) => {
   if (body.closed !== undefined) wheelClosed = body.closed === true;
   if (body.uid === '*' && Array.isArray(body.index)) nextWheelAny = body.index;
   else if (typeof body.uid === 'string' && Array.isArray(body.index)) playerOf(state, body.uid).nextWheel = body.index;
+  return { value: { ok: true } };
+});
+
+registerControl('POST', '/__control/bannerBonus', (body, { state }) => {
+  remember(state);
+  if (typeof body.ready !== 'boolean') return { status: 400, value: { ok: false, error: 'ready must be true or false' } };
+  if (body.uid === '*') bannerReadyForNew = body.ready;
+  else if (typeof body.uid === 'string' && body.uid !== '') playerOf(state, body.uid).bannerNextAt = body.ready ? 0 : now() + BANNER_COOL_DOWN;
+  else return { status: 400, value: { ok: false, error: 'uid must be a text' } };
   return { value: { ok: true } };
 });
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChatMessageList.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "scenes/PanelWidgets.h"
@@ -637,11 +638,7 @@ void BuildInteractionPage(SceneObject& community, SceneObject& services, SceneOb
     auto* gate = canvas.CreateChild("InteractionDownloadCtrl")->AddComponent<InteractionDownloadCtrl>();
     gate->_systemBundleName = "Interaction";
     Ref<SceneObject> pageRef(page);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [pageRef](InteractionDownloadCtrl& g, const std::string&) {
-        if (!pageRef) return;
-        g.AssignObject(pageRef.get());
-        g.OpenSystem();  // the page is there: this opening goes on into it
-    });
+    AssignOnDownload<InteractionDownloadCtrl>(*gate, "Interaction", pageRef);
 }
 
 // ---- the tabs and the red dots ----

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LobbyGameList.h"
 #include "scenes/LobbyGuideScene.h"
 #include "scenes/LobbyStartHook.h"
@@ -258,12 +259,8 @@ void BuildLobbyRewardEvents(platform::SceneObject& canvas) {
         present(r);
     });
 
-    // the panel's bundle is in the lobby: the gate's download hands it over at once
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](DailyBonusDownloadCtrl& d, const std::string&) {
-        if (!panelRef) return;
-        d.AssignObject(panelRef.get());
-        d.OpenSystem();
-    });
+    // the panel is handed to the gate once its bundle has come down
+    AssignOnDownload<DailyBonusDownloadCtrl>(*gate, kDailyBonusBundle, panelRef);
     open->onClick().AddListener([p, g] {
         if (!p || !g) return;
         g->OpenSystem();

@@ -43,6 +43,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/ChampionshipScene.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyStartHook.h"
@@ -515,11 +516,7 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     // the gate and the entry icon
     auto* gate = canvas.CreateChild("MissionPassDownloadCtrl")->AddComponent<MissionPassDownloadCtrl>();
     gate->_systemBundleName = "missionpass";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<MissionPassDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g || !windowRef) return;
-        g->AssignObject(windowRef.get());
-        g->OpenSystem();
-    });
+    AssignOnDownload<MissionPassDownloadCtrl>(*gate, "missionpass", windowRef);
     Ref<MissionPassDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMissionPassIcon, "Season pass", {12, 334}, {});
     auto* entry = icon->sceneObject()->AddComponent<MissionPassGetMissionInfo>();
@@ -738,11 +735,7 @@ void BuildMainQuest(SceneObject& canvas, ActionAllDataBaseProxy* actions, LobbyP
     // the gate and the entry icon
     auto* gate = canvas.CreateChild("MainQuestDownloadCtrl")->AddComponent<MainQuestDownloadCtrl>();
     gate->_systemBundleName = "mainquest";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<MainQuestDownloadCtrl>(gate), routeRef](const std::string&) {
-        if (!g || !routeRef) return;
-        g->AssignObject(routeRef.get());
-        g->OpenSystem();
-    });
+    AssignOnDownload<MainQuestDownloadCtrl>(*gate, "mainquest", routeRef);
     Ref<MainQuestDownloadCtrl> gateRef(gate);
     platform::Button* icon = EventEntry(canvas, kMainQuestIcon, "Main quest", {146, 334}, [en] {
         if (en) en->OpenMainQuestPanel();
@@ -1137,11 +1130,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     // the gate and the lobby widget
     auto* gate = canvas.CreateChild("BingoQuestDownloadCtrl")->AddComponent<BingoQuestDownloadCtrl>();
     gate->_systemBundleName = "bingoquest";
-    gate->_OnBeginDownloadEvent.AddListener([g = Ref<BingoQuestDownloadCtrl>(gate), windowRef](const std::string&) {
-        if (!g || !windowRef) return;
-        g->AssignObject(windowRef.get());
-        g->OpenSystem();
-    });
+    AssignOnDownload<BingoQuestDownloadCtrl>(*gate, "bingoquest", windowRef);
     Ref<BingoQuestDownloadCtrl> gateRef(gate);
     platform::Button* widget = EventEntry(canvas, kBingoWidget, "Bingo", {146, 292}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();

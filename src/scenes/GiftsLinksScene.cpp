@@ -25,6 +25,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/MachineHallScene.h"
@@ -626,8 +627,10 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
     auto* gate = canvas.CreateChild("ReferLinkDownloadCtrl")->AddComponent<ReferLinkDownloadCtrl>();
     gate->_systemBundleName = "ReferLink";
     Ref<SceneObject> panelRef(panel);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [panelRef, progressRef, chainRef](ReferLinkDownloadCtrl& g, const std::string&) {
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef, progressRef, chainRef](
+                                                                ReferLinkDownloadCtrl& asked, const std::string&) {
+        DownloadFeatureBundle<
+            ReferLinkDownloadCtrl>(asked, "ReferLink", [panelRef, progressRef, chainRef](ReferLinkDownloadCtrl& g) {
             if (!panelRef || !progressRef) return;
             SceneObject* page = panelRef->CreateChild("Page");
             platform::EnsureRectTransform(*page)->setSizeDelta({1200, 600});
@@ -684,6 +687,7 @@ void BuildRefer(SceneObject& canvas, SceneObject& services) {
             g.AssignObject(page);
             g.OpenSystem();  // the content is there: this opening goes on into it
         });
+    });
     Ref<ReferLinkDownloadCtrl> gateRef(gate);
     GiftsButton(*panel, "CloseButton", "Close", {560, 310}, {140, 60}, [panelRef] {
         if (panelRef) panelRef->SetActive(false);

@@ -46,6 +46,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GameActivityScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -1263,6 +1264,9 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     SceneObject* gateObject = services.CreateChild("BindBoxDownloadCtrl");
     auto* gate = gateObject->AddComponent<BindBoxDownloadCtrl>();
     gate->_proxy = target;
+    // the box's panels are handed to the gate once its bundle has come down
+    gate->_systemBundleName = kBindBoxBundle;
+    AssignOnDownload<BindBoxDownloadCtrl>(*gate, kBindBoxBundle, platform::Ref<SceneObject>(window));
     if (flow) {
         MoneyFlowTypeData purchase;
         purchase.type = "bindBox";
@@ -1314,6 +1318,8 @@ void BuildNoticesPresentStore(SceneObject& canvas) {
     SceneObject* window = NoticesWindow(canvas, "PresentStore");
     RpcRequester* requester = NoticesWindowRequester("PresentStore");
     auto* gate = window->AddComponent<PresentStoreDownloadCtrl>();
+    gate->_systemBundleName = kPresentStoreBundle;
+    AssignOnDownload<PresentStoreDownloadCtrl>(*gate, kPresentStoreBundle, platform::Ref<SceneObject>(window));
     auto* proxy = window->AddComponent<PresentStoreProxy>();
     proxy->_RpcRequester = platform::Ref<RpcRequester>(requester);
     gate->_systamProxy = platform::Ref<PresentStoreProxy>(proxy);

@@ -14,6 +14,8 @@ namespace scenes {
 
 inline constexpr const char* kLobbyMarquee = "Marquee";
 inline constexpr const char* kLobbyNoticeArea = "NoticeArea";
+inline constexpr const char* kBindBoxBundle = "BindBox";
+inline constexpr const char* kPresentStoreBundle = "PresentStore";
 
 // Builds them under the lobby's canvas; `services` is the lobby's services object (its push dispatcher
 // and notice service), `player` and `flow` the scene's player state and purchase pipeline (may be null).

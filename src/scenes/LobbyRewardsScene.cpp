@@ -37,6 +37,7 @@
 #include "scenes/AccountPanelsScene.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GiftsLinksScene.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyGameList.h"
@@ -723,17 +724,13 @@ void LobbyRewardsStampAlbum(SceneObject& canvas) {
         if (barText) showBar(*barText);
     });
 
-    // the lobby's entrance: the feature's objects stand in the lobby, so the download is at once
+    // the lobby's entrance: the feature's objects are handed to the gate once its bundle has come down
     platform::Button* entry = LobbyRewardsEntry(canvas, "StampAlbumButton", "Stamps", 2);
     LockableEntrance(*entry, "stampAlbum");
     auto* gate = entry->sceneObject()->AddComponent<StampAlbumDownloadCtrl>();
     gate->_systemBundleName = "stampalbum";
     Ref<SceneObject> panelRef = panel;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](StampAlbumDownloadCtrl& g, const std::string&) {
-        if (!panelRef) return;
-        g.AssignObject(panelRef.get());
-        g.OpenSystem();
-    });
+    AssignOnDownload<StampAlbumDownloadCtrl>(*gate, "stampalbum", panelRef);
     entry->onClick().AddListener([g = Ref<StampAlbumDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });
@@ -973,11 +970,8 @@ void LobbyRewardsLottery(SceneObject& canvas) {
     LockableEntrance(*entry, "lottery");
     auto* gate = entry->sceneObject()->AddComponent<KelvoLotteryDownloadCtrl>();
     gate->_systemBundleName = "kelvolottery";
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [p](KelvoLotteryDownloadCtrl& g, const std::string&) {
-        if (!p) return;
-        g.AssignObject(p->sceneObject());
-        g.OpenSystem();
-    });
+    AssignOnDownload<KelvoLotteryDownloadCtrl>(*gate, "kelvolottery",
+                                               platform::Ref<platform::SceneObject>(p ? p->sceneObject() : nullptr));
     entry->onClick().AddListener([g = Ref<KelvoLotteryDownloadCtrl>(gate), p] {
         if (g) g->OpenSystem();
         if (p) p->GetHistory();
@@ -1268,12 +1262,7 @@ void LobbyRewardsLuckyWords(SceneObject& canvas) {
     auto* gate = entry->sceneObject()->AddComponent<LuckyWordsDownloadCtrl>();
     gate->_systemBundleName = "luckywords";
     Ref<SceneObject> featureRef = feature;
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
-                                                      [featureRef](LuckyWordsDownloadCtrl& g, const std::string&) {
-                                                          if (!featureRef) return;
-                                                          g.AssignObject(featureRef.get());
-                                                          g.OpenSystem();
-                                                      });
+    AssignOnDownload<LuckyWordsDownloadCtrl>(*gate, "luckywords", featureRef);
     entry->onClick().AddListener([g = Ref<LuckyWordsDownloadCtrl>(gate)] {
         if (g) g->OpenSystem();
     });

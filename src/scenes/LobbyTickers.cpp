@@ -35,6 +35,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
@@ -378,23 +379,15 @@ void BuildLobbySimpleStore(platform::SceneObject& canvas, platform::SceneObject&
     // for; a failed download lets the next opening try again
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](SimpleStoreDownloadCtrl& g, const std::string&) {
         if (!at) return;
-        platform::Ref<SimpleStoreDownloadCtrl> self = &g;
-        platform::Addressables::InstantiateAsync(kSimpleStorePages, at->transform())
-            .AddCompleted([self](const platform::AsyncOperationHandle<platform::Ref<platform::SceneObject>>& op) {
-                if (!self) return;
-                platform::Ref<platform::SceneObject> pages = op.Result();
-                if (!pages) {
-                    Debug::LogError(std::string("SimpleStore: ") + op.OperationException());
-                    self->_downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;
-                    return;
-                }
-                pages->setName(kSimpleStore);
-                // its pages come to the front on their backdrop, as the lobby's windows laid out before
-                if (platform::Transform* canvas = pages->transform()->parent())
-                    LayOutLobbyWindows(*canvas->sceneObject());
-                self->AssignObject(pages.get());
-                self->Initialize();
-            });
+        InstantiateFeature<SimpleStoreDownloadCtrl>(g, kSimpleStorePages, at->transform(), kSimpleStore,
+                                                    [](SimpleStoreDownloadCtrl& self, platform::SceneObject& pages) {
+                                                        // its pages come to the front on their backdrop, as the lobby's
+                                                        // windows laid out before
+                                                        if (platform::Transform* canvas = pages.transform()->parent())
+                                                            LayOutLobbyWindows(*canvas->sceneObject());
+                                                        self.AssignObject(&pages);
+                                                        self.Initialize();
+                                                    });
     });
     entry->_OpenSimpleStoreEvent.AddPersistentListener(
         gate, [](SimpleStoreDownloadCtrl& g, const std::string& type) { g.OpenSimpleStoreSystem(type); });
@@ -568,15 +561,18 @@ platform::SceneObject* BuildGameWinRankPanel(platform::SceneObject& canvas) {
 }  // namespace
 
 void BuildGameWinRankLayout(platform::SceneObject& canvas) {
-    // The panel's content is built at the first opening, as a downloaded bundle would be created then.
+    // the panel is built once its bundle has come down, at the first opening
     platform::SceneObject* gateObject = canvas.CreateChild(kGameWeeklyRankDownloadCtrl);
     auto* gate = gateObject->AddComponent<GameWeeklyRankDownloadCtrl>();
     gate->_systemBundleName = kGameWinRankLayout;
     platform::Ref<platform::SceneObject> at(&canvas);
     gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](GameWeeklyRankDownloadCtrl& g, const std::string&) {
-        if (!at) return;
-        g.AssignObject(BuildGameWinRankPanel(*at.get()));
-        g.Initialize();
+        DownloadFeatureBundle<GameWeeklyRankDownloadCtrl>(g, kGameWinRankLayout,
+                                                          [at](GameWeeklyRankDownloadCtrl& arrived) {
+                                                              if (!at) return;
+                                                              arrived.AssignObject(BuildGameWinRankPanel(*at.get()));
+                                                              arrived.Initialize();
+                                                          });
     });
 }
 

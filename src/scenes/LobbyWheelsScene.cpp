@@ -42,8 +42,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/ChampionshipScene.h"
 #include "scenes/DailyBonusScene.h"
 #include "scenes/EntranceLock.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LanguageScenes.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/LobbyStartHook.h"
@@ -814,16 +816,19 @@ void LobbyWheelsBulletinBoard(SceneObject& canvas) {
     take->onClick().AddListener([p] {
         if (p) p->BannerBonusCollect();
     });
-    // The gate opens the board for the lobby's pop-up chain (with the answer the chain fetched); the
-    // board is built with the lobby, so the gate has its object at once. Closing the board ends the
-    // chain's banner-bonus step.
+    // The gate opens the board for the lobby's pop-up chain (with the answer the chain fetched) once the
+    // board's bundle has come down. Closing the board ends the chain's banner-bonus step.
     SceneObject* gateObject = SceneObject::Create("BannerBonusDownloadCtrl");
     auto* gate = gateObject->AddComponent<BannerBonusDownloadCtrl>();
     gate->_systamProxy = proxy;
-    gate->AssignObject(panel);
+    gate->_systemBundleName = kBulletinBoardBundle;
+    AssignOnDownload<BannerBonusDownloadCtrl>(*gate, kBulletinBoardBundle, panelRef);
     proxy->_OnBulletinBoardSystemStartEvent.AddPersistentListener(
         proxy, [](BulletinBoardProxy& b) { b.AskBulletionBoardInfo(1); });
-    LobbyPanelOrderManager* chain = LobbyPanelOrderManager::IsExist() ? LobbyPanelOrderManager::Instance() : nullptr;
+    // the chain is found by its object: the lobby's components register as singletons only once the
+    // scene runs, after its builders
+    SceneObject* chainObject = SceneObject::Find(kLobbyPanelOrderManager);
+    LobbyPanelOrderManager* chain = chainObject ? chainObject->GetComponent<LobbyPanelOrderManager>() : nullptr;
     panel->AddComponent<LobbyPanelOrderItem>()->key = chain ? chain->_BannerBonusKey : "bannerBonus";
     if (chain) chain->_BannerBonusDownloadCtrl = gate;
     // the player's own tap asks the on-going tab

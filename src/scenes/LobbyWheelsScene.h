@@ -26,6 +26,9 @@ class CountDwonTimeCheckControl;
 
 namespace scenes {
 
+// The bundle of the bulletin board, which the board's download gate fetches before the chain opens it.
+inline constexpr const char* kBulletinBoardBundle = "BulletinBoard";
+
 // A count-down text of whole seconds that ticks by itself: the money bag's icon, the flash missions'
 // items and a machine's tier strip are given their seconds left and show them going down; _OnZero is
 // raised when a count that ran reaches 0. With a display the text is the display's, and with a time check

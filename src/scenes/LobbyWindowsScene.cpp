@@ -38,6 +38,7 @@
 #include "scenes/ChatMessageList.h"
 #include "scenes/CommunityChatScene.h"
 #include "scenes/EventWindowsScene.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/PoolTemplates.h"
@@ -223,32 +224,46 @@ platform::Button* LobbyWindowButton(SceneObject& canvas, const char* name, const
     });
 }
 
-// The gate of a window: its beginning places the window's template under the lobby canvas by the
-// feature's name (a feature whose window the lobby already placed there takes that one), binds it (`bind`)
-// and hands it to the gate, whose opening then goes on into it, and into the sub-page asked for.
+// A card's championship request that waits for the window's first opening.
+std::optional<ChampionshipRpcData>& PendingChampionshipRequest() {
+    static std::optional<ChampionshipRpcData> pending;
+    return pending;
+}
+
+// The gate of a window: its beginning builds the window's template from the feature's bundle under the
+// lobby canvas by the feature's name (a feature whose window the lobby already placed there takes that
+// one once the bundle has come down), binds it (`bind`) and hands it to the gate, whose opening then goes
+// on into it, and into the sub-page asked for; `after` follows that opening.
 template <class Gate>
-Gate* WindowGate(SceneObject& canvas, const std::string& feature, std::function<void(SceneObject&, Gate&)> bind = {}) {
+Gate* WindowGate(SceneObject& canvas, const std::string& feature, std::function<void(SceneObject&, Gate&)> bind = {},
+                 std::function<void(SceneObject&)> after = {}) {
     auto* gate = canvas.CreateChild(feature + "DownloadCtrl")->AddComponent<Gate>();
     gate->_systemBundleName = feature;
     Ref<SceneObject> canvasRef(&canvas);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [canvasRef, bind](Gate& g, const std::string& name) {
-        if (!canvasRef) return;
-        platform::Transform* placed = canvasRef->transform()->Find(name);
-        SceneObject* window = placed ? placed->sceneObject() : SpawnSocialTemplate(name, canvasRef->transform());
-        if (!window) {
-            Debug::LogError("lobby windows: no window for the feature " + name);
-            g._downloadStatus = SystemDownloadCtrl::eDownloadStatus::Wait;  // a later opening tries again
-            return;
-        }
-        if (!placed) {
-            window->SetActive(false);
-            LayOutLobbyWindow(*window);  // over what the lobby placed before it, like the lobby's own
-        }
-        if (bind) bind(*window, g);
-        g.AssignObject(window);
-        g.OpenSystem();
-        g.CheckEvent();
-    });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [canvasRef, bind, after, feature](Gate& asked, const std::string&) {
+            if (!canvasRef) return;
+            auto opened = [bind, after](Gate& g, SceneObject& window) {
+                if (bind) bind(window, g);
+                g.AssignObject(&window);
+                g.OpenSystem();
+                g.CheckEvent();
+                if (after) after(window);
+            };
+            if (platform::Transform* placed = canvasRef->transform()->Find(feature)) {
+                DownloadFeatureBundle<Gate>(asked, feature,
+                                            [opened, window = Ref<SceneObject>(placed->sceneObject())](Gate& g) {
+                                                if (window) opened(g, *window.get());
+                                            });
+                return;
+            }
+            InstantiateFeature<Gate>(
+                asked, feature, canvasRef->transform(), feature, [opened](Gate& g, SceneObject& window) {
+                    window.SetActive(false);
+                    LayOutLobbyWindow(window);  // over what the lobby placed before it, like the lobby's own
+                    opened(g, window);
+                });
+        });
     return gate;
 }
 
@@ -1671,7 +1686,13 @@ void OpenLobbyChampionship(const ChampionshipRpcData& request) {
     SceneObject* gateObject = SceneObject::Find(std::string("LobbyCanvas/") + kChampionshipLayout + "DownloadCtrl");
     auto* gate = gateObject ? gateObject->GetComponent<LobbyWindowDownloadCtrl>() : nullptr;
     if (!gate) return;
-    // the gate shows the window and asks for its own event; the request is the event's before it leaves
+    // the gate shows the window and asks for its own event; the request is the event's before it leaves.
+    // The first opening waits for the window's bundle: the request goes once the window has opened.
+    if (gate->_downloadStatus != SystemDownloadCtrl::eDownloadStatus::Success) {
+        PendingChampionshipRequest() = request;
+        gate->OpenSystem();
+        return;
+    }
     gate->OpenSystem();
     platform::Transform* window = gateObject->transform()->parent()->Find(kChampionshipLayout);
     if (auto* proxy = window ? window->sceneObject()->GetComponent<ChampionshipProxy>() : nullptr)
@@ -1681,7 +1702,14 @@ void OpenLobbyChampionship(const ChampionshipRpcData& request) {
 void BuildLobbyWindows(SceneObject& canvas) {
     BuildChatPage(canvas);
     BuildReportPanel(canvas);
-    auto* championship = WindowGate<LobbyWindowDownloadCtrl>(canvas, kChampionshipLayout, BindChampionshipWindow);
+    PendingChampionshipRequest().reset();
+    auto* championship =
+        WindowGate<LobbyWindowDownloadCtrl>(canvas, kChampionshipLayout, BindChampionshipWindow, [](SceneObject& window) {
+            std::optional<ChampionshipRpcData>& pending = PendingChampionshipRequest();
+            if (!pending) return;
+            if (auto* proxy = window.GetComponent<ChampionshipProxy>()) proxy->Initialize(*pending);
+            pending.reset();
+        });
     auto* achievement = WindowGate<AchievementNewDownloadCtrl>(canvas, kAchievementPanel, BindAchievementWindow);
     auto* mailBox = WindowGate<LobbyWindowDownloadCtrl>(canvas, kMailMainUI, BindMailMainWindow);
     // the bingo card's gate: its window stands in the lobby already (the lobby's event windows)

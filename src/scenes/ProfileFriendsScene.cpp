@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/ChampionshipScene.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -119,7 +120,7 @@ void ProfileOpenPresentStore(const PresentStorePlayerData& player) {
     // over the community panel and the profile it was opened from
     gate->transform()->SetAsLastSibling();
     gate->PresentStorePlayerData(player);
-    gate->Initialize();
+    gate->OpenSystem();
 }
 
 void ShowText(StringEvent& event, Text* label, const std::string& prefix = "") {
@@ -771,10 +772,12 @@ void BuildCommunity(SceneObject& canvas) {
     auto* gate = canvas.CreateChild("FollowDownloadCtrl")->AddComponent<FollowDownloadCtrl>();
     gate->_systemBundleName = "Follow";
     Ref<SceneObject> panelRef(panel);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](FollowDownloadCtrl& g, const std::string&) {
-        if (!panelRef) return;
-        g.AssignObject(BuildFriendPage(*panelRef.get()));
-        g.OpenSystem();  // the content is there: this opening goes on into it
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [panelRef](FollowDownloadCtrl& asked, const std::string&) {
+        DownloadFeatureBundle<FollowDownloadCtrl>(asked, "Follow", [panelRef](FollowDownloadCtrl& g) {
+            if (!panelRef) return;
+            g.AssignObject(BuildFriendPage(*panelRef.get()));
+            g.OpenSystem();  // the content is there: this opening goes on into it
+        });
     });
     Ref<FollowDownloadCtrl> gateRef(gate);
     ProfileButtonAt(*panel, "FriendTab", "Friends", {-500, 310}, {200, 60}, [gateRef] {
@@ -825,10 +828,13 @@ void BuildLobbyProfiles(SceneObject& canvas) {
     Ref<SceneObject> canvasRef(&canvas);
     Ref<SceneObject> servicesRef(services);
     gate->_OnBeginDownloadEvent.AddPersistentListener(
-        gate, [canvasRef, servicesRef](MyInformationDownloadCtrl& g, const std::string&) {
-            if (!canvasRef || !servicesRef) return;
-            g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
-            g.OpenSystem();  // the content is there: this opening goes on into it
+        gate, [canvasRef, servicesRef](MyInformationDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<MyInformationDownloadCtrl>(
+                asked, "MyInformation", [canvasRef, servicesRef](MyInformationDownloadCtrl& g) {
+                    if (!canvasRef || !servicesRef) return;
+                    g.AssignObject(BuildOwnProfilePanel(*canvasRef.get(), *servicesRef.get()));
+                    g.OpenSystem();  // the content is there: this opening goes on into it
+                });
         });
     Ref<MyInformationDownloadCtrl> gateRef(gate);
     platform::Button* head = ProfileButtonAt(canvas, kProfileButton, "Profile", {0, 240}, {160, 56}, [gateRef] {

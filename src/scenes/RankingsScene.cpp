@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/GroupChatScene.h"
 #include "scenes/LobbyWindowsScene.h"
 #include "scenes/PanelWidgets.h"
@@ -428,13 +429,16 @@ void BuildRankList(SceneObject& canvas) {
     auto* gate = gateObject->AddComponent<LobbyLeaderboardDownloadCtrl>();
     gate->_systemBundleName = kLobbyRankList;
     Ref<SceneObject> panelRef(panel);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
-                                                      [panelRef](LobbyLeaderboardDownloadCtrl& g, const std::string&) {
-                                                          if (!panelRef) return;
-                                                          RankingsRaise(*panelRef);
-                                                          g.AssignObject(panelRef.get());
-                                                          g.Initialize();
-                                                      });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [panelRef](LobbyLeaderboardDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<LobbyLeaderboardDownloadCtrl>(asked, kLobbyRankList,
+                                                                [panelRef](LobbyLeaderboardDownloadCtrl& g) {
+                                                                    if (!panelRef) return;
+                                                                    RankingsRaise(*panelRef);
+                                                                    g.AssignObject(panelRef.get());
+                                                                    g.Initialize();
+                                                                });
+        });
     Ref<LobbyLeaderboardDownloadCtrl> gateRef(gate);
     RankingsLobbyButton(canvas, kLobbyRankButton, "Ranks", {160, 44}, {210, 127}, [gateRef, panelRef] {
         if (!gateRef || !panelRef) return;
@@ -518,12 +522,15 @@ void BuildCompetition(SceneObject& canvas) {
     auto* gate = gateObject->AddComponent<CompetitionDownloadCtrl>();
     gate->_systemBundleName = kLobbyCompetitionPanel;
     Ref<SceneObject> objectRef(panelObject);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate,
-                                                      [objectRef](CompetitionDownloadCtrl& g, const std::string&) {
-                                                          if (!objectRef) return;
-                                                          g.AssignObject(objectRef.get());
-                                                          g.Initialize();
-                                                      });
+    gate->_OnBeginDownloadEvent.AddPersistentListener(
+        gate, [objectRef](CompetitionDownloadCtrl& asked, const std::string&) {
+            DownloadFeatureBundle<CompetitionDownloadCtrl>(asked, kLobbyCompetitionPanel,
+                                                           [objectRef](CompetitionDownloadCtrl& g) {
+                                                               if (!objectRef) return;
+                                                               g.AssignObject(objectRef.get());
+                                                               g.Initialize();
+                                                           });
+        });
     Ref<CompetitionDownloadCtrl> gateRef(gate);
     RankingsLobbyButton(canvas, kLobbyCompetitionButton, "Contests", {130, 44}, {570, 175}, [gateRef] {
         if (gateRef) gateRef->OpenSystem();

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/ButtonLabel.h"
+#include "scenes/FeatureDownload.h"
 #include "scenes/LobbyLayout.h"
 #include "scenes/PanelWidgets.h"
 #include "scenes/RpcRequesterPrefab.h"
@@ -332,18 +333,20 @@ void BuildLobbyDebugTool(SceneObject& canvas) {
     auto* gate = gateObject->AddComponent<DebugToolDownloadCtrl>();
     gate->_systemBundleName = "DebugTool";
     Ref<SceneObject> at(&canvas);
-    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](DebugToolDownloadCtrl& g, const std::string&) {
-        if (!at) return;
-        SceneObject* panel = TesterToolsPanel(*at.get(), "DebugTool", {1240, 680});
-        // above the lobby's canvases of their own, below the dialogs
-        auto* layer = panel->AddComponent<platform::Canvas>();
-        layer->setOverrideSorting(true);
-        layer->setSortingOrder(kLoadingCanvasSortingOrder - 10);
-        BuildTesterDebugToolPanel(*panel);
-        // on a backdrop over the whole screen: the lobby's buttons round its edges no longer show beside it
-        LayOutLobbyWindow(*panel);
-        g.AssignObject(panel);
-        g.Initialize();
+    gate->_OnBeginDownloadEvent.AddPersistentListener(gate, [at](DebugToolDownloadCtrl& asked, const std::string&) {
+        DownloadFeatureBundle<DebugToolDownloadCtrl>(asked, "DebugTool", [at](DebugToolDownloadCtrl& g) {
+            if (!at) return;
+            SceneObject* panel = TesterToolsPanel(*at.get(), "DebugTool", {1240, 680});
+            // above the lobby's canvases of their own, below the dialogs
+            auto* layer = panel->AddComponent<platform::Canvas>();
+            layer->setOverrideSorting(true);
+            layer->setSortingOrder(kLoadingCanvasSortingOrder - 10);
+            BuildTesterDebugToolPanel(*panel);
+            // on a backdrop over the whole screen: the lobby's buttons round its edges no longer show beside it
+            LayOutLobbyWindow(*panel);
+            g.AssignObject(panel);
+            g.Initialize();
+        });
     });
     // between the game button and the fish table, in the row of the lobby's big buttons; shown for
     // testers only

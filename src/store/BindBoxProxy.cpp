@@ -277,10 +277,11 @@ void BindBoxProxy::TestData() {
 void BindBoxDownloadCtrl::OpenPanel(const std::string& id, const std::string& bundle) {
     Id = id;
     Bundle = bundle;
-    Initialize();
+    OpenSystem();
 }
 
 void BindBoxDownloadCtrl::Initialize() {
+    if (!_proxy && _object) _proxy = platform::Ref<BindBoxProxy>(_object->GetComponentInChildren<BindBoxProxy>(true));
     if (!_proxy && BindBoxProxy::IsExist()) _proxy = platform::Ref<BindBoxProxy>(BindBoxProxy::Instance());
     if (_proxy) _proxy->OpenPanel(Id);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SystemDownloadCtrl.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
 #include "platform/core/Component.h"
@@ -115,13 +116,14 @@ class BindBoxProxy : public MonoSingleton<BindBoxProxy> {
     std::deque<platform::Json> _pending;  // pushes waiting for the purchase and the opening to end
 };
 
-class BindBoxDownloadCtrl : public platform::Component {
+// The feature's download gate: the first opening fetches the bundle, then every opening goes to the proxy.
+class BindBoxDownloadCtrl : public SystemDownloadCtrl {
   public:
     std::string Id, Bundle;
     platform::Ref<BindBoxProxy> _proxy;
 
     void OpenPanel(const std::string& id, const std::string& bundle);
-    void Initialize();
+    void Initialize() override;
     void PayToShowResult(const VipLevelUpData& result) {
         if (_proxy) _proxy->PayToShowResult(result);
     }

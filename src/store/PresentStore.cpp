@@ -135,7 +135,8 @@ void PresentStoreProxy::BuyPresent(const std::string& presentId) {
 
 void PresentStoreDownloadCtrl::Initialize() {
     if (!_systamProxy) {
-        if (auto* proxy = sceneObject()->GetComponentInChildren<PresentStoreProxy>(true))
+        platform::SceneObject* feature = _object ? _object.get() : sceneObject();
+        if (auto* proxy = feature->GetComponentInChildren<PresentStoreProxy>(true))
             _systamProxy = platform::Ref<PresentStoreProxy>(proxy);
     }
     if (_systamProxy) _systamProxy->Initialize(_presentStorePlayerData);

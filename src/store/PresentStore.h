@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SystemDownloadCtrl.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -72,13 +73,14 @@ class PresentStoreProxy : public platform::Component {
     PresentStorePlayerData _presentStorePlayerData;
 };
 
-class PresentStoreDownloadCtrl : public platform::Component {
+class PresentStoreDownloadCtrl : public SystemDownloadCtrl {
   public:
     platform::Ref<PresentStoreProxy> _systamProxy;
     PresentStorePlayerData _presentStorePlayerData;
 
     void PresentStorePlayerData(const ::PresentStorePlayerData& player) { _presentStorePlayerData = player; }
-    void Initialize();
+    // Opens the store for the gate's recipient (once the bundle is there).
+    void Initialize() override;
 };
 
 class PresentStoreLayout : public platform::Component {

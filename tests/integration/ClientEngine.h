@@ -3,8 +3,10 @@
 // are registered. Stopping it clears what the engine's requests left behind.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "net/http/WebRequester.h"
 #include "platform/app/Application.h"
 #include "platform/app/Device.h"
+#include "platform/assets/Addressables.h"
 #include "platform/testing/TestEngine.h"
 #include "scenes/Scenes.h"
 
@@ -28,6 +31,29 @@ inline void UseTestDevice() {
     if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
         platform::Device::setDeviceUniqueIdentifier(std::string("itest-") + test->test_suite_name() + "." +
                                                     test->name() + "-" + std::to_string(::getpid()));
+}
+
+// What the boot does before the lobby, for a test that starts at the lobby: the stand-in's catalog of
+// downloadable content is taken, so that the lobby's gated features find their bundles. `step` runs a
+// frame; false when the catalog did not come within `frames`.
+inline bool TakeStandInCatalogOnce(const std::function<void()>& step, int frames) {
+    auto check = platform::Addressables::CheckForCatalogUpdates(false);
+    for (int i = 0; i < frames && !check.IsDone(); ++i) step();
+    if (!check.IsDone() || check.Status() != platform::AsyncOperationStatus::Succeeded) return false;
+    const std::vector<std::string> catalogs = check.Result();
+    check.Release();
+    if (catalogs.empty()) return true;
+    auto update = platform::Addressables::UpdateCatalogs(catalogs, false);
+    for (int i = 0; i < frames && !update.IsDone(); ++i) step();
+    const bool ok = update.IsDone() && update.Status() == platform::AsyncOperationStatus::Succeeded;
+    update.Release();
+    return ok;
+}
+// The same, tried again after a failed fetch (a stand-in that another test has just left may drop one).
+inline bool TakeStandInCatalog(const std::function<void()>& step, int frames = 600) {
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (TakeStandInCatalogOnce(step, frames)) return true;
+    return false;
 }
 
 // `dataPath`: the data folder of an earlier engine, to start on what it stored; empty: a new one.

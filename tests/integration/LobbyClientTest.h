@@ -125,6 +125,17 @@ class LobbyClientTest : public ::testing::Test {
             Control("POST", "/__control/game/balance", platform::Json{{"uid", uid_}, {"gold", 100000}, {"chip", 5000}});
     }
 
+    // The announcement a new player's lobby opens with, closed once it shows (when it does within 30 s).
+    void CloseAnnouncement() {
+        auto shown = [this](const std::string& path) {
+            platform::SceneObject* o = engine_->Find(path);
+            return o && o->activeInHierarchy();
+        };
+        const std::string close = "LobbyCanvas/AnnouncementControl/Body/CloseButton";
+        if (StepUntil([&] { return shown(close); }, std::chrono::seconds(30))) ASSERT_TRUE(Tap(close));
+        ASSERT_TRUE(StepUntil([&] { return !shown("LobbyCanvas/AnnouncementControl/Body"); }));
+    }
+
     static std::string TilePath(const std::string& gameId) {
         return std::string(scenes::kLobbyCanvas) + "/" + scenes::kLobbyMiddleLayout + "/" +
                scenes::kLobbyGameEntranceRoot + "/" + gameId;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
@@ -42,6 +43,7 @@ class TokenLobbyTest : public ::testing::Test {
         options.facts.gateUrl = server().Url("");
         engine_ = std::make_unique<platform::testing::TestEngine>(std::move(options));
         scenes::RegisterAll();
+        ASSERT_TRUE(TakeStandInCatalog([this] { engine_->Step(); }));
         engine_->LoadScene("Lobby");
         SystemProxy* system = SystemProxy::Instance();
         system->_GlixToken(session_["glixToken"].get<std::string>());

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "ClientEngine.h"
 #include "RpcRoadFixture.h"
 #include "events/rewards/minigames/DailyBonusProxy.h"
 #include "events/rewards/timed/HeartTimeProxy.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/SafeEndPoint.h"
+#include "platform/app/Application.h"
 #include "platform/services/MobileAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +36,9 @@ class DailyBonusTest : public rpc_road::RpcRoadFixture {
     void SetUp() override {
         PlayerPrefsUtility::uid = "daily-bonus-test.";
         rpc_road::RpcRoadFixture::SetUp();
+        // the panel's bundle comes from the stand-in's static files
+        platform::Application::setGateUrl(server().Url(""));
+        ASSERT_TRUE(glix::integration::TakeStandInCatalog([this] { Step(); }));
         session_ = UseSession();
         uid_ = OwnPath("");
     }

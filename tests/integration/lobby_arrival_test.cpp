@@ -24,6 +24,7 @@
 #include "scenes/LobbyArrivalScene.h"
 #include "scenes/LobbyStore.h"
 #include "scenes/LobbyTickers.h"
+#include "scenes/LobbyWheelsScene.h"
 #include "scenes/RewardDisplayScene.h"
 #include "scenes/SampleMainGameScene.h"
 #include "store/CheckStorePack.h"
@@ -262,6 +263,65 @@ TEST_F(LobbyArrivalTest, ARookiesFirstMaskDarkensTheLobbyButTheListAndItsTapGoes
     ASSERT_TRUE(StepUntil([&] { return !Arrival()["rookieUpdates"].empty(); }));
     EXPECT_EQ(Arrival()["rookieUpdates"], Json::array({{{"type", "rookieCurrentStep"}, {"step", 3}}}));
     EXPECT_FALSE(Shown(hole));
+}
+
+// The chain's last step opens the bulletin board on the banner bonus it found waiting, through the board's
+// gate, whose bundle comes down at its first opening. The first opening after the account was made is
+// skipped; once the bonus is collected the next arrival finds none.
+TEST_F(LobbyArrivalTest, AWaitingBannerBonusOpensTheBulletinBoardFromTheChainUntilItIsCollected) {
+    Control("POST", "/__control/bannerBonus", Json{{"uid", "*"}, {"ready", true}});
+    const size_t fetched = Control("GET", "/__control/requests?path=/prod/bundles/" +
+                                              std::string(scenes::kBulletinBoardBundle) + ".bundle")
+                               .size();
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    Control("POST", "/__control/bannerBonus", Json{{"uid", "*"}, {"ready", false}});
+    const std::string board = Lobby("BulletinBoard");
+    const std::string collect = board + "/BannerBonus/CollectButton";
+    const std::string announcement = Lobby("AnnouncementControl/Body/CloseButton");
+    auto closeAnnouncement = [&] {
+        if (Shown(announcement)) Tap(announcement);
+    };
+    auto fetches = [&] {
+        return Control("GET", "/__control/requests?path=/prod/bundles/" + std::string(scenes::kBulletinBoardBundle) +
+                                  ".bundle")
+                   .size() -
+               fetched;
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        closeAnnouncement();
+        return ChainEnded();
+    }));
+    // the gate fetched the board's bundle, and the board let the new account's first opening go by
+    EXPECT_FALSE(Shown(board));
+    EXPECT_EQ(fetches(), 1u);
+    EXPECT_EQ(http_->Of(LobbyPanelOrderManager::kPublicationPath).size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            closeAnnouncement();
+            return Shown(collect);
+        },
+        std::chrono::seconds(60)));
+    EXPECT_FALSE(ChainEnded());
+    EXPECT_EQ(fetches(), 1u);  // the bundle is in the device's cache
+    // the board shows the chain's own answer: the arrival asked once
+    EXPECT_EQ(http_->Of(LobbyPanelOrderManager::kPublicationPath).size(), 2u);
+    ASSERT_TRUE(Tap(collect));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(collect); }));
+    EXPECT_EQ(Control("GET", "/__control/lobbyWheels?uid=" + uid_)["bannerCollects"], 1);
+    ASSERT_TRUE(Tap(board + "/CloseButton"));
+    ASSERT_TRUE(StepUntil(ChainEnded));
+
+    ASSERT_NO_FATAL_FAILURE(EnterByTile("9001", std::string(scenes::kSampleMainGame)));
+    ASSERT_NO_FATAL_FAILURE(BackToLobby());
+    ASSERT_TRUE(StepUntil([&] {
+        closeAnnouncement();
+        return ChainEnded();
+    }));
+    EXPECT_FALSE(Shown(board));
+    EXPECT_EQ(http_->Of(LobbyPanelOrderManager::kPublicationPath).size(), 3u);
 }
 
 }  // namespace

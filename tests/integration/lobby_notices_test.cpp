@@ -311,7 +311,7 @@ TEST_F(LobbyNoticesTest, APresentSentLandsOnceInTheRecipientsBox) {
     platform::SceneObject* store = engine_->Find("LobbyCanvas/PresentStore");
     auto* gate = store->GetComponent<PresentStoreDownloadCtrl>();
     gate->PresentStorePlayerData({recipient, "Friend"});
-    gate->Initialize();
+    gate->OpenSystem();
     const std::string row = "LobbyCanvas/PresentStore/List/PresentStoreRow(Clone)";
     ASSERT_TRUE(WaitShown(row + "/BuyButton"));
     EXPECT_EQ(Shown("LobbyCanvas/PresentStore/Nickname")->GetComponent<platform::Text>()->text(), "Friend");

@@ -35,11 +35,6 @@ class LobbyRewardsTest : public glix::integration::LobbyClientTest {
         BootToLobby(false);
         CloseAnnouncement();
     }
-    void CloseAnnouncement() {
-        const std::string close = "LobbyCanvas/AnnouncementControl/Body/CloseButton";
-        if (StepUntil([&] { return Shown(close); }, std::chrono::seconds(30))) ASSERT_TRUE(Tap(close));
-        ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/AnnouncementControl/Body"); }));
-    }
     bool Shown(const std::string& path) {
         platform::SceneObject* o = engine_->Find(path);
         return o && o->activeInHierarchy();
