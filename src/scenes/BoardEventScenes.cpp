@@ -84,7 +84,9 @@ constexpr int kBoardZones = 2;
 constexpr int kBoardCards = 4;
 constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
-constexpr float kBoardDiceSeconds = 0.6f;
+constexpr float kBoardDiceRollSeconds = 0.9f;    // the dice's roll, at whose end the token walks
+constexpr float kBoardBuildShowSeconds = 0.95f;  // a house's build show, at whose end the build's turn ends
+constexpr const char* kBoardBuildShow = "HouseBuildShow";
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
 constexpr float kBoardEffectSeconds = 0.5f;
@@ -166,6 +168,28 @@ BoardTimedCall* BoardTimer(SceneObject& o) {
     return t ? t : o.AddComponent<BoardTimedCall>();
 }
 
+// Plays the pooled show `name` (an effect of the scene's pool) over `root` and runs `end` once, at the
+// show's end; without the show (logged) `end` runs at once.
+void PlayBoardShow(const char* name, platform::Transform* root, std::function<void()> end) {
+    SceneObject* show =
+        GameObjectPool::IsExist() && root ? GameObjectPool::Instance()->GetGameObject(name, root, root) : nullptr;
+    Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
+    if (!effect) {
+        Debug::LogError(std::string("[Board] no show ") + name + ": what follows it comes at once");
+        if (show) PrefabPool::Despawn(show, 0);
+        if (end) end();
+        return;
+    }
+    // the pooled show keeps its listeners: each play's ends that play only
+    auto done = std::make_shared<bool>(false);
+    effect->OnStop().AddListener(show, [done, end = std::move(end)] {
+        if (*done) return;
+        *done = true;
+        if (end) end();
+    });
+    effect->Play();
+}
+
 // A reward symbol: its amount as a text.
 void BoardRewardSymbol(SceneObject& o, const std::string& unit) {
     platform::EnsureRectTransform(o)->setSizeDelta({80, 24});
@@ -229,6 +253,19 @@ const std::shared_ptr<platform::AnimatorController>& BoardReelLook(bool landmark
         {"name": "BonusEnd", "length": 0.6, "events": [{"time": 0.55, "function": "ShowBigRewardGroup"}],
          "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
     return landmark ? big : house;
+}
+
+// The dice: a roll, at whose end they stop on the play's number.
+const std::shared_ptr<platform::AnimatorController>& BoardDiceLook() {
+    static const auto dice = platform::AnimatorController::FromJsonText(
+        platform::Format(platform::CultureInfo::InvariantCulture(), R"({{"name": "BoardDice",
+      "parameters": [{{"name": "Roll", "type": "Trigger"}}],
+      "layers": [{{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Roll", "conditions": [{{"parameter": "Roll"}}]}}]}},
+        {{"name": "Roll", "length": {0}, "events": [{{"time": {0}, "function": "NumberStop"}}],
+         "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]}})",
+                         kBoardDiceRollSeconds));
+    return dice;
 }
 
 // Hands the landmark reel's "ShowBigRewardGroup" to the board's result panel.
@@ -303,9 +340,9 @@ void BoardHouseTemplate(SceneObject& o) {
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
-    // the build effect ends after its own length
+    // the build show plays over the house; at its end the board takes the new level and the turn ends
     item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
-        BoardTimer(*i.sceneObject())->After(kBoardEffectSeconds, [target] {
+        PlayBoardShow(kBoardBuildShow, i.transform(), [target] {
             if (!target) return;
             target->UpgrateEffectEnd();
             target->ActionDone();
@@ -447,30 +484,9 @@ class BoardLandingWatch : public platform::Component {
         armed = false;
         const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
         if (!grid || grid->type != "exit") return;
-        platform::SceneObject* show = GameObjectPool::IsExist() && _showRoot
-                                          ? GameObjectPool::Instance()->GetGameObject(kBoardExitShow, _showRoot.get(),
-                                                                                      _showRoot.get())
-                                          : nullptr;
-        Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
-        if (!effect) {
-            Debug::LogError("[BoardLandingWatch] no show of the exit arrows: the turn ends at once");
-            if (show) PrefabPool::Despawn(show, 0);
-            TurnDone();
-            return;
-        }
-        // the pooled show keeps its listeners: each turn's ends that turn only
-        auto done = std::make_shared<bool>(false);
-        effect->OnStop().AddListener(show, [done] {
-            if (*done) return;
-            *done = true;
-            TurnDone();
+        PlayBoardShow(kBoardExitShow, _showRoot.get(), [] {
+            if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
         });
-        effect->Play();
-    }
-
-  private:
-    static void TurnDone() {
-        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
     }
 };
 
@@ -677,6 +693,8 @@ void BuildBoard(platform::Scene& scene) {
     BoardPoolTemplates(*poolObject, *table);
     AddPassingEffectTemplate(poolObject->transform(), kBoardExitShow,
                              PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
+    AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
+                             PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {96, 72});
     auto* watch = services->AddComponent<BoardLandingWatch>();
 
     // ---- the canvas ----
@@ -799,12 +817,9 @@ void BuildBoard(platform::Scene& scene) {
     auto* play = diceObject->AddComponent<MonopolyPlayAction>();
     Text* dice = BoardText(*diceObject, "Number", {0, 0}, {80, 44});
     play->_pointEvent.AddPersistentListener(dice, [](Text& t, int32_t n) { t.setText(std::to_string(n)); });
-    Ref<MonopolyPlayAction> p(play);
-    play->_pointEvent.AddPersistentListener(play, [p](MonopolyPlayAction& pa, int32_t) {
-        BoardTimer(*pa.sceneObject())->After(kBoardDiceSeconds, [p] {
-            if (p) p->NumberStop();
-        });
-    });
+    // the dice roll when a play is answered; the roll's end stops them on the number ("NumberStop")
+    play->_ActionStartEvent.AddPersistentListener(BoardAnimator(*diceObject, BoardDiceLook()),
+                                                  [](platform::Animator& a) { a.SetTrigger("Roll"); });
     Ref<BoardLandingWatch> w(watch);
     play->_NumberStopEvent.AddPersistentListener(view, [w](MonopolyMapUI& v) {
         if (w) w->armed = true;

@@ -81,8 +81,16 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
     EXPECT_FALSE(Shown("Canvas/NeedInfo"));
 
-    // the reward landing shows its reward, and the turn ends when that show ends
+    // the dice roll first, and the token sets off at the roll's end
     ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* dice = engine_->FindComponent<platform::Animator>("Canvas/Dice");
+    ASSERT_NE(dice, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dice->GetCurrentAnimatorStateInfo(0).IsName("Roll"); }));
+    const double rolled = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return TokenOn(std::string(kZone0) + "Grid1"); }));
+    EXPECT_GE(platform::Time::time() - rolled, 0.85);
+    EXPECT_EQ(TextAt("Canvas/Dice/Number"), "1");
+    // the reward landing shows its reward, and the turn ends when that show ends
     auto* reward = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid1/MonopolyReward(Clone)");
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(StepUntil([&] { return reward->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
@@ -110,8 +118,19 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     auto* rising = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
     ASSERT_NE(rising, nullptr);
     ASSERT_TRUE(Tap(build));
+    // the build show plays over the house; at its end the house rises a level and the turn ends
+    const std::string buildShow = house + "HouseBuildShow(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(buildShow); }));
+    const double building = platform::Time::time();
+    auto* buildAnimator = engine_->FindComponent<platform::Animator>(buildShow);
+    ASSERT_NE(buildAnimator, nullptr);
+    EXPECT_TRUE(buildAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
+    EXPECT_EQ(TextAt(house + "Level"), "L0");
     ASSERT_TRUE(StepUntil([&] { return rising->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+    EXPECT_GE(platform::Time::time() - building, 0.85);
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_TRUE(StepUntil([&] { return !Shown(buildShow); }));  // back in its pool
     server = Server();
     EXPECT_EQ(server["houses"][0][0], 1);
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
