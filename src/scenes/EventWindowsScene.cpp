@@ -71,6 +71,10 @@ constexpr int kEventWindowsBingoLines = 5;
 // the pass bars' fill when experience is bought: points per step and seconds per step
 constexpr int32_t kMissionPassExpStep = 5;
 constexpr float kMissionPassExpStepSeconds = 0.05f;
+// the buy-experience effect's own animations (the bars' step ends when the bars have filled)
+constexpr float kMissionPassMoveCameraSeconds = 0.45f;
+constexpr float kMissionPassUnlockSeconds = 0.55f;
+constexpr float kMissionPassExpTextSeconds = 0.7f;
 
 // The pass bars' step of the buy-experience effect ends when the bars have filled.
 class MissionPassAddExpWatch : public platform::Component {
@@ -89,6 +93,38 @@ class MissionPassAddExpWatch : public platform::Component {
   private:
     bool _watching = false;
 };
+
+// The buy-experience effect's animations: one state per step, named after it, whose end sends
+// "SetEffectEnd" with that name.
+std::shared_ptr<platform::AnimatorController> MissionPassBuyExpLook() {
+    static const auto look = [] {
+        platform::Json parameters = platform::Json::array();
+        platform::Json idleTo = platform::Json::array();
+        platform::Json states = platform::Json::array();
+        const std::pair<const char*, float> steps[] = {{"MoveCamera", kMissionPassMoveCameraSeconds},
+                                                       {"UnlockRewardCollect", kMissionPassUnlockSeconds},
+                                                       {"ShowBuyExpTextEffect", kMissionPassExpTextSeconds}};
+        for (const auto& [name, seconds] : steps) {
+            parameters.push_back({{"name", name}, {"type", "Trigger"}});
+            idleTo.push_back({{"to", name}, {"conditions", platform::Json::array({{{"parameter", name}}})}});
+            states.push_back(
+                {{"name", name},
+                 {"length", seconds},
+                 {"events",
+                  platform::Json::array({{{"time", seconds}, {"function", "SetEffectEnd"}, {"string", name}}})},
+                 {"transitions", platform::Json::array({{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}});
+        }
+        const platform::Json idle = {{"name", "Idle"}, {"length", 1}, {"loop", true}, {"transitions", idleTo}};
+        states.insert(states.begin(), idle);
+        const platform::Json controller = {
+            {"name", "MissionPassBuyExp"},
+            {"parameters", parameters},
+            {"layers",
+             platform::Json::array({{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}}})}};
+        return platform::AnimatorController::FromJsonText(controller.dump());
+    }();
+    return look;
+}
 
 // ---- small widgets ----
 
@@ -439,9 +475,12 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (p) p->RpcGetMissionPassBuyExp(priceObject, t);
     });
 
-    // the buy-experience effect's steps: the bars' step ends when the bars have filled, the others after
-    // their own lengths
+    // the buy-experience effect's steps: the bars' step ends when the bars have filled, each other step
+    // at the end of its own animation on the window, whose last event names the step
     auto* effect = window->AddComponent<MissionPassBuyExpPlayer>();
+    auto* steps = window->AddComponent<platform::Animator>();
+    steps->setRuntimeAnimatorController(MissionPassBuyExpLook());
+    Ref<platform::Animator> stepsRef(steps);
     Ref<MissionPassBuyExpPlayer> e(effect);
     auto* counter = track->AddComponent<IntCounter>();
     counter->AddAverage(kMissionPassExpStep);
@@ -457,9 +496,11 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     for (S state : {S::MoveCamera, S::AddExpAndExpBar, S::UnlockRewardCollect, S::ShowBuyExpTextEffect}) {
         MissionPassBuyExpPlayer::EffectStateEvent step;
         step.key = state;
-        step.effectDuration = state == S::AddExpAndExpBar ? 0.0f : 0.3f;
-        step.effectStartEvent.AddListener([c, e, watch = Ref<MissionPassAddExpWatch>(barsWatch), state] {
+        step.effectDuration = 0;  // each step waits for its end
+        step.effectStartEvent.AddListener([c, e, stepsRef, watch = Ref<MissionPassAddExpWatch>(barsWatch), state] {
             if (!c) return;
+            if (state != S::AddExpAndExpBar && stepsRef)
+                stepsRef->SetTrigger(MissionPassBuyExpPlayer::StateName(state));
             if (state == S::MoveCamera) c->ShowMoveCamera();
             if (state == S::AddExpAndExpBar) {
                 if (e) e->ShowAddExp();

@@ -1,6 +1,8 @@
 #include "events/boards/mission_pass/MissionPassConfigPanel.h"
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "foundation/core/AnswerValue.h"
@@ -8,6 +10,7 @@
 #include "foundation/effects/IntCounter.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
+#include "platform/core/Message.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -347,6 +350,12 @@ const char* MissionPassBuyExpPlayer::StateName(eEffectState state) {
             break;
     }
     return "None";
+}
+
+MissionPassBuyExpPlayer::MissionPassBuyExpPlayer() {
+    RegisterMessage("SetEffectEnd", [this](const platform::MessageArg& arg) {
+        if (const auto* key = std::get_if<std::string>(&arg)) SetEffectEnd(*key);
+    });
 }
 
 void MissionPassBuyExpPlayer::ShowBuyExpEffect() {
