@@ -87,6 +87,9 @@ constexpr int kBoardReelSlots = 3;
 constexpr float kBoardDiceRollSeconds = 0.9f;    // the dice's roll, at whose end the token walks
 constexpr float kBoardBuildShowSeconds = 0.95f;  // a house's build show, at whose end the build's turn ends
 constexpr const char* kBoardBuildShow = "HouseBuildShow";
+constexpr float kBoardZoneChangeSeconds = 0.75f;  // the zone change's show, at whose end its turn ends
+constexpr const char* kBoardZoneChangeShow = "ZoneChangeShow";
+constexpr float kBoardExitViewRise = 60;        // the exit view lifts the zone so that its arrows stand in the middle
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
 constexpr float kBoardEffectSeconds = 0.5f;
@@ -695,6 +698,8 @@ void BuildBoard(platform::Scene& scene) {
                              PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
     AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
                              PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {96, 72});
+    AddPassingEffectTemplate(poolObject->transform(), kBoardZoneChangeShow,
+                             PassingEffectController(kBoardZoneChangeShow, kBoardZoneChangeSeconds), {400, 120});
     auto* watch = services->AddComponent<BoardLandingWatch>();
 
     // ---- the canvas ----
@@ -806,6 +811,11 @@ void BuildBoard(platform::Scene& scene) {
                 if (auto* t = content->transform()->Find(platform::Format("Zone{0}", i)))
                     t->sceneObject()->SetActive(i == z);
         });
+        // the zone's exit view: the board rises until the arrows stand in the middle (centring the zone
+        // scrolls it back)
+        camRow->zoneExitCam.AddListener([content] {
+            content->transform()->setLocalPosition({0, kBoardExitViewRise, 0});
+        });
         camera->_CameraItemInfos.push_back(std::move(camRow));
         view->_ZoneItemInfos.push_back(std::move(zone));
     }
@@ -829,15 +839,22 @@ void BuildBoard(platform::Scene& scene) {
     actionProxy->_ActionPlayEvent.AddPersistentListener(play, &MonopolyPlayAction::ActionStart);
     actionProxy->_ActionUpEvent.AddPersistentListener(up, &MonopolyUpAction::ActionStart);
     actionProxy->_ActionExitEvent.AddPersistentListener(exits, &MonopolyExitAction::ActionStart);
-    // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid
+    // the exit arrows bring the zone's exit view
     Ref<MonopolyCameraPlayer> cam(camera);
-    exits->_ActionStartEvent.AddPersistentListener(view, [cam, e = Ref<MonopolyExitAction>(exits)](MonopolyMapUI& v) {
-        if (e) e->CloseAllExitZone();
-        if (cam) cam->SetCurrentZoneCenter();
-        v.ShowUI(false);
-        v.InitialPlayerPosition();
-        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
-    });
+    exits->_ExitCameraFocus.AddPersistentListener(camera, &MonopolyCameraPlayer::SetCurrentZoneExit);
+    // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid; the
+    // zone change's show plays over the board, and the turn ends at its end
+    exits->_ActionStartEvent.AddPersistentListener(
+        view,
+        [cam, e = Ref<MonopolyExitAction>(exits), root = Ref<platform::Transform>(watch->_showRoot)](MonopolyMapUI& v) {
+            if (e) e->CloseAllExitZone();
+            if (cam) cam->SetCurrentZoneCenter();
+            v.ShowUI(false);
+            v.InitialPlayerPosition();
+            PlayBoardShow(kBoardZoneChangeShow, root.get(), [] {
+                if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
+            });
+        });
     action->_EndCallApi.AddPersistentListener(actionProxy, &MonopolyActionProxy::ShowActionType);
     // the board refreshes once a move is answered (the build button follows the token)
     actionProxy->_DoEndingActionEvent.AddPersistentListener(view, [](MonopolyMapUI& v) { v.ShowUI(false); });

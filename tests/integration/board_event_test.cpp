@@ -206,11 +206,24 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_TRUE(StepUntil([&] { return !Shown(show); }));  // back in its pool
     const std::string arrow = std::string(kZone0) + "Exit1";
     ASSERT_TRUE(StepUntil([&] { return Shown(arrow); }));
-    ASSERT_NO_FATAL_FAILURE(Turn(arrow));
-    EXPECT_EQ(Server()["nowZone"], 1);
+    // the arrows bring the zone's exit view: the board stands risen until the next zone is centred
+    platform::Transform* content = engine_->Find("Canvas/Board/Content")->transform();
+    EXPECT_FLOAT_EQ(content->localPosition().y, 60);
+    // the zone change: the new zone is centred with the token on its grid, its show plays, and the turn
+    // ends at the show's end
+    ASSERT_TRUE(Tap(arrow));
+    const std::string change = "Canvas/ZoneChangeShow(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(change); }));
+    const double changing = platform::Time::time();
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     EXPECT_TRUE(Shown("Canvas/Board/Content/Zone1"));
     EXPECT_FALSE(Shown("Canvas/Board/Content/Zone0"));
     EXPECT_TRUE(TokenOn("Canvas/Board/Content/Zone1/Grid0"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_GE(platform::Time::time() - changing, 0.7);
+    EXPECT_EQ(Server()["nowZone"], 1);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0);
+    EXPECT_TRUE(StepUntil([&] { return !Shown(change); }));  // back in its pool
 
     // the server refuses a play it finds no points for: the turn is free again and the price shows
     glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"points", 0}});
