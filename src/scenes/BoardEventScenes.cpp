@@ -4,6 +4,7 @@
 //   LobbyCanvas/MonopolyButton                 opens the board list (also the router's "/monopoly")
 //   LobbyCanvas/MonopolyEntrance/Entrances/<id>  one row per board (MonopolyEntranceItem), its GoButton
 //                                              enters the board's scene (its bundle in lower case)
+//   LobbyCanvas/MonopolyEntrance/MapButton     the board event's reward map (the treasure map's screen)
 //   LobbyCanvas/QuestButton                    the quest list's lobby entry (QuestItem); opens
 //   LobbyCanvas/QuestSystemMain                the quest panel: Tasks/Task0.. (QuestTask, CollectButton),
 //                                              HideTask, RewardInfo, BoxWin (OkButton), CloseButton
@@ -16,7 +17,6 @@
 //   Canvas/CardBonus/Card<i>                   the card table
 //   Canvas/NeedInfo, Canvas/SmallRewardInfo, Canvas/TunnelInfo   the info panels (with their buttons)
 //   Canvas/GoldText, Canvas/EPointText, Canvas/ExitButton
-
 
 #include "content/ShortCuter.h"
 #include "events/boards/board/MonopolyCardBonus.h"
@@ -907,7 +907,7 @@ void BuildBoard(platform::Scene& scene) {
 
 // ---- the lobby: the board list ----
 
-void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
+void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router, std::function<void()> openRewardMap) {
     SceneObject* services = SceneObject::Create("MonopolyLobbyServices");
     services->AddComponent<MonopolyProxy>();
     SceneObject* panel =
@@ -945,6 +945,11 @@ void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
     Ref<MonopolyEntranceServer> s(server);
     BoardButton(*panel, "CloseButton", {0, -150}, {120, 40}, "Close", [s] {
         if (s) s->ClosePanel();
+    });
+    // the board event's reward map, on the treasure map's screen in the list's place
+    BoardButton(*panel, "MapButton", {-200, -150}, {160, 40}, "Reward map", [s, open = std::move(openRewardMap)] {
+        if (s) s->ClosePanel();
+        if (open) open();
     });
     auto open = [s] {
         if (s) s->OpenPanel();
@@ -1157,8 +1162,8 @@ void BuildLobbyQuestList(SceneObject& canvas) {
 
 }  // namespace
 
-void BuildLobbyBoardEvents(SceneObject& canvas, CallerProxy* router) {
-    BuildLobbyBoardList(canvas, router);
+void BuildLobbyBoardEvents(SceneObject& canvas, CallerProxy* router, std::function<void()> openRewardMap) {
+    BuildLobbyBoardList(canvas, router, std::move(openRewardMap));
     BuildLobbyQuestList(canvas);
 }
 
