@@ -299,6 +299,12 @@ void BuildPassRow(SceneObject& root, bool big) {
     SceneObject* effectAt = root.CreateChild("BuyExpEffectAt");
     platform::EnsureRectTransform(*effectAt)->setAnchoredPosition({-270, 0});
     row->_BuyExpEffectTrasform = effectAt->transform();
+    // the last level's own mark of bought experience, shown once every level is reached
+    if (big) {
+        SceneObject* reached = EventText(root, "BigBuyExpEffect", {-270, 0}, {96, 30}, "+exp")->sceneObject();
+        reached->SetActive(false);
+        row->_BigMissionPassBuyExpEffect = reached;
+    }
 }
 
 void BuildPassTaskRow(SceneObject& root) {
@@ -383,6 +389,15 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     config->_CanCollectCountEvent.AddListener([count](int32_t n) { SetText(count, std::to_string(n)); });
     config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, CountDownClock(s) + " left"); });
     config->_OnNoLimitTimeEvent.AddListener([remaining] { SetText(remaining, ""); });
+    config->_OnNoRemainingEvent.AddListener([remaining](int32_t) { SetText(remaining, "Ended"); });
+    // the season's description and its banner, under the level track
+    Ref<Text> description = EventText(*track, "Description", {-320, -250}, {560, 32});
+    Ref<Text> banner = EventText(*track, "Banner", {320, -250}, {560, 32});
+    config->_descriptionEvent.AddListener([description](const std::string& t) { SetText(description, t); });
+    config->_bannerEvent.AddListener([banner](const std::string& t) { SetText(banner, t); });
+    config->_bannerDetailEvent.AddListener([banner](const std::string& t) {
+        if (banner && !t.empty()) SetText(banner, banner->text().empty() ? t : banner->text() + ": " + t);
+    });
     config->_titleEvent.AddListener([windowRef](const std::string& t) {
         if (!windowRef || t.empty()) return;
         if (auto* title = windowRef->transform()->Find("Title")) title->sceneObject()->GetComponent<Text>()->setText(t);
@@ -545,6 +560,9 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     proxy->_CheckOpenMissionPageEvent.AddListener([trackRef, pageRef] {
         Show(trackRef, false);
         Show(pageRef, true);
+    });
+    proxy->_DespawnMissionPassEvent.AddListener([c] {
+        if (c) c->DespawnObject();
     });
     proxy->_OnShowBuyExpEffectEvent.AddListener([e] {
         if (e) e->ShowBuyExpEffect();

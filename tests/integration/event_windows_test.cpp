@@ -94,6 +94,9 @@ class EventWindowsTest : public glix::integration::LobbyClientTest {
 TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheNextLevel) {
     const std::string pass = Lobby(scenes::kMissionPassPanel) + "/";
     TapWhen(Lobby(scenes::kMissionPassIcon));
+    // the season's description and banner under the track
+    ASSERT_TRUE(ShowsText(pass + "Track/Description", "Daily tasks fill the levels"));
+    EXPECT_EQ(TextAt(pass + "Track/Banner"), "Gold pass: every paid reward");
     TapWhen(pass + "Track/Levels/Level0/FreeButton");
     CloseRewardDisplay();
     ASSERT_TRUE(ShowsText(pass + "Track/Levels/Level0/FreeState", "Collected"));
