@@ -343,7 +343,8 @@ void BoardHouseTemplate(SceneObject& o) {
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
-    // the build show plays over the house; at its end the board takes the new level and the turn ends
+    // the build show plays at the house's middle, clear of its texts; at its end the board takes the new
+    // level and the turn ends
     item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
         PlayBoardShow(kBoardBuildShow, i.transform(), [target] {
             if (!target) return;
@@ -697,7 +698,7 @@ void BuildBoard(platform::Scene& scene) {
     AddPassingEffectTemplate(poolObject->transform(), kBoardExitShow,
                              PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
     AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
-                             PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {96, 72});
+                             PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {28, 20});
     AddPassingEffectTemplate(poolObject->transform(), kBoardZoneChangeShow,
                              PassingEffectController(kBoardZoneChangeShow, kBoardZoneChangeSeconds), {400, 120});
     auto* watch = services->AddComponent<BoardLandingWatch>();
