@@ -171,11 +171,13 @@ BoardTimedCall* BoardTimer(SceneObject& o) {
     return t ? t : o.AddComponent<BoardTimedCall>();
 }
 
-// Plays the pooled show `name` (an effect of the scene's pool) over `root` and runs `end` once, at the
-// show's end; without the show (logged) `end` runs at once.
-void PlayBoardShow(const char* name, platform::Transform* root, std::function<void()> end) {
+// Plays the pooled show `name` (an effect of the scene's pool) at `at` and runs `end` once, at the show's
+// end; without the show (logged) `end` runs at once. The show stands under the scene's root object, which
+// only goes with the scene, so that its end always comes.
+void PlayBoardShow(const char* name, platform::Transform* at, std::function<void()> end) {
+    platform::Transform* root = at ? at->root() : nullptr;
     SceneObject* show =
-        GameObjectPool::IsExist() && root ? GameObjectPool::Instance()->GetGameObject(name, root, root) : nullptr;
+        GameObjectPool::IsExist() && root ? GameObjectPool::Instance()->GetGameObject(name, at, root) : nullptr;
     Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
     if (!effect) {
         Debug::LogError(std::string("[Board] no show ") + name + ": what follows it comes at once");

@@ -118,12 +118,16 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     auto* rising = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
     ASSERT_NE(rising, nullptr);
     ASSERT_TRUE(Tap(build));
-    // the build show plays over the house; at its end the house rises a level and the turn ends
-    const std::string buildShow = house + "HouseBuildShow(Clone)";
+    // the build show plays at the house; at its end the house rises a level and the turn ends
+    const std::string buildShow = "Canvas/HouseBuildShow(Clone)";
     ASSERT_TRUE(StepUntil([&] { return Shown(buildShow); }));
     const double building = platform::Time::time();
     auto* buildAnimator = engine_->FindComponent<platform::Animator>(buildShow);
     ASSERT_NE(buildAnimator, nullptr);
+    const platform::Vector3 showAt = buildAnimator->transform()->position();
+    const platform::Vector3 houseAt = rising->transform()->position();
+    EXPECT_NEAR(showAt.x, houseAt.x, 0.5);
+    EXPECT_NEAR(showAt.y, houseAt.y, 0.5);
     EXPECT_TRUE(buildAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     EXPECT_EQ(TextAt(house + "Level"), "L0");
