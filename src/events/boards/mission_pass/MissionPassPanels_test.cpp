@@ -6,6 +6,7 @@
 #include "events/boards/mission_pass/MissionPassConfigPanel.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "events/boards/mission_pass/MissionPassTaskPage.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace {
@@ -103,6 +104,45 @@ TEST_F(MissionPassPanelsTest, TheBuildMakesOneRowPerLevelAndReusesThemForTheSame
     panel->ShowMissionPassConfigPanel(true);
     Step(5);
     EXPECT_EQ(calls.back(), "stop");
+}
+
+// The buy-experience effect's steps in order: a step of a length goes on after it whatever its end says;
+// a step of none waits for its end, which its animation sends as "SetEffectEnd" with the step's name (an
+// unknown name ends nothing).
+TEST_F(MissionPassPanelsTest, TheBuyExperienceStepsWaitTheirLengthOrTheirNamedEnd) {
+    using S = MissionPassBuyExpPlayer::eEffectState;
+    platform::SceneObject* o = platform::SceneObject::Create("Effect");
+    auto* effect = o->AddComponent<MissionPassBuyExpPlayer>();
+    std::vector<std::string> seen;
+    const std::pair<S, float> steps[] = {{S::MoveCamera, 1.5f}, {S::UnlockRewardCollect, 0.0f}};
+    for (const auto& [key, seconds] : steps) {
+        MissionPassBuyExpPlayer::EffectStateEvent step;
+        step.key = key;
+        step.effectDuration = seconds;
+        step.effectStartEvent.AddListener(
+            [&seen, key = key] { seen.push_back(MissionPassBuyExpPlayer::StateName(key)); });
+        effect->_StateEvents.push_back(std::move(step));
+    }
+    int ended = 0;
+    effect->_OnEndEvent.AddListener([&ended] { ++ended; });
+    effect->ShowBuyExpEffect();
+    Step();
+    EXPECT_EQ(seen, std::vector<std::string>{"MoveCamera"});
+    o->SendMessage("SetEffectEnd", std::string("MoveCamera"));  // the length rules this step
+    Advance(1.0);
+    EXPECT_EQ(seen.size(), 1u);
+    Advance(0.6);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], "UnlockRewardCollect");
+    o->SendMessage("SetEffectEnd", std::string("ShowBuyExpTextEffect"), false);  // no such step here
+    Advance(3.0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(effect->IsPlaying());
+    o->SendMessage("SetEffectEnd", std::string("UnlockRewardCollect"));
+    Step();
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(effect->IsPlaying());
 }
 
 TEST_F(MissionPassPanelsTest, ADailyChainShowsDoneInProgressAndLockedTasks) {
