@@ -702,7 +702,7 @@ void BuildBoard(platform::Scene& scene) {
     AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
                              PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {28, 20});
     AddPassingEffectTemplate(poolObject->transform(), kBoardZoneChangeShow,
-                             PassingEffectController(kBoardZoneChangeShow, kBoardZoneChangeSeconds), {400, 120});
+                             PassingEffectController(kBoardZoneChangeShow, kBoardZoneChangeSeconds), {160, 40});
     auto* watch = services->AddComponent<BoardLandingWatch>();
 
     // ---- the canvas ----
@@ -846,15 +846,17 @@ void BuildBoard(platform::Scene& scene) {
     Ref<MonopolyCameraPlayer> cam(camera);
     exits->_ExitCameraFocus.AddPersistentListener(camera, &MonopolyCameraPlayer::SetCurrentZoneExit);
     // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid; the
-    // zone change's show plays over the board, and the turn ends at its end
+    // zone change's show plays beside the turn's text, clear of the board's texts, and the turn ends at its
+    // end
+    SceneObject* zoneChangeAt = BoardNode(*canvas, "ZoneChangeAt", {-500, -300}, {160, 40});
     exits->_ActionStartEvent.AddPersistentListener(
-        view,
-        [cam, e = Ref<MonopolyExitAction>(exits), root = Ref<platform::Transform>(watch->_showRoot)](MonopolyMapUI& v) {
+        view, [cam, e = Ref<MonopolyExitAction>(exits),
+               at = Ref<platform::Transform>(zoneChangeAt->transform())](MonopolyMapUI& v) {
             if (e) e->CloseAllExitZone();
             if (cam) cam->SetCurrentZoneCenter();
             v.ShowUI(false);
             v.InitialPlayerPosition();
-            PlayBoardShow(kBoardZoneChangeShow, root.get(), [] {
+            PlayBoardShow(kBoardZoneChangeShow, at.get(), [] {
                 if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
             });
         });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LobbyClientTest.h"
+#include "app/LayoutCheck.h"
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyServers.h"
 #include "foundation/state/PlayerProxy.h"
@@ -46,6 +47,11 @@ class BoardEventTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(Tap(tap));
         ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Moving"; }));
         ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    }
+    // The board's layout holds while a show plays: no show covers a text.
+    static void ShowsClearOfTexts(const std::string& show) {
+        for (const std::string& fault : LayoutCheck::Faults("monopoly01"))
+            EXPECT_EQ(fault.find(show), std::string::npos) << fault;
     }
     static bool TokenOn(const std::string& slot) {
         platform::SceneObject* root = platform::SceneObject::Find(slot);
@@ -128,6 +134,7 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     const platform::Vector3 houseAt = rising->transform()->position();
     EXPECT_NEAR(showAt.x, houseAt.x, 0.5);
     EXPECT_NEAR(showAt.y, houseAt.y, 0.5);
+    ShowsClearOfTexts("HouseBuildShow");
     EXPECT_TRUE(buildAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     EXPECT_EQ(TextAt(house + "Level"), "L0");
@@ -219,6 +226,7 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     const std::string change = "Canvas/ZoneChangeShow(Clone)";
     ASSERT_TRUE(StepUntil([&] { return Shown(change); }));
     const double changing = platform::Time::time();
+    ShowsClearOfTexts("ZoneChangeShow");
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     EXPECT_TRUE(Shown("Canvas/Board/Content/Zone1"));
     EXPECT_FALSE(Shown("Canvas/Board/Content/Zone0"));
