@@ -478,7 +478,7 @@ void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& tab
 // ---- the board's scene ----
 
 // Ends the turn of a play that landed on an exit once its arrows' show has played (that landing leaves the
-// end to the scene): the show is a pooled effect over the board, whose end ends the turn.
+// end to the scene): the show is a pooled effect beside the turn's text, whose end ends the turn.
 class BoardLandingWatch : public platform::Component {
   public:
     bool armed = false;
@@ -698,7 +698,7 @@ void BuildBoard(platform::Scene& scene) {
     poolObject->AddComponent<GameObjectPool>();
     BoardPoolTemplates(*poolObject, *table);
     AddPassingEffectTemplate(poolObject->transform(), kBoardExitShow,
-                             PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
+                             PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {160, 40});
     AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
                              PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {28, 20});
     AddPassingEffectTemplate(poolObject->transform(), kBoardZoneChangeShow,
@@ -708,7 +708,7 @@ void BuildBoard(platform::Scene& scene) {
     // ---- the canvas ----
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
-    watch->_showRoot = platform::EnsureRectTransform(*canvas);
+    platform::EnsureRectTransform(*canvas);
     Text* gold = BoardText(*canvas, "GoldText", {-380, 310}, {220, 36});
     Text* points = BoardText(*canvas, "EPointText", {-140, 310}, {220, 36});
     Text* need = BoardText(*canvas, "PlayNeedText", {100, 310}, {220, 36});
@@ -848,10 +848,11 @@ void BuildBoard(platform::Scene& scene) {
     // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid; the
     // zone change's show plays beside the turn's text, clear of the board's texts, and the turn ends at its
     // end
-    SceneObject* zoneChangeAt = BoardNode(*canvas, "ZoneChangeAt", {-500, -300}, {160, 40});
+    SceneObject* showAt = BoardNode(*canvas, "BoardShowAt", {-500, -300}, {160, 40});
+    watch->_showRoot = showAt->transform();  // the exit arrows' show plays there too
     exits->_ActionStartEvent.AddPersistentListener(
         view, [cam, e = Ref<MonopolyExitAction>(exits),
-               at = Ref<platform::Transform>(zoneChangeAt->transform())](MonopolyMapUI& v) {
+               at = Ref<platform::Transform>(showAt->transform())](MonopolyMapUI& v) {
             if (e) e->CloseAllExitZone();
             if (cam) cam->SetCurrentZoneCenter();
             v.ShowUI(false);

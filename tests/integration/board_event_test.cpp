@@ -212,6 +212,7 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     auto* showAnimator = engine_->FindComponent<platform::Animator>(show);
     ASSERT_NE(showAnimator, nullptr);
     EXPECT_TRUE(showAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    ShowsClearOfTexts("ExitArrowsShow");
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
     EXPECT_TRUE(StepUntil([&] { return !Shown(show); }));  // back in its pool
