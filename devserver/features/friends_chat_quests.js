@@ -154,8 +154,9 @@ function passMembers(ctx, player) {
       paidReward: level.paidReward, paidRewardStatus: pass.paid ? status(1) : 0, payForExp: level.payForExp };
   });
   return {
-    config: { passId: 'pass-spring', title: 'Spring Pass', endTime: 86400, bundle: 'missionpass', description: '',
-      productId: 'pass.gold', refreshTime: 3600, banner: '', bannerDetail: '', rewardList },
+    config: { passId: 'pass-spring', title: 'Spring Pass', endTime: 86400, bundle: 'missionpass',
+      description: 'Daily tasks fill the levels', productId: 'pass.gold', refreshTime: 3600, banner: 'Gold pass',
+      bannerDetail: 'every paid reward', rewardList },
     dailyConfig: [{ priority: 1, title: 'Spin 10 times', threshold: 10, standard: 0, condition: null,
       redirect: '/lobby', room: null, gameId: null, passExp: 50 }],
     playerMissionPass: { currentDay: 1, currentSort: 1, currentValue: 0, isPaid: pass.paid ? 'Y' : 'N',

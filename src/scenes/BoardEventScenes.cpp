@@ -4,6 +4,7 @@
 //   LobbyCanvas/MonopolyButton                 opens the board list (also the router's "/monopoly")
 //   LobbyCanvas/MonopolyEntrance/Entrances/<id>  one row per board (MonopolyEntranceItem), its GoButton
 //                                              enters the board's scene (its bundle in lower case)
+//   LobbyCanvas/MonopolyEntrance/MapButton     the board event's reward map (the treasure map's screen)
 //   LobbyCanvas/QuestButton                    the quest list's lobby entry (QuestItem); opens
 //   LobbyCanvas/QuestSystemMain                the quest panel: Tasks/Task0.. (QuestTask, CollectButton),
 //                                              HideTask, RewardInfo, BoxWin (OkButton), CloseButton
@@ -16,7 +17,6 @@
 //   Canvas/CardBonus/Card<i>                   the card table
 //   Canvas/NeedInfo, Canvas/SmallRewardInfo, Canvas/TunnelInfo   the info panels (with their buttons)
 //   Canvas/GoldText, Canvas/EPointText, Canvas/ExitButton
-
 
 #include "content/ShortCuter.h"
 #include "events/boards/board/MonopolyCardBonus.h"
@@ -84,7 +84,12 @@ constexpr int kBoardZones = 2;
 constexpr int kBoardCards = 4;
 constexpr int kBoardSmallRewardRows = 3;
 constexpr int kBoardReelSlots = 3;
-constexpr float kBoardDiceSeconds = 0.6f;
+constexpr float kBoardDiceRollSeconds = 0.9f;    // the dice's roll, at whose end the token walks
+constexpr float kBoardBuildShowSeconds = 0.95f;  // a house's build show, at whose end the build's turn ends
+constexpr const char* kBoardBuildShow = "HouseBuildShow";
+constexpr float kBoardZoneChangeSeconds = 0.75f;  // the zone change's show, at whose end its turn ends
+constexpr const char* kBoardZoneChangeShow = "ZoneChangeShow";
+constexpr float kBoardExitViewRise = 60;        // the exit view lifts the zone so that its arrows stand in the middle
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
 constexpr float kBoardEffectSeconds = 0.5f;
@@ -166,6 +171,30 @@ BoardTimedCall* BoardTimer(SceneObject& o) {
     return t ? t : o.AddComponent<BoardTimedCall>();
 }
 
+// Plays the pooled show `name` (an effect of the scene's pool) at `at` and runs `end` once, at the show's
+// end; without the show (logged) `end` runs at once. The show stands under the scene's root object, which
+// only goes with the scene, so that its end always comes.
+void PlayBoardShow(const char* name, platform::Transform* at, std::function<void()> end) {
+    platform::Transform* root = at ? at->root() : nullptr;
+    SceneObject* show =
+        GameObjectPool::IsExist() && root ? GameObjectPool::Instance()->GetGameObject(name, at, root) : nullptr;
+    Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
+    if (!effect) {
+        Debug::LogError(std::string("[Board] no show ") + name + ": what follows it comes at once");
+        if (show) PrefabPool::Despawn(show, 0);
+        if (end) end();
+        return;
+    }
+    // the pooled show keeps its listeners: each play's ends that play only
+    auto done = std::make_shared<bool>(false);
+    effect->OnStop().AddListener(show, [done, end = std::move(end)] {
+        if (*done) return;
+        *done = true;
+        if (end) end();
+    });
+    effect->Play();
+}
+
 // A reward symbol: its amount as a text.
 void BoardRewardSymbol(SceneObject& o, const std::string& unit) {
     platform::EnsureRectTransform(o)->setSizeDelta({80, 24});
@@ -229,6 +258,19 @@ const std::shared_ptr<platform::AnimatorController>& BoardReelLook(bool landmark
         {"name": "BonusEnd", "length": 0.6, "events": [{"time": 0.55, "function": "ShowBigRewardGroup"}],
          "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]}]}]})");
     return landmark ? big : house;
+}
+
+// The dice: a roll, at whose end they stop on the play's number.
+const std::shared_ptr<platform::AnimatorController>& BoardDiceLook() {
+    static const auto dice = platform::AnimatorController::FromJsonText(
+        platform::Format(platform::CultureInfo::InvariantCulture(), R"({{"name": "BoardDice",
+      "parameters": [{{"name": "Roll", "type": "Trigger"}}],
+      "layers": [{{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Roll", "conditions": [{{"parameter": "Roll"}}]}}]}},
+        {{"name": "Roll", "length": {0}, "events": [{{"time": {0}, "function": "NumberStop"}}],
+         "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]}})",
+                         kBoardDiceRollSeconds));
+    return dice;
 }
 
 // Hands the landmark reel's "ShowBigRewardGroup" to the board's result panel.
@@ -303,9 +345,10 @@ void BoardHouseTemplate(SceneObject& o) {
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
         if (target) target->ShowUpgrate();
     });
-    // the build effect ends after its own length
+    // the build show plays at the house's middle, clear of its texts; at its end the board takes the new
+    // level and the turn ends
     item->_OnShowUpgrateEffectEvent.AddPersistentListener(item, [target](MonopolyMapItem& i) {
-        BoardTimer(*i.sceneObject())->After(kBoardEffectSeconds, [target] {
+        PlayBoardShow(kBoardBuildShow, i.transform(), [target] {
             if (!target) return;
             target->UpgrateEffectEnd();
             target->ActionDone();
@@ -435,7 +478,7 @@ void BoardPoolTemplates(SceneObject& poolObject, const MonopolyMapParameter& tab
 // ---- the board's scene ----
 
 // Ends the turn of a play that landed on an exit once its arrows' show has played (that landing leaves the
-// end to the scene): the show is a pooled effect over the board, whose end ends the turn.
+// end to the scene): the show is a pooled effect beside the turn's text, whose end ends the turn.
 class BoardLandingWatch : public platform::Component {
   public:
     bool armed = false;
@@ -447,30 +490,9 @@ class BoardLandingWatch : public platform::Component {
         armed = false;
         const MonopolyMap* grid = MonopolyMapUI::Instance()->playerMap();
         if (!grid || grid->type != "exit") return;
-        platform::SceneObject* show = GameObjectPool::IsExist() && _showRoot
-                                          ? GameObjectPool::Instance()->GetGameObject(kBoardExitShow, _showRoot.get(),
-                                                                                      _showRoot.get())
-                                          : nullptr;
-        Effect* effect = show ? show->GetComponent<Effect>() : nullptr;
-        if (!effect) {
-            Debug::LogError("[BoardLandingWatch] no show of the exit arrows: the turn ends at once");
-            if (show) PrefabPool::Despawn(show, 0);
-            TurnDone();
-            return;
-        }
-        // the pooled show keeps its listeners: each turn's ends that turn only
-        auto done = std::make_shared<bool>(false);
-        effect->OnStop().AddListener(show, [done] {
-            if (*done) return;
-            *done = true;
-            TurnDone();
+        PlayBoardShow(kBoardExitShow, _showRoot.get(), [] {
+            if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
         });
-        effect->Play();
-    }
-
-  private:
-    static void TurnDone() {
-        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
     }
 };
 
@@ -676,13 +698,17 @@ void BuildBoard(platform::Scene& scene) {
     poolObject->AddComponent<GameObjectPool>();
     BoardPoolTemplates(*poolObject, *table);
     AddPassingEffectTemplate(poolObject->transform(), kBoardExitShow,
-                             PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {200, 60});
+                             PassingEffectController(kBoardExitShow, kBoardExitShowSeconds), {160, 40});
+    AddPassingEffectTemplate(poolObject->transform(), kBoardBuildShow,
+                             PassingEffectController(kBoardBuildShow, kBoardBuildShowSeconds), {28, 20});
+    AddPassingEffectTemplate(poolObject->transform(), kBoardZoneChangeShow,
+                             PassingEffectController(kBoardZoneChangeShow, kBoardZoneChangeSeconds), {160, 40});
     auto* watch = services->AddComponent<BoardLandingWatch>();
 
     // ---- the canvas ----
     SceneObject* canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<platform::Canvas>();
-    watch->_showRoot = platform::EnsureRectTransform(*canvas);
+    platform::EnsureRectTransform(*canvas);
     Text* gold = BoardText(*canvas, "GoldText", {-380, 310}, {220, 36});
     Text* points = BoardText(*canvas, "EPointText", {-140, 310}, {220, 36});
     Text* need = BoardText(*canvas, "PlayNeedText", {100, 310}, {220, 36});
@@ -788,6 +814,11 @@ void BuildBoard(platform::Scene& scene) {
                 if (auto* t = content->transform()->Find(platform::Format("Zone{0}", i)))
                     t->sceneObject()->SetActive(i == z);
         });
+        // the zone's exit view: the board rises until the arrows stand in the middle (centring the zone
+        // scrolls it back)
+        camRow->zoneExitCam.AddListener([content] {
+            content->transform()->setLocalPosition({0, kBoardExitViewRise, 0});
+        });
         camera->_CameraItemInfos.push_back(std::move(camRow));
         view->_ZoneItemInfos.push_back(std::move(zone));
     }
@@ -799,12 +830,9 @@ void BuildBoard(platform::Scene& scene) {
     auto* play = diceObject->AddComponent<MonopolyPlayAction>();
     Text* dice = BoardText(*diceObject, "Number", {0, 0}, {80, 44});
     play->_pointEvent.AddPersistentListener(dice, [](Text& t, int32_t n) { t.setText(std::to_string(n)); });
-    Ref<MonopolyPlayAction> p(play);
-    play->_pointEvent.AddPersistentListener(play, [p](MonopolyPlayAction& pa, int32_t) {
-        BoardTimer(*pa.sceneObject())->After(kBoardDiceSeconds, [p] {
-            if (p) p->NumberStop();
-        });
-    });
+    // the dice roll when a play is answered; the roll's end stops them on the number ("NumberStop")
+    play->_ActionStartEvent.AddPersistentListener(BoardAnimator(*diceObject, BoardDiceLook()),
+                                                  [](platform::Animator& a) { a.SetTrigger("Roll"); });
     Ref<BoardLandingWatch> w(watch);
     play->_NumberStopEvent.AddPersistentListener(view, [w](MonopolyMapUI& v) {
         if (w) w->armed = true;
@@ -814,15 +842,25 @@ void BuildBoard(platform::Scene& scene) {
     actionProxy->_ActionPlayEvent.AddPersistentListener(play, &MonopolyPlayAction::ActionStart);
     actionProxy->_ActionUpEvent.AddPersistentListener(up, &MonopolyUpAction::ActionStart);
     actionProxy->_ActionExitEvent.AddPersistentListener(exits, &MonopolyExitAction::ActionStart);
-    // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid
+    // the exit arrows bring the zone's exit view
     Ref<MonopolyCameraPlayer> cam(camera);
-    exits->_ActionStartEvent.AddPersistentListener(view, [cam, e = Ref<MonopolyExitAction>(exits)](MonopolyMapUI& v) {
-        if (e) e->CloseAllExitZone();
-        if (cam) cam->SetCurrentZoneCenter();
-        v.ShowUI(false);
-        v.InitialPlayerPosition();
-        if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
-    });
+    exits->_ExitCameraFocus.AddPersistentListener(camera, &MonopolyCameraPlayer::SetCurrentZoneExit);
+    // a zone change: the arrows go, the camera centres the new zone and the token stands on its grid; the
+    // zone change's show plays beside the turn's text, clear of the board's texts, and the turn ends at its
+    // end
+    SceneObject* showAt = BoardNode(*canvas, "BoardShowAt", {-500, -300}, {160, 40});
+    watch->_showRoot = showAt->transform();  // the exit arrows' show plays there too
+    exits->_ActionStartEvent.AddPersistentListener(
+        view, [cam, e = Ref<MonopolyExitAction>(exits),
+               at = Ref<platform::Transform>(showAt->transform())](MonopolyMapUI& v) {
+            if (e) e->CloseAllExitZone();
+            if (cam) cam->SetCurrentZoneCenter();
+            v.ShowUI(false);
+            v.InitialPlayerPosition();
+            PlayBoardShow(kBoardZoneChangeShow, at.get(), [] {
+                if (MonopolyActionProxy::IsExist()) MonopolyActionProxy::Instance()->ActionDone();
+            });
+        });
     action->_EndCallApi.AddPersistentListener(actionProxy, &MonopolyActionProxy::ShowActionType);
     // the board refreshes once a move is answered (the build button follows the token)
     actionProxy->_DoEndingActionEvent.AddPersistentListener(view, [](MonopolyMapUI& v) { v.ShowUI(false); });
@@ -875,7 +913,7 @@ void BuildBoard(platform::Scene& scene) {
 
 // ---- the lobby: the board list ----
 
-void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
+void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router, std::function<void()> openRewardMap) {
     SceneObject* services = SceneObject::Create("MonopolyLobbyServices");
     services->AddComponent<MonopolyProxy>();
     SceneObject* panel =
@@ -913,6 +951,11 @@ void BuildLobbyBoardList(SceneObject& canvas, CallerProxy* router) {
     Ref<MonopolyEntranceServer> s(server);
     BoardButton(*panel, "CloseButton", {0, -150}, {120, 40}, "Close", [s] {
         if (s) s->ClosePanel();
+    });
+    // the board event's reward map, on the treasure map's screen in the list's place
+    BoardButton(*panel, "MapButton", {-200, -150}, {160, 40}, "Reward map", [s, open = std::move(openRewardMap)] {
+        if (s) s->ClosePanel();
+        if (open) open();
     });
     auto open = [s] {
         if (s) s->OpenPanel();
@@ -1125,8 +1168,8 @@ void BuildLobbyQuestList(SceneObject& canvas) {
 
 }  // namespace
 
-void BuildLobbyBoardEvents(SceneObject& canvas, CallerProxy* router) {
-    BuildLobbyBoardList(canvas, router);
+void BuildLobbyBoardEvents(SceneObject& canvas, CallerProxy* router, std::function<void()> openRewardMap) {
+    BuildLobbyBoardList(canvas, router, std::move(openRewardMap));
     BuildLobbyQuestList(canvas);
 }
 

@@ -2,6 +2,8 @@
 // list behind "LobbyCanvas/MonopolyButton" and the quest list behind "LobbyCanvas/QuestButton".
 #pragma once
 
+#include <functional>
+
 #include "platform/core/Math.h"
 
 class CallerProxy;
@@ -18,7 +20,8 @@ inline constexpr platform::Vector2 kLobbyQuestButtonAt{-600.0f, -10.0f};
 inline constexpr platform::Vector2 kLobbyBoardButtonSize{70.0f, 40.0f};
 
 // The board list and the quest list in the lobby; the router's "/monopoly" opens the board list.
-void BuildLobbyBoardEvents(platform::SceneObject& canvas, CallerProxy* router);
+// The board list (its "MapButton" calls `openRewardMap`, the board event's reward map) and the quest list.
+void BuildLobbyBoardEvents(platform::SceneObject& canvas, CallerProxy* router, std::function<void()> openRewardMap);
 // Registers the board's scene and its grid and reward templates.
 void RegisterBoardEventScenes();
 

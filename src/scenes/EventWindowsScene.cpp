@@ -72,6 +72,10 @@ constexpr int kEventWindowsBingoLines = 5;
 // the pass bars' fill when experience is bought: points per step and seconds per step
 constexpr int32_t kMissionPassExpStep = 5;
 constexpr float kMissionPassExpStepSeconds = 0.05f;
+// the buy-experience effect's own animations (the bars' step ends when the bars have filled)
+constexpr float kMissionPassMoveCameraSeconds = 0.45f;
+constexpr float kMissionPassUnlockSeconds = 0.55f;
+constexpr float kMissionPassExpTextSeconds = 0.7f;
 
 // The pass bars' step of the buy-experience effect ends when the bars have filled.
 class MissionPassAddExpWatch : public platform::Component {
@@ -90,6 +94,38 @@ class MissionPassAddExpWatch : public platform::Component {
   private:
     bool _watching = false;
 };
+
+// The buy-experience effect's animations: one state per step, named after it, whose end sends
+// "SetEffectEnd" with that name.
+std::shared_ptr<platform::AnimatorController> MissionPassBuyExpLook() {
+    static const auto look = [] {
+        platform::Json parameters = platform::Json::array();
+        platform::Json idleTo = platform::Json::array();
+        platform::Json states = platform::Json::array();
+        const std::pair<const char*, float> steps[] = {{"MoveCamera", kMissionPassMoveCameraSeconds},
+                                                       {"UnlockRewardCollect", kMissionPassUnlockSeconds},
+                                                       {"ShowBuyExpTextEffect", kMissionPassExpTextSeconds}};
+        for (const auto& [name, seconds] : steps) {
+            parameters.push_back({{"name", name}, {"type", "Trigger"}});
+            idleTo.push_back({{"to", name}, {"conditions", platform::Json::array({{{"parameter", name}}})}});
+            states.push_back(
+                {{"name", name},
+                 {"length", seconds},
+                 {"events",
+                  platform::Json::array({{{"time", seconds}, {"function", "SetEffectEnd"}, {"string", name}}})},
+                 {"transitions", platform::Json::array({{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}});
+        }
+        const platform::Json idle = {{"name", "Idle"}, {"length", 1}, {"loop", true}, {"transitions", idleTo}};
+        states.insert(states.begin(), idle);
+        const platform::Json controller = {
+            {"name", "MissionPassBuyExp"},
+            {"parameters", parameters},
+            {"layers",
+             platform::Json::array({{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", states}}})}};
+        return platform::AnimatorController::FromJsonText(controller.dump());
+    }();
+    return look;
+}
 
 // ---- small widgets ----
 
@@ -264,6 +300,12 @@ void BuildPassRow(SceneObject& root, bool big) {
     SceneObject* effectAt = root.CreateChild("BuyExpEffectAt");
     platform::EnsureRectTransform(*effectAt)->setAnchoredPosition({-270, 0});
     row->_BuyExpEffectTrasform = effectAt->transform();
+    // the last level's own mark of bought experience, shown once every level is reached
+    if (big) {
+        SceneObject* reached = EventText(root, "BigBuyExpEffect", {-270, 0}, {96, 30}, "+exp")->sceneObject();
+        reached->SetActive(false);
+        row->_BigMissionPassBuyExpEffect = reached;
+    }
 }
 
 void BuildPassTaskRow(SceneObject& root) {
@@ -348,6 +390,15 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     config->_CanCollectCountEvent.AddListener([count](int32_t n) { SetText(count, std::to_string(n)); });
     config->_OnRemainingEvent.AddListener([remaining](int32_t s) { SetText(remaining, CountDownClock(s) + " left"); });
     config->_OnNoLimitTimeEvent.AddListener([remaining] { SetText(remaining, ""); });
+    config->_OnNoRemainingEvent.AddListener([remaining](int32_t) { SetText(remaining, "Ended"); });
+    // the season's description and its banner, under the level track
+    Ref<Text> description = EventText(*track, "Description", {-320, -250}, {560, 32});
+    Ref<Text> banner = EventText(*track, "Banner", {320, -250}, {560, 32});
+    config->_descriptionEvent.AddListener([description](const std::string& t) { SetText(description, t); });
+    config->_bannerEvent.AddListener([banner](const std::string& t) { SetText(banner, t); });
+    config->_bannerDetailEvent.AddListener([banner](const std::string& t) {
+        if (banner && !t.empty()) SetText(banner, banner->text().empty() ? t : banner->text() + ": " + t);
+    });
     config->_titleEvent.AddListener([windowRef](const std::string& t) {
         if (!windowRef || t.empty()) return;
         if (auto* title = windowRef->transform()->Find("Title")) title->sceneObject()->GetComponent<Text>()->setText(t);
@@ -440,9 +491,12 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
         if (p) p->RpcGetMissionPassBuyExp(priceObject, t);
     });
 
-    // the buy-experience effect's steps: the bars' step ends when the bars have filled, the others after
-    // their own lengths
+    // the buy-experience effect's steps: the bars' step ends when the bars have filled, each other step
+    // at the end of its own animation on the window, whose last event names the step
     auto* effect = window->AddComponent<MissionPassBuyExpPlayer>();
+    auto* steps = window->AddComponent<platform::Animator>();
+    steps->setRuntimeAnimatorController(MissionPassBuyExpLook());
+    Ref<platform::Animator> stepsRef(steps);
     Ref<MissionPassBuyExpPlayer> e(effect);
     auto* counter = track->AddComponent<IntCounter>();
     counter->AddAverage(kMissionPassExpStep);
@@ -458,9 +512,11 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     for (S state : {S::MoveCamera, S::AddExpAndExpBar, S::UnlockRewardCollect, S::ShowBuyExpTextEffect}) {
         MissionPassBuyExpPlayer::EffectStateEvent step;
         step.key = state;
-        step.effectDuration = state == S::AddExpAndExpBar ? 0.0f : 0.3f;
-        step.effectStartEvent.AddListener([c, e, watch = Ref<MissionPassAddExpWatch>(barsWatch), state] {
+        step.effectDuration = 0;  // each step waits for its end
+        step.effectStartEvent.AddListener([c, e, stepsRef, watch = Ref<MissionPassAddExpWatch>(barsWatch), state] {
             if (!c) return;
+            if (state != S::AddExpAndExpBar && stepsRef)
+                stepsRef->SetTrigger(MissionPassBuyExpPlayer::StateName(state));
             if (state == S::MoveCamera) c->ShowMoveCamera();
             if (state == S::AddExpAndExpBar) {
                 if (e) e->ShowAddExp();
@@ -505,6 +561,9 @@ void BuildMissionPass(SceneObject& canvas, SceneObject& services, ActionAllDataB
     proxy->_CheckOpenMissionPageEvent.AddListener([trackRef, pageRef] {
         Show(trackRef, false);
         Show(pageRef, true);
+    });
+    proxy->_DespawnMissionPassEvent.AddListener([c] {
+        if (c) c->DespawnObject();
     });
     proxy->_OnShowBuyExpEffectEvent.AddListener([e] {
         if (e) e->ShowBuyExpEffect();

@@ -338,9 +338,17 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     });
 }
 
-// The gold map of the lobby; the revival map (offered by the revival offer) opens on the same screen: the
-// function it gives asks for that map.
-std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
+// The maps the treasure map's screen shows: the lobby's gold map, the board event's reward map and the
+// revival offer's map. Each asks for its map and collects its items through its own paths.
+enum class LobbyRewardsMapKind { Gold, Board, Revival };
+
+struct LobbyRewardsMapOpeners {
+    std::function<void()> revival, board;
+};
+
+// The gold map of the lobby; the revival map (offered by the revival offer) and the board event's reward
+// map open on the same screen: the functions it gives ask for those maps.
+LobbyRewardsMapOpeners LobbyRewardsTreasureMap(SceneObject& canvas) {
     auto* proxy = LobbyRewardsService<TreasureMapProxy>("TreasureMapProxy");
     proxy->_RpcRequester = LobbyRewardsRequester(*proxy);
     SceneObject* panel = LobbyRewardsPanel(canvas, "TreasureMapLayout");
@@ -353,8 +361,8 @@ std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
         if (p) p->CloseToCheckTreasureMapSpeedUpMin();
     });
     layout->_OnLayoutEvent.AddPersistentListener(panel, &SceneObject::SetActive);
-    // which map the screen shows: the gold map, or the revival map, whose items collect through the ad list
-    auto revival = std::make_shared<bool>(false);
+    // which map the screen shows
+    auto kind = std::make_shared<LobbyRewardsMapKind>(LobbyRewardsMapKind::Gold);
     // the whole map collected: the screen's last show, after the final item's own
     static const auto mapLook = platform::AnimatorController::FromJsonText(R"({"name": "TreasureMapLayout",
       "parameters": [{"name": "CollectAll", "type": "Trigger"}],
@@ -403,9 +411,9 @@ std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
         item->_SimpleStoreType = "PREMIUM";
         auto* itemAnimator = o->AddComponent<platform::Animator>();
         itemAnimator->setRuntimeAnimatorController(itemLook);
-        item->_OnFinalEvent.AddListener([layoutRef, revival] {
+        item->_OnFinalEvent.AddListener([layoutRef, kind] {
             if (!layoutRef) return;
-            if (*revival)
+            if (*kind == LobbyRewardsMapKind::Revival)
                 layoutRef->FinishRevivalCollect();
             else
                 layoutRef->FinishCollect();
@@ -471,12 +479,19 @@ std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
         collect->onClick().AddListener([itemRef] {
             if (itemRef) itemRef->CheckAD();
         });
-        item->_OnTreasureItemCollectEvent.AddListener([p, revival](TreasureItem* it) {
+        item->_OnTreasureItemCollectEvent.AddListener([p, kind](TreasureItem* it) {
             if (!p) return;
-            if (*revival)
-                p->CollectCoinRevival(it);
-            else
-                p->CollectCoin(it);
+            switch (*kind) {
+                case LobbyRewardsMapKind::Gold:
+                    p->CollectCoin(it);
+                    break;
+                case LobbyRewardsMapKind::Board:
+                    p->CollectCoinMonopoly(it);
+                    break;
+                case LobbyRewardsMapKind::Revival:
+                    p->CollectCoinRevival(it);
+                    break;
+            }
         });
         // an item that asks for a video plays the rewarded ad; its earned reward goes on with the collect.
         // The item is free while the ad plays: an ad closed before its reward (or not ready) leaves the
@@ -497,19 +512,23 @@ std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
     auto asked = std::make_shared<bool>(false);
     // after a collect the open map is asked again: the server has readied its next item
     proxy->_OnCollectSuccess.AddPersistentListener(layout, &TreasureMapLayout::ReloadGoldMap);
-    layout->_ReloadGoldMapEvent.AddListener([p, asked, revival] {
-        if (*revival) return;  // the revival map is asked for by its offer only
+    layout->_ReloadGoldMapEvent.AddListener([p, asked, kind] {
+        if (*kind == LobbyRewardsMapKind::Revival) return;  // the revival map is asked for by its offer only
         *asked = true;
-        if (p) p->Initialize();
+        if (!p) return;
+        if (*kind == LobbyRewardsMapKind::Board)
+            p->InitializeMonopoly();
+        else
+            p->Initialize();
     });
     proxy->_OnTreasureMapDataEvent.AddListener([layoutRef, asked](const TreasureMapData& map) {
         if (!*asked || !layoutRef) return;
         *asked = false;
         layoutRef->OpenTreasureMapLayout(map);
     });
-    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked, revival] {
+    platform::Button* entry = LobbyRewardsEntry(canvas, "TreasureMapButton", "Map", 0, [p, asked, kind] {
         *asked = true;
-        *revival = false;
+        *kind = LobbyRewardsMapKind::Gold;
         if (p) p->Initialize();
     });
     LockableEntrance(*entry, "treasureMap");
@@ -517,11 +536,18 @@ std::function<void()> LobbyRewardsTreasureMap(SceneObject& canvas) {
         if (p) p->Initialize();
     });
     LobbyRewardsLuckyPick(canvas, *proxy);
-    return [p, asked, revival] {
-        *asked = true;
-        *revival = true;
-        if (p) p->InitializeRevival();
+    auto open = [p, asked, kind](LobbyRewardsMapKind which) {
+        return [p, asked, kind, which] {
+            *asked = true;
+            *kind = which;
+            if (!p) return;
+            if (which == LobbyRewardsMapKind::Board)
+                p->InitializeMonopoly();
+            else
+                p->InitializeRevival();
+        };
     };
+    return {open(LobbyRewardsMapKind::Revival), open(LobbyRewardsMapKind::Board)};
 }
 
 // ---- the stamp album ----
@@ -1300,16 +1326,17 @@ void LobbyRewardsCountDown(SceneObject& canvas) {
 
 }  // namespace
 
-void BuildLobbyRewards(SceneObject& canvas) {
-    std::function<void()> openRevivalMap = LobbyRewardsTreasureMap(canvas);
+std::function<void()> BuildLobbyRewards(SceneObject& canvas) {
+    const LobbyRewardsMapOpeners maps = LobbyRewardsTreasureMap(canvas);
     LobbyRewardsStampAlbum(canvas);
     LobbyRewardsLottery(canvas);
     AccumulatValueProxy* value = LobbyRewardsAccumulatValue(canvas);
-    LobbyRewardsReBirth(canvas, openRevivalMap);
+    LobbyRewardsReBirth(canvas, maps.revival);
     LobbyRewardsActivities(canvas, *value);
     LobbyRewardsTicketGame(canvas);
     LobbyRewardsLuckyWords(canvas);
     LobbyRewardsCountDown(canvas);
+    return maps.board;
 }
 
 }  // namespace scenes

@@ -8,13 +8,16 @@
 // ("LuckyWordsButton", "LuckyWordsPanel") and the count-down activity ("CountDownActivity").
 #pragma once
 
+#include <functional>
+
 namespace platform {
 class SceneObject;
 }
 
 namespace scenes {
 
-// Builds the entrances, their panels under `canvas` and their services at the scene's root.
-void BuildLobbyRewards(platform::SceneObject& canvas);
+// Builds the entrances, their panels under `canvas` and their services at the scene's root. Returns what
+// opens the board event's reward map on the treasure map's screen.
+std::function<void()> BuildLobbyRewards(platform::SceneObject& canvas);
 
 }  // namespace scenes

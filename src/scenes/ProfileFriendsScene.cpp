@@ -1,5 +1,6 @@
 #include "scenes/ProfileFriendsScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -486,9 +487,11 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
     SceneObject* gamePage = RecordPage(*panel, "GameRecord");
     auto* games = gamePage->AddComponent<ProfileGameRecord>();
     // every record on a recycled list ("GameRecord/List/Content/Row<i>"), each row filled by its index;
-    // the account tab sizes it to the records at each load
+    // the account tab sizes it to the records at each load. The tab holds the rows it shows and hands them
+    // back to the pool when it closes.
+    Ref<ProfileGameRecord> gamesHolder(games);
     DynamicScrollContent* gameRows =
-        ScrollRowsList(*gamePage, "GameRecordRow", {0, -26}, {1160, 448}, {1160, 52}, [](SceneObject& row) {
+        ScrollRowsList(*gamePage, "GameRecordRow", {0, -26}, {1160, 448}, {1160, 52}, [gamesHolder](SceneObject& row) {
             using G = GameRecordBoardItem;
             auto* item = row.AddComponent<G>();
             const std::pair<const char*, StringEvent G::*> fields[] = {{"Name", &G::_OnGameNameText},
@@ -502,7 +505,16 @@ SceneObject* BuildOwnProfilePanel(SceneObject& canvas, SceneObject& services) {
                 x += 232.0f;
             }
             row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(item, &G::GetDate);
+            row.GetComponent<DynamicScrollElement>()->_gettingIndex.AddPersistentListener(
+                &row, [gamesHolder](SceneObject& shown, int32_t) {
+                    if (!gamesHolder) return;
+                    auto& held = gamesHolder->_gameRecordObjects;
+                    if (std::none_of(held.begin(), held.end(),
+                                     [&shown](const Ref<SceneObject>& r) { return r.get() == &shown; }))
+                        held.emplace_back(&shown);
+                });
         });
+    games->CloseGameRecord.AddPersistentListener(games, &ProfileGameRecord::DestroyGameRecord);
     games->_OnSetRecordCount.AddPersistentListener(
         account, [list = Ref<DynamicScrollContent>(gameRows)](ProfileAccount& a, int32_t) {
             if (list) a.SetItemCount(*list);

@@ -186,7 +186,7 @@ void BuildLobby(platform::Scene& scene) {
     // the profiles and the friend page, whose profile the championship's player events open
     BuildLobbyProfiles(*canvas);
     // the treasure map, the Lucky Pick, the stamp album, the lottery and the offers, under the reward display
-    BuildLobbyRewards(*canvas);
+    std::function<void()> openBoardRewardMap = BuildLobbyRewards(*canvas);
     // the two diamond ticket games' buttons
     BuildLobbyTicketGames(*canvas);
     BuildRewardDisplay(*canvas);
@@ -214,7 +214,7 @@ void BuildLobby(platform::Scene& scene) {
     BuildLobbyGiftsLinks(*canvas);
     // the season pass, the main quest, the bingo quest and the monthly collection, with their entries
     BuildLobbyEventWindows(*canvas, *services);
-    BuildLobbyBoardEvents(*canvas, router);
+    BuildLobbyBoardEvents(*canvas, router, openBoardRewardMap);
 #ifdef GLIX_TESTER_TOOLS
     BuildLobbyDebugTool(*canvas);
 #endif

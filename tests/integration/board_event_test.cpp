@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LobbyClientTest.h"
+#include "app/LayoutCheck.h"
 #include "events/boards/board/MonopolyMapProxy.h"
 #include "events/boards/board/MonopolyServers.h"
 #include "foundation/state/PlayerProxy.h"
@@ -47,6 +48,11 @@ class BoardEventTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Moving"; }));
         ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
     }
+    // The board's layout holds while a show plays: no show covers a text.
+    static void ShowsClearOfTexts(const std::string& show) {
+        for (const std::string& fault : LayoutCheck::Faults("monopoly01"))
+            EXPECT_EQ(fault.find(show), std::string::npos) << fault;
+    }
     static bool TokenOn(const std::string& slot) {
         platform::SceneObject* root = platform::SceneObject::Find(slot);
         if (!root || root->childCount() == 0) return false;
@@ -81,8 +87,16 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_TRUE(Tap("Canvas/NeedInfo/CloseButton"));
     EXPECT_FALSE(Shown("Canvas/NeedInfo"));
 
-    // the reward landing shows its reward, and the turn ends when that show ends
+    // the dice roll first, and the token sets off at the roll's end
     ASSERT_TRUE(Tap("Canvas/PlayButton"));
+    auto* dice = engine_->FindComponent<platform::Animator>("Canvas/Dice");
+    ASSERT_NE(dice, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dice->GetCurrentAnimatorStateInfo(0).IsName("Roll"); }));
+    const double rolled = platform::Time::time();
+    ASSERT_TRUE(StepUntil([&] { return TokenOn(std::string(kZone0) + "Grid1"); }));
+    EXPECT_GE(platform::Time::time() - rolled, 0.85);
+    EXPECT_EQ(TextAt("Canvas/Dice/Number"), "1");
+    // the reward landing shows its reward, and the turn ends when that show ends
     auto* reward = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid1/MonopolyReward(Clone)");
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(StepUntil([&] { return reward->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
@@ -110,8 +124,24 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     auto* rising = engine_->FindComponent<platform::Animator>(std::string(kZone0) + "Grid2/MonopolyHouse(Clone)");
     ASSERT_NE(rising, nullptr);
     ASSERT_TRUE(Tap(build));
+    // the build show plays at the house; at its end the house rises a level and the turn ends
+    const std::string buildShow = "Canvas/HouseBuildShow(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(buildShow); }));
+    const double building = platform::Time::time();
+    auto* buildAnimator = engine_->FindComponent<platform::Animator>(buildShow);
+    ASSERT_NE(buildAnimator, nullptr);
+    const platform::Vector3 showAt = buildAnimator->transform()->position();
+    const platform::Vector3 houseAt = rising->transform()->position();
+    EXPECT_NEAR(showAt.x, houseAt.x, 0.5);
+    EXPECT_NEAR(showAt.y, houseAt.y, 0.5);
+    ShowsClearOfTexts("HouseBuildShow");
+    EXPECT_TRUE(buildAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
+    EXPECT_EQ(TextAt(house + "Level"), "L0");
     ASSERT_TRUE(StepUntil([&] { return rising->GetCurrentAnimatorStateInfo(0).IsName("LevelUp"); }));
+    EXPECT_GE(platform::Time::time() - building, 0.85);
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_TRUE(StepUntil([&] { return !Shown(buildShow); }));  // back in its pool
     server = Server();
     EXPECT_EQ(server["houses"][0][0], 1);
     EXPECT_DOUBLE_EQ(server["gold"].get<double>(), before - 1000);
@@ -182,16 +212,31 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     auto* showAnimator = engine_->FindComponent<platform::Animator>(show);
     ASSERT_NE(showAnimator, nullptr);
     EXPECT_TRUE(showAnimator->GetCurrentAnimatorStateInfo(0).IsName("Play"));
+    ShowsClearOfTexts("ExitArrowsShow");
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
     EXPECT_TRUE(StepUntil([&] { return !Shown(show); }));  // back in its pool
     const std::string arrow = std::string(kZone0) + "Exit1";
     ASSERT_TRUE(StepUntil([&] { return Shown(arrow); }));
-    ASSERT_NO_FATAL_FAILURE(Turn(arrow));
-    EXPECT_EQ(Server()["nowZone"], 1);
+    // the arrows bring the zone's exit view: the board stands risen until the next zone is centred
+    platform::Transform* content = engine_->Find("Canvas/Board/Content")->transform();
+    EXPECT_FLOAT_EQ(content->localPosition().y, 60);
+    // the zone change: the new zone is centred with the token on its grid, its show plays, and the turn
+    // ends at the show's end
+    ASSERT_TRUE(Tap(arrow));
+    const std::string change = "Canvas/ZoneChangeShow(Clone)";
+    ASSERT_TRUE(StepUntil([&] { return Shown(change); }));
+    const double changing = platform::Time::time();
+    ShowsClearOfTexts("ZoneChangeShow");
+    EXPECT_EQ(TextAt("Canvas/TurnText"), "Moving");
     EXPECT_TRUE(Shown("Canvas/Board/Content/Zone1"));
     EXPECT_FALSE(Shown("Canvas/Board/Content/Zone0"));
     EXPECT_TRUE(TokenOn("Canvas/Board/Content/Zone1/Grid0"));
+    ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
+    EXPECT_GE(platform::Time::time() - changing, 0.7);
+    EXPECT_EQ(Server()["nowZone"], 1);
+    EXPECT_FLOAT_EQ(content->localPosition().y, 0);
+    EXPECT_TRUE(StepUntil([&] { return !Shown(change); }));  // back in its pool
 
     // the server refuses a play it finds no points for: the turn is free again and the price shows
     glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"points", 0}});

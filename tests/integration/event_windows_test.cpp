@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "app/ScriptPlayer.h"
 #include "events/boards/mission_pass/MissionPassConfigPanel.h"
 #include "foundation/state/PlayerProxy.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/ui/Button.h"
@@ -92,6 +94,9 @@ class EventWindowsTest : public glix::integration::LobbyClientTest {
 TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheNextLevel) {
     const std::string pass = Lobby(scenes::kMissionPassPanel) + "/";
     TapWhen(Lobby(scenes::kMissionPassIcon));
+    // the season's description and banner under the track
+    ASSERT_TRUE(ShowsText(pass + "Track/Description", "Daily tasks fill the levels"));
+    EXPECT_EQ(TextAt(pass + "Track/Banner"), "Gold pass: every paid reward");
     TapWhen(pass + "Track/Levels/Level0/FreeButton");
     CloseRewardDisplay();
     ASSERT_TRUE(ShowsText(pass + "Track/Levels/Level0/FreeState", "Collected"));
@@ -107,13 +112,36 @@ TEST_F(EventWindowsTest, APassLevelIsCollectedOnceAndBoughtExperienceReachesTheN
     std::set<std::string> fills;
     for (int l = 0; l < 4; ++l)
         fills.insert(std::to_string(l) + ":" + TextAt(pass + "Track/Levels/Level" + std::to_string(l) + "/Bar"));
+    // the effect's steps, each from the end of the one before: the camera's move, the bars (beginning with
+    // the bought experience's figure), the reached level's rewards, the mark on the row; each but the bars
+    // plays its own animation on the window
+    auto* steps = engine_->FindComponent<platform::Animator>(Lobby(scenes::kMissionPassPanel));
+    auto* effect = engine_->FindComponent<MissionPassBuyExpPlayer>(Lobby(scenes::kMissionPassPanel));
+    auto* levels = engine_->FindComponent<MissionPassConfigPanel>(pass + "Track");
+    ASSERT_TRUE(steps && effect && levels);
+    std::map<std::string, double> began;
+    auto mark = [&](const std::string& what, bool now) {
+        if (now && !began.count(what)) began[what] = platform::Time::time();
+    };
     TapWhen(pass + "BuyExpConfirm/ConfirmButton");
     const double filling = platform::Time::time();
     StepUntil([&] {
         for (int l = 0; l < 4; ++l)
             fills.insert(std::to_string(l) + ":" + TextAt(pass + "Track/Levels/Level" + std::to_string(l) + "/Bar"));
-        return platform::Time::time() - filling > 2.5;
+        for (const char* step : {"MoveCamera", "UnlockRewardCollect", "ShowBuyExpTextEffect"})
+            mark(step, steps->GetCurrentAnimatorStateInfo(0).IsName(step));
+        platform::SceneObject* figure = levels ? levels->_BuyExpEffectObject.get() : nullptr;
+        mark("figure", figure && figure->GetComponent<platform::Text>()->text() == "Exp 300");
+        mark("mark", figure && figure->activeInHierarchy());
+        mark("end", began.count("MoveCamera") && !effect->IsPlaying());
+        return platform::Time::time() - filling > 2.5 && began.count("end");
     });
+    ASSERT_EQ(began.size(), 6u);
+    EXPECT_GE(began["figure"] - began["MoveCamera"], 0.4);
+    EXPECT_GT(began["UnlockRewardCollect"], began["figure"]);
+    EXPECT_GE(began["mark"] - began["UnlockRewardCollect"], 0.5);
+    EXPECT_GE(began["ShowBuyExpTextEffect"], began["mark"]);
+    EXPECT_GE(began["end"] - began["ShowBuyExpTextEffect"], 0.65);
     std::string seen;
     size_t levelOne = 0;
     for (const auto& f : fills) {

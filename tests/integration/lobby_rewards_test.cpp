@@ -76,6 +76,34 @@ TEST_F(LobbyRewardsTest, AMapItemIsCollectedOnceAndFillsTheLuckyPicksProgress) {
     CloseRewardDisplay();
 }
 
+// The board event's reward map opens from the board list on the map's screen: the board's own map, asked
+// and collected through the board's paths.
+TEST_F(LobbyRewardsTest, TheBoardEventsRewardMapOpensFromTheBoardListAndCollectsThroughTheBoardsPaths) {
+    const double before = Log()["gold"].get<double>();
+    TapWhenShown("LobbyCanvas/MonopolyButton");
+    TapWhenShown("LobbyCanvas/MonopolyEntrance/MapButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton"); }));
+    EXPECT_FALSE(Shown("LobbyCanvas/MonopolyEntrance"));
+    EXPECT_EQ(TextAt("LobbyCanvas/TreasureMapLayout/MapText"), "Map 1");  // the board's map, not the gold one
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapLayout/Item0/CollectButton"));
+    TapWhenShown("LobbyCanvas/SimpleStore/PREMIUM/CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item0/Collected"); }));
+    // the board's map asked again: its next item is ready
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item1/CollectButton"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/TreasureMapLayout/MapText"), "Map 1");
+    Json log = Log();
+    ASSERT_EQ(log["mapCollects"].size(), 1u);
+    EXPECT_EQ(log["mapCollects"][0]["kind"], "monopoly");
+    EXPECT_EQ(log["gold"].get<double>(), before + 5000);
+    EXPECT_EQ(Gold(), log["gold"].get<double>());
+    CloseRewardDisplay();
+    // the lobby's own map is still the gold one, untouched
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapLayout/CloseButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/TreasureMapButton"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/TreasureMapLayout/Item0/CollectButton"); }));
+    EXPECT_EQ(TextAt("LobbyCanvas/TreasureMapLayout/MapText"), "Map 0");
+}
+
 TEST_F(LobbyRewardsTest, ALuckyPickTurnsItsCardsDoublesUpAtTheirAnimationsEndSellsAPickAndAsksBeforeClosing) {
     platform::services::PurchasesStandIn::Current().AddProduct("com.rozirerazu.zqv20.199luckytake.c1", "US$1.99",
                                                                "USD", 1.99);

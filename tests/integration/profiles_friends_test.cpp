@@ -25,6 +25,7 @@
 #include "social/chat/ChatRoomProxy.h"
 #include "social/friends/FriendBlackProxy.h"
 #include "social/friends/FriendListDataManager.h"
+#include "social/profile/ProfileRecordTabs.h"
 #include "store/MainStoreUI.h"
 #include "store/MoneyFlow.h"
 
@@ -234,6 +235,20 @@ TEST_F(ProfilesFriendsTest, EachRecordListShowsAPurchaseAndSpins) {
     EXPECT_FALSE(engine_->Find(games + "Row2"));
     EXPECT_NE(TextOf(games + "Row0/Name").find("9001"), std::string::npos) << TextOf(games + "Row0/Name");
     EXPECT_NE(TextOf(games + "Row0/Bet"), "");
+    // the tab holds the rows it shows, and hands them back to the pool when it closes
+    auto* history = engine_->FindComponent<ProfileGameRecord>(std::string(kOwn) + "/GameRecord");
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->_gameRecordObjects.size(), 2u);
+    platform::Ref<platform::SceneObject> firstRow(engine_->Find(games + "Row0"));
+    TapWhenClear(std::string(kOwn) + "/AccountBtn");
+    EXPECT_TRUE(history->_gameRecordObjects.empty());
+    ASSERT_TRUE(firstRow);
+    EXPECT_FALSE(firstRow->activeSelf());
+    // opened again, it shows the records afresh
+    TapWhenClear(std::string(kOwn) + "/GameRecordBtn");
+    ASSERT_TRUE(StepUntil([&] { return Shown(games + "Row1"); }));
+    EXPECT_EQ(history->_gameRecordObjects.size(), 2u);
+    EXPECT_NE(TextOf(games + "Row0/Name").find("9001"), std::string::npos) << TextOf(games + "Row0/Name");
 
     TapWhenClear(std::string(kOwn) + "/DepositRecordBtn");
     const std::string deposits = std::string(kOwn) + "/DepositRecord/Rows/";

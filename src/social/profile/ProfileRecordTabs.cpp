@@ -103,18 +103,20 @@ std::string ProfileRecordAmountText(const platform::Json& answer, const char* ke
 
 }  // namespace
 
+// The records stand newest first (as the slot game state keeps them, and as the tab lists them): a new
+// record goes in front, and at the limit the oldest, the last, goes.
 void ProfileGameRecord::AddRecord(GameRecordDate record) {
     if (!GameProxy::IsExist()) return;
     std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
     if (_recordDateLimitCount >= 0 && records.size() >= static_cast<size_t>(_recordDateLimitCount) && !records.empty())
-        records.erase(records.begin());
+        records.pop_back();
     record.GameType = "Normal";
     if (PlayerProxy::IsExist()) {
         const auto& seat = PlayerProxy::Instance()->GetPlayerMachineInfo();
         record.RoomType = seat.Room;
         record.RoomNumber = seat.Number;
     }
-    records.push_back(std::move(record));
+    records.insert(records.begin(), std::move(record));
     GameProxy::Instance()->GameRecordDates(std::move(records));
 }
 
@@ -130,7 +132,7 @@ void ProfileGameRecord::AddGameSpinRecord(const platform::Json& spinDate) {
 void ProfileGameRecord::AddScoreToLastRecord(double score) {
     if (!GameProxy::IsExist() || GameProxy::Instance()->GameRecordDates().empty()) return;
     std::vector<GameRecordDate> records = GameProxy::Instance()->GameRecordDates();
-    records.back().Win = platform::FormatDouble(score, "0", platform::CultureInfo::InvariantCulture());
+    records.front().Win = platform::FormatDouble(score, "0", platform::CultureInfo::InvariantCulture());
     GameProxy::Instance()->GameRecordDates(std::move(records));
 }
 

@@ -60,9 +60,9 @@ class ProfileGameRecord : public platform::Component {
     void OpenProfileGameRecord();
     void GetGameRecordAPI();
     void CloseProfileGameRecord();
-    // A record of a spin's answer ("totalBet", "totalWin", "time") at the end of the history.
+    // A record of a spin's answer ("totalBet", "totalWin", "time"), the newest of the history.
     void AddGameSpinRecord(const platform::Json& spinDate);
-    // The last record's win, written whole; nothing without records.
+    // The win of the record added last (the newest), written whole; nothing without records.
     void AddScoreToLastRecord(double score);
     // The list's rows go back to the pool.
     void DestroyGameRecord();
@@ -72,7 +72,7 @@ class ProfileGameRecord : public platform::Component {
 #endif
 
   private:
-    // Appends a record of the player's machine, dropping the oldest at the limit.
+    // Adds a record of the player's machine as the newest, dropping the oldest at the limit.
     void AddRecord(GameRecordDate record);
 };
 

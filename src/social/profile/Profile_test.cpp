@@ -472,22 +472,28 @@ TEST_F(ProfileTest, SpinRecordsAreAddedFromTheAnswerUpToTheLimitAndTheLastOnesWi
     history->AddScoreToLastRecord(5);  // no record yet: nothing
     EXPECT_TRUE(game->GameRecordDates().empty());
     history->AddGameSpinRecord(Json{{"totalBet", 250}, {"totalWin", "1000"}, {"time", 1700000000}});
-    history->AddGameSpinRecord(Json{{"totalBet", 500}});
+    // the slot game state's own record of a later spin stands before it (newest first)
+    game->AddGameSpinRecord("Normal", 600, 0);
     history->AddGameSpinRecord(Json{{"totalBet", 750}, {"totalWin", 30}, {"time", 1700000100}});
     const auto& records = game->GameRecordDates();
-    ASSERT_EQ(records.size(), 2u);  // the oldest went at the limit
-    EXPECT_EQ(records[0].Bet, "500");
-    EXPECT_EQ(records[0].Win, "");
-    EXPECT_EQ(records[0].Time, 0);
-    EXPECT_EQ(records[1].Bet, "750");
-    EXPECT_EQ(records[1].Win, "30");
-    EXPECT_EQ(records[1].Time, 1700000100);
-    EXPECT_EQ(records[1].GameType, "Normal");
-    EXPECT_EQ(records[1].RoomType, 3);
-    EXPECT_EQ(records[1].RoomNumber, 12);
-    history->AddScoreToLastRecord(1234.6);
-    EXPECT_EQ(game->GameRecordDates()[1].Win, "1235");
+    ASSERT_EQ(records.size(), 2u);  // the oldest went at the limit: the newest stand first
+    EXPECT_EQ(records[0].Bet, "750");
+    EXPECT_EQ(records[0].Win, "30");
+    EXPECT_EQ(records[0].Time, 1700000100);
+    EXPECT_EQ(records[0].GameType, "Normal");
+    EXPECT_EQ(records[0].RoomType, 3);
+    EXPECT_EQ(records[0].RoomNumber, 12);
+    EXPECT_EQ(records[1].Bet, "600");
+    // the answer's missing win and time stay empty
+    history->_recordDateLimitCount = 3;
+    history->AddGameSpinRecord(Json{{"totalBet", 500}});
+    EXPECT_EQ(game->GameRecordDates()[0].Bet, "500");
     EXPECT_EQ(game->GameRecordDates()[0].Win, "");
+    EXPECT_EQ(game->GameRecordDates()[0].Time, 0);
+    // the win goes to the record added last, the newest
+    history->AddScoreToLastRecord(1234.6);
+    EXPECT_EQ(game->GameRecordDates()[0].Win, "1235");
+    EXPECT_EQ(game->GameRecordDates()[1].Win, "30");
 }
 
 TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItAgain) {

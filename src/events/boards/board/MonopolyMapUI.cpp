@@ -592,6 +592,10 @@ platform::Routine MonopolyCameraPlayer::ScrollBackRoutine() {
 
 // ---- the action components ----
 
+MonopolyPlayAction::MonopolyPlayAction() {
+    RegisterMessage("NumberStop", [this] { NumberStop(); });
+}
+
 int32_t MonopolyPlayAction::point() const {
     return MonopolyActionProxy::IsExist() ? MonopolyActionProxy::Instance()->point() : 0;
 }

@@ -198,6 +198,8 @@ class MonopolyCameraPlayer : public platform::Component {
 // ---- the three moves' presentations ----
 class MonopolyPlayAction : public platform::Component {
   public:
+    // The dice's animation sends "NumberStop" when the dice stop.
+    MonopolyPlayAction();
     IntEvent _pointEvent;
     Event<> _NumberStopEvent, _ActionStartEvent;
     int32_t point() const;

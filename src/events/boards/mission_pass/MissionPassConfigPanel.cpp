@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "foundation/core/AnswerValue.h"
@@ -9,6 +11,7 @@
 #include "foundation/effects/IntCounter.h"
 #include "foundation/effects/PrefabObjectPool.h"
 #include "foundation/effects/PrefabPool.h"
+#include "platform/core/Message.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -359,6 +362,12 @@ const char* MissionPassBuyExpPlayer::StateName(eEffectState state) {
             break;
     }
     return "None";
+}
+
+MissionPassBuyExpPlayer::MissionPassBuyExpPlayer() {
+    RegisterMessage("SetEffectEnd", [this](const platform::MessageArg& arg) {
+        if (const auto* key = std::get_if<std::string>(&arg)) SetEffectEnd(*key);
+    });
 }
 
 void MissionPassBuyExpPlayer::ShowBuyExpEffect() {

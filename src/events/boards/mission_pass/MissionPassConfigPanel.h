@@ -136,6 +136,8 @@ class MissionPassConfigPanel : public platform::Component {
 
 class MissionPassBuyExpPlayer : public platform::Component {
   public:
+    // A step's animation ends it by the message "SetEffectEnd" with the step's name.
+    MissionPassBuyExpPlayer();
     enum class eEffectState {
         None = 0,
         MoveCamera = 1,

@@ -6,7 +6,9 @@
 #include "events/boards/mission_pass/MissionPassConfigPanel.h"
 #include "events/boards/mission_pass/MissionPassProxy.h"
 #include "events/boards/mission_pass/MissionPassTaskPage.h"
+#include "platform/core/SceneObject.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -121,6 +123,92 @@ TEST_F(MissionPassPanelsTest, TheBuildMakesOneRowPerLevelAndReusesThemForTheSame
     panel->ShowMissionPassConfigPanel(true);
     Step(5);
     EXPECT_EQ(calls.back(), "stop");
+}
+
+// The buy-experience effect's steps in order: a step of a length goes on after it whatever its end says;
+// a step of none waits for its end, which its animation sends as "SetEffectEnd" with the step's name (an
+// unknown name ends nothing).
+TEST_F(MissionPassPanelsTest, TheBuyExperienceStepsWaitTheirLengthOrTheirNamedEnd) {
+    using S = MissionPassBuyExpPlayer::eEffectState;
+    platform::SceneObject* o = platform::SceneObject::Create("Effect");
+    auto* effect = o->AddComponent<MissionPassBuyExpPlayer>();
+    std::vector<std::string> seen;
+    const std::pair<S, float> steps[] = {{S::MoveCamera, 1.5f}, {S::UnlockRewardCollect, 0.0f}};
+    for (const auto& [key, seconds] : steps) {
+        MissionPassBuyExpPlayer::EffectStateEvent step;
+        step.key = key;
+        step.effectDuration = seconds;
+        step.effectStartEvent.AddListener(
+            [&seen, key = key] { seen.push_back(MissionPassBuyExpPlayer::StateName(key)); });
+        effect->_StateEvents.push_back(std::move(step));
+    }
+    int ended = 0;
+    effect->_OnEndEvent.AddListener([&ended] { ++ended; });
+    effect->ShowBuyExpEffect();
+    Step();
+    EXPECT_EQ(seen, std::vector<std::string>{"MoveCamera"});
+    o->SendMessage("SetEffectEnd", std::string("MoveCamera"));  // the length rules this step
+    Advance(1.0);
+    EXPECT_EQ(seen.size(), 1u);
+    Advance(0.6);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], "UnlockRewardCollect");
+    o->SendMessage("SetEffectEnd", std::string("ShowBuyExpTextEffect"), false);  // no such step here
+    Advance(3.0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(effect->IsPlaying());
+    o->SendMessage("SetEffectEnd", std::string("UnlockRewardCollect"));
+    Step();
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+// A bar counts up by its step, a step time each, and ends on its destination; a step of 0 puts it there at
+// once.
+TEST_F(MissionPassPanelsTest, ABarCountsUpByItsStepAndEndsOnItsDestination) {
+    std::vector<int32_t> unused;
+    MissionPassConfigItem* row = Row(100, 300, unused);
+    std::vector<float> ratios;
+    row->_barRatioEvent.AddListener([&ratios](float r) { ratios.push_back(r); });
+    row->LastPassExp = 100;
+    row->PlayExpBar(300, 7, 0.02f);
+    Advance(2.0);
+    ASSERT_EQ(ratios.size(), 29u);  // 28 steps up to 296, then 300
+    EXPECT_NEAR(ratios[0], 7.0f / 200, 1e-5);
+    EXPECT_NEAR(ratios[27], 196.0f / 200, 1e-5);
+    EXPECT_FLOAT_EQ(ratios.back(), 1.0f);
+    EXPECT_EQ(row->LastPassExp, 100);  // the bar's figure is not the row's
+    ratios.clear();
+    row->PlayExpBar(200, 0, 0.02f);
+    EXPECT_EQ(ratios, std::vector<float>{0.5f});
+}
+
+// Scrolling to a level: the first three rows put the content at the start, the last at the end (the
+// scroll view stops it there), any other at the offset less the row's place; the height stays.
+TEST_F(MissionPassPanelsTest, ScrollingToALevelPutsTheContentByTheRowsPlace) {
+    auto* panel = platform::SceneObject::Create("Track")->AddComponent<MissionPassConfigPanel>();
+    platform::SceneObject* content = platform::SceneObject::Create("Content");
+    platform::RectTransform* rect = platform::EnsureRectTransform(*content);
+    rect->setAnchoredPosition({-5, 12});
+    panel->_contentScrollRect = rect;
+    panel->RewardItemLayout = content->transform();
+    for (int i = 0; i < 10; ++i) {
+        platform::SceneObject* row = content->CreateChild("Row");
+        platform::EnsureRectTransform(*row)->setAnchoredPosition({100.0f * i + 50, 0});
+        row->AddComponent<MissionPassConfigItem>();
+        if (i == 4) row->SetActive(false);  // hidden rows count too
+    }
+    struct Case {
+        int32_t level;
+        float x;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 0}, Case{3, 400 - 350}, Case{5, 400 - 550}, Case{8, 400 - 850},
+                         Case{9, -70000}, Case{12, -70000}, Case{-3, 0}}) {
+        panel->MoveConfigPanelToLevel(c.level);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().x, c.x) << c.level;
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 12) << c.level;
+    }
 }
 
 TEST_F(MissionPassPanelsTest, ADailyChainShowsDoneInProgressAndLockedTasks) {

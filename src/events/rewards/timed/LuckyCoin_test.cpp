@@ -10,6 +10,8 @@
 #include "foundation/core/UTC.h"
 #include "foundation/state/BalanceAnswerCases.h"
 #include "net/http/RpcTestKit.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/JsonText.h"
@@ -260,6 +262,40 @@ TEST_F(LuckyCoinTest, ThePickShowsTheBonusInPercentOnceAndKeepsTheWinForTheLobby
         Step();
     }
     EXPECT_EQ(prizes, (std::vector<double>{1250}));
+}
+
+// The coin's own animation: the coin of a number counted from 1 is chosen and clicked; the others, and
+// numbers outside the row, are left as they are.
+TEST_F(LuckyCoinTest, ACoinsOwnAnimationPlaysTheCoinOfItsNumberCountedFromOne) {
+    const auto look = platform::AnimatorController::FromJsonText(R"({"name": "Coin",
+      "parameters": [{"name": "Choose", "type": "Int"}, {"name": "Click", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "FaceDown", "states": [
+        {"name": "FaceDown", "length": 1, "loop": true, "transitions": [{"to": "Chosen", "conditions": [
+          {"parameter": "Click"}, {"parameter": "Choose", "mode": "Equals", "threshold": 1}]}]},
+        {"name": "Chosen", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(look);
+    struct Case {
+        int32_t index;
+        int chosen;  // the coin from 0 that plays, -1 for none
+    };
+    for (const Case c : {Case{1, 0}, Case{3, 2}, Case{0, -1}, Case{4, -1}, Case{-2, -1}}) {
+        show->_coinAni.clear();
+        for (int i = 0; i < 3; ++i) {
+            auto* coin = platform::SceneObject::Create("Coin")->AddComponent<platform::Animator>();
+            coin->setRuntimeAnimatorController(look);
+            show->_coinAni.emplace_back(coin);
+        }
+        Step();
+        show->PlayCoinAnimation(c.index);
+        Step();
+        Step();
+        for (int i = 0; i < 3; ++i) {
+            const bool played = i == c.chosen;
+            EXPECT_EQ(show->_coinAni[i]->GetInteger("Choose"), played ? 1 : 0) << c.index << " coin " << i;
+            EXPECT_EQ(show->_coinAni[i]->GetCurrentAnimatorStateInfo(0).IsName("Chosen"), played)
+                << c.index << " coin " << i;
+        }
+    }
 }
 
 class LuckyCoinRequestTest : public rpc_test::RpcFixture {};
