@@ -120,7 +120,7 @@ TEST_F(LobbyRewardsTest, ALuckyPickTurnsItsCardsDoublesUpAtTheirAnimationsEndSel
     ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickStatus"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyPickPanel/Card1"); }));
     ASSERT_TRUE(StepUntil([&] { return in("LobbyCanvas/LuckyPickStatus", "Clear"); }));
-    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/PriceText"), "USD US$1.99");
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/PriceText"), "US$1.99");  // the store's price names its currency once
 
     // the touched card turns over the row's hit, the others show what they held
     ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/Card1"));
