@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "content/MultilanguageManager.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/assets/GameType.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"

@@ -163,7 +163,9 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     }
     // Seconds since the server's Unix time `ts` by the local clock and this table's offset; nothing when
     // the time does not fit (see AnswerValue::Difference), so that no path is placed at a made-up time.
-    std::optional<double> ElapsedSince(double ts) const { return ElapsedSince(ts, _serverTimeOffset); }
+    std::optional<double> ElapsedSince(double ts) const {
+        return ElapsedSince(ts, _serverTimeOffset);
+    }
     static std::optional<double> ElapsedSince(double ts, double offset);
 
     // ---- seat queries (client seat indexes) ----

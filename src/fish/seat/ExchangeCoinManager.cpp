@@ -91,7 +91,8 @@ void ExchangeCoinManager::ReceiveCheckCreditAccounting(const platform::Json& res
     // an amount in whole units, never below 0; one the answer leaves out, or that does not read, keeps
     // the one held
     auto amount = [&](const char* key, double& field) {
-        if (const std::optional<double> v = AnswerValue::Read<double>(result, key)) field = std::max(std::floor(*v), 0.0);
+        if (const std::optional<double> v = AnswerValue::Read<double>(result, key))
+            field = std::max(std::floor(*v), 0.0);
     };
     e.inputType = J::GetString(result, "inputType");
     amount("gold", e.currentGold);

@@ -190,7 +190,8 @@ void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32
     FortShoot* fort = FortOf(seat);
     CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
     bool own = seat == proxy->OwnerFortIndex();
-    if (const std::optional<int32_t> fortAngle = AnswerValue::Read<int32_t>(result, "fortAngle"); !own && controller && fortAngle)
+    if (const std::optional<int32_t> fortAngle = AnswerValue::Read<int32_t>(result, "fortAngle");
+        !own && controller && fortAngle)
         controller->SetCannonRotaion(static_cast<float>(*fortAngle));
     if (cannon) {
         // The mounted weapon keeps the draw's or the catch's identity of the icon it came from.
@@ -387,7 +388,8 @@ void PlayersGroupControl::BonusPlayingUpdate(const DrawResultResponse& drawRespo
         if (auto f = result.find("fishCoins"); f != result.end() && f->is_number())
             current = AnswerValue::Of<double>(*f).value_or(current);
         if (auto w = result.find("weapon"); w != result.end() && w->is_object())
-            if (auto e = w->find("extra"); e != w->end() && e->is_object()) total = AnswerValue::Read<double>(*e, "bonusWin").value_or(total);
+            if (auto e = w->find("extra"); e != w->end() && e->is_object())
+                total = AnswerValue::Read<double>(*e, "bonusWin").value_or(total);
     }
     FortShoot* fort = FortOf(drawResponse.id);
     if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)

@@ -190,7 +190,8 @@ void PathProxy::CreateDirector(const std::string& id, const platform::Json& scri
             fish.status = J::GetString(entry, "status");
             fish.display = J::GetString(entry, "display");
             if (!PathProxyFishNumbers(entry, fish)) {
-                platform::Log::Error("[PathProxy] fish " + fish.id + " of script " + id + " has a number that does not read");
+                platform::Log::Error("[PathProxy] fish " + fish.id + " of script " + id +
+                                     " has a number that does not read");
                 continue;
             }
             fish.groupId = id;

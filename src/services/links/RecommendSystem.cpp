@@ -1,6 +1,5 @@
 #include "services/links/RecommendSystem.h"
 
-
 #include "content/MultilanguageManager.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"

@@ -119,9 +119,9 @@ TEST_F(FacebookProxyTest, TheServerLogInAnswersItsFourStatusesAndIgnoresOthers) 
     EXPECT_EQ(PlayerProxy::Instance()->class1(), 1);
     // a log-in that leaves its chips out, or holds ones that do not read, carries the balance held
     PlayerProxy::Instance()->Chip(4321);
-    for (const char* answer : {R"({"status":0,"success":{"uid":"u9","class1":1}})",
-                               R"({"status":0,"success":{"uid":"u9","class1":"first","chip":"lots"}})",
-                               R"({"status":0})"}) {
+    for (const char* answer :
+         {R"({"status":0,"success":{"uid":"u9","class1":1}})",
+          R"({"status":0,"success":{"uid":"u9","class1":"first","chip":"lots"}})", R"({"status":0})"}) {
         SCOPED_TRACE(answer);
         seen_.clear();
         sdk.SetLoggedIn({"social-token", "fb-1", {}});

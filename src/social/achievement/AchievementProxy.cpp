@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "foundation/core/Debug.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"

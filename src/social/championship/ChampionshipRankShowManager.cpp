@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Time.h"

@@ -436,14 +436,18 @@ TEST_F(CommunityChatsTest, InteractionTypesAndJoinTexts) {
     proxy->_OnInteractionMainEvent.AddListener([&](const InteractionMain& m) { main = m; });
     EXPECT_FALSE(proxy->ReadListAnswer(Json{{"data", nullptr}}));
     ASSERT_TRUE(proxy->ReadListAnswer(Json{
-        {"data", Json::array({Json{{"uid", "a"}, {"eventCode", 2}, {"time", 5000000000LL},
-                                   {"args", {{"gameType", "fish"}, {"gameId", "9101"}, {"room", 3}}}},
-                              Json{{"uid", "b"}, {"eventCode", 2},
-                                   {"args", {{"gameType", "slot"}, {"gameId", "9001"}, {"room", "2"}, {"number", 7},
-                                             {"group", "g1"}}}},
-                              Json{{"uid", "c"}}, Json{{"uid", "d"}, {"eventCode", 1}},
-                              Json{{"uid", "e"}, {"eventCode", 1}, {"time", "noon"}},
-                              Json{{"uid", "f"}, {"eventCode", 5'000'000'000}}, 5})}}));
+        {"data",
+         Json::array(
+             {Json{{"uid", "a"},
+                   {"eventCode", 2},
+                   {"time", 5000000000LL},
+                   {"args", {{"gameType", "fish"}, {"gameId", "9101"}, {"room", 3}}}},
+              Json{{"uid", "b"},
+                   {"eventCode", 2},
+                   {"args", {{"gameType", "slot"}, {"gameId", "9001"}, {"room", "2"}, {"number", 7}, {"group", "g1"}}}},
+              Json{{"uid", "c"}}, Json{{"uid", "d"}, {"eventCode", 1}},
+              Json{{"uid", "e"}, {"eventCode", 1}, {"time", "noon"}}, Json{{"uid", "f"}, {"eventCode", 5'000'000'000}},
+              5})}}));
     // an entry without an event code that reads, or with a time that does not, is left out
     ASSERT_EQ(main.InteractionDataList.size(), 3u);
     EXPECT_EQ(main.InteractionDataList[0].time, 5000000000LL);

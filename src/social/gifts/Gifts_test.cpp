@@ -320,8 +320,9 @@ TEST_F(GiftsTest, GoldDataOrRowsWhoseNumbersDoNotReadAreNotShown) {
     EXPECT_EQ(proxy->GiftMessageDataList()[1].index, 1);
 
     Counts& dl = Watch("gift/dl");
-    request->OnAnswer("gift/dl", Json{{"data", Json::array({Json{{"uid", "a"}, {"time", "yesterday"}},
-                                                           Json{{"uid", "b"}, {"time", 5}}})}});
+    request->OnAnswer(
+        "gift/dl",
+        Json{{"data", Json::array({Json{{"uid", "a"}, {"time", "yesterday"}}, Json{{"uid", "b"}, {"time", 5}}})}});
     ASSERT_EQ(proxy->GiftUsedPlayerList().size(), 1u);
     EXPECT_EQ(proxy->GiftUsedPlayerList()[0].uid, "b");
     EXPECT_EQ(dl.receive, 1);

@@ -1,8 +1,8 @@
 #include "social/rankings/RankListUI.h"
 
 #include "content/MultilanguageManager.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
