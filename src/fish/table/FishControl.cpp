@@ -1,12 +1,10 @@
 #include "fish/table/FishControl.h"
 
 #include <cmath>
-#include <optional>
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
 #include "fish/table/HandHeldShakeTool.h"
-#include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/GameObjectPool.h"
