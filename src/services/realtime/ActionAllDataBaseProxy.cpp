@@ -331,10 +331,8 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         marquee.uid = ActionText(*player, "uid");
         notice.nickname = ActionText(*player, "nickname");
         if (player->contains("avatar")) notice.avatar = ActionText(*player, "avatar");
-        // a win without a score that reads is no notice
-        const std::optional<double> score = AnswerValue::Read<double>(*win, "score");
-        if (!score) return;
-        notice.score = *score;
+        // a number the win leaves out, or that does not read, is the notice's own none
+        AnswerValue::Keep(*win, "score", notice.score);
         AnswerValue::Keep(*win, "room", notice.room);
         notice.gameId = ActionText(*win, "gameId");
         if (action == "bigWin") AnswerValue::Keep(*win, "multiple", notice.times);
