@@ -89,9 +89,11 @@ DrawResultControl* DrawResultProxy::ControlOf(int32_t seat) const {
 DrawResultResponse DrawResultProxy::CreateDrawResultResponse(const platform::Json& data) {
     DrawResultResponse r;
     if (!data.is_object()) return r;
-    r.totalWinGold = J::Getdouble(data, "totalWinFishCoins");
-    r.remainGold = J::Getdouble(data, "remainFishCoins");
-    r.id = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(J::GetInt(data, "seatNumber"));
+    // a number the message leaves out, or that does not read, is the record's none (no seat, no amount)
+    AnswerValue::Keep(data, "totalWinFishCoins", r.totalWinGold);
+    AnswerValue::Keep(data, "remainFishCoins", r.remainGold);
+    if (const std::optional<int32_t> seat = AnswerValue::Read<int32_t>(data, "seatNumber"))
+        r.id = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(*seat);
     r.uk = J::GetString(data, "uk");
     r.nickname = J::GetString(data, "nickname");
     r.fishTableId = J::GetString(data, "tableId");
@@ -113,9 +115,11 @@ ShotResultResponse DrawResultProxy::CreateShotResultResponse(const DrawResultRes
     r.spinId = J::GetString(d, "spinId");
     r.uk = r.checkUk = J::GetString(d, "uk");
     r.SpecType = "1";
-    r.totalWinFishCoins = std::max<int64_t>(J::GetLong(d, "totalWinFishCoins"), 0);
-    r.remainFishCoins = J::GetLong(d, "remainFishCoins");
-    r.weaponDefaultWinFishCoins = std::max<int64_t>(J::GetLong(d, "weaponDefaultWinFishCoins"), 0);
+    // a win that is missing or does not read is none; so is a balance (-1: no balance, as for a shot)
+    r.totalWinFishCoins = std::max<int64_t>(AnswerValue::Read<int64_t>(d, "totalWinFishCoins").value_or(0), 0);
+    r.remainFishCoins = AnswerValue::Read<int64_t>(d, "remainFishCoins").value_or(-1);
+    r.weaponDefaultWinFishCoins =
+        std::max<int64_t>(AnswerValue::Read<int64_t>(d, "weaponDefaultWinFishCoins").value_or(0), 0);
     r.marqueeKey = J::GetString(d, "marquee");
     r.bigWinMarquee = J::GetString(d, "bigWinMarquee");
     r.isSpWeaponFinal = true;
@@ -128,8 +132,8 @@ ShotResultResponse DrawResultProxy::CreateShotResultResponse(const DrawResultRes
 
 DrawResultResponse& DrawResultProxy::UpdateNewTotalScore(DrawResultResponse& response) {
     const platform::Json* weapon = DrawField(response.result, "weapon");
-    double total = weapon ? J::Getdouble(*weapon, "totalWinFishCoins") : -1;
-    response.totalWinGold = total;
+    response.totalWinGold = -1;  // none, unless the weapon names a total that reads
+    if (weapon) AnswerValue::Keep(*weapon, "totalWinFishCoins", response.totalWinGold);
     if (DrawField(response.rawData, "totalWinFishCoins") && weapon && weapon->contains("totalWinFishCoins"))
         response.rawData["totalWinFishCoins"] = (*weapon)["totalWinFishCoins"];
     return response;
@@ -164,7 +168,8 @@ void DrawResultProxy::ByStart(const platform::Json& data, bool forInit) {
     const platform::Json* weapon = result ? DrawField(*result, "weapon") : nullptr;
     const platform::Json* extra = weapon ? DrawField(*weapon, "extra") : nullptr;
     if (!extra) return;
-    if (!forInit && J::GetInt(*extra, "stage") != 0)
+    // a stage that does not read is no start
+    if (!forInit && AnswerValue::Read<int32_t>(*extra, "stage") != 0)
         ReceiveDrawResultUpdate(data);
     else
         control->SetResultStartTrigger(data);

@@ -199,6 +199,46 @@ TEST_F(FishDrawsTest, TheClickGameCountsStagesAndSendsItsRequestsOnlyWhileTheyCo
     EXPECT_DOUBLE_EQ(begin->TotalScore(), 60);
 }
 
+TEST_F(FishDrawsTest, ADrawNumberThatDoesNotReadIsNoneAndNeverADefault) {
+    struct Case {
+        const char* name;
+        Json extra;
+        double normalWin;  // the begin player's total
+        size_t steps;      // the script's steps it plays
+    };
+    Json step{{"click", 5}, {"win", 20}, {"multi", 2}};
+    const Case cases[] = {
+        {"a whole draw", {{"stage", 0}, {"normalWin", 1000}, {"script", {step}}}, 1000, 1},
+        {"no normal win is none", {{"stage", 0}, {"script", {step}}}, 0, 1},
+        {"a normal win that is no number", {{"normalWin", "lots"}, {"script", {step}}}, 0, 1},
+        {"a stage beyond its range", {{"normalWin", 10}, {"stage", 5'000'000'000}}, 0, 0},
+        {"a step without its win", {{"normalWin", 10}, {"script", {{{"click", 5}, {"multi", 2}}, step}}}, 10, 1},
+    };
+    auto* begin = platform::SceneObject::Create("Begin")->AddComponent<SeventyTwoTransBeginPlayer>();
+    std::vector<double> totals;
+    begin->_OnTotalScorePlay.AddListener([&](const double& v) { totals.push_back(v); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        totals.clear();
+        begin->Init(DrawResultProxy::CreateDrawResultResponse(Paipai(1, {{"weapon", {{"extra", c.extra}}}})));
+        EXPECT_EQ(totals, std::vector<double>{c.normalWin});
+        EXPECT_EQ(begin->_PlayData.clickData.size(), c.steps);
+    }
+
+    // the record's own none for a seat or an amount the message leaves out; a shot of it has no balance
+    Json bare{{"targetId", "paipai"}, {"result", Json::object()}};
+    const DrawResultResponse r = DrawResultProxy::CreateDrawResultResponse(bare);
+    EXPECT_EQ(r.id, -1);
+    EXPECT_EQ(r.totalWinGold, -1);
+    EXPECT_EQ(r.remainGold, -1);
+    Json hostile = Zurav(1, Json::array());
+    hostile["remainFishCoins"] = "many";
+    hostile["totalWinFishCoins"] = 1e300;
+    const ShotResultResponse shot = draws->CreateShotResultResponse(DrawResultProxy::CreateDrawResultResponse(hostile));
+    EXPECT_EQ(shot.remainFishCoins, -1);
+    EXPECT_EQ(shot.totalWinFishCoins, 0);
+}
+
 TEST_F(FishDrawsTest, DrawStartsEndsAndRelaysChangeOnlyWhatTheyMay) {
     DrawTriggerData& t = draws->AddTrigger("Spec_005_1");
     t._MaxShowTimer = 20;

@@ -29,6 +29,18 @@ const platform::Json* SeventyTwoExtra(const DrawResultResponse& response) {
     return weapon ? SeventyTwoField(*weapon, "extra") : nullptr;
 }
 
+// The wins and the stage of a draw's extra. One it leaves out is none; when one does not read, the draw
+// plays as one of no win (logged), so that no reader's -1 counts up as a win.
+void SeventyTwoTransReadWins(const platform::Json& extra, SeventyTwoTransData& data) {
+    if (AnswerValue::ReadOr(extra, "normalWin", 0.0, data.normalWin) &&
+        AnswerValue::ReadOr(extra, "bonusWin", 0.0, data.bonusWin) &&
+        AnswerValue::ReadOr(extra, "stage", int32_t{0}, data.stage))
+        return;
+    Debug::LogError("SeventyTwoTrans: the draw's wins do not read: " + extra.dump());
+    data.normalWin = data.bonusWin = 0;
+    data.stage = 0;
+}
+
 int32_t SeventyTwoRandom(int32_t from, int32_t to) {
     static std::mt19937 random{std::random_device{}()};
     if (to < from) return from;
@@ -46,13 +58,18 @@ void SeventyTwoTransBeginPlayer::Init(const DrawResultResponse& response) {
     // A reused player starts from this draw's script alone.
     _PlayData = SeventyTwoTransData{};
     if (const platform::Json* extra = SeventyTwoExtra(response)) {
-        _PlayData.normalWin = J::Getdouble(*extra, "normalWin");
-        _PlayData.bonusWin = J::Getdouble(*extra, "bonusWin");
-        _PlayData.stage = J::GetInt(*extra, "stage");
+        SeventyTwoTransReadWins(*extra, _PlayData);
+        // a step of the script is played whole or not at all
         if (const platform::Json* script = SeventyTwoField(*extra, "script"); script && script->is_array())
-            for (const platform::Json& entry : *script)
-                _PlayData.clickData.push_back(
-                    {J::GetInt(entry, "click"), J::Getdouble(entry, "win"), J::GetInt(entry, "multi")});
+            for (const platform::Json& entry : *script) {
+                const std::optional<int32_t> click = AnswerValue::Read<int32_t>(entry, "click");
+                const std::optional<double> win = AnswerValue::Read<double>(entry, "win");
+                const std::optional<int32_t> multi = AnswerValue::Read<int32_t>(entry, "multi");
+                if (click && win && multi)
+                    _PlayData.clickData.push_back({*click, *win, *multi});
+                else
+                    Debug::LogError("SeventyTwoTrans: a step of the script does not read: " + entry.dump());
+            }
     }
     _listPlayScore.clear();
     for (int32_t i = 1; i <= _playCount; ++i) _listPlayScore.push_back(_PlayData.normalWin / _playCount * i);
@@ -104,9 +121,7 @@ void SeventyTwoTransClickPlayer::SetResponseData(const DrawResultResponse& respo
     _PlayData = SeventyTwoTransData{};
     const platform::Json* extra = SeventyTwoExtra(response);
     if (!extra) return;
-    _PlayData.normalWin = J::Getdouble(*extra, "normalWin");
-    _PlayData.bonusWin = J::Getdouble(*extra, "bonusWin");
-    _PlayData.stage = J::GetInt(*extra, "stage");
+    SeventyTwoTransReadWins(*extra, _PlayData);
     if (const platform::Json* script = SeventyTwoField(*extra, "script"); script && script->is_array())
         for (const platform::Json& entry : *script)
             if (const platform::Json* click = SeventyTwoField(entry, "click"); click && click->is_number()) {
@@ -167,7 +182,8 @@ void SeventyTwoTransClickPlayer::ReceiveCriticalResult(const DrawResultResponse&
     const platform::Json* coins = SeventyTwoField(response.result, "fishCoins");
     double win = coins && coins->is_number() ? AnswerValue::Of<double>(*coins).value_or(0) : 0;
     const platform::Json* extra = SeventyTwoField(*weapon, "extra");
-    int32_t stage = extra ? J::GetInt(*extra, "stage") : 0;
+    // a stage that is missing or does not read is the first
+    const int32_t stage = extra ? AnswerValue::Read<int32_t>(*extra, "stage").value_or(0) : 0;
     _OnCriticalPlay.Invoke(stage, win);
 }
 
@@ -194,5 +210,6 @@ void SeventyTwoTransCritControl::PlayCritScore(int32_t index, double score) {
 
 void SeventyTwoTransEndPlayer::SetTotalWin(const DrawResultResponse& response) {
     const platform::Json* weapon = SeventyTwoField(response.result, "weapon");
-    _OnTotalWinEvent.Invoke(weapon ? J::Getdouble(*weapon, "totalWinFishCoins") : 0);
+    // a total that is missing or does not read is none, as without the weapon
+    _OnTotalWinEvent.Invoke(weapon ? AnswerValue::Read<double>(*weapon, "totalWinFishCoins").value_or(0) : 0);
 }

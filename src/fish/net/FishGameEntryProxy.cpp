@@ -6,6 +6,8 @@
 
 #include "content/ShortCuter.h"
 #include "fish/net/FishMachineProxy.h"
+#include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
@@ -143,7 +145,13 @@ void FishGameEntryProxy::GetSeatResult(const platform::Json& resultDic) {
     try {
         (void)J::GetString(resultDic, "gameId");
         (void)J::GetString(resultDic, "tableId");
-        LoginInit(J::GetInt(resultDic, "seatNumber") - 1);
+        // a seat answer without a seat number that reads seats no one
+        const std::optional<int32_t> seat = AnswerValue::Read<int32_t>(resultDic, "seatNumber");
+        if (!seat) {
+            Debug::LogError("FishGameEntryProxy: a seat answer without a seat number that reads");
+            return;
+        }
+        LoginInit(FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(*seat));
     } catch (const std::exception& e) {
         Debug::LogError(platform::Format("FishGameEntryProxy: an unreadable seat answer: {0}", e.what()));
     }

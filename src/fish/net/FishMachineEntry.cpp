@@ -4,6 +4,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "foundation/assets/GameType.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -133,17 +134,25 @@ void FishMachineEntry::EntryAnswer(const platform::Json& answer) {
             EntryError(refused, gameId);
             return;
         }
+        // the table seats the player only with its room, seat and ratio
+        const std::optional<int32_t> room = AnswerValue::Read<int32_t>(*table, "room");
+        const std::optional<int32_t> seatNumber = AnswerValue::Read<int32_t>(*table, "seatNumber");
+        const std::optional<double> tableRatio = AnswerValue::Read<double>(*table, "tableRatio");
+        if (!room || !seatNumber || !tableRatio) {
+            Debug::LogError("FishMachineEntry: an entry answer whose table's room, seat or ratio does not read");
+            return;
+        }
         if (PlayerProxy::IsExist()) {
             PlayerProxy* player = PlayerProxy::Instance();
             PlayerProxy::PlayerMachineInfo& machine = player->GetPlayerMachineInfo();
             player->GetGameType(static_cast<int32_t>(GameType::FishGame));
             machine.Number = 0;
             machine.GroupId = J::GetString(*table, "id");
-            player->BetLevel(J::GetInt(*table, "room"));
+            player->BetLevel(*room);
             machine.GameId = gameId;
             machine.TableId = J::GetString(*table, "tableId");
-            machine.SeatNumber = J::GetInt(*table, "seatNumber");
-            machine.TableRatio = J::Getdouble(*table, "tableRatio");
+            machine.SeatNumber = *seatNumber;
+            machine.TableRatio = *tableRatio;
             player->GameEndPoint(endPoint);
             player->ShowFreeSpinBook(false);
             machine.paytableUrl.clear();

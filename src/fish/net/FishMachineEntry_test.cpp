@@ -84,6 +84,39 @@ TEST_F(FishMachineEntryTest, AGameAndRoomAreAskedForAndTheAnswerSeatsThePlayer) 
     EXPECT_EQ(rpc_test::Query(http_.last().url, "room"), "3");
 }
 
+TEST_F(FishMachineEntryTest, ATableWhoseRoomSeatOrRatioDoesNotReadEntersNothing) {
+    const Json table{{"id", "fish_1001"}, {"room", 3},       {"gameId", "9101"},
+                     {"tableId", "1001"}, {"seatNumber", 2}, {"tableRatio", 100.5}};
+    struct Case {
+        const char* name;
+        const char* key;
+        Json value;  // null: left out
+    };
+    const Case cases[] = {
+        {"no room", "room", nullptr},
+        {"a seat beyond its range", "seatNumber", 5'000'000'000},
+        {"a ratio that is no number", "tableRatio", "high"},
+        {"no seat", "seatNumber", nullptr},
+    };
+    PlayerProxy::Instance()->GetPlayerMachineInfo().SeatNumber = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json hostile = table;
+        if (c.value.is_null())
+            hostile.erase(c.key);
+        else
+            hostile[c.key] = c.value;
+        entry->RandomEntryByRoot("9101/3");
+        ASSERT_GT(http_.count(), 0u);
+        AnswerLast("200", {{"data", {{"gameEndPoint", "https://fish.test"}, {"fishTable", hostile}}}});
+        EXPECT_TRUE(entered.empty());
+        EXPECT_EQ(PlayerProxy::Instance()->GetPlayerMachineInfo().SeatNumber, 7);  // the record is kept
+    }
+    entry->RandomEntryByRoot("9101/3");
+    AnswerLast("200", {{"data", {{"gameEndPoint", "https://fish.test"}, {"fishTable", table}}}});
+    EXPECT_EQ(entered, std::vector<std::string>{"FishTable"});
+}
+
 TEST_F(FishMachineEntryTest, AGameServerAddressThatFailsTheCheckEntersNothingAndShowsTheEntrysError) {
     PlayerProxy::Instance()->GameEndPoint("https://before.test");
     std::vector<std::string> errors;

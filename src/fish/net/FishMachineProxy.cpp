@@ -643,13 +643,18 @@ void FishMachineProxy::ClearAllData() {
 
 void FishMachineProxy::RefreshDirector() {
     if (_DirectorDic.empty()) return;
-    double now = SocketIOManager::NowUnixSeconds();
     for (auto& [id, director] : _DirectorDic) {
         DirectorControl* control = director._directorControl.get();
         if (!control || control->isBossDirector) continue;
-        double elapsed = now - (director.StartTS + _serverTimeOffset);
-        if (control->CheckDerectorTime(elapsed)) control->InitSecSet(elapsed);
+        const std::optional<double> elapsed = ElapsedSince(director.StartTS);
+        if (elapsed && control->CheckDerectorTime(*elapsed)) control->InitSecSet(*elapsed);
     }
+}
+
+std::optional<double> FishMachineProxy::ElapsedSince(double ts, double offset) {
+    const std::optional<double> local = AnswerValue::Sum(ts, offset);
+    if (!local) return std::nullopt;
+    return AnswerValue::Difference(SocketIOManager::NowUnixSeconds(), *local);
 }
 
 void FishMachineProxy::RefreshFishTimeLine(float difTime) {

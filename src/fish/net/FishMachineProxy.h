@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,12 @@ class FishMachineProxy : public MonoSingleton<FishMachineProxy> {
     double TimeStampDiffWithServer() const {
         return _serverTimeOffset;
     }
+    // Seconds since the server's Unix time `ts` by the local clock and this table's offset; nothing when
+    // the time does not fit (see AnswerValue::Difference), so that no path is placed at a made-up time.
+    std::optional<double> ElapsedSince(double ts) const {
+        return ElapsedSince(ts, _serverTimeOffset);
+    }
+    static std::optional<double> ElapsedSince(double ts, double offset);
 
     // ---- seat queries (client seat indexes) ----
     bool CheckPlayInfoByIndex(int32_t index) const {

@@ -7,6 +7,7 @@
 #include "fish/seat/LockTargetManager.h"
 #include "fish/table/FishControl.h"
 #include "fish/table/FishTableParameters.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
@@ -255,7 +256,8 @@ void AimControl::SetOtherAimTarget(const platform::Json& result) {
         HideMarker();
         return;
     }
-    _lockTargetFishPartIndex = J::GetInt(result, "lockTargetFishPartIndex");
+    // a part index that is missing or does not read keeps the one held
+    AnswerValue::Keep(result, "lockTargetFishPartIndex", _lockTargetFishPartIndex);
     SetLockTargetFishData(J::GetString(result, "lockTargetFishId"));
     FishData* fish = CurrentLcokFishData();
     if (fish && fish->_fishControl)

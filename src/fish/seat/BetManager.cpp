@@ -4,7 +4,6 @@
 #include "fish/net/FishMachineSeatNumberConvert.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/JsonValueCheck.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketManager.h"
@@ -58,7 +57,6 @@ void BetManager::BetValueChange(int32_t seat, const UseBetData& data, bool isAdd
 }
 
 void BetManager::ReceiveBetUpdate(const platform::Json& result) {
-    using J = JsonValueCheck;
     if (!FishMachineProxy::IsExist() || !result.is_object()) return;
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     int32_t seat = proxy->SeatFromServer(result, "ReceiveBetUpdate");
@@ -68,9 +66,10 @@ void BetManager::ReceiveBetUpdate(const platform::Json& result) {
     record.betLevel = info->betData.betLevel;
     record.betValue = info->betData.betValue;
     record.powerCannonBet = info->betData.powerCannonBet;
-    if (int32_t v = J::GetInt(result, "betLevel"); v != -1) record.betLevel = v;
-    if (int64_t v = J::GetLong(result, "bet"); v != -1) record.betValue = v;
-    if (int32_t v = J::GetInt(result, "betWeights"); v != -1) record.powerCannonBet = v;
+    // each value the update leaves out, or that does not read, keeps the seat's own
+    AnswerValue::Keep(result, "betLevel", record.betLevel);
+    AnswerValue::Keep(result, "bet", record.betValue);
+    AnswerValue::Keep(result, "betWeights", record.powerCannonBet);
     _OnBetUpdate.Invoke(seat, record);
     _OnPowerBetUpdate.Invoke();
 }

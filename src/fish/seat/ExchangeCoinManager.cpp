@@ -84,18 +84,24 @@ void ExchangeCoinManager::ReceiveCheckCreditAccounting(const platform::Json& res
         _SeatNumberEvent.Invoke(
             FishMachineSeatNumberConvert::GetFishMachineSeatNumberToServer(proxy->OwnerFortIndex()));
     }
-    if (int32_t ratio = J::GetInt(result, "ratio"); ratio > 0) ExchangeRatio = ratio;  // else the ratio held
+    if (const std::optional<int32_t> ratio = AnswerValue::Read<int32_t>(result, "ratio"); ratio && *ratio > 0)
+        ExchangeRatio = *ratio;  // else the ratio held
     _RatioEvent.Invoke(AnswerValueHeld<int32_t>(ExchangeRatio));
     ExchangeInfo& e = _exchangeInfo;
-    auto amount = [&](const char* key) { return std::max(std::floor(J::Getdouble(result, key)), 0.0); };
+    // an amount in whole units, never below 0; one the answer leaves out, or that does not read, keeps
+    // the one held
+    auto amount = [&](const char* key, double& field) {
+        if (const std::optional<double> v = AnswerValue::Read<double>(result, key))
+            field = std::max(std::floor(*v), 0.0);
+    };
     e.inputType = J::GetString(result, "inputType");
-    e.currentGold = amount("gold");
-    e.currentChip = amount("chip");
-    e.settleGold = amount("settleGold");
-    e.settleChip = amount("settleChip");
-    e.currentFishCoins = amount("fishCoins");
-    e.chipInFishCoins = amount("fishChip");
-    e.goldInFishCoins = amount("fishGold");
+    amount("gold", e.currentGold);
+    amount("chip", e.currentChip);
+    amount("settleGold", e.settleGold);
+    amount("settleChip", e.settleChip);
+    amount("fishCoins", e.currentFishCoins);
+    amount("fishChip", e.chipInFishCoins);
+    amount("fishGold", e.goldInFishCoins);
     countGold = e.settleGold;
     countChip = e.settleChip;
     if (J::GetBool(result, "mix")) {

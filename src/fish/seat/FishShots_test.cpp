@@ -378,6 +378,32 @@ TEST_F(FishShotsTest, SpecialWeaponResultsCompetitionsAndRefusedShots) {
 
 // A lock-target shot answered under automatic fire is told apart from one fired by hand; a refund of
 // shots gives a weapon its input back, also one its last shot had closed.
+TEST_F(FishShotsTest, AnotherSeatsCannonTurnsOnlyToAnAngleThatReads) {
+    struct Case {
+        const char* name;
+        Json angle;  // null: left out
+        float z;     // the cannon's turn after the shot
+    };
+    const Case cases[] = {
+        {"an angle", 40, 40},
+        {"no angle", nullptr, 40},
+        {"an angle that is no number", "left", 40},
+        {"an angle beyond its range", 5'000'000'000, 40},
+        {"another angle", 20, 20},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json answer = FireAnswer(2, ("t" + std::to_string(n++)).c_str(), 1, 290);
+        if (c.angle.is_null())
+            answer.erase("fortAngle");
+        else
+            answer["fortAngle"] = c.angle;
+        group->BulletShoot(answer);
+        EXPECT_NEAR(forts[1]->_RotateRoot->localEulerAngles().z, c.z, 1e-3);
+    }
+}
+
 TEST_F(FishShotsTest, ALockShotTellsAutomaticFireAndARefundGivesTheWeaponItsInputBack) {
     platform::SceneObject* seatObject = platform::SceneObject::Create("Seat0");
     auto* controller = seatObject->AddComponent<PlayController>();

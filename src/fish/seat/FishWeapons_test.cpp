@@ -515,6 +515,33 @@ TEST_F(FishExchangeTest, TheProposalStepsAndAmountsFollowTheBalances) {
     EXPECT_TRUE(exchanged.empty());
 }
 
+TEST_F(FishExchangeTest, ABalanceTheAnswerLeavesOutOrThatDoesNotReadKeepsTheOneHeld) {
+    exchange->ReceiveCheckCreditAccounting(Balances(0, 1000, 300));
+    ASSERT_DOUBLE_EQ(exchange->TmpFishCoins(), 300);
+    struct Case {
+        const char* name;
+        const char* key;
+        Json value;  // null: left out
+    };
+    const Case cases[] = {
+        {"no fish coins", "fishCoins", nullptr},
+        {"fish coins that are no number", "fishCoins", "many"},
+        {"a ratio that is no number", "ratio", "ten"},
+        {"chips beyond any balance", "chip", 1e300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json answer = Balances(0, 1000, 300);
+        if (c.value.is_null())
+            answer.erase(c.key);
+        else
+            answer[c.key] = c.value;
+        exchange->ReceiveCheckCreditAccounting(answer);
+        EXPECT_DOUBLE_EQ(exchange->TmpFishCoins(), 300);  // no proposal from fish coins of 0
+        EXPECT_EQ(exchange->ExchangeRatio, 10);
+    }
+}
+
 // A second tap of the exchange button sends nothing until the own answer, a refusal or the panel's close;
 // another seat's answer does not end the own exchange.
 TEST_F(FishExchangeTest, OneExchangeIsUnderWayUntilItsAnswerAnErrorOrThePanelsClose) {

@@ -129,15 +129,16 @@ void PlayersGroupControl::BulletShoot(const platform::Json& result) {
     }
 
     ShotResultResponse response = ShotOf(result, seat);
-    int32_t fortAngle = J::GetInt(result, "fortAngle");
+    const std::optional<int32_t> fortAngle = AnswerValue::Read<int32_t>(result, "fortAngle");
     bool own = seat == proxy->OwnerFortIndex();
-    // Another seat's cannon turns to where its player fired.
-    if (!own) {
+    // Another seat's cannon turns to where its player fired (and stays where it is for an angle that
+    // does not read).
+    if (!own && fortAngle) {
         if (controller) {
-            controller->SetCannonRotaion(static_cast<float>(fortAngle));
+            controller->SetCannonRotaion(static_cast<float>(*fortAngle));
         } else if (fort && fort->RotateRoot()) {
             platform::Vector3 e = fort->RotateRoot()->localEulerAngles();
-            fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(e.x, e.y, static_cast<float>(fortAngle)));
+            fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(e.x, e.y, static_cast<float>(*fortAngle)));
         }
     }
     if (fort) {
@@ -189,7 +190,9 @@ void PlayersGroupControl::SpecialBulletShoot(const platform::Json& result, int32
     FortShoot* fort = FortOf(seat);
     CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr;
     bool own = seat == proxy->OwnerFortIndex();
-    if (!own && controller) controller->SetCannonRotaion(static_cast<float>(J::GetInt(result, "fortAngle")));
+    if (const std::optional<int32_t> fortAngle = AnswerValue::Read<int32_t>(result, "fortAngle");
+        !own && controller && fortAngle)
+        controller->SetCannonRotaion(static_cast<float>(*fortAngle));
     if (cannon) {
         // The mounted weapon keeps the draw's or the catch's identity of the icon it came from.
         const ShotResultResponse& held = cannon->Response();
@@ -246,7 +249,7 @@ void PlayersGroupControl::UpdateIconRewardList(const platform::Json& result, int
         r.clientSeatNumber = seat;
         r.actType = J::GetString(entry, "weaponType");
         r.actSpecId = J::GetString(entry, "specId");
-        r.weaponTotalWinFishCoins = J::GetLong(entry, "totalWinFishCoins");
+        AnswerValue::Keep(entry, "totalWinFishCoins", r.weaponTotalWinFishCoins);  // else the record's none
         r.ReadWeaponAmounts(entry);
         if (c && c->_IconInLineController) c->_IconInLineController->AddIconInList(r);
     }
@@ -299,9 +302,9 @@ void PlayersGroupControl::ReceivePowerCannonChangeSet(const platform::Json& resu
     FishMachineProxy* proxy = FishMachineProxy::Instance();
     int32_t seat = proxy->SeatFromServer(result, "ReceivePowerCannonChangeSet");
     FishMachinePlayerInfo* info = seat >= 0 ? proxy->GetPlayInfoByIndex(seat) : nullptr;
-    int32_t weight = J::GetInt(result, "betWeights");
-    if (!info || weight < 1) return;  // an empty seat, or no weight
-    info->betData.powerCannonBet = weight;
+    const std::optional<int32_t> weight = AnswerValue::Read<int32_t>(result, "betWeights");
+    if (!info || !weight || *weight < 1) return;  // an empty seat, or no weight that reads
+    info->betData.powerCannonBet = *weight;
     PlayController* c = ControllerOf(seat);
     if (!c || !c->_PlayerStatusControl) return;
     if (weight == 1)
@@ -385,7 +388,8 @@ void PlayersGroupControl::BonusPlayingUpdate(const DrawResultResponse& drawRespo
         if (auto f = result.find("fishCoins"); f != result.end() && f->is_number())
             current = AnswerValue::Of<double>(*f).value_or(current);
         if (auto w = result.find("weapon"); w != result.end() && w->is_object())
-            if (auto e = w->find("extra"); e != w->end() && e->is_object()) total = J::Getdouble(*e, "bonusWin");
+            if (auto e = w->find("extra"); e != w->end() && e->is_object())
+                total = AnswerValue::Read<double>(*e, "bonusWin").value_or(total);
     }
     FortShoot* fort = FortOf(drawResponse.id);
     if (CannonControl* cannon = fort ? fort->CurCannonControl() : nullptr)

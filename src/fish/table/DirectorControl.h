@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fish/net/FishMachineRecords.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Events.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/core/Component.h"
@@ -47,8 +48,12 @@ class DirectorControl : public platform::Component {
 
     double CurrentTime() const { return _director ? _director->time() : _time; }
     void InitSecSet(double time);
-    // True when `time` is more than 1.5 s ahead of the player: a player ahead is never pulled back.
-    bool CheckDerectorTime(double time) const { return time - CurrentTime() > kDirectorControlMaxLag; }
+    // True when `time` is more than 1.5 s ahead of the player: a player ahead is never pulled back, nor
+    // one whose lag does not fit.
+    bool CheckDerectorTime(double time) const {
+        const std::optional<double> lag = AnswerValue::Difference(time, CurrentTime());
+        return lag && *lag > kDirectorControlMaxLag;
+    }
     void Play();
     void DirectSpeedModify(double speed);
     void SetSpeedSign(int32_t value);

@@ -323,12 +323,15 @@ void FishControl::Update() {
     if (_fishControlType != FishControlType::BossFish || _IsLeaving || IsStatusDead()) return;
     int64_t now = GetUtcTimeStamp(0);
     double offset = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->TimeStampDiffWithServer() : 0;
-    if (static_cast<double>(now) - offset > static_cast<double>(_fishData.ExitTs)) {
+    // the server's time now; a clock or offset that does not fit leaves the boss where it is
+    const std::optional<double> serverNow = AnswerValue::Difference(static_cast<double>(now), offset);
+    if (serverNow && *serverNow > static_cast<double>(_fishData.ExitTs)) {
         _IsLeaving = true;
         _OnExitPlayEvent.Invoke();
         return;
     }
-    if (_isStatusShow && _pathTimeLineDirector && now - _fishData.hitTs >= static_cast<int64_t>(_stopNeedWaitCDTime)) {
+    const std::optional<int64_t> sinceHit = AnswerValue::Difference(now, _fishData.hitTs);
+    if (_isStatusShow && _pathTimeLineDirector && sinceHit && *sinceHit >= static_cast<int64_t>(_stopNeedWaitCDTime)) {
         _OnCountdownStopEvent.Invoke();
         _isStatusShow = false;
         SetSwimming(true);

@@ -2,6 +2,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/table/DirectorControl.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "net/socket/Socket.h"
@@ -32,11 +33,30 @@ std::optional<int32_t> PathProxyDecimal(const std::string& text) {
     return v;
 }
 
+// The fish of a script: each number it names must read (one that is missing keeps the record's own
+// value); a fish with one that does not is left out.
+bool PathProxyFishNumbers(const platform::Json& entry, FishData& fish) {
+    return AnswerValue::ReadOr(entry, "growthMulti", fish.growthMulti, fish.growthMulti) &&
+           AnswerValue::ReadOr(entry, "fishStage", fish.fishStage, fish.fishStage) &&
+           AnswerValue::ReadOr(entry, "order", fish.orderInGroup, fish.orderInGroup) &&
+           AnswerValue::ReadOr(entry, "exitTs", fish.ExitTs, fish.ExitTs) &&
+           AnswerValue::ReadOr(entry, "exitSec", fish.exitSec, fish.exitSec) &&
+           AnswerValue::ReadOr(entry, "hitTs", fish.hitTs, fish.hitTs) &&
+           AnswerValue::ReadOr(entry, "frontTypes", fish.frontTypes, fish.frontTypes) &&
+           AnswerValue::ReadOr(entry, "fishJp", fish.fishJp, fish.fishJp) &&
+           AnswerValue::ReadOr(entry, "crackStage", fish.crackStage, fish.crackStage);
+}
+
 }  // namespace
 
-double PathProxy::Elapsed(double ts) {
+std::optional<double> PathProxy::Elapsed(double ts) {
     double offset = FishMachineProxy::IsExist() ? FishMachineProxy::Instance()->TimeStampDiffWithServer() : 0;
-    return SocketIOManager::NowUnixSeconds() - (ts + offset);
+    return FishMachineProxy::ElapsedSince(ts, offset);
+}
+
+std::optional<double> PathProxy::ScriptElapsed(const platform::Json& script) {
+    const std::optional<double> startTs = AnswerValue::Read<double>(script, "startTs");
+    return startTs ? Elapsed(*startTs) : std::nullopt;
 }
 
 void PathProxy::ReceiveFishDirectorDataInit(const platform::Json& resultDic) {
@@ -52,8 +72,10 @@ void PathProxy::ReceiveFishDirectorData(const platform::Json& resultDic) {
 void PathProxy::ReceiveFishDirectorUpdateData(const platform::Json& resultDic, bool isInit) {
     if (!resultDic.is_object()) return;
     bool isActivity = J::GetBool(resultDic, "isActivity");
-    double activityExitTs = J::Getdouble(resultDic, "activityExitTs");
-    int32_t scenarioSec = J::GetInt(resultDic, "scenarioSec");
+    // The table event's end: an update without a readable one leaves the event's count-down as it is.
+    const std::optional<double> activityExitTs = AnswerValue::Read<double>(resultDic, "activityExitTs");
+    // The seconds already spent in the scenario's step; a transition without them starts at its beginning.
+    const int32_t scenarioSec = AnswerValue::Read<int32_t>(resultDic, "scenarioSec").value_or(0);
     std::string config, transitionKey;
     FishMachineProxy* proxy = FishMachineProxy::IsExist() ? FishMachineProxy::Instance() : nullptr;
     if (const platform::Json* scenario = PathProxyField(resultDic, "currentScenario");
@@ -72,17 +94,22 @@ void PathProxy::ReceiveFishDirectorUpdateData(const platform::Json& resultDic, b
             _OnPrepareSceneChange.Invoke(std::string());
             return;
         } else if (config == "TRANSITION") {
-            _OnActivityEvent.Invoke(activityExitTs);
+            if (activityExitTs) _OnActivityEvent.Invoke(*activityExitTs);
             _OnSceneChange.Invoke(scenarioSec, transitionKey);
             return;
         }
     }
-    if (isInit && isActivity) _OnActivityInitEvent.Invoke(activityExitTs);
+    if (isInit && isActivity && activityExitTs) _OnActivityInitEvent.Invoke(*activityExitTs);
     const platform::Json* scripts = PathProxyField(resultDic, "scripts");
     if (!scripts || !scripts->is_object()) return;
     for (auto it = scripts->begin(); it != scripts->end(); ++it) {
         if (!it->is_object()) continue;
-        if (Elapsed(J::Getdouble(*it, "startTs")) > 0)
+        const std::optional<double> elapsed = ScriptElapsed(*it);
+        if (!elapsed) {
+            platform::Log::Error("[PathProxy] script " + it.key() + " has no start time that reads");
+            continue;
+        }
+        if (*elapsed > 0)
             CreateDirector(it.key(), *it);
         else
             _waitDirectorDic.emplace(it.key(), *it);  // the first copy of a waiting id stays
@@ -93,9 +120,10 @@ void PathProxy::Update() {
     if (_waitDirectorDic.empty()) return;
     auto waiting = _waitDirectorDic;
     for (auto& [id, script] : waiting) {
-        if (Elapsed(J::Getdouble(script, "startTs")) < 0) continue;
+        const std::optional<double> elapsed = ScriptElapsed(script);
+        if (elapsed && *elapsed < 0) continue;
         _waitDirectorDic.erase(id);
-        CreateDirector(id, script);
+        if (elapsed) CreateDirector(id, script);
     }
 }
 
@@ -114,15 +142,27 @@ void PathProxy::CreateDirector(const std::string& id, const platform::Json& scri
     info.ScriptIndex = J::GetString(script, "directorId");
     info.type = J::GetString(script, "type");
     info.name = J::GetString(script, "name");
-    info.StartSec = J::GetInt(script, "startSec");
-    info.EndSec = J::GetInt(script, "endSec");
-    info.CurrentSec = J::Getdouble(script, "currentSec");
-    info.StartTS = J::Getdouble(script, "startTs");
-    info.EndTS = J::Getdouble(script, "endTs");
+    // A script is placed whole or not at all: its start time must read, and so must every other time it
+    // names (one it leaves out keeps the record's own).
+    const std::optional<double> startTs = AnswerValue::Read<double>(script, "startTs");
+    if (!startTs || !AnswerValue::ReadOr(script, "startSec", info.StartSec, info.StartSec) ||
+        !AnswerValue::ReadOr(script, "endSec", info.EndSec, info.EndSec) ||
+        !AnswerValue::ReadOr(script, "currentSec", info.CurrentSec, info.CurrentSec) ||
+        !AnswerValue::ReadOr(script, "endTs", info.EndTS, info.EndTS)) {
+        platform::Log::Error("[PathProxy] script " + id + " has a time that does not read");
+        return;
+    }
+    info.StartTS = *startTs;
     std::optional<int32_t> type = PathProxyDecimal(info.type);
     if (!type) {
         platform::Log::Error("[PathProxy] script " + id + " has no decimal type: \"" + info.type + "\"");
         return;
+    }
+    const bool isBoss = info.type == "5";
+    if (!isBoss) {
+        const std::optional<double> elapsed = Elapsed(info.StartTS);
+        if (!elapsed) return;
+        info.CurrentSec = *elapsed;
     }
     platform::Transform* parent = _DirectorRoot.get();
     if (static_cast<size_t>(*type) < _ListDirectorRoot.size() && _ListDirectorRoot[static_cast<size_t>(*type)])
@@ -132,8 +172,7 @@ void PathProxy::CreateDirector(const std::string& id, const platform::Json& scri
     DirectorControl* control = object ? object->GetComponent<DirectorControl>() : nullptr;
     if (!control) return;
     control->_groupId = id;
-    control->isBossDirector = info.type == "5";
-    if (!control->isBossDirector) info.CurrentSec = Elapsed(info.StartTS);
+    control->isBossDirector = isBoss;
     info._directorControl = platform::Ref<DirectorControl>(control);
     FishMachineProxy* proxy = FishMachineProxy::IsExist() ? FishMachineProxy::Instance() : nullptr;
     if (proxy) proxy->AddDirectorData(info);
@@ -149,16 +188,12 @@ void PathProxy::CreateDirector(const std::string& id, const platform::Json& scri
             fish.type = fish.subType = J::GetString(entry, "type");
             fish.size = J::GetString(entry, "size");
             fish.status = J::GetString(entry, "status");
-            fish.growthMulti = J::GetInt(entry, "growthMulti");
-            fish.fishStage = J::GetInt(entry, "fishStage");
             fish.display = J::GetString(entry, "display");
-            fish.orderInGroup = J::GetInt(entry, "order");
-            fish.ExitTs = J::GetLong(entry, "exitTs");
-            fish.exitSec = static_cast<float>(J::GetInt(entry, "exitSec"));
-            fish.hitTs = J::GetLong(entry, "hitTs");
-            fish.frontTypes = J::GetInt(entry, "frontTypes");
-            fish.fishJp = J::Getdouble(entry, "fishJp");
-            fish.crackStage = J::GetInt(entry, "crackStage");
+            if (!PathProxyFishNumbers(entry, fish)) {
+                platform::Log::Error("[PathProxy] fish " + fish.id + " of script " + id +
+                                     " has a number that does not read");
+                continue;
+            }
             fish.groupId = id;
             fish.directorId = info.ScriptIndex;
             if (filter) {

@@ -42,8 +42,11 @@ class PathProxy : public platform::Component {
     void SetShowFIsh(const std::map<std::string, bool>& showDic) { _fishShowDic = showDic; }
     void DeadPlay(platform::Transform* trans);
 
-    // Seconds since the server time stamp `ts`, by the local clock and the table's offset.
-    static double Elapsed(double ts);
+    // Seconds since the server time stamp `ts`, by the local clock and the table's offset; nothing when
+    // that time does not fit.
+    static std::optional<double> Elapsed(double ts);
+    // The same for a script's "startTs"; nothing when it is missing or does not read.
+    static std::optional<double> ScriptElapsed(const platform::Json& script);
 
   protected:
     void Update() override;

@@ -181,6 +181,56 @@ TEST_F(PathProxyTest, FishSwimOnTheirActorTracksAndLeaveWithTheirPath) {
     EXPECT_FALSE(f1->sceneObject()->activeSelf());  // back in the pool
 }
 
+TEST_F(PathProxyTest, AScriptOrFishWhoseNumbersDoNotReadIsNotPlaced) {
+    struct Case {
+        const char* name;
+        Json script;
+        std::vector<std::string> fishPlaced;  // empty: the script is not placed
+    };
+    auto with = [](Json script, const char* key, Json value) {
+        if (value.is_null())
+            script.erase(key);
+        else
+            script[key] = value;
+        return script;
+    };
+    const Json good = Script(kPathTestNow - 5, {{"a", Fish("f1", 1)}, {"b", Fish("f2", 0)}});
+    Json badFish = good;
+    badFish["fishList"]["b"]["exitTs"] = "later";
+    Json hugeFish = good;
+    hugeFish["fishList"]["a"]["order"] = 5'000'000'000;
+    const Case cases[] = {
+        {"a good script", good, {"f1", "f2"}},
+        {"no start time", with(good, "startTs", nullptr), {}},
+        {"a start time that is no number", with(good, "startTs", "soon"), {}},
+        {"a start time beyond any clock", with(good, "startTs", 1e300), {}},
+        {"an end second that is no number", with(good, "endSec", "x"), {}},
+        {"a fish with an exit that is no number", badFish, {"f1"}},
+        {"a fish whose slot does not fit", hugeFish, {"f2"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "bad" + std::to_string(n++);
+        path->ReceiveFishDirectorDataInit(Json{{"scripts", {{id, c.script}}}});
+        EXPECT_EQ(path->_waitDirectorDic.count(id), 0u);  // nor is it left to wait for a time it has not
+        if (c.fishPlaced.empty()) {
+            EXPECT_EQ(Director(id), nullptr);
+            EXPECT_EQ(proxy->GetFishDataByFishID("f1"), nullptr);
+            continue;
+        }
+        DirectorControl* director = Director(id);
+        ASSERT_NE(director, nullptr);
+        std::vector<std::string> placed;
+        for (const char* fish : {"f1", "f2"})
+            if (proxy->GetFishDataByFishID(fish)) placed.push_back(fish);
+        EXPECT_EQ(placed, c.fishPlaced);
+        director->ReturnToPool();
+        proxy->_DirectorDic.clear();
+        proxy->_fishDic.clear();
+    }
+}
+
 TEST_F(PathProxyTest, ALaggingPathJumpsForwardButNeverBack) {
     path->ReceiveFishDirectorDataInit(Json{{"scripts", {{"s1", Script(kPathTestNow - 10, {{"a", Fish("f1", 1)}})}}}});
     DirectorControl* director = Director("s1");

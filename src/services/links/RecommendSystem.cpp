@@ -1,11 +1,8 @@
 #include "services/links/RecommendSystem.h"
 
-#include <exception>
-
 #include "content/MultilanguageManager.h"
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/JsonValueCheck.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -16,19 +13,11 @@
 
 namespace {
 
-using JV = JsonValueCheck;
 using platform::Json;
 
 // An integer member when present, not null and a number (or a decimal text), else `fallback`.
 int32_t RecommendInt(const Json& map, const char* key, int32_t fallback) {
-    if (!map.is_object()) return fallback;
-    auto it = map.find(key);
-    if (it == map.end() || it->is_null()) return fallback;
-    try {
-        return JV::GetInt(map, key);
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    return AnswerValue::Read<int32_t>(map, key).value_or(fallback);
 }
 
 void RecommendPrompt(const char* key) {

@@ -1,6 +1,7 @@
 #include "services/realtime/ActionAllDataBaseProxy.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "content/MultilanguageManager.h"
@@ -150,7 +151,8 @@ void ActionAllDataBaseProxy::DispatchAll(const std::string& action, const Json& 
         if (!pack) return;
         const Json* entry = ActionLanguageEntry(*pack);
         if (!entry || !entry->is_object()) return;
-        int32_t remaining = JV::GetInt(*data, "remaining");
+        // an alert without a count-down that reads shows none
+        const int32_t remaining = AnswerValue::Read<int32_t>(*data, "remaining").value_or(0);
         if (WindowManager::IsExist())
             WindowManager::Instance()->CDTimeAlert(ActionText(*entry, "message"), remaining,
                                                    ActionText(*entry, "title"));
@@ -160,23 +162,24 @@ void ActionAllDataBaseProxy::DispatchAll(const std::string& action, const Json& 
     } else if (action == "heartTimeStart") {
         const Json* info = ActionObject(data, "heartTimeInfo");
         if (!info) return;
-        auto total = info->find("totalSecond");
-        if (total == info->end() || total->is_null()) return;
+        // The heart time is read whole or not at all: its length must read, and each other number it
+        // names too (one it leaves out keeps the record's own).
         HeartTimeList heart;
-        heart.room = JV::GetInt(*info, "room");
+        const std::optional<int32_t> total = AnswerValue::Read<int32_t>(*info, "totalSecond");
+        if (!total || !AnswerValue::ReadOr(*info, "room", heart.room, heart.room) ||
+            !AnswerValue::ReadOr(*info, "remaining", heart.remaining, heart.remaining) ||
+            !AnswerValue::ReadOr(*info, "maxDiamond", heart.maxDiamond, heart.maxDiamond))
+            return;
+        heart.totalSecond = *total;
         heart.gameId = ActionText(*info, "gameId");
-        heart.remaining = JV::GetInt(*info, "remaining");
-        heart.totalSecond = JV::GetInt(*info, "totalSecond");
-        auto diamond = info->find("maxDiamond");
-        heart.maxDiamond = diamond == info->end() || diamond->is_null() ? 0 : JV::GetInt(*info, "maxDiamond");
         _OnHeartTimeDataEvent.Invoke(heart);
     } else if (action == "mechStart" || action == "mechBegin") {
         if (!data || !data->is_object()) return;
         auto games = JV::GetArray<std::string>(*data, "gameList");
         if (!games) return;
         std::vector<std::string> gameList(games->begin(), games->end());
-        auto remainingAt = data->find("remaining");
-        int32_t remaining = remainingAt == data->end() || remainingAt->is_null() ? 0 : JV::GetInt(*data, "remaining");
+        int32_t remaining = 0;
+        if (!AnswerValue::ReadOr(*data, "remaining", 0, remaining)) return;
         std::string type = ActionText(*data, "type");
         std::string bundleType = ActionText(*data, "bundleType");
         if (!MechActivityProxy::IsExist()) return;
@@ -226,10 +229,13 @@ void ActionAllDataBaseProxy::DispatchPlayer(const std::string& action, const Jso
             if (MonthlyTaskProxy::IsExist()) MonthlyTaskProxy::Instance()->MonthlyIconTip(true);
     } else if (action == "newFlash") {
         if (!data) return;
+        // a flash mission without an end that reads is not shown
+        const std::optional<int32_t> expireTime = AnswerValue::Read<int32_t>(*data, "expireTime");
+        if (!expireTime) return;
         FlashMissionRealTimeData flash;
         flash.action = "newFlash";
         flash.flashMissionEntranceData.id = ActionText(*data, "id");
-        flash.flashMissionEntranceData.remaining = JV::GetInt(*data, "expireTime");
+        flash.flashMissionEntranceData.remaining = *expireTime;
         flash.flashMissionEntranceData.status = "online";
         _OnFlashMissionRealTimeDataEvent.Invoke(flash);
     } else if (action == "finFlash") {
@@ -310,7 +316,7 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
     MarqueeData marquee;
     NoticeObjectData& notice = marquee.noticeObjectData;
     marquee.action = action;
-    if (data.contains("priority")) marquee.priority = JV::GetInt(data, "priority");
+    AnswerValue::Keep(data, "priority", marquee.priority);
 
     if (action == "competition" || action == "competitionAttion") {
         auto message = data.find("message");
@@ -325,10 +331,11 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         marquee.uid = ActionText(*player, "uid");
         notice.nickname = ActionText(*player, "nickname");
         if (player->contains("avatar")) notice.avatar = ActionText(*player, "avatar");
-        notice.room = JV::GetInt(*win, "room");
+        // a number the win leaves out, or that does not read, is the notice's own none
+        AnswerValue::Keep(*win, "score", notice.score);
+        AnswerValue::Keep(*win, "room", notice.room);
         notice.gameId = ActionText(*win, "gameId");
-        notice.score = JV::Getdouble(*win, "score");
-        if (action == "bigWin") notice.times = JV::Getdouble(*win, "multiple");
+        if (action == "bigWin") AnswerValue::Keep(*win, "multiple", notice.times);
         // the marquee's line of the win; the nickname is the player's own text, shown as it is
         marquee.message = platform::Format(MultilanguageManager::GetMultiLanguageData("marqueeBigWin"), notice.nickname,
                                            AnswerValue::Whole(notice.score).value_or(0), notice.gameId);
@@ -336,13 +343,16 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         const Json* medal = ActionObject(&data, "medalInfo");
         if (!medal) return;
         notice.medelIndex = ActionText(*medal, "iconId");
-        notice.room = JV::GetInt(*medal, "room");
+        AnswerValue::Keep(*medal, "room", notice.room);
         notice.gameId = ActionText(*medal, "gameId");
     } else if (action == "roomUnlock") {
         const Json* room = ActionObject(&data, "roomInfo");
         if (!room) return;
+        // a room's unlock names the room, or it is no notice
+        const std::optional<int32_t> roomId = AnswerValue::Read<int32_t>(*room, "roomId");
+        if (!roomId) return;
         notice.message = ActionText(data, "message");
-        notice.room = JV::GetInt(*room, "roomId");
+        notice.room = *roomId;
     } else if (action == "activityEventLock") {
         notice.type = ActionText(data, "type");
         notice.message = ActionText(data, "restrict");
@@ -360,7 +370,8 @@ void ActionAllDataBaseProxy::BuildNotice(const std::string& action, const Json& 
         }
     }
 
-    int64_t timeMs = child.contains("time") ? JV::GetLong(child, "time") : -1;
+    // a notice without a time that reads happened now
+    int64_t timeMs = AnswerValue::Read<int64_t>(child, "time").value_or(0);
     if (timeMs <= 0) timeMs = UTC::GetUtcTimeStamp(1);
     marquee.timeStamp = timeMs / 1000;
     notice.timeStamp = marquee.timeStamp;

@@ -166,6 +166,14 @@ TEST_F(ActionDispatcherTest, EachTopicHandsItsActionsToTheirEventsAndDropsTheOth
          "action/player/7",
          R"({"action":"finFlash","data":{"id":{"id":"f2"}}})",
          {"flash:finFlash,f2,"}},
+        {"player: a flash mission without an end that reads is not shown",
+         "action/player/7",
+         R"({"action":"newFlash","data":{"id":"f1"}})",
+         {}},
+        {"all: heart time whose room does not fit",
+         "action/all",
+         R"({"type":"heartTimeStart","data":{"heartTimeInfo":{"room":5000000000,"totalSecond":60}}})",
+         {}},
         {"player: a gift in the lobby is dropped", "action/player/7", R"({"action":"giftReceived"})", {}},
         {"player: an unreadable payload drops the child only",
          "action/player/7",
@@ -261,6 +269,39 @@ TEST_F(ActionDispatcherTest, NoticesTakeTheirFieldsTheirPriorityAndTheTimeInWhol
     marquees_.clear();
     Push("action/all", Json::parse(R"({"type":"bigWin","data":{"winInfo":{"room":2}}})"));  // no playerInfo
     EXPECT_TRUE(marquees_.empty());
+
+    // A room's unlock without its room is no notice; a win's number that is missing or does not read is
+    // the notice's own none, never a reader's -1.
+    struct Hostile {
+        const char* name;
+        const char* topic;
+        const char* child;
+        bool shown;
+        double score;
+    };
+    const Hostile hostile[] = {
+        {"a win without a score", "action/all",
+         R"({"type":"bigWin","data":{"playerInfo":{"uid":"u1"},"winInfo":{"room":2,"gameId":"1006"}}})", true, 0},
+        {"a win whose score is no number", "action/all",
+         R"({"type":"gameJP","data":{"playerInfo":{"uid":"u1"},"winInfo":{"score":"big"}}})", true, 0},
+        {"a win with a room beyond its range", "action/all",
+         R"({"type":"gameJP","data":{"playerInfo":{"uid":"u1"},"winInfo":{"score":5,"room":5000000000}}})", true, 5},
+        {"a room's unlock without its room", "action/player/7",
+         R"({"action":"roomUnlock","data":{"message":"m","roomInfo":{}}})", false, 0},
+        {"a room's unlock", "action/player/7",
+         R"({"action":"roomUnlock","data":{"message":"m","roomInfo":{"roomId":3}}})", true, 0},
+    };
+    for (const Hostile& c : hostile) {
+        SCOPED_TRACE(c.name);
+        marquees_.clear();
+        Push(c.topic, Json::parse(c.child));
+        ASSERT_EQ(marquees_.size(), c.shown ? 1u : 0u);
+        if (!c.shown) continue;
+        EXPECT_GE(marquees_[0].noticeObjectData.room, 0);
+        EXPECT_EQ(marquees_[0].noticeObjectData.score, c.score);
+        EXPECT_EQ(marquees_[0].noticeObjectData.times, 0);
+        EXPECT_EQ(marquees_[0].priority, -1);  // no priority named: the notice's own
+    }
 }
 
 TEST_F(ActionDispatcherTest, APushedPurchaseCreditsNothingByItselfAndReReadsTheBalances) {

@@ -41,11 +41,12 @@ FacebookChangeInfo FacebookReadChange(const platform::Json& account) {
     if (!account.is_object()) return info;
     info.nickName = JsonValueCheck::GetString(account, "nickname");
     info.pic = JsonValueCheck::GetString(account, "pic");
-    info.chip = JsonValueCheck::Getdouble(account, "chip");
-    info.pCoin = JsonValueCheck::GetInt(account, "pCoin");
-    info.lv = JsonValueCheck::GetInt(account, "lv");
-    info.vip = JsonValueCheck::GetInt(account, "vip");
-    info.ticket = JsonValueCheck::GetLong(account, "ticket");
+    // a number the account leaves out, or that does not read, is the record's none
+    AnswerValue::Keep(account, "chip", info.chip);
+    AnswerValue::Keep(account, "pCoin", info.pCoin);
+    AnswerValue::Keep(account, "lv", info.lv);
+    AnswerValue::Keep(account, "vip", info.vip);
+    AnswerValue::Keep(account, "ticket", info.ticket);
     return info;
 }
 
@@ -258,15 +259,19 @@ void FacebookProxy::OnLoginAnswer(const std::string& status, const platform::Jso
     if (!code) return;
     try {
         if (*code == 0) {
+            // The chip balance the log-in leaves out, or that does not read, is the one held; a class
+            // that does not read is the connected one this success gives (as the record says below).
             FacebookLoginInfo info;
+            if (PlayerProxy::IsExist()) info.chip = PlayerProxy::Instance()->Chip();
+            info.class1 = 1;
             auto success = answer.find("success");
             if (success != answer.end() && success->is_object()) {
                 info.uid = JsonValueCheck::GetString(*success, "uid");
                 info.nickName = JsonValueCheck::GetString(*success, "nickname");
                 info.pic = JsonValueCheck::GetString(*success, "pic");
-                info.class1 = JsonValueCheck::GetInt(*success, "class1");
-                info.getFbChip = JsonValueCheck::GetLong(*success, "getFbChip");
-                info.chip = JsonValueCheck::Getdouble(*success, "chip");
+                AnswerValue::Keep(*success, "class1", info.class1);
+                AnswerValue::Keep(*success, "getFbChip", info.getFbChip);
+                AnswerValue::Keep(*success, "chip", info.chip);
             }
             if (PlayerProxy::IsExist()) PlayerProxy::Instance()->class1(1);
             FBLoginState(status);

@@ -117,6 +117,19 @@ TEST_F(FacebookProxyTest, TheServerLogInAnswersItsFourStatusesAndIgnoresOthers) 
     }
     EXPECT_EQ(Content(Alerts().back()), "Blocked uid : 123");
     EXPECT_EQ(PlayerProxy::Instance()->class1(), 1);
+    // a log-in that leaves its chips out, or holds ones that do not read, carries the balance held
+    PlayerProxy::Instance()->Chip(4321);
+    for (const char* answer :
+         {R"({"status":0,"success":{"uid":"u9","class1":1}})",
+          R"({"status":0,"success":{"uid":"u9","class1":"first","chip":"lots"}})", R"({"status":0})"}) {
+        SCOPED_TRACE(answer);
+        seen_.clear();
+        sdk.SetLoggedIn({"social-token", "fb-1", {}});
+        facebook_->doFBLoginAPI("Bind", "fb-1", "fb-key-1");
+        AnswerLast(Json::parse(answer));
+        const std::string uid = Json::parse(answer).contains("success") ? "u9" : "";
+        EXPECT_EQ(seen_, std::vector<std::string>{"Bind:" + uid + ",1," + std::to_string(4321.0)});
+    }
     // the progress texts never carry the key
     for (const auto& t : tokens_) EXPECT_EQ(t.find("fb-key-1"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -17,8 +18,8 @@ using platform::Json;
 namespace {
 
 double AchievementNumber(const Json& entry, const char* key) {
-    const double v = SafeJsonRead::Number<double>(entry, key);
-    return std::isfinite(v) ? v : 0.0;
+    // a bar that is missing or does not read is none
+    return AnswerValue::Read<double>(entry, key).value_or(0.0);
 }
 
 }  // namespace

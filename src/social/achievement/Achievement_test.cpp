@@ -25,7 +25,7 @@ TEST(Achievements, AnEntryReadsItsFieldsAndDefaults) {
                                                      {"reward", {{"gold", 3000}}}});
     EXPECT_EQ(d.id, "A1");
     EXPECT_TRUE(d.barFlag);      // absent: a bar
-    EXPECT_EQ(d.finishBar, -1);  // not a number: read as none
+    EXPECT_EQ(d.finishBar, 0);   // not a number: read as none
     EXPECT_EQ(d.achievementInfoData.infoBody, "b");
     EXPECT_EQ(d.achievementReward->Gold, 3000);
     EXPECT_FALSE(AchievementElementData::Read(Json{{"barFlag", false}}).barFlag);

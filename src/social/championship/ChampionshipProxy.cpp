@@ -1,5 +1,6 @@
 #include "social/championship/ChampionshipProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -84,17 +85,20 @@ void ChampionshipProxy::ShowLoading(bool show) {
 
 // ---- answers ----
 
-ChampionshipPlayerData ChampionshipProxy::ReadPlayerData(const Json& entry) {
+std::optional<ChampionshipPlayerData> ChampionshipProxy::ReadPlayerData(const Json& entry) {
     using namespace SafeJsonRead;
     ChampionshipPlayerData player;
-    player.rank = Number<int32_t>(entry, "rank");
+    // A player is read whole or not at all: a number it names must read (one it leaves out keeps the
+    // record's own).
+    if (!AnswerValue::ReadOr(entry, "rank", player.rank, player.rank) ||
+        !AnswerValue::ReadOr(entry, "lv", player.lv, player.lv) ||
+        !AnswerValue::ReadOr(entry, "score", player.score, player.score) ||
+        !AnswerValue::ReadOr(entry, "currentScore", player.threshold, player.threshold))
+        return std::nullopt;
     player.nickname = Text(entry, "nickname");
-    player.lv = Number<int32_t>(entry, "lv");
-    player.score = Number<double>(entry, "score");
     player.uid = Text(entry, "uid");
     player.locate = Text(entry, "countryCode");
     player.avatar = Text(entry, "avatar");
-    player.threshold = Number<double>(entry, "currentScore");
     player.team = Text(entry, "team");
     player.qualified = Flag(entry, "qualified");
     return player;
@@ -106,7 +110,9 @@ std::vector<ChampionshipPlayerData> ChampionshipPlayersOf(const Json& answer, co
     std::vector<ChampionshipPlayerData> players;
     if (const Json* list = SafeJsonRead::List(answer, key)) {
         for (const Json& entry : *list) {
-            if (entry.is_object()) players.push_back(ChampionshipProxy::ReadPlayerData(entry));
+            if (!entry.is_object()) continue;
+            if (std::optional<ChampionshipPlayerData> player = ChampionshipProxy::ReadPlayerData(entry))
+                players.push_back(std::move(*player));
         }
     }
     return players;
@@ -120,12 +126,13 @@ ChampionshipMainData ChampionshipProxy::ReadMainData(const Json& answer) {
     main.message = Text(answer, "message");
     main.slogan = Text(answer, "slogan");
     main.detailImgUrl = Text(answer, "detailImgUrl");
-    main.totalReward = Number<double>(answer, "totalReward");
-    main.endRemaining = Number<int32_t>(answer, "endRemaining");
-    main.beginRemaining = Number<int32_t>(answer, "beginRemaining");
+    // a number the answer leaves out, or that does not read, keeps the record's own
+    AnswerValue::Keep(answer, "totalReward", main.totalReward);
+    AnswerValue::Keep(answer, "endRemaining", main.endRemaining);
+    AnswerValue::Keep(answer, "beginRemaining", main.beginRemaining);
     main.status = Text(answer, "status");
-    main.startTime = Number<int64_t>(answer, "startTime");
-    main.endTime = Number<int64_t>(answer, "endTime");
+    AnswerValue::Keep(answer, "startTime", main.startTime);
+    AnswerValue::Keep(answer, "endTime", main.endTime);
 
     if (const Json* detail = SafeJsonRead::Object(answer, "detail")) {
         ChampionshipDetalData& page = main.championshipDetalData;
@@ -139,8 +146,8 @@ ChampionshipMainData ChampionshipProxy::ReadMainData(const Json& answer) {
         // Rooms that do not read as numbers, and game ids that are no texts, are left out.
         if (const Json* rooms = List(answer, "roomIdList")) {
             for (const Json& room : *rooms) {
-                const int32_t value = Number<int32_t>(Json{{"room", room}}, "room");
-                if (value >= 0) page.roomList.push_back(value);
+                const std::optional<int32_t> value = AnswerValue::Of<int32_t>(room);
+                if (value && *value >= 0) page.roomList.push_back(*value);
             }
         }
         if (const Json* games = List(answer, "gameIdList")) {
@@ -151,11 +158,13 @@ ChampionshipMainData ChampionshipProxy::ReadMainData(const Json& answer) {
     }
 
     main.playerDatas = ChampionshipPlayersOf(answer, "data");
+    // the player's own entry, when it reads whole
     if (const Json* self = SafeJsonRead::Object(answer, "playerData")) {
-        ChampionshipPlayerData own = ReadPlayerData(*self);
-        if (HasValue(answer, "spinThreshold")) own.spinThreshold = Number<int32_t>(answer, "spinThreshold");
-        own.count = HasValue(*self, "count") ? Number<int32_t>(*self, "count") : 0;
-        main.selfData = own;
+        std::optional<ChampionshipPlayerData> own = ReadPlayerData(*self);
+        if (own && AnswerValue::ReadOr(*self, "count", own->count, own->count)) {
+            AnswerValue::Keep(answer, "spinThreshold", own->spinThreshold);
+            main.selfData = std::move(own);
+        }
     }
 
     if (const Json* teams = List(answer, "teamInfo")) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "foundation/core/Events.h"
@@ -51,7 +52,8 @@ class ChampionshipProxy : public platform::Component {
     // Reads a standings answer into the model (absent lists give empty ones, entries that are no objects
     // are left out).
     static ChampionshipMainData ReadMainData(const platform::Json& answer);
-    static ChampionshipPlayerData ReadPlayerData(const platform::Json& entry);
+    // One player of an answer; none when a number it names does not read.
+    static std::optional<ChampionshipPlayerData> ReadPlayerData(const platform::Json& entry);
 
     // ---- what the panels ask for ----
     void OpenOtherPlayerInfo(const std::string& uid) { _OnOpenOtherPlayerInfoEvent.Invoke(uid); }

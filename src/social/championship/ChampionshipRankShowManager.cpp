@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -70,8 +71,8 @@ void ChampionshipRankShowManager::SetChampionshipRankData(const Json& result) {
                 }
             }
             // A rank that is absent, null or no number counts as none.
-            const int32_t value = SafeJsonRead::Number<int32_t>(entry, "rank");
-            rank.rank = SafeJsonRead::HasValue(entry, "rank") && value >= 0 ? value : 0;
+            const std::optional<int32_t> value = AnswerValue::Read<int32_t>(entry, "rank");
+            rank.rank = value && *value >= 0 ? *value : 0;
             reported.push_back(std::move(rank));
         }
         std::vector<RankEntry>& stored = _ChampionshipRankData.oldPlayerCompetitionRanks;

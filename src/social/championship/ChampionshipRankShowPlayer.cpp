@@ -1,8 +1,10 @@
 #include "social/championship/ChampionshipRankShowPlayer.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
@@ -12,7 +14,8 @@ using platform::Json;
 
 void ChampionshipRankShowPlayer::CheckShowRankOrPayToShow(const Json& result, int32_t oldRank, int32_t newRank) {
     const Json* self = SafeJsonRead::Object(result, "playerData");
-    NowRank = self ? SafeJsonRead::Number<int32_t>(*self, "rank") : 0;
+    // a player entry without a rank that reads shows no rank, as one without the entry
+    NowRank = self ? AnswerValue::Read<int32_t>(*self, "rank").value_or(0) : 0;
     OldRank = oldRank;
     NewRank = newRank;
     const Json* info = SafeJsonRead::Object(result, "playerInfo");
@@ -36,9 +39,10 @@ void ChampionshipRankShowPlayer::PlayStartRank() {
     } else if (NewRank > OldRank) {
         _RankDownShowEvent.Invoke();
     }
-    // The distance in 64 bits: ranks of -1 and large ranks cannot overflow it.
-    const int64_t distance = std::llabs(static_cast<int64_t>(NewRank) - static_cast<int64_t>(OldRank));
-    _DifferentValueEvent.Invoke(AnswerValueHeld<int32_t>(distance));
+    // The distance in 64 bits, where any two ranks fit.
+    const std::optional<int64_t> difference =
+        AnswerValue::Difference(static_cast<int64_t>(NewRank), static_cast<int64_t>(OldRank));
+    _DifferentValueEvent.Invoke(AnswerValueHeld<int32_t>(difference ? std::llabs(*difference) : int64_t{0}));
 }
 
 void ChampionshipRankShowPlayer::PayToShowBegin() {

@@ -143,17 +143,52 @@ TEST_F(ChampionshipTest, TheAnswerIsReadWithItsOwnEntryAndPage) {
     EXPECT_EQ(m.championshipDetalData.endTime, 1800000000);
     EXPECT_EQ(m.championshipDetalData.roomList, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(m.championshipDetalData.gameList, std::vector<std::string>{"g1"});
-    ASSERT_EQ(m.playerDatas.size(), 2u);
+    ASSERT_EQ(m.playerDatas.size(), 1u);  // a player whose rank is no number is left out
     EXPECT_EQ(m.playerDatas[0].score, 1200.5);
     EXPECT_EQ(m.playerDatas[0].locate, "TW");
     EXPECT_EQ(m.playerDatas[0].threshold, 900.0);
     EXPECT_EQ(m.playerDatas[0].spinThreshold, -1);
-    EXPECT_EQ(m.playerDatas[1].rank, -1);  // a rank that is no number reads as absent
     ASSERT_TRUE(m.selfData.has_value());
     EXPECT_EQ(m.selfData->rank, 7);
     EXPECT_EQ(m.selfData->count, 0);
     EXPECT_EQ(m.selfData->spinThreshold, 30);
     EXPECT_FALSE(ChampionshipProxy::ReadMainData(Json::object()).selfData.has_value());
+}
+
+TEST_F(ChampionshipTest, APlayerWhoseNumbersDoNotReadIsLeftOutAndOneLeftOutKeepsTheRecords) {
+    struct Case {
+        const char* name;
+        Json player;
+        bool listed;
+        int32_t rank;
+        double score;
+    };
+    const Case cases[] = {
+        {"a whole player", {{"rank", 2}, {"lv", 9}, {"score", 40}}, true, 2, 40},
+        {"no score is none yet", {{"rank", 3}}, true, 3, 0},
+        {"no rank is none", {{"score", 5}}, true, 0, 5},
+        {"a level beyond its range", {{"rank", 4}, {"lv", 5'000'000'000}}, false, 0, 0},
+        {"a score that is no number", {{"rank", 5}, {"score", "lots"}}, false, 0, 0},
+        {"a rival's score that is no number", {{"rank", 6}, {"currentScore", Json::array()}}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json own = c.player;
+        own["count"] = 4;
+        const ChampionshipMainData m = ChampionshipProxy::ReadMainData(
+            Json{{"data", Json::array({c.player})}, {"playerData", own}, {"endRemaining", "soon"}});
+        EXPECT_EQ(m.endRemaining, 0);  // a number of the answer that does not read keeps the record's
+        ASSERT_EQ(m.playerDatas.size(), c.listed ? 1u : 0u);
+        ASSERT_EQ(m.selfData.has_value(), c.listed);
+        if (!c.listed) continue;
+        EXPECT_EQ(m.playerDatas[0].rank, c.rank);
+        EXPECT_EQ(m.playerDatas[0].score, c.score);
+        EXPECT_EQ(m.selfData->count, 4);
+    }
+    Json own{{"rank", 1}, {"count", "many"}};
+    EXPECT_FALSE(ChampionshipProxy::ReadMainData(Json{{"playerData", own}}).selfData.has_value());
+    const Json rooms{{"detail", Json::object()}, {"roomIdList", {1, "2", "x", 5'000'000'000, -1}}};
+    EXPECT_EQ(ChampionshipProxy::ReadMainData(rooms).championshipDetalData.roomList, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(ChampionshipTest, AStoppedRequestDropsItsAnswerAndAnErrorClosesTheView) {

@@ -1,6 +1,9 @@
 #include "social/chat/ChatList.h"
 
+#include <optional>
+
 #include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "net/http/ErrorInfo.h"
@@ -17,8 +20,9 @@ using platform::Json;
 namespace {
 
 int64_t ChatListWhole(const Json& entry, const char* key) {
-    const int64_t value = SafeJsonRead::Number<int64_t>(entry, key);
-    return value < 0 ? 0 : value;
+    // none when missing, unreadable or below 0
+    const std::optional<int64_t> value = AnswerValue::Read<int64_t>(entry, key);
+    return value && *value > 0 ? *value : 0;
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ ChatRoomData ChatRoomData::FromEntry(const Json& entry) {
     data.message = Text(entry, "message");
     data.class1 = Text(entry, "class1");
     data.nickname = Text(entry, "nickname");
-    const int64_t time = Number<int64_t>(entry, "time");
-    data.timeStamp = time < 0 ? 0 : time;
+    // a time that is missing, unreadable or below 0 is none
+    const std::optional<int64_t> time = AnswerValue::Read<int64_t>(entry, "time");
+    data.timeStamp = time && *time > 0 ? *time : 0;
     data.uid = Text(entry, "uid");
     data.type = Text(entry, "type");
     data.isPremium = Flag(entry, "isPremium");
@@ -36,11 +37,13 @@ ChatRoomData ChatRoomData::FromEntry(const Json& entry) {
     if (const Json* titles = List(entry, "titleList")) {
         for (const Json& t : *titles) {
             if (!t.is_object()) continue;
+            // a title whose room or rank does not read is left out; one it leaves out is the title's own
             TitleItemData title;
+            if (!AnswerValue::ReadOr(t, "room", title.room, title.room) ||
+                !AnswerValue::ReadOr(t, "rank", title.rank, title.rank))
+                continue;
             title.type = Text(t, "type");
             title.gameId = Text(t, "gameId");
-            title.room = Number<int32_t>(t, "room");
-            title.rank = Number<int32_t>(t, "rank");
             data.listTitleItemData.push_back(std::move(title));
         }
     }

@@ -43,6 +43,17 @@ TEST(ChatRecords, AnEntryReadsIntoAMessage) {
     EXPECT_EQ(ChatRoomData::FromEntry(Json{{"uid", "u2"}}).listTitleItemData.size(), 0u);
 }
 
+TEST(ChatRecords, ATitleOrTimeThatDoesNotReadIsNone) {
+    const Json titles = Json::array({Json{{"type", "rank"}, {"room", "second"}}, Json{{"type", "rank"}, {"rank", 3e9}},
+                                     Json{{"type", "vip"}, {"rank", 4}}});
+    const ChatRoomData data = ChatRoomData::FromEntry(Json{{"time", "now"}, {"titleList", titles}});
+    EXPECT_EQ(data.timeStamp, 0);
+    ASSERT_EQ(data.listTitleItemData.size(), 1u);  // the titles whose numbers do not read are left out
+    EXPECT_EQ(data.listTitleItemData[0].type, "vip");
+    EXPECT_EQ(data.listTitleItemData[0].room, 0);  // one it leaves out is the title's own
+    EXPECT_EQ(data.listTitleItemData[0].rank, 4);
+}
+
 TEST(ChatRecords, OnlyWebAddressesLoadAsPhotos) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"https://cdn.test/a.jpg", true}, {"HTTP://cdn.test/a.jpg", true}, {"file:///etc/passwd", false},

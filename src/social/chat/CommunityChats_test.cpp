@@ -436,15 +436,23 @@ TEST_F(CommunityChatsTest, InteractionTypesAndJoinTexts) {
     proxy->_OnInteractionMainEvent.AddListener([&](const InteractionMain& m) { main = m; });
     EXPECT_FALSE(proxy->ReadListAnswer(Json{{"data", nullptr}}));
     ASSERT_TRUE(proxy->ReadListAnswer(Json{
-        {"data", Json::array({Json{{"uid", "a"}, {"eventCode", 2}, {"time", 5000000000LL},
-                                   {"args", {{"gameType", "fish"}, {"gameId", "9101"}, {"room", 3}}}},
-                              Json{{"uid", "b"}, {"eventCode", 2},
-                                   {"args", {{"gameType", "slot"}, {"gameId", "9001"}, {"room", "2"}, {"number", 7},
-                                             {"group", "g1"}}}},
-                              Json{{"uid", "c"}}, 5})}}));
+        {"data",
+         Json::array(
+             {Json{{"uid", "a"},
+                   {"eventCode", 2},
+                   {"time", 5000000000LL},
+                   {"args", {{"gameType", "fish"}, {"gameId", "9101"}, {"room", 3}}}},
+              Json{{"uid", "b"},
+                   {"eventCode", 2},
+                   {"args", {{"gameType", "slot"}, {"gameId", "9001"}, {"room", "2"}, {"number", 7}, {"group", "g1"}}}},
+              Json{{"uid", "c"}}, Json{{"uid", "d"}, {"eventCode", 1}},
+              Json{{"uid", "e"}, {"eventCode", 1}, {"time", "noon"}}, Json{{"uid", "f"}, {"eventCode", 5'000'000'000}},
+              5})}}));
+    // an entry without an event code that reads, or with a time that does not, is left out
     ASSERT_EQ(main.InteractionDataList.size(), 3u);
     EXPECT_EQ(main.InteractionDataList[0].time, 5000000000LL);
-    EXPECT_EQ(main.InteractionDataList[2].eventCode, -1);  // missing numbers read as -1
+    EXPECT_EQ(main.InteractionDataList[2].uid, "d");
+    EXPECT_EQ(main.InteractionDataList[2].time, 0);  // a number it leaves out is none
     const std::vector<std::pair<std::string, bool>> joins = {{"9101_3", true}, {"7/9001/2/g1", false}, {"0///", false}};
     for (size_t i = 0; i < joins.size(); ++i) {
         bool fish = false;

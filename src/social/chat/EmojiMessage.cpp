@@ -1,5 +1,8 @@
 #include "social/chat/EmojiMessage.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/state/PlayerProxy.h"
 #include "net/http/ErrorInfo.h"
@@ -16,8 +19,9 @@ namespace {
 bool EmojiOftenEmpty(const EmojiOften& often) { return often.id.empty() || often.textureId.empty(); }
 
 int32_t EmojiWhole(const Json& entry, const char* key) {
-    const int32_t value = SafeJsonRead::Number<int32_t>(entry, key);
-    return value < 0 ? 0 : value;
+    // none when missing, unreadable or below 0
+    const std::optional<int32_t> value = AnswerValue::Read<int32_t>(entry, key);
+    return value && *value > 0 ? *value : 0;
 }
 
 }  // namespace

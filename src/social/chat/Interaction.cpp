@@ -1,5 +1,8 @@
 #include "social/chat/Interaction.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "foundation/core/UTC.h"
 #include "net/http/ErrorInfo.h"
@@ -37,12 +40,16 @@ bool InteractionProxy::ReadListAnswer(const Json& answer) {
     InteractionMain main;
     for (const Json& entry : data) {
         if (!entry.is_object()) continue;
+        // An interaction is named by its event code: one without a code that reads, or with an id or
+        // time that does not, is left out.
         InteractionData item;
+        const std::optional<int32_t> eventCode = AnswerValue::Read<int32_t>(entry, "eventCode");
+        if (!eventCode || !AnswerValue::ReadOr(entry, "id", item.id, item.id) ||
+            !AnswerValue::ReadOr(entry, "time", item.time, item.time))
+            continue;
+        item.eventCode = *eventCode;
         item.body = InteractionText(entry, "body");
-        item.eventCode = SafeJsonRead::Number<int32_t>(entry, "eventCode");
-        item.id = SafeJsonRead::Number<int32_t>(entry, "id");
         item.nickName = InteractionText(entry, "nickname");
-        item.time = SafeJsonRead::Number<int64_t>(entry, "time");
         item.timeStr = InteractionText(entry, "timeStr");
         item.uid = InteractionText(entry, "uid");
         if (SafeJsonRead::HasValue(entry, "args") && entry["args"].is_object()) {
@@ -51,8 +58,8 @@ bool InteractionProxy::ReadListAnswer(const Json& answer) {
             item.args.uid = InteractionText(args, "uid");
             item.args.room = InteractionText(args, "room");
             item.args.gameId = InteractionText(args, "gameId");
-            const int32_t number = SafeJsonRead::Number<int32_t>(args, "number");
-            item.args.number = number < 0 ? 0 : number;
+            const std::optional<int32_t> number = AnswerValue::Read<int32_t>(args, "number");
+            item.args.number = number && *number > 0 ? *number : 0;  // none when missing or unreadable
             item.args.groupId = InteractionText(args, "group");
         }
         main.InteractionDataList.push_back(std::move(item));

@@ -1,5 +1,6 @@
 #include "social/friends/FriendData.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 
 using platform::Json;
@@ -15,9 +16,7 @@ std::string FriendTextOf(const Json& entry, const char* key) {
 // A number member; missing, null or unreadable reads as 0.
 template <class T>
 T FriendNumberOf(const Json& entry, const char* key) {
-    if (!SafeJsonRead::HasValue(entry, key)) return 0;
-    const T value = SafeJsonRead::Number<T>(entry, key);
-    return value < 0 && !entry.at(key).is_number() ? T(0) : value;
+    return AnswerValue::Read<T>(entry, key).value_or(T(0));
 }
 
 }  // namespace

@@ -37,12 +37,29 @@ GiftProxy::GiftPlayerData GiftPlayerOf(const Json& side) {
     return data;
 }
 
-GiftProxy::GiftGoldData GiftGoldOf(const Json& me) {
+// The sender's gold data; none when the quota of today does not read or the VIP mark is no number, so
+// that the screen keeps what it shows.
+std::optional<GiftProxy::GiftGoldData> GiftGoldOf(const Json& me) {
     GiftProxy::GiftGoldData data;
-    if (!me.is_object()) return data;
-    data.vip = JV::GetInt(me, "vip");
-    data.quotaToday = JV::GetLong(me, "quotaToday");
+    const std::optional<int64_t> quota = AnswerValue::Read<int64_t>(me, "quotaToday");
+    if (!quota || !AnswerValue::ReadOr(me, "vip", data.vip, data.vip)) {
+        Debug::LogError("[GiftRequest] the sender's gold data does not read: " + me.dump());
+        return std::nullopt;
+    }
+    data.quotaToday = *quota;
     return data;
+}
+
+// The numbers of a message row (one it leaves out keeps the record's own); false when one does not read.
+bool GiftMessageNumbers(const Json& item, bool log, GiftProxy::GiftMessageData& record) {
+    if (!AnswerValue::ReadOr(item, "gold", record.gold, record.gold) ||
+        !AnswerValue::ReadOr(item, "time", record.time, record.time) ||
+        !AnswerValue::ReadOr(item, "createDate", record.createDate, record.createDate))
+        return false;
+    if (log) return true;
+    return AnswerValue::ReadOr(item, "id", record.id, record.id) &&
+           AnswerValue::ReadOr(item, "snsLastSendTime", record.snsLastSendTime, record.snsLastSendTime) &&
+           AnswerValue::ReadOr(item, "snsSecCount", record.snsSecCount, record.snsSecCount);
 }
 
 void GiftAlert(const std::string& text) {
@@ -240,7 +257,7 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
         if (key == "gift/player_entry") {
             const Json* me = GiftMember(answer, "me");
             if (!me) return;
-            _OnGoldData.Invoke(GiftGoldOf(*me));
+            if (auto gold = GiftGoldOf(*me)) _OnGoldData.Invoke(*gold);
             GetEvent("end", key);
         } else if (key == "gift/player") {
             const Json* me = GiftMember(answer, "me");
@@ -249,7 +266,7 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
             const Json* target = GiftMember(answer, "target");
             if (!target) return;
             _OnTargetPlayerData.Invoke(GiftPlayerOf(*target));
-            _OnGoldData.Invoke(GiftGoldOf(*me));
+            if (auto gold = GiftGoldOf(*me)) _OnGoldData.Invoke(*gold);
             GetEvent("end", key);
         } else if (key == "gift/initiate") {
             _OnSendSerial.Invoke(JV::GetString(answer, "serial"));
@@ -263,22 +280,18 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
                 for (const Json& item : *data) {
                     if (!item.is_object()) continue;
                     GiftProxy::GiftMessageData record;
+                    // a row whose numbers do not read is left out
+                    if (!GiftMessageNumbers(item, log, record)) continue;
                     record.index = static_cast<int32_t>(Gifts()->GiftMessageDataList().size());
                     record.uid = JV::GetString(item, "uid");
                     record.nickname = JV::GetString(item, "nickname");
                     record.type = JV::GetString(item, "type");
-                    record.gold = JV::Getdouble(item, "gold");
                     record.serial = JV::GetString(item, "serial");
-                    record.time = JV::GetLong(item, "time");
-                    record.createDate = JV::GetLong(item, "createDate");
                     record.status = JV::GetString(item, "status");
                     if (log) {
                         record.id = 0;
                         record.logtype = GiftProxy::GiftMessageData::LOGTYPE::eGiftLog;
                     } else {
-                        record.id = JV::GetInt(item, "id");
-                        record.snsLastSendTime = JV::GetLong(item, "snsLastSendTime");
-                        record.snsSecCount = JV::GetInt(item, "snsSecCount");
                         record.logtype = GiftProxy::GiftMessageData::LOGTYPE::eMessageLog;
                     }
                     Gifts()->AddGiftMessageData(std::move(record));
@@ -323,9 +336,9 @@ void GiftRequest::OnAnswer(const std::string& key, const Json& answer, const std
             for (const Json& item : *data) {
                 if (!item.is_object()) continue;
                 GiftProxy::GiftUsedPlayer player;
+                if (!AnswerValue::ReadOr(item, "time", player.time, player.time)) continue;  // left out
                 player.uid = JV::GetString(item, "uid");
                 player.nickname = JV::GetString(item, "nickname");
-                player.time = JV::GetLong(item, "time");
                 if (Gifts()) Gifts()->AddGiftUsedPlayer(std::move(player));
                 GetEvent("receive", key);
             }

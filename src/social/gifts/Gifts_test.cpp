@@ -285,6 +285,49 @@ TEST_F(GiftsTest, AnswersRaiseTheirRowsEvents) {
     EXPECT_EQ(entry.end, 1);
 }
 
+TEST_F(GiftsTest, GoldDataOrRowsWhoseNumbersDoNotReadAreNotShown) {
+    Counts& entry = Watch("gift/player_entry");
+    std::vector<int64_t> quotas;
+    request->_OnGoldData.AddListener([&](const GiftProxy::GiftGoldData& d) { quotas.push_back(d.quotaToday); });
+    struct Case {
+        const char* name;
+        Json me;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a quota", {{"vip", 1}, {"quotaToday", 5000}}, true},
+        {"no quota", {{"vip", 1}}, false},
+        {"a quota that is no number", {{"quotaToday", "lots"}}, false},
+        {"a quota beyond 64 bits", {{"quotaToday", 1e300}}, false},
+        {"a VIP mark that is no number", {{"vip", "gold"}, {"quotaToday", 5000}}, false},
+    };
+    int ends = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quotas.clear();
+        request->OnAnswer("gift/player_entry", Json{{"me", c.me}});
+        EXPECT_EQ(quotas, c.shown ? std::vector<int64_t>{5000} : std::vector<int64_t>{});
+        EXPECT_EQ(entry.end, ++ends);  // the wait ends either way
+    }
+
+    Watch("gift/log_message");
+    request->OnAnswer("gift/log_message",
+                      Json{{"data", Json::array({Json{{"id", 4}, {"gold", "much"}}, Json{{"id", 5}, {"gold", 100}},
+                                                 Json{{"id", 5'000'000'000}}, Json{{"id", 6}, {"time", 7}}})}});
+    std::vector<int32_t> ids;
+    for (const auto& row : proxy->GiftMessageDataList()) ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(proxy->GiftMessageDataList()[1].index, 1);
+
+    Counts& dl = Watch("gift/dl");
+    request->OnAnswer(
+        "gift/dl",
+        Json{{"data", Json::array({Json{{"uid", "a"}, {"time", "yesterday"}}, Json{{"uid", "b"}, {"time", 5}}})}});
+    ASSERT_EQ(proxy->GiftUsedPlayerList().size(), 1u);
+    EXPECT_EQ(proxy->GiftUsedPlayerList()[0].uid, "b");
+    EXPECT_EQ(dl.receive, 1);
+}
+
 TEST_F(GiftsTest, AStartWithoutPlayerDataKeepsTheBalance) {
     PlayerProxy::Instance()->Gold(80000);
     Counts& start = Watch("gift/initiate");

@@ -24,12 +24,6 @@ bool MailBoxDecimal(const std::string& text, int32_t& out) {
     return error == std::errc() && at == end;
 }
 
-// A number of the collect answer: -1 when absent, empty or no number.
-double MailBoxAmount(const Json& dic, const char* key) {
-    if (!SafeJsonRead::HasValue(dic, key)) return -1;
-    return SafeJsonRead::Number<double>(dic, key);
-}
-
 platform::Transform* StartOf(const platform::Ref<platform::SceneObject>& at) {
     return at ? at->transform() : nullptr;
 }
@@ -192,9 +186,9 @@ void MailBoxProxy::ReadCollect(const std::string& id, const Json& answer) {
     const std::optional<double> chipTotal = AnswerValue::Read<double>(answer, "chipTotal");
     const std::optional<double> ticketTotal = AnswerValue::Read<double>(answer, "ticketTotal");
     result.chipTotal = chipTotal.value_or(-1);
-    result.chip = MailBoxAmount(answer, "chip");
+    AnswerValue::Keep(answer, "chip", result.chip);  // one left out, or that does not read, is the record's none
     result.ticketTotal = ticketTotal.value_or(-1);
-    result.ticket = MailBoxAmount(answer, "ticket");
+    AnswerValue::Keep(answer, "ticket", result.ticket);
     response.resultData = result;
     // The server's totals are the player's balances after the collect; a total it left out keeps the held one.
     if (PlayerProxy::IsExist()) {

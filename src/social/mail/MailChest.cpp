@@ -1,6 +1,7 @@
 #include "social/mail/MailChest.h"
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
@@ -105,16 +106,8 @@ void MailChest::ResetElement() {
 
 void MailCollectAllPanel::SetReceiveData(const platform::Json& dic) {
     _OnReceiveAll.Invoke();
-    auto amount = [&dic](const char* key) -> double {
-        if (!dic.is_object()) return 0;
-        auto it = dic.find(key);
-        if (it == dic.end() || it->is_null()) return 0;
-        try {
-            return JsonValueCheck::Getdouble(dic, key);
-        } catch (const std::exception&) {
-            return 0;
-        }
-    };
+    // an amount that is missing or does not read is none
+    auto amount = [&dic](const char* key) { return AnswerValue::Read<double>(dic, key).value_or(0); };
     _OnReceiveChip.Invoke(amount("chip"));
     _OnReceiveGold.Invoke(amount("gold"));
     _OnReceiveDiamond.Invoke(AnswerValueHeld<int64_t>(amount("diamond")));
@@ -126,12 +119,19 @@ void MailCollectAllPanel::SetReceiveData(const platform::Json& dic) {
 void MailFreeSpin::SetFreeSpinData(const platform::Json& data) {
     if (!data.is_object()) return;
     try {
-        const int32_t room = JsonValueCheck::GetInt(data, "roomId");
-        _OnRoomTypeSprite.Invoke(_RoomParameter ? _RoomParameter->GetSpite(std::to_string(room)) : nullptr);
+        // a grant is shown whole or not at all
+        const std::optional<int32_t> room = AnswerValue::Read<int32_t>(data, "roomId");
+        const std::optional<int32_t> remaining = AnswerValue::Read<int32_t>(data, "remaining");
+        const std::optional<int32_t> total = AnswerValue::Read<int32_t>(data, "total");
+        if (!room || !remaining || !total) {
+            Debug::LogError("[MailFreeSpin] the grant's numbers do not read: " + data.dump());
+            return;
+        }
+        _OnRoomTypeSprite.Invoke(_RoomParameter ? _RoomParameter->GetSpite(std::to_string(*room)) : nullptr);
         _OnGameTypeSprite.Invoke(_GameParameter ? _GameParameter->GetSpite(JsonValueCheck::GetString(data, "gameId"))
                                                 : nullptr);
-        _OnCurTime.Invoke(JsonValueCheck::GetInt(data, "remaining"));
-        _OnMaxTime.Invoke(JsonValueCheck::GetInt(data, "total"));
+        _OnCurTime.Invoke(*remaining);
+        _OnMaxTime.Invoke(*total);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("[MailFreeSpin] the grant does not read: ") + e.what());
     }

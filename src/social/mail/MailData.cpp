@@ -1,33 +1,31 @@
 #include "social/mail/MailData.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 
 namespace {
 
 using JV = JsonValueCheck;
 
-// A collect amount: a missing or null key keeps 0, empty text gives -1, anything else its value.
+// A collect amount: a missing or null key is none (0), one that does not read (an empty text, no number,
+// beyond T) is kMailAmountUnreadable, which the detail's collect refuses; anything else its value.
 template <class T>
 T MailAmount(const platform::Json& collect, const char* key) {
-    auto it = collect.find(key);
-    if (it == collect.end() || it->is_null()) return 0;
-    if constexpr (std::is_same_v<T, double>) {
-        return JV::Getdouble(collect, key);
-    } else {
-        return JV::GetLong(collect, key);
-    }
+    if (!AnswerValue::HasText(collect, key)) return T(0);
+    return AnswerValue::Read<T>(collect, key).value_or(T(kMailAmountUnreadable));
 }
 
 }  // namespace
 
-MailData MailData::FromJson(const platform::Json& entry) {
+std::optional<MailData> MailData::FromJson(const platform::Json& entry) {
     MailData mail;
+    if (!AnswerValue::ReadOr(entry, "publishDate", mail.publishDate, mail.publishDate) ||
+        !AnswerValue::ReadOr(entry, "endDate", mail.endDate, mail.endDate))
+        return std::nullopt;
     mail.id = JV::GetString(entry, "id");
     mail.class1 = JV::GetString(entry, "class1");
     mail.icon = JV::GetString(entry, "icon");
     mail.eventType = JV::GetString(entry, "eventType");
-    mail.publishDate = JV::GetLong(entry, "publishDate");
-    mail.endDate = JV::GetLong(entry, "endDate");
     mail.isTop = JV::GetBool(entry, "isTop");
     mail.isNew = JV::GetBool(entry, "new");
     mail.title = JV::GetString(entry, "title");

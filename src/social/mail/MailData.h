@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct MailGoData {
     std::string url;   // a web address; opened only when it is http or https
     std::string path;  // an in-app path command; run only through the path router
 };
+
+// A collect amount that the answer holds in a form that does not read (an empty text, no number, one
+// beyond its type): the mail's detail refuses to collect it.
+inline constexpr int kMailAmountUnreadable = -1;
 
 struct MailCollectData {
     double gold = 0;
@@ -47,9 +52,10 @@ struct MailData {
     MailGoData goData;
     MailCollectData collectData;
 
-    // One entry of the list answer; the typed reads' defaults for what is missing. Throws when a value
-    // does not convert (the caller drops such an entry).
-    static MailData FromJson(const platform::Json& entry);
+    // One entry of the list answer; none when a date it names does not read (one it leaves out keeps the
+    // record's own). An amount that does not read is kMailAmountUnreadable. Throws when a text or flag
+    // does not convert (the caller drops such an entry too).
+    static std::optional<MailData> FromJson(const platform::Json& entry);
 };
 
 struct MailRewardData {

@@ -236,11 +236,11 @@ void MailOpenPanel::CollectRequest() {
     const MailData* mail = Mail();
     if (!mail) return;
     const MailCollectData& c = mail->collectData;
-    const char* key = c.gold == -1       ? "a101"
-                      : c.chip == -1     ? "a102"
-                      : c.diamond == -1  ? "a103"
-                      : c.freespin == -1 ? "a104"
-                                         : nullptr;
+    const char* key = c.gold == kMailAmountUnreadable       ? "a101"
+                      : c.chip == kMailAmountUnreadable     ? "a102"
+                      : c.diamond == kMailAmountUnreadable  ? "a103"
+                      : c.freespin == kMailAmountUnreadable ? "a104"
+                                                            : nullptr;
     if (key) {
         if (WindowManager::IsExist())
             WindowManager::Instance()->PromptSuccess(MultilanguageManager::GetMultiLanguageData(key));

@@ -136,7 +136,13 @@ void MailRequest::OnListAnswer(const platform::Json& answer) {
         for (const auto& entry : *box) {
             if (!entry.is_object()) continue;
             try {
-                proxy->AddMailInList(MailData::FromJson(entry));
+                std::optional<MailData> mail = MailData::FromJson(entry);
+                if (!mail) {
+                    Debug::LogError("[MailRequest] a mail whose dates or amounts do not read is left out: " +
+                                    entry.dump());
+                    continue;
+                }
+                proxy->AddMailInList(std::move(*mail));
             } catch (const std::exception& e) {
                 Debug::LogError(std::string("[MailRequest] a mail does not read: ") + e.what());
                 continue;

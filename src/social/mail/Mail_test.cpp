@@ -105,6 +105,15 @@ TEST_F(MailTest, TheListAnswerReplacesTheListOnlyWhenItHasABox) {
     EXPECT_EQ(proxy_->_MailDataList[0].collectData.gold, 0);
     EXPECT_EQ(proxy_->_MailDataList[1].collectData.gold, -1);
     EXPECT_EQ(proxy_->_MailDataList[1].collectData.diamond, 5000000000);  // above 32 bits
+
+    // an amount that does not read is unreadable as an empty text is; a mail whose date does not read
+    // is left out
+    request_->OnListAnswer(Json::parse(R"({"box":[{"id":"o","collect":{"gold":"lots","freeSpin":null}},
+        {"id":"p","collect":{"diamond":1e300}},{"id":"q","endDate":[1]},{"id":"r","publishDate":"soon"}]})"));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"o", "p"}));
+    EXPECT_EQ(proxy_->_MailDataList[0].collectData.gold, kMailAmountUnreadable);
+    EXPECT_EQ(proxy_->_MailDataList[0].collectData.freespin, 0);
+    EXPECT_EQ(proxy_->_MailDataList[1].collectData.diamond, kMailAmountUnreadable);
 }
 
 TEST_F(MailTest, ACollectAnswerGivesItsRewardEventReplacesTheBalancesAndAlwaysReportsTheMail) {

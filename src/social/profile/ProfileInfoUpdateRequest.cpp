@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/state/PlayerProxy.h"
@@ -66,8 +67,9 @@ std::shared_ptr<Picture> ProfileInfoUpdateRequest::SquareCut(const Picture& pict
     const int w = picture.width(), h = picture.height();
     const int side = std::min(w, h);
     if (side <= 0) return nullptr;
-    const int x = h < w ? (w - h) / 2 : 0;
-    const int y = h < w ? 0 : (h - w) / 2;
+    // the centred square's corner; sizes of a picture are never negative, so their difference fits
+    const int x = h < w ? AnswerValue::Difference(w, h).value_or(0) / 2 : 0;
+    const int y = h < w ? 0 : AnswerValue::Difference(h, w).value_or(0) / 2;
     auto square = Picture::Create(picture.name(), side, side);
     square->SetPixels(0, 0, side, side, picture.GetPixels(x, y, side, side));
     return square;

@@ -200,9 +200,10 @@ bool LeaderBoardManager::ReadJackpotAnswer(const Json& answer) {
     const Json* player = RankingsMember(answer, "player");
     const Json* board = RankingsMember(answer, "board");
     if (!player || !player->is_object() || !board || !board->is_array()) return false;
-    const double best = JsonValueCheck::Getdouble(*player, "jpBestWin");
-    _gettedJackpotWin.Invoke(best < 1 ? std::string("--")
-                                      : platform::Format("{0:N0}k", AnswerValue::Whole(best).value_or(0)));
+    // no best win that reads, or none of a whole unit, shows as "--"
+    const std::optional<double> best = AnswerValue::Read<double>(*player, "jpBestWin");
+    const std::optional<int64_t> whole = best && *best >= 1 ? AnswerValue::Whole(*best) : std::nullopt;
+    _gettedJackpotWin.Invoke(whole ? platform::Format("{0:N0}k", *whole) : std::string("--"));
     _jackpotRank = LeaderBoardRankOf(LeaderBoardText(*player, "ranking"));
     if (_isFB) {
         const std::string text = RankText(_jackpotRank);

@@ -2,6 +2,7 @@
 
 #include "content/MultilanguageManager.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "foundation/state/PlayerProxy.h"
@@ -150,11 +151,12 @@ Json RankDetail::EventRankQuery() const {
 
 void RankDetail::ReadAnswer(const Json& answer) {
     _myRankDetail = RankDetailItem{};
-    const int32_t selfRank = JsonValueCheck::GetInt(answer, "selfRank", _showJsonErrorLog);
-    if (selfRank != 0) {
-        const double value = JsonValueCheck::Getdouble(answer, "selfValue", _showJsonErrorLog);
-        _myRankDetail.Rank = selfRank;
-        _myRankDetail.Gold = _myRankDetail.GoldWin = _myRankDetail.JPWin = value;
+    // The player is ranked when the answer names a rank and its value, both readable.
+    const std::optional<int32_t> selfRank = AnswerValue::Read<int32_t>(answer, "selfRank");
+    const std::optional<double> selfValue = AnswerValue::Read<double>(answer, "selfValue");
+    if (selfRank && *selfRank != 0 && selfValue) {
+        _myRankDetail.Rank = *selfRank;
+        _myRankDetail.Gold = _myRankDetail.GoldWin = _myRankDetail.JPWin = *selfValue;
     } else {
         _myRankDetail.Rank = -1;
     }
@@ -162,16 +164,20 @@ void RankDetail::ReadAnswer(const Json& answer) {
     if (const Json* data = RankingsMember(answer, "data"); data && data->is_array()) {
         for (const Json& row : *data) {
             if (!row.is_object()) continue;
+            // A row is read whole or not at all: a number it names must read (one it leaves out keeps
+            // the row's own: no room, 0 for the others).
             RankDetailItem item;
-            item.Rank = JsonValueCheck::GetInt(row, "rank", _showJsonErrorLog);
+            item.Room = kRankNoRoom;
+            if (!AnswerValue::ReadOr(row, "rank", item.Rank, item.Rank) ||
+                !AnswerValue::ReadOr(row, "room", item.Room, item.Room) ||
+                !AnswerValue::ReadOr(row, "lv", item.Lv, item.Lv) ||
+                !AnswerValue::ReadOr(row, "gold", item.Gold, item.Gold) ||
+                !AnswerValue::ReadOr(row, "goldWin", item.GoldWin, item.GoldWin) ||
+                !AnswerValue::ReadOr(row, "jpWin", item.JPWin, item.JPWin) ||
+                !AnswerValue::ReadOr(row, "createTime", item.CreateTime, item.CreateTime))
+                continue;
             item.NickName = JsonValueCheck::GetString(row, "nickname", _showJsonErrorLog);
             item.GameId = JsonValueCheck::GetString(row, "gameId", _showJsonErrorLog);
-            item.Room = JsonValueCheck::GetInt(row, "room", _showJsonErrorLog);
-            item.Lv = JsonValueCheck::GetInt(row, "lv", _showJsonErrorLog);
-            item.Gold = JsonValueCheck::Getdouble(row, "gold", _showJsonErrorLog);
-            item.GoldWin = JsonValueCheck::Getdouble(row, "goldWin", _showJsonErrorLog);
-            item.JPWin = JsonValueCheck::Getdouble(row, "jpWin", _showJsonErrorLog);
-            item.CreateTime = JsonValueCheck::GetLong(row, "createTime", _showJsonErrorLog);
             _rankDetailItems.push_back(std::move(item));
         }
     }

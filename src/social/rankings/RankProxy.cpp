@@ -43,26 +43,32 @@ bool RankProxy::ReadRankList(const Json& answer) {
 }
 
 std::string RankProxy::NumberText(const Json& answer, const char* key, bool whole) {
-    const double value = JsonValueCheck::Getdouble(answer, key);
-    if (whole) return std::to_string(AnswerValue::Whole(value).value_or(0));
-    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", value);
+    // a number the answer leaves out, or that does not read, shows as nothing
+    const std::optional<double> value = AnswerValue::Read<double>(answer, key);
+    if (!value) return {};
+    if (whole) return std::to_string(AnswerValue::Whole(*value).value_or(0));
+    return platform::Format(platform::CultureInfo::InvariantCulture(), "{0}", *value);
 }
 
-RankDetailItem RankProxy::ReadRankDetailItem(const Json& row) {
+std::optional<RankDetailItem> RankProxy::ReadRankDetailItem(const Json& row) {
     RankDetailItem item;
-    item.Rank = JsonValueCheck::GetInt(row, "rank");
+    item.Room = kRankNoRoom;
+    // A row is read whole or not at all: a number it names must read (one it leaves out keeps the
+    // row's own: no room, 0 for the others).
+    if (!AnswerValue::ReadOr(row, "rank", item.Rank, item.Rank) ||
+        !AnswerValue::ReadOr(row, "titleRank", item.TitleRank, item.TitleRank) ||
+        !AnswerValue::ReadOr(row, "gold", item.Gold, item.Gold) ||
+        !AnswerValue::ReadOr(row, "room", item.Room, item.Room) ||
+        !AnswerValue::ReadOr(row, "winScore", item.JPWin, item.JPWin) ||
+        !AnswerValue::ReadOr(row, "time", item.CreateTime, item.CreateTime))
+        return std::nullopt;
     item.CountryCode = JsonValueCheck::GetString(row, "countryCode");
     item.Avatar = JsonValueCheck::GetString(row, "avatar");
     item.NickName = JsonValueCheck::GetString(row, "nickname");
-    item.TitleRank = JsonValueCheck::GetInt(row, "titleRank");
     item.TitleType = JsonValueCheck::GetString(row, "titleType");
     item.TitleName = JsonValueCheck::GetString(row, "titleName");
     item.TitleExplanation = JsonValueCheck::GetString(row, "titleExplanation");
-    item.Gold = JsonValueCheck::Getdouble(row, "gold");
     item.GameId = JsonValueCheck::GetString(row, "gameId");
-    item.Room = JsonValueCheck::GetInt(row, "room");
-    item.JPWin = JsonValueCheck::Getdouble(row, "winScore");
-    item.CreateTime = JsonValueCheck::GetLong(row, "time");
     return item;
 }
 
@@ -74,7 +80,9 @@ bool RankProxy::ReadRankDetail(const Json& answer) {
     detail.SelfRank = NumberText(answer, "selfRank", true);
     detail.SelfValue = NumberText(answer, "selfValue", false);
     for (const Json& row : *data)
-        if (row.is_object()) detail.RankDetailItems.push_back(ReadRankDetailItem(row));
+        if (row.is_object())
+            if (std::optional<RankDetailItem> item = ReadRankDetailItem(row))
+                detail.RankDetailItems.push_back(std::move(*item));
     _rankListDetail = std::move(detail);
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct RankItem {
     int32_t RoomID = 0;
 };
 
+// The room of a row that names none: the row shows no room.
+inline constexpr int32_t kRankNoRoom = -1;
+
 struct RankDetailItem {
     int32_t Rank = 0;
     std::string CountryCode;
@@ -33,7 +37,7 @@ struct RankDetailItem {
     std::string TitleName;
     std::string TitleExplanation;
     std::string GameId;
-    int32_t Room = 0;  // the room as bet tier
+    int32_t Room = 0;  // the room as bet tier; kRankNoRoom for a row that names none
     int32_t Lv = 0;
     double Gold = 0;
     double GoldWin = 0;
@@ -70,8 +74,9 @@ class RankProxy : public CallAPISingletion<RankProxy> {
     // False (and nothing changed) without a "data" list.
     bool ReadRankList(const platform::Json& answer);
     bool ReadRankDetail(const platform::Json& answer);
-    static RankDetailItem ReadRankDetailItem(const platform::Json& row);
-    // Texts and numbers as the proxy reads them: missing values are -1 and "".
+    // One row of a list; none when a number it names does not read.
+    static std::optional<RankDetailItem> ReadRankDetailItem(const platform::Json& row);
+    // A number of the answer as the list shows it; "" when it is missing or does not read.
     static std::string NumberText(const platform::Json& answer, const char* key, bool whole);
 
 #ifdef GLIX_TESTER_TOOLS

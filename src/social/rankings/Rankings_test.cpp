@@ -266,7 +266,7 @@ TEST_F(RankListTest, ListsAndDetailsReadTheirAnswersAndAnAnswerWithoutDataChange
     Answer("200", {{"name", "richMan_new"}, {"selfValue", 3000000000.5}, {"data", Json::array({{{"rank", 2}}})}});
     EXPECT_EQ(calls, (std::vector<std::string>{"lists", "detail"}));
     const RankListDetail detail = proxy->GetRankListDetails();
-    EXPECT_EQ(detail.SelfRank, "-1");  // missing
+    EXPECT_EQ(detail.SelfRank, "");  // missing: nothing is shown
     EXPECT_EQ(detail.SelfValue, "3000000000.5");
     ASSERT_EQ(detail.RankDetailItems.size(), 1u);
     EXPECT_EQ(detail.RankDetailItems[0].Room, -1);
@@ -322,6 +322,45 @@ TEST_F(RankListTest, AnEventRankSendsNothing) {
     ASSERT_EQ(detail->RankDetailItems().size(), 1u);
     EXPECT_EQ(detail->RankDetailItems()[0].Lv, 12);
     EXPECT_EQ(keys, (std::vector<std::string>{"rankUpdateNote"}));
+}
+
+TEST_F(RankListTest, ARowWhoseNumbersDoNotReadIsLeftOutAndTheOwnRankNeedsBoth) {
+    struct Case {
+        const char* name;
+        Json row;
+        bool listed;
+        int32_t room;
+    };
+    const Case cases[] = {
+        {"a whole row", {{"rank", 2}, {"room", 3}, {"gold", 5e9}}, true, 3},
+        {"a row without a room shows none", {{"rank", 2}}, true, kRankNoRoom},
+        {"a rank that is no number", {{"rank", "first"}}, false, 0},
+        {"a room beyond its range", {{"rank", 2}, {"room", 5'000'000'000}}, false, 0},
+        {"gold that is a list", {{"rank", 2}, {"gold", Json::array()}}, false, 0},
+        {"a time beyond 64 bits", {{"rank", 2}, {"time", 1e300}, {"createTime", 1e300}}, false, 0},
+    };
+    auto* detail = platform::SceneObject::Create("Detail")->AddComponent<RankDetail>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RankDetailItem> item = RankProxy::ReadRankDetailItem(c.row);
+        ASSERT_EQ(item.has_value(), c.listed);
+        if (item) EXPECT_EQ(item->Room, c.room);
+        detail->ReadAnswer(Json{{"data", Json::array({c.row})}});
+        ASSERT_EQ(detail->RankDetailItems().size(), c.listed ? 1u : 0u);
+        if (c.listed) EXPECT_EQ(detail->RankDetailItems()[0].Room, c.room);
+    }
+    struct Own {
+        Json answer;
+        int32_t rank;       // the detail's own row
+        const char* shown;  // the list's own rank
+    };
+    for (const Own& c : {Own{{{"selfRank", 4}, {"selfValue", 10}}, 4, "4"}, Own{{{"selfRank", 4}}, -1, "4"},
+                         Own{{{"selfRank", "4th"}, {"selfValue", 10}}, -1, ""}, Own{{{"selfValue", 10}}, -1, ""}}) {
+        SCOPED_TRACE(c.answer.dump());
+        detail->ReadAnswer(c.answer);
+        EXPECT_EQ(detail->MyRankDetail().Rank, c.rank);
+        EXPECT_EQ(RankProxy::NumberText(c.answer, "selfRank", true), c.shown);
+    }
 }
 
 // ---- competition cards ----

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/SafeJsonRead.h"
 
 using platform::Json;
+
+namespace {
+
+// An amount the dictionary lacks, or one that does not read or fit T, is none of that kind.
+template <class T>
+T CollectRewardAmount(const Json& dic, const char* key) {
+    return AnswerValue::Read<T>(dic, key).value_or(T(0));
+}
+
+}  // namespace
 
 CollectRewardData::CollectRewardData(const Json& dicRward) {
     SetRewardData(dicRward);
@@ -39,34 +51,37 @@ CollectRewardData::CollectRewardData(const std::string& type, const std::string&
 }
 
 void CollectRewardData::SetRewardData(const Json& dicRward) {
-    using SafeJsonRead::Number;
     using SafeJsonRead::Text;
     includes = dicRward.is_object() && !dicRward.empty();
-    Gold = Number<double>(dicRward, "gold");
-    Ticket = Number<double>(dicRward, "diamond");
-    ePoint = Number<double>(dicRward, "ePoint");
-    Gem = Number<double>(dicRward, "gem");
-    PremiumDays = Number<int32_t>(dicRward, "premiumDays");
+    Gold = CollectRewardAmount<double>(dicRward, "gold");
+    Ticket = CollectRewardAmount<double>(dicRward, "diamond");
+    ePoint = CollectRewardAmount<double>(dicRward, "ePoint");
+    Gem = CollectRewardAmount<double>(dicRward, "gem");
+    PremiumDays = CollectRewardAmount<int32_t>(dicRward, "premiumDays");
     PresentId = Text(dicRward, "presentId");
-    PresentAmount = Number<int64_t>(dicRward, "presentAmount");
+    PresentAmount = CollectRewardAmount<int64_t>(dicRward, "presentAmount");
     TextureId = Text(dicRward, "textureId");
-    TextureAmount = Number<int64_t>(dicRward, "textureAmount");
-    SpecTextureAmount = Number<int64_t>(dicRward, "texture");
+    TextureAmount = CollectRewardAmount<int64_t>(dicRward, "textureAmount");
+    SpecTextureAmount = CollectRewardAmount<int64_t>(dicRward, "texture");
     TreasureType = Text(dicRward, "treasureType");
-    TreasureLevel = Number<int32_t>(dicRward, "treasureLevel");
+    TreasureLevel = CollectRewardAmount<int32_t>(dicRward, "treasureLevel");
     PropId = Text(dicRward, "propId");
-    PropAmount = Number<int64_t>(dicRward, "propAmount");
+    PropAmount = CollectRewardAmount<int64_t>(dicRward, "propAmount");
     LuxuryId = Text(dicRward, "luxuryId");
-    LuxuryAmount = Number<int64_t>(dicRward, "luxuryAmount");
-    Vip = Number<int32_t>(dicRward, "vipPoint");
+    LuxuryAmount = CollectRewardAmount<int64_t>(dicRward, "luxuryAmount");
+    Vip = CollectRewardAmount<int32_t>(dicRward, "vipPoint");
+    // An item of an id is given only with an amount of it: one without is no item, so it is not shown.
+    for (auto [id, count] : {std::pair{&PresentId, PresentAmount}, std::pair{&TextureId, TextureAmount},
+                             std::pair{&PropId, PropAmount}, std::pair{&LuxuryId, LuxuryAmount}})
+        if (count <= 0) id->clear();
     // A treasure chest given as one object overrides the two keys, each only where it says something;
     // a "treasure" that is no object says nothing.
     if (const Json* treasure = SafeJsonRead::Object(dicRward, "treasure")) {
         if (treasure->contains("typeId")) TreasureType = Text(*treasure, "typeId");
-        if (treasure->contains("level")) TreasureLevel = Number<int32_t>(*treasure, "level");
+        if (treasure->contains("level")) TreasureLevel = CollectRewardAmount<int32_t>(*treasure, "level");
     }
     MedalId = Text(dicRward, "medalId");
     MedalIconId = Text(dicRward, "medalIconId");
     GameId = Text(dicRward, "gameId");
-    Room = Number<int32_t>(dicRward, "room");
+    Room = CollectRewardAmount<int32_t>(dicRward, "room");
 }

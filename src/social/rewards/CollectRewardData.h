@@ -1,7 +1,8 @@
 // CollectRewardData: the record of one reward item, read from a single-reward dictionary (one kind of
 // reward: {"gold": 5000}, {"presentId": "p1", "presentAmount": 2}, ...) or built from a kind, an id and
-// an amount. A number that the dictionary lacks (or holds as something that is no number) reads as -1 and
-// an absent id as "", so every test on a record is "above 0" or "not empty".
+// an amount. A number that the dictionary lacks (or holds as something that is no number, or one its field
+// cannot hold) reads as 0, none of that kind, and an absent id as ""; an item of an id without an amount
+// above 0 is none either (its id reads as ""), so every test on a record is "above 0" or "not empty".
 //
 // Balances and amounts are doubles and 64-bit: the servers send 64-bit amounts.
 #pragma once

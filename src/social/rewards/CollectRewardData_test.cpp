@@ -25,8 +25,8 @@ std::string CollectRewardFields(const CollectRewardData& r) {
 }
 
 const std::string kCollectRewardAbsent =
-    " ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 prop=/-1 luxury=/-1 "
-    "medal=///-1 vip=-1";
+    " ticket=0 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=/0 prop=/0 luxury=/0 "
+    "medal=///0 vip=0";
 
 TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
     struct Case {
@@ -38,26 +38,39 @@ TEST(CollectRewardData, ReadsOneRewardByTheReadingRule) {
         {"gold alone", {{"gold", 5000}}, "includes gold=5000" + kCollectRewardAbsent},
         {"numeric text",
          {{"diamond", "12"}},
-         "includes gold=-1 ticket=12 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 "
-         "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
+         "includes gold=0 ticket=12 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=/0 "
+         "prop=/0 luxury=/0 medal=///0 vip=0"},
         {"text that is no number reads as absent",
          {{"gold", "lots"}, {"gem", Json::object()}},
-         "includes gold=-1" + kCollectRewardAbsent},
+         "includes gold=0" + kCollectRewardAbsent},
         {"64-bit gold", {{"gold", int64_t{5000000000}}}, "includes gold=5000000000" + kCollectRewardAbsent},
         {"treasure object overrides level only",
          {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", {{"level", 3}}}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=a/3 "
-         "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
+         "includes gold=0 ticket=0 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=a/3 "
+         "prop=/0 luxury=/0 medal=///0 vip=0"},
         {"treasure that is no object is absent",
          {{"treasureType", "a"}, {"treasureLevel", 1}, {"treasure", "big"}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=a/1 "
-         "prop=/-1 luxury=/-1 medal=///-1 vip=-1"},
+         "includes gold=0 ticket=0 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=a/1 "
+         "prop=/0 luxury=/0 medal=///0 vip=0"},
         {"medal",
          {{"medalId", "m1"}, {"medalIconId", "i7"}, {"gameId", "g"}, {"room", 2}},
-         "includes gold=-1 ticket=-1 ePoint=-1 gem=-1 premium=-1 present=/-1 texture=/-1 specialTexture=-1 treasure=/-1 "
-         "prop=/-1 luxury=/-1 medal=m1/i7/g/2 vip=-1"},
-        {"no keys", Json::object(), "empty gold=-1" + kCollectRewardAbsent},
-        {"not an object", Json::array({1, 2}), "empty gold=-1" + kCollectRewardAbsent},
+         "includes gold=0 ticket=0 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=/0 "
+         "prop=/0 luxury=/0 medal=m1/i7/g/2 vip=0"},
+        {"amounts that do not fit their fields are none",
+         {{"premiumDays", 3'000'000'000}, {"presentId", "p1"}, {"presentAmount", 1e300}, {"treasureLevel", "high"}},
+         "includes gold=0" + kCollectRewardAbsent},
+        {"an item without an amount above 0 is none",
+         {{"presentId", "p1"},
+          {"textureId", "t1"},
+          {"textureAmount", 0},
+          {"propId", "h"},
+          {"propAmount", -2},
+          {"luxuryId", "w"},
+          {"luxuryAmount", 1}},
+         "includes gold=0 ticket=0 ePoint=0 gem=0 premium=0 present=/0 texture=/0 specialTexture=0 treasure=/0 "
+         "prop=/-2 luxury=w/1 medal=///0 vip=0"},
+        {"no keys", Json::object(), "empty gold=0" + kCollectRewardAbsent},
+        {"not an object", Json::array({1, 2}), "empty gold=0" + kCollectRewardAbsent},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +156,8 @@ TEST_F(CollectRewardShowTest, SetRewardRaisesOnlyTheKindsAboveZeroOrNamed) {
          {{"treasure", {{"typeId", "t1"}, {"level", 2}}}},
          "init, treasure level 2, treasure display 0"},
         {"unknown key", {{"chip", 9}}, "init"},
+        {"a present without its amount", {{"presentId", "p1"}}, "init"},
+        {"a medal without its room shows room 0", {{"medalId", "m1"}, {"medalIconId", "i7"}}, "init, medal i7 i7  0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
