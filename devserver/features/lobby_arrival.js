@@ -24,7 +24,8 @@
 //
 // Control paths (tests):
 //   POST /__control/lobbyArrival {"uid", "popUpProducts": [ids], "awardable": [types], "publicationCollect",
-//        "rookieStep"}: what that player's lobby finds
+//        "rookieStep", "rookieTriggerJp" | "rookieTriggerPoke" | "rookieTriggerHt": 0 or 1 (a trigger
+//        tutorial not yet seen or seen)}: what that player's lobby finds
 //   GET  /__control/lobbyArrival?uid=U        {"tutorialRewards", "packCollects", "redeemed", "rookieUpdates"}
 
 const { registerPath } = require('../api');
@@ -218,10 +219,10 @@ registerControl('POST', '/__control/lobbyArrival', (body, { state }) => {
   if (Array.isArray(body.popUpProducts)) p.popUpProducts = body.popUpProducts.filter((id) => typeof id === 'string');
   if (Array.isArray(body.awardable)) p.awardable = body.awardable.filter((t) => typeof t === 'string');
   if (body.publicationCollect !== undefined) p.publicationCollect = body.publicationCollect === true;
-  if (Number.isInteger(body.rookieStep)) {
-    p.rookie.rookieCurrentStep = body.rookieStep;
-    profileOf(state, body.uid).rookieStatus = { ...p.rookie };
-  }
+  if (Number.isInteger(body.rookieStep)) p.rookie.rookieCurrentStep = body.rookieStep;
+  for (const flag of ['rookieTriggerJp', 'rookieTriggerPoke', 'rookieTriggerHt'])
+    if (body[flag] === 0 || body[flag] === 1) p.rookie[flag] = body[flag];
+  profileOf(state, body.uid).rookieStatus = { ...p.rookie };
   return { value: { ok: true } };
 });
 
