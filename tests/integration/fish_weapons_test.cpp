@@ -84,6 +84,14 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
             StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
         EXPECT_FALSE(play.failed()) << play.failure();
     }
+    // The stand-in seats the player alone with a weapon of `specId` waiting, and the play goes on from the seat.
+    void SitWithTheWeaponAndPlay(const char* specId, const char* seat, const char* play) {
+        Json award = glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", specId}});
+        ASSERT_EQ(award.value("ok", false), true) << award.dump();
+        SitAlone(seat);
+        if (HasFatalFailure()) return;
+        PlayFromTheSeat(play);
+    }
     // The path of the bonus title on a seat's cannon.
     static std::string TitleOf(int32_t seat) {
         return "FishCanvas/Seats/Seat" + std::to_string(seat) + "/TitleRoot/CannonTitle_Zurav(Clone)";
@@ -587,12 +595,8 @@ TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
 // The play of the free-bullet weapon: the seat comes with one waiting, which mounts and flies its bullets.
 TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    Json award =
-        glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", "Spec_013_1"}});
-    ASSERT_EQ(award.value("ok", false), true) << award.dump();
-    SitAlone("fb");
+    SitWithTheWeaponAndPlay("Spec_013_1", "fb", "fish-free-bullet.play");
     if (HasFatalFailure()) return;
-    PlayFromTheSeat("fish-free-bullet.play");
     // the weapon the seat brought in is no reward: no score board is looked up for it
     for (const std::string& e : errors()) EXPECT_EQ(e.find("GameObject  not found"), std::string::npos) << e;
 
@@ -605,12 +609,8 @@ TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
 // the seat's own bomb and is used up by its catch.
 TEST_F(FishWeaponsTest, ThePlayOfTheOneShotWeaponRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    Json award =
-        glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", "Spec_011_1"}});
-    ASSERT_EQ(award.value("ok", false), true) << award.dump();
-    SitAlone("os");
+    SitWithTheWeaponAndPlay("Spec_011_1", "os", "fish-one-shot.play");
     if (HasFatalFailure()) return;
-    PlayFromTheSeat("fish-one-shot.play");
     // the bomb's catch, not its cannon's animation, sends the weapon's catch: nothing is left unheard
     for (const std::string& e : errors()) EXPECT_EQ(e.find("has no receiver"), std::string::npos) << e;
 
