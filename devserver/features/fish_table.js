@@ -142,6 +142,9 @@ const WEAPONS = {
   Spec_014_1: { weaponType: '2', name: 'Paipai', amount: 1, amtOfShooting: 1, extra: { type: 'paipai' } },
   // The free bullet: each shot flies a bullet of its own id, whose catch the bullet sends.
   Spec_013_1: { weaponType: '1', name: 'Spec_013_1', amount: 5, amtOfShooting: 5, extra: null, perShot: true },
+  // The bomb cannon, the one-shot weapon "Spec_010_1": its one shot flies the cannon's own bomb, whose catch
+  // names the weapon's bullet.
+  Spec_011_1: { weaponType: '1', name: 'Spec_010_1', amount: 1, amtOfShooting: 1, extra: null },
 };
 // The pick game's prizes (times the seat's bet) and the click game's stages.
 const ZURAV_PRIZES = [[5, 50], [4, 30], [3, 20], [2, 10], [1, 5]];

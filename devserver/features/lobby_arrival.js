@@ -23,7 +23,8 @@
 //
 // Control paths (tests):
 //   POST /__control/lobbyArrival {"uid", "popUpProducts": [ids], "awardable": [types],
-//        "rookieStep"}: what that player's lobby finds
+//        "rookieStep", "rookieTriggerJp" | "rookieTriggerPoke" | "rookieTriggerHt": 0 or 1 (a trigger
+//        tutorial not yet seen or seen)}: what that player's lobby finds
 //   GET  /__control/lobbyArrival?uid=U        {"tutorialRewards", "packCollects", "redeemed", "rookieUpdates"}
 
 const { registerPath } = require('../api');
@@ -211,10 +212,10 @@ registerControl('POST', '/__control/lobbyArrival', (body, { state }) => {
   const p = playerOf(state, body.uid);
   if (Array.isArray(body.popUpProducts)) p.popUpProducts = body.popUpProducts.filter((id) => typeof id === 'string');
   if (Array.isArray(body.awardable)) p.awardable = body.awardable.filter((t) => typeof t === 'string');
-  if (Number.isInteger(body.rookieStep)) {
-    p.rookie.rookieCurrentStep = body.rookieStep;
-    profileOf(state, body.uid).rookieStatus = { ...p.rookie };
-  }
+  if (Number.isInteger(body.rookieStep)) p.rookie.rookieCurrentStep = body.rookieStep;
+  for (const flag of ['rookieTriggerJp', 'rookieTriggerPoke', 'rookieTriggerHt'])
+    if (body[flag] === 0 || body[flag] === 1) p.rookie[flag] = body[flag];
+  profileOf(state, body.uid).rookieStatus = { ...p.rookie };
   return { value: { ok: true } };
 });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,8 @@ TEST_F(MachineActivitiesUnitTest, AGroupAskWhileTheOneItReplacesIsUnderWayWaitsF
     EXPECT_EQ(http_.count(), 1u);
     auto answer = [&](int index, Json members) {
         const int d = std::stoi(rpc_test::Query(http_.sent()[static_cast<size_t>(index)].url, "d"));
-        http_.Answer(200, rpc_test::Envelope("200", d, TeamInfoSlotGameGroupUI::kTeamInfoPath, std::move(members)),
-                     {}, index);
+        http_.Answer(200, rpc_test::Envelope("200", d, TeamInfoSlotGameGroupUI::kTeamInfoPath, std::move(members)), {},
+                     index);
         Step(2);
     };
     // the first answer is the stopped ask's: it is not read; the waiting ask goes out then
@@ -117,10 +118,12 @@ TEST_F(MachineActivitiesUnitTest, ASeatsHintsEndAndNeverPileUpPastTheSeat) {
     platform::SceneObject* pool = platform::SceneObject::Create("Pool");
     view->_PrefabObjectPool = platform::Ref<PrefabObjectPool>(pool->AddComponent<PrefabObjectPool>());
     view->_SimpleGetTeamObject = "Hint";
-    scenes::AddPoolTemplate(pool->transform(), "Hint", [](platform::SceneObject& o) { o.AddComponent<TeamInfoCollectItem>(); });
+    scenes::AddPoolTemplate(pool->transform(), "Hint",
+                            [](platform::SceneObject& o) { o.AddComponent<TeamInfoCollectItem>(); });
     auto* seat = platform::SceneObject::Create("Seat")->AddComponent<TeamInfoSeat>();
     seat->_slotMacId = "a";
-    seat->_EffectRoot = platform::Ref<platform::Transform>(platform::SceneObject::Create("Hints", seat->transform())->transform());
+    seat->_EffectRoot =
+        platform::Ref<platform::Transform>(platform::SceneObject::Create("Hints", seat->transform())->transform());
     view->_TeamInfoSeats.emplace_back(seat);
     auto shown = [&] {
         std::vector<std::string> numbers;
@@ -200,6 +203,74 @@ TEST_F(MachineActivitiesUnitTest, ASpinsTierDataOfTheWrongShapeKeepsWhatWasShown
     proxy->OnSlotMachineTierInfo({{"tierData", "broken"}, {"openBet", 1}});
     EXPECT_EQ(proxy->GetSlotMacTierInfoData().tierData.Id, "t1");
     EXPECT_EQ(proxy->OpenBet(), 3'000'000'000);
+}
+
+// Each activity's bundle pool spawns the views its type's row names from its template pool, each under
+// its root (the lobby entrance's left as the pool gives it, the others shown), once per scene; a call
+// before the type is known (an empty type) does not use that once up.
+TEST_F(MachineActivitiesUnitTest, TheBundlePoolsSpawnTheirTypesViewsUnderTheirRootsOnce) {
+    auto table = std::make_shared<TeamInfoParameter>();
+    TeamInfoParameterData row;
+    row.TeamTitle = "Spring";
+    row.LobbyEntrancePrefabName = "Entrance";
+    row.SlotGameGroupPrefabName = "Strip";
+    row.MainPanelPrefabName = "Panel";
+    table->_TeamInfoParameterDatas.push_back(row);
+    auto* tier = Service<TierSystemProxy>("TierSystemProxy");
+    tier->_tierParameter = table;
+    auto* team = Service<TeamInfoProxy>("TeamInfoProxy");
+    team->_TeamInfoParameter = table;
+    struct Roots {
+        platform::Transform *entrance, *group, *panel;
+    };
+    auto rootsOf = [](const std::string& kind) {
+        auto root = [&](const char* name) { return platform::SceneObject::Create(kind + name)->transform(); };
+        return Roots{root("Entrance"), root("Group"), root("Panel")};
+    };
+    auto templates = [](const std::string& kind) {
+        platform::SceneObject* holder = platform::SceneObject::Create(kind + "Templates");
+        auto* pool = holder->AddComponent<PrefabObjectPool>();
+        for (const char* name : {"Entrance", "Strip", "Panel"})
+            scenes::AddPoolTemplate(holder->transform(), name, [](platform::SceneObject&) {});
+        return pool;
+    };
+    const Roots tierRoots = rootsOf("Tier"), teamRoots = rootsOf("Team");
+    auto* tierPool = Service<TierBundlePool>("TierBundlePool");
+    tierPool->_prefabObjectPool = templates("Tier");
+    tierPool->_lobbyEntranceRoot = tierRoots.entrance;
+    tierPool->_slotGameGroupRoot = tierRoots.group;
+    tierPool->_mainPanelRoot = tierRoots.panel;
+    auto* teamPool = Service<TeamInfoBundlePool>("TeamInfoBundlePool");
+    teamPool->_PrefabObjectPool = templates("Team");
+    teamPool->_LobbyEntranceRoot = teamRoots.entrance;
+    teamPool->_SlotGameGroupRoot = teamRoots.group;
+    teamPool->_MainPanelRoot = teamRoots.panel;
+    Step();
+
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> set;
+        Roots roots;
+    } pools[] = {{"tier", [&](const std::string& t) { tierPool->SetBundlePool(t); }, tierRoots},
+                 {"team", [&](const std::string& t) { teamPool->SetBundlePool(t); }, teamRoots}};
+    for (const auto& pool : pools) {
+        SCOPED_TRACE(pool.name);
+        auto children = [](platform::Transform* root) { return root->childCount(); };
+        pool.set("");
+        EXPECT_EQ(children(pool.roots.group), 0);
+        pool.set("Spring");
+        ASSERT_EQ(children(pool.roots.group), 1);
+        ASSERT_EQ(children(pool.roots.panel), 1);
+        ASSERT_EQ(children(pool.roots.entrance), 1);
+        platform::SceneObject* strip = pool.roots.group->GetChild(0)->sceneObject();
+        EXPECT_EQ(strip->name(), "Strip(Clone)");
+        EXPECT_TRUE(strip->activeSelf());
+        EXPECT_EQ(pool.roots.panel->GetChild(0)->sceneObject()->name(), "Panel(Clone)");
+        EXPECT_TRUE(pool.roots.panel->GetChild(0)->sceneObject()->activeSelf());
+        // once per scene
+        pool.set("Spring");
+        EXPECT_EQ(children(pool.roots.group), 1);
+    }
 }
 
 TEST(ActivitySymbolPatchTest, AnObjectReplacesTheIdentityOfItsRankAndComesLast) {

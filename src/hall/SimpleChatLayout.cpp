@@ -85,7 +85,15 @@ void SimpleChatLayout::SimplePlayerNewbieTutorial() {
     const std::string& own = PlayerProxy::Instance()->Id();
     for (const auto& seat : _simpleChatPlayer) {
         if (!seat || seat->_simpleChatMachineData.simpleChatPlayerData.uid != own) continue;
-        if (auto* mask = seat->sceneObject()->GetComponentInChildren<NewbieMaskControl>(true)) mask->Init();
+        NewbieMaskControl* mask = seat->sceneObject()->GetComponentInChildren<NewbieMaskControl>(true);
+        if (!mask) continue;
+        // A trigger tutorial is never due by stage, so its mask would never open through Init: it opens
+        // as long as the player has not finished it.
+        if (!NewbieManager::IsTriggerCode(mask->_step)) {
+            mask->Init();
+        } else if (NewbieManager::IsExist() && !NewbieManager::Instance()->CheckNewbieStepFinish(mask->_step)) {
+            mask->ForceInit();
+        }
     }
 }
 

@@ -141,7 +141,8 @@ std::vector<ReelAttachData> TeamInfoBundlePool::GetReelAttachData(const std::str
 
 void TeamInfoBundlePool::SetBundlePool(const std::string& teamType) {
     _OnSetBundlePool.Invoke(teamType);
-    if (isInitial) return;
+    // A call before the activity's type is known names no views: it does not use up the one spawning.
+    if (isInitial || teamType.empty()) return;
     isInitial = true;
     if (!_PrefabObjectPool) return;
     const TeamInfoParameter* table = TeamInfoProxy::IsExist() ? TeamInfoProxy::Instance()->Parameter() : nullptr;

@@ -296,7 +296,8 @@ std::vector<ReelAttachData> TierBundlePool::GetReelAttachData(const std::string&
 
 void TierBundlePool::SetBundlePool(const std::string& type) {
     _OnSetBundlePool.Invoke(type);
-    if (isInitial || !_prefabObjectPool) return;
+    // A call before the activity's type is known names no views: it does not use up the one spawning.
+    if (isInitial || !_prefabObjectPool || type.empty()) return;
     isInitial = true;
     const TeamInfoParameter* table = TierSystemProxy::IsExist() ? TierSystemProxy::Instance()->Parameter() : nullptr;
     const TeamInfoParameterData* row = table ? table->GetTeamInfoParameterData(type) : nullptr;

@@ -58,6 +58,23 @@ bool NewbieInLobby() {
     return scene && scene->name() == "Lobby";
 }
 
+// Moves a part of a mask under one of the manager's roots where it stands on the screen now: a hole
+// stretched over its target keeps the target's rectangle, not the root's.
+void NewbieMoveKeepingPlace(platform::SceneObject& part, platform::SceneObject& root) {
+    const std::array<platform::Vector3, 4> corners = platform::EnsureRectTransform(part)->GetWorldCorners();
+    part.transform()->SetParent(root.transform(), true);
+    platform::RectTransform* parent = platform::EnsureRectTransform(root);
+    const platform::Vector3 low = parent->InverseTransformPoint(corners[0]);
+    const platform::Vector3 high = parent->InverseTransformPoint(corners[2]);
+    const platform::Rect place = platform::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    platform::RectTransform* rect = platform::EnsureRectTransform(part);
+    rect->setAnchorMin({0.5f, 0.5f});
+    rect->setAnchorMax({0.5f, 0.5f});
+    rect->setPivot({0.5f, 0.5f});
+    rect->setSizeDelta({place.width, place.height});
+    rect->setAnchoredPosition(place.center() - parent->rect().center());
+}
+
 PlayerProxy::NewbieInfo NewbieInfoOfPlayer() {
     return PlayerProxy::IsExist() ? PlayerProxy::Instance()->GetNewbieInfo() : PlayerProxy::NewbieInfo{};
 }
@@ -299,18 +316,26 @@ void NewbieMaskControl::Start() {
 void NewbieMaskControl::Init() {
     Debug::Log("[LOG] NewbieMaskControl Init: " + _step);
     if (!NewbieManager::IsExist() || !NewbieManager::Instance()->CheckNewbieTutorial(_step)) return;
-    platform::Transform* hole = transform()->Find("Unmask");
-    platform::Transform* text = transform()->Find("UnmaskText");
-    Open(hole ? hole->sceneObject() : nullptr, text ? text->sceneObject() : nullptr);
+    Open();
 }
 
 void NewbieMaskControl::ForceInit() {
-    platform::Transform* hole = transform()->Find("Unmask");
-    platform::Transform* text = transform()->Find("UnmaskText");
-    Open(hole ? hole->sceneObject() : nullptr, text ? text->sceneObject() : nullptr);
+    Open();
 }
 
-void NewbieMaskControl::Open(platform::SceneObject* unmask, platform::SceneObject* unmaskText) {
+void NewbieMaskControl::Open() {
+    // The hole and the bubble leave this control for the manager's roots when the mask opens; they are
+    // remembered, so that the mask opens again after it closed, and a mask open already is not opened twice.
+    for (auto [name, held] : {std::pair{"Unmask", &_unmask}, std::pair{"UnmaskText", &_unmaskText}})
+        if (!*held)
+            if (platform::Transform* child = transform()->Find(name))
+                *held = platform::Ref<platform::SceneObject>(child->sceneObject());
+    if (_unmask && _unmask->activeSelf()) return;
+    platform::SceneObject* unmask = _unmask.get();
+    platform::SceneObject* unmaskText = _unmaskText.get();
+    // the hole takes its place from this control's object
+    for (platform::SceneObject* part : {unmask, unmaskText})
+        if (part && part->transform()->parent() != transform()) part->transform()->SetParent(transform(), false);
     NewbieManager* manager = NewbieManager::IsExist() ? NewbieManager::Instance() : nullptr;
     const NewbieStep* step = manager ? manager->GetNewbieStepByType(_step) : nullptr;
     // A step without an area of this number opens no mask.
@@ -319,12 +344,12 @@ void NewbieMaskControl::Open(platform::SceneObject* unmask, platform::SceneObjec
     if (unmask) {
         if (auto* element = unmask->GetComponent<NewbieMaskElement>()) element->Init(_step, area, this);
         unmask->SetActive(true);
-        if (manager->_mainRoot) unmask->transform()->SetParent(manager->_mainRoot->transform(), true);
+        if (manager->_mainRoot) NewbieMoveKeepingPlace(*unmask, *manager->_mainRoot);
     }
     if (unmaskText && !area.TextLanguageKey.empty()) {
         unmaskText->SetActive(true);
         if (auto* bubble = unmaskText->GetComponent<NewbieMaskTextElement>()) bubble->Init(area);
-        if (manager->_mainTextRoot) unmaskText->transform()->SetParent(manager->_mainTextRoot->transform(), true);
+        if (manager->_mainTextRoot) NewbieMoveKeepingPlace(*unmaskText, *manager->_mainTextRoot);
     }
     _OnInitEvent.Invoke();
 }

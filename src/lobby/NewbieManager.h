@@ -158,7 +158,9 @@ class NewbieMaskControl : public platform::Component {
     void Start() override;
 
   private:
-    void Open(platform::SceneObject* unmask, platform::SceneObject* unmaskText);
+    platform::Ref<platform::SceneObject> _unmask, _unmaskText;
+
+    void Open();
 };
 
 // The mask's hole; a tap on it goes on.

@@ -207,6 +207,42 @@ TEST_F(NewbieManagerTest, TheLuckyWheelTestStepPromptsTheTicketsAndGoesOnWhenItC
 }
 #endif
 
+// A mask's hole, moved under the mask root when it opens, comes back for the next opening and stands
+// over its target again; a mask that is open is not opened a second time.
+TEST_F(NewbieManagerTest, AMaskOpensAgainOverItsTargetAfterItClosedAndOnceWhileOpen) {
+    platform::EnsureRectTransform(*manager->_mainRoot)->setSizeDelta({1280, 720});
+    SceneObject* target = SceneObject::Create("Seat");
+    platform::RectTransform* place = platform::EnsureRectTransform(*target);
+    place->setSizeDelta({110, 36});
+    place->setAnchoredPosition({-500, -200});
+    SceneObject* hole = target->CreateChild("Unmask");
+    auto* element = hole->AddComponent<NewbieMaskElement>();
+    hole->SetActive(false);
+    auto* control = target->AddComponent<NewbieMaskControl>();
+    control->_step = "2-1";
+    control->_IsStartImmediate = false;
+    int opened = 0;
+    control->_OnInitEvent.AddListener([&] { ++opened; });
+    Step();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        control->ForceInit();
+        control->ForceInit();  // open already: nothing more
+        EXPECT_EQ(opened, round + 1);
+        ASSERT_TRUE(hole->activeSelf());
+        EXPECT_EQ(hole->transform()->parent(), manager->_mainRoot->transform());
+        // the default hole: 15 beyond the target on every side
+        const auto seat = place->GetWorldCorners();
+        const auto cut = platform::EnsureRectTransform(*hole)->GetWorldCorners();
+        EXPECT_NEAR(cut[0].x, seat[0].x - 15, 0.01f);
+        EXPECT_NEAR(cut[0].y, seat[0].y - 15, 0.01f);
+        EXPECT_NEAR(cut[2].x, seat[2].x + 15, 0.01f);
+        EXPECT_NEAR(cut[2].y, seat[2].y + 15, 0.01f);
+        element->OnMouseDown();
+        EXPECT_FALSE(hole->activeSelf());
+    }
+}
+
 TEST_F(NewbieManagerTest, TheSeatRowStartsTheTutorialMaskOfTheOwnSeatOnly) {
     Stage(2);
     PlayerProxy::Instance()->Id("me");

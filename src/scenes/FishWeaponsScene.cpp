@@ -81,7 +81,10 @@ constexpr FishWeaponsKind kFishWeaponsKinds[] = {
     {"Spec_005_1", "Cannon_Zurav", PlayerStatusControl::FortStatus::SpecialFortBonusGame1, 2, 9, 1},
     {"Spec_014_1", "Cannon_Paipai", PlayerStatusControl::FortStatus::SpecialFortBonusGame2, 2, 3, 1},
     {"Spec_013_1", "Cannon_FreeBullet", PlayerStatusControl::FortStatus::SpecialFortFreeBullet, 1, 10, 0},
+    // the bomb cannon: a one-shot weapon, whose one bomb is the seat's own bullet object
+    {"Spec_011_1", "Cannon_BombCannon", PlayerStatusControl::FortStatus::SpecialFortBombCannon, 1, 11, 0},
 };
+constexpr const char* kFishWeaponsOneShotBullet = "OneShotBullet";
 constexpr int kFishWeaponsZuravButtons = 5;
 constexpr int kFishWeaponsIconSlots = 2;
 
@@ -201,10 +204,11 @@ void FishWeaponsTitleTemplate(platform::SceneObject& o, const std::string& bonus
 class FishWeaponsLanding : public platform::Component {
   public:
     bool _isDraw = false;
+    bool _isBullet = false;  // a weapon whose bullet sends its catch: its cannon's landing sends nothing
     FishWeaponsLanding() {
         RegisterMessage("WeaponLanded", [this] {
             auto* input = GetComponent<SpecialWeaponInputController>();
-            if (!input) return;
+            if (!input || _isBullet) return;
             if (_isDraw)
                 input->RequestSpecialWeaponDrawWithSetting();
             else
@@ -219,15 +223,18 @@ void FishWeaponsCannonTemplate(platform::SceneObject& o, const FishWeaponsKind& 
     cannon->weaponType = kind.weaponType;
     cannon->weaponIndex = kind.weaponIndex;
     cannon->isLockRotation = kind.weaponType == 2;  // a draw cannon does not turn
-    if (kind.status == PlayerStatusControl::FortStatus::SpecialFortFreeBullet) {
-        // The free bullet aims as the normal cannon does: each shot is a "fire" of the weapon, whose
-        // answer flies a bullet that sends its own catch.
+    if (kind.status == PlayerStatusControl::FortStatus::SpecialFortFreeBullet ||
+        kind.status == PlayerStatusControl::FortStatus::SpecialFortBombCannon) {
+        // The free bullet and the bomb aim as the normal cannon does: each shot is a "fire" of the weapon,
+        // whose answer flies a bullet (the bomb: the seat's one bullet object) that sends its own catch.
         auto* input = o.AddComponent<SpecialWeaponInputController>();
         input->_specialWeaponParameter = std::move(names);
         input->_control = platform::Ref<CannonControl>(cannon);
         input->cam = platform::Ref<platform::Camera>(camera);
         cannon->_OnFire.AddPersistentListener(input, &SpecialWeaponInputController::RequestSpecialBulletShoot);
         cannon->_OnInit.AddPersistentListener(input, [](SpecialWeaponInputController& i) { i.IsCanControl(true); });
+        // the bomb's answer plays its cannon's catch animation too, whose landing is the bomb's own
+        o.AddComponent<FishWeaponsLanding>()->_isBullet = true;
         return;
     }
 
@@ -749,6 +756,17 @@ void BuildFishSeatWeapons(const FishWeaponsSetup& s, DrawResultProxy& draws,
             icon->_trans.emplace_back(FishWeaponsRect(*o, {52, 52}, {-28.0f + 56.0f * static_cast<float>(slot), 0}));
         }
         controller->_IconInLineController = platform::Ref<IconInLineController>(icon);
+        // The seat's one bomb of the one-shot weapon: put away among the table's bullets until its
+        // cannon launches it.
+        if (FortShoot* fort = controller->_fortShoot.get(); fort && fort->_BulletRoot) {
+            platform::SceneObject* bomb =
+                fort->_BulletRoot->sceneObject()->CreateChild(kFishWeaponsOneShotBullet + std::to_string(i));
+            fish_templates::BuildNormalBullet(*bomb);
+            if (auto* bullet = bomb->GetComponent<BulletCollider>())
+                bullet->_bulletImage->sprite = platform::Sprite::Create("Bullet_Bomb", 52, 52);
+            bomb->SetActive(false);
+            fort->specialBullet = platform::Ref<platform::SceneObject>(bomb);
+        }
         PlayerStatusControl* status = controller->_PlayerStatusControl.get();
         icon->_OnSpecWeaponTurnOn.AddPersistentListener(
             status, [](PlayerStatusControl& st, const ShotResultResponse& r) { st.SpecialStatusChange(r); });

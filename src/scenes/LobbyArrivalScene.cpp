@@ -359,44 +359,7 @@ IntermediaryAssemble* BuildLobbyIntermediaries(SceneObject& services) {
 // ---- the rookie tutorial ----
 
 void BuildLobbyNewbie(SceneObject& canvas, SceneObject& services) {
-    SceneObject* managerObject = services.CreateChild("NewbieManager");
-    auto* manager = managerObject->AddComponent<NewbieManager>();
-    manager->_RpcRequester = LobbyArrivalRequester(*managerObject);
-    if (std::optional<platform::Json> steps = SceneDataAsset("NewbieStepParameter"))
-        manager->_stepParameter = std::make_shared<NewbieStepParameter>(NewbieStepParameter::FromJson(*steps));
-    // The dark cover of an open mask, under its hole and bubble; all three come up over the lobby then.
-    SceneObject* cover = canvas.CreateChild(kLobbyNewbieCover);
-    platform::EnsureRectTransform(*cover)->setSizeDelta({1280, 720});
-    auto* frame = cover->AddComponent<NewbieMaskCover>();
-    for (size_t i = 0; i < frame->_panels.size(); ++i) {
-        SceneObject* panel = cover->CreateChild("Dark" + std::to_string(i));
-        panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 180));
-        frame->_panels[i] = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*panel));
-    }
-    cover->SetActive(false);
-    SceneObject* mask = canvas.CreateChild("NewbieMask");
-    platform::EnsureRectTransform(*mask)->setSizeDelta({1280, 720});
-    SceneObject* text = canvas.CreateChild("NewbieText");
-    platform::EnsureRectTransform(*text)->setSizeDelta({1280, 720});
-    manager->_mainRoot = platform::Ref<SceneObject>(mask);
-    manager->_mainTextRoot = platform::Ref<SceneObject>(text);
-    for (SceneObject* layer : {cover, mask, text}) manager->_OnMaskOpen.AddPersistentListener(layer, LobbyArrivalRaise);
-    manager->_OnMaskClose.AddPersistentListener(cover, w::HideObject);
-    for (const char* name : {"GoldPrompt", "TicketPrompt"}) {
-        SceneObject* prompt = w::Panel(canvas, name, {360, 80}, false);
-        auto* p = prompt->AddComponent<NewbiePrompt>();
-        platform::Text* label = w::Label(*prompt, "Value", "", {0, 0}, {340, 70});
-        p->_OnValue.AddPersistentListener(label, [](platform::Text& t, double v) {
-            t.setText("Congratulations\nYou Got " + std::to_string(AnswerValue::Whole(v).value_or(0)));
-        });
-        LobbyArrivalButton(*prompt, "OkButton", "OK", {100, 44}, {130, -20},
-                           [ref = platform::Ref<SceneObject>(prompt)] {
-                               if (ref) ref->SetActive(false);
-                           });
-        (std::string(name) == "GoldPrompt" ? manager->_GoldPrompt : manager->_TicketPrompt) =
-            platform::Ref<NewbiePrompt>(p);
-    }
-    manager->ProfileStepInit();
+    NewbieManager* manager = BuildNewbieManager(canvas, *services.CreateChild("NewbieManager"));
 
     // The game list's scroll view, moved by the tutorial to the tile it highlights; the first tile's step
     // opens its mask there.
@@ -511,13 +474,59 @@ void BuildLobbyPremiumAndRedeem(SceneObject& canvas, SceneObject& services, Scen
 
 }  // namespace
 
+NewbieManager* BuildNewbieManager(SceneObject& canvas, SceneObject& managerObject) {
+    auto* manager = managerObject.AddComponent<NewbieManager>();
+    manager->_RpcRequester = LobbyArrivalRequester(managerObject);
+    if (std::optional<platform::Json> steps = SceneDataAsset("NewbieStepParameter"))
+        manager->_stepParameter = std::make_shared<NewbieStepParameter>(NewbieStepParameter::FromJson(*steps));
+    // The dark cover of an open mask, under its hole and bubble; all three come up over the screen then.
+    SceneObject* cover = canvas.CreateChild(kLobbyNewbieCover);
+    platform::EnsureRectTransform(*cover)->setSizeDelta({1280, 720});
+    // one layer over the whole screen, its dark panels the parts around the hole
+    auto* whole = cover->AddComponent<platform::Image>();
+    whole->setColor(platform::Color::FromBytes(0, 0, 0, 0));
+    whole->setRaycastTarget(false);
+    auto* frame = cover->AddComponent<NewbieMaskCover>();
+    for (size_t i = 0; i < frame->_panels.size(); ++i) {
+        SceneObject* panel = cover->CreateChild("Dark" + std::to_string(i));
+        panel->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(0, 0, 0, 72));
+        frame->_panels[i] = platform::Ref<platform::RectTransform>(platform::EnsureRectTransform(*panel));
+    }
+    cover->SetActive(false);
+    SceneObject* mask = canvas.CreateChild("NewbieMask");
+    platform::EnsureRectTransform(*mask)->setSizeDelta({1280, 720});
+    SceneObject* text = canvas.CreateChild("NewbieText");
+    platform::EnsureRectTransform(*text)->setSizeDelta({1280, 720});
+    manager->_mainRoot = platform::Ref<SceneObject>(mask);
+    manager->_mainTextRoot = platform::Ref<SceneObject>(text);
+    for (SceneObject* layer : {cover, mask, text}) manager->_OnMaskOpen.AddPersistentListener(layer, LobbyArrivalRaise);
+    manager->_OnMaskClose.AddPersistentListener(cover, w::HideObject);
+    for (const char* name : {"GoldPrompt", "TicketPrompt"}) {
+        SceneObject* prompt = w::Panel(canvas, name, {360, 80}, false);
+        auto* p = prompt->AddComponent<NewbiePrompt>();
+        platform::Text* label = w::Label(*prompt, "Value", "", {0, 0}, {340, 70});
+        p->_OnValue.AddPersistentListener(label, [](platform::Text& t, double v) {
+            t.setText("Congratulations\nYou Got " + std::to_string(AnswerValue::Whole(v).value_or(0)));
+        });
+        LobbyArrivalButton(*prompt, "OkButton", "OK", {100, 44}, {130, -20},
+                           [ref = platform::Ref<SceneObject>(prompt)] {
+                               if (ref) ref->SetActive(false);
+                           });
+        (std::string(name) == "GoldPrompt" ? manager->_GoldPrompt : manager->_TicketPrompt) =
+            platform::Ref<NewbiePrompt>(p);
+    }
+    manager->ProfileStepInit();
+    return manager;
+}
+
 NewbieMaskControl* BuildNewbieMask(SceneObject& at, const std::string& step) {
     auto* control = at.AddComponent<NewbieMaskControl>();
     control->_step = step;
     SceneObject* hole = at.CreateChild("Unmask");
     platform::EnsureRectTransform(*hole);
+    // the hole is the cut in the cover: it shows what it highlights and takes the tap that goes on
     auto* holeImage = hole->AddComponent<platform::Image>();
-    holeImage->setColor(platform::Color::FromBytes(255, 255, 255, 40));
+    holeImage->setColor(platform::Color::FromBytes(255, 255, 255, 0));
     auto* element = hole->AddComponent<NewbieMaskElement>();
     auto* tap = hole->AddComponent<platform::Button>();
     tap->setTargetGraphic(holeImage);
@@ -527,6 +536,11 @@ NewbieMaskControl* BuildNewbieMask(SceneObject& at, const std::string& step) {
     hole->SetActive(false);
     SceneObject* bubble = w::Panel(at, "UnmaskText", {360, 120}, false);
     auto* bubbleElement = bubble->AddComponent<NewbieMaskTextElement>();
+    // the bubble's plate, light under its dark text, with the background its step names
+    auto* plate = bubble->AddComponent<platform::Image>();
+    plate->setColor(platform::Color::FromBytes(250, 246, 230));
+    plate->setRaycastTarget(false);
+    bubbleElement->_OnSpirte.AddPersistentListener(plate, &platform::Image::setSprite);
     platform::Text* bubbleText = w::Label(*bubble, "Text", "", {0, 0}, {340, 100});
     bubbleElement->_OnText.AddPersistentListener(bubbleText,
                                                  [](platform::Text& t, const std::string& s) { t.setText(s); });

@@ -11,6 +11,7 @@ namespace platform {
 class SceneObject;
 }
 
+class NewbieManager;
 class NewbieMaskControl;
 
 namespace scenes {
@@ -33,5 +34,8 @@ void BuildBootPackCheck(platform::SceneObject& bootDriver);
 // A tutorial mask of `step` on `at`: its hole ("Unmask", a tap on it goes on) and its text bubble
 // ("UnmaskText"), both hidden until the step opens.
 NewbieMaskControl* BuildNewbieMask(platform::SceneObject& at, const std::string& step);
+// The rookie tutorial's manager on `managerObject`, with its step table, its requester, the dark cover,
+// the mask and text roots on `canvas` (raised over the screen when a mask opens) and its reward prompts.
+NewbieManager* BuildNewbieManager(platform::SceneObject& canvas, platform::SceneObject& managerObject);
 
 }  // namespace scenes

@@ -176,7 +176,7 @@ std::vector<SlotModule_SymbolRank> ActObjectRanks(const std::vector<ActivityBund
 
 // ---- the tier game ----
 
-void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
+void BuildTierStrip(CheckPrizeDataPlayer* chainEnd, TierSlotMacController& strip) {
     SceneObject& view = *strip.sceneObject();
     view.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 60, 30));
     platform::Text* status = ActLabel(view, "Status", {-80, 22}, {140, 24});
@@ -216,10 +216,11 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     });
     // the attachment player shows the objects of each spin in its chain; after the chain the strip's
     // counts and the reward it reached
-    if (title.chainEnd)
-        title.chainEnd->OnResponse.AddPersistentListener(
+    if (chainEnd)
+        chainEnd->OnResponse.AddPersistentListener(
             &strip, [](TierSlotMacController& s, const std::shared_ptr<SlotModule::SlotModule_SlotsResponse>& r) {
-                if (!r) return;
+                // (the pool's template of the strip hears the chain too, and shows nothing)
+                if (!r || !s.sceneObject()->activeInHierarchy()) return;
                 s.ShowTierCount();
                 s.ShowMechInfoMulti();
                 s.ShowTotalScore();
@@ -228,11 +229,11 @@ void BuildTierStrip(const SlotTitleScene& title, TierSlotMacController& strip) {
     strip._OnEndShowMechInfo.AddPersistentListener(&strip, &TierSlotMacController::StopWaitGetObj);
 }
 
-void BuildTierMainPanel(SceneObject& canvas) {
+void BuildTierMainPanel(SceneObject& holder, SceneObject* canvas) {
     // the service stays active, so that the tier answers find it; its panel shows while it is open
-    SceneObject* holder = ActRect(canvas, "TierMainPanel", {900, 560}, {0, 0});
-    auto* main = holder->AddComponent<TierMainPanelController>();
-    SceneObject* panel = ActPanel(*holder, "Panel", {900, 560});
+    platform::EnsureRectTransform(holder)->setSizeDelta({900, 560});
+    auto* main = holder.AddComponent<TierMainPanelController>();
+    SceneObject* panel = ActPanel(holder, "Panel", {900, 560});
     // a window over the machine, on a backdrop that hides the machine's buttons
     LayOutLobbyWindow(*panel);
     platform::Ref<TierMainPanelController> ref = main;
@@ -342,7 +343,14 @@ void BuildTierMainPanel(SceneObject& canvas) {
         if (panelRef) panelRef->SetActive(false);
     });
 
-    // the collect result
+    // the collect result, on the canvas over the panel
+    platform::Transform* found = canvas ? canvas->transform()->Find("TierCollectPanel") : nullptr;
+    if (auto* collect = found ? found->sceneObject()->GetComponent<TierCollectPanelController>() : nullptr)
+        main->_OnShowCollect.AddPersistentListener(collect, &TierCollectPanelController::ShowCollectPanel);
+    main->_OnShowCollect.AddPersistentListener(main, refresh);
+}
+
+void BuildTierCollectPanel(SceneObject& canvas) {
     SceneObject* result = ActPanel(canvas, "TierCollectPanel", {520, 260});
     // the result opens over the tier panel's lists: a backdrop keeps them from showing half covered
     w::Backdrop(*result);
@@ -351,12 +359,19 @@ void BuildTierMainPanel(SceneObject& canvas) {
     collect->_OnStart.AddPersistentListener(result, ActShow);
     collect->_OnTotalScore.AddPersistentListener(
         total, [](platform::Text& t, double s) { t.setText("Collected " + ActNumber(s)); });
-    main->_OnShowCollect.AddPersistentListener(collect, &TierCollectPanelController::ShowCollectPanel);
-    main->_OnShowCollect.AddPersistentListener(main, refresh);
     platform::Ref<SceneObject> resultRef = result;
     ActButton(*result, "CloseButton", "OK", {160, 56}, {0, -70}, [resultRef] {
         if (resultRef) resultRef->SetActive(false);
     });
+}
+
+// The roots the activity's bundle pool spawns its views under: the group's strip where it stands on the
+// machine, the main panel over the whole screen.
+void ActBundleRoots(SceneObject& canvas, platform::Ref<platform::Transform>& slotGameGroup,
+                    platform::Ref<platform::Transform>& mainPanel) {
+    slotGameGroup =
+        platform::Ref<platform::Transform>(ActRect(canvas, "SlotGameGroupRoot", {300, 110}, {270, 280})->transform());
+    mainPanel = platform::Ref<platform::Transform>(ActRect(canvas, "MainPanelRoot", {900, 560}, {0, 0})->transform());
 }
 
 void BuildSampleTierGame(platform::Scene& scene) {
@@ -375,18 +390,29 @@ void BuildSampleTierGame(platform::Scene& scene) {
     proxy->_tierParameter = ActTierTable();
     proxy->_effectRoot = canvas.transform();
 
-    auto* pool = SceneObject::Create("TierBundlePool")->AddComponent<TierBundlePool>();
+    SceneObject* poolObject = SceneObject::Create("TierBundlePool");
+    auto* pool = poolObject->AddComponent<TierBundlePool>();
     pool->_tierBundleReelData.push_back(
         ActObjects("Spring", {{"1", SlotModule_SymbolRank::Temp1}, {"2", SlotModule_SymbolRank::Temp2}}, "TierSpring"));
     BuildSampleAttach(title, attach, ActObjectRanks(pool->_tierBundleReelData));
 
-    SceneObject* strip = ActRect(canvas, "TierSlotMacController", {300, 110}, {270, 280});
-    auto* controller = strip->AddComponent<TierSlotMacController>();
-    SceneObject* effects = canvas.CreateChild("TierEffectPool");
-    controller->_prefabObjectPool = effects->AddComponent<PrefabObjectPool>();
-    ActEffectTemplate(*effects, kActivityTierObjectEffect);
-    BuildTierStrip(title, *controller);
-    BuildTierMainPanel(canvas);
+    // The activity's views are the pool's templates, spawned under their roots once the tier's type is
+    // known (the tier table names them).
+    pool->_prefabObjectPool = poolObject->AddComponent<PrefabObjectPool>();
+    ActBundleRoots(canvas, pool->_slotGameGroupRoot, pool->_mainPanelRoot);
+    platform::Ref<CheckPrizeDataPlayer> chainEnd(title.chainEnd);
+    AddPoolTemplate(poolObject->transform(), "TierSlotMacController", [chainEnd](SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta({300, 110});
+        auto* controller = root.AddComponent<TierSlotMacController>();
+        SceneObject* effects = root.CreateChild("TierEffectPool");
+        controller->_prefabObjectPool = effects->AddComponent<PrefabObjectPool>();
+        ActEffectTemplate(*effects, kActivityTierObjectEffect);
+        BuildTierStrip(chainEnd.get(), *controller);
+    });
+    platform::Ref<SceneObject> canvasRef(&canvas);
+    AddPoolTemplate(poolObject->transform(), "TierMainPanel",
+                    [canvasRef](SceneObject& root) { BuildTierMainPanel(root, canvasRef.get()); });
+    BuildTierCollectPanel(canvas);
 }
 
 // ---- the team game ----
@@ -434,9 +460,10 @@ void BuildTeamRowTemplates(SceneObject& pool, TeamInfoMainPanel& panel) {
     panel._RewardItemName = kActivityRewardRow;
 }
 
-void BuildTeamMainPanel(SceneObject& canvas) {
+void BuildTeamMainPanel(SceneObject& root) {
     // the service stays active, so that the group view finds it; its panel shows while it is open
-    SceneObject* holder = ActRect(canvas, "TeamInfoMainPanel", {900, 560}, {0, 0});
+    SceneObject* holder = &root;
+    platform::EnsureRectTransform(root)->setSizeDelta({900, 560});
     BuildRpcRequester(*holder);
     auto* panel = holder->AddComponent<TeamInfoMainPanel>();
     panel->_RpcRequester = holder->GetComponent<RpcRequester>();
@@ -460,7 +487,7 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     panel->_RewardParent = rewards->transform();
     panel->LoadingWaitPanel = ActRect(*panelObject, "LoadingWait", {60, 60}, {400, 240});
     panel->LoadingWaitPanel->SetActive(false);
-    SceneObject* poolObject = canvas.CreateChild("TeamRowPool");
+    SceneObject* poolObject = holder->CreateChild("TeamRowPool");
     panel->_PrefabObjectPool = poolObject->AddComponent<PrefabObjectPool>();
     BuildTeamRowTemplates(*poolObject, *panel);
     panel->_ShowTeamInfoMainEvent.AddPersistentListener(panelObject, ActShow);
@@ -481,9 +508,9 @@ void BuildTeamMainPanel(SceneObject& canvas) {
     });
 }
 
-void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
-    SceneObject& canvas = *title.canvas;
-    SceneObject* view = ActRect(canvas, "TeamInfoSlotGameGroupUI", {300, 110}, {270, 280});
+void BuildTeamGroupView(SceneObject& root, SceneObject& canvas, TeamInfoProxy& team) {
+    SceneObject* view = &root;
+    platform::EnsureRectTransform(root)->setSizeDelta({300, 110});
     view->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(30, 30, 70));
     BuildRpcRequester(*view);
     auto* group = view->AddComponent<TeamInfoSlotGameGroupUI>();
@@ -492,7 +519,7 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     group->_getTeamInfoObjectRoot = canvas.transform();
     group->LoadingWaitPanel = ActRect(*view, "LoadingWait", {20, 20}, {-140, 45});
     group->LoadingWaitPanel->SetActive(false);
-    SceneObject* effects = canvas.CreateChild("TeamEffectPool");
+    SceneObject* effects = view->CreateChild("TeamEffectPool");
     group->_PrefabObjectPool = effects->AddComponent<PrefabObjectPool>();
     for (const char* name : {kActivityTeamGetEffect, kActivityTeamMissEffect}) ActEffectTemplate(*effects, name);
     AddPoolTemplate(effects->transform(), kActivityTeamHint, [](SceneObject& root) {
@@ -582,7 +609,8 @@ void BuildTeamGroupView(const SlotTitleScene& title, TeamInfoProxy& team) {
     if (auto* topic = ActRoot<GameGroupDataBaseProxy>(canvas, "GameGroupDataBaseProxy"))
         topic->_OnTeamHintEvent.AddPersistentListener(
             group, [](TeamInfoSlotGameGroupUI& g, const std::string& slotMacId, const std::string& objNo) {
-                g.GetRealTimeTeamHint(slotMacId, objNo);
+                // (the pool's template of the view hears the topic too, and shows nothing)
+                if (g.sceneObject()->activeInHierarchy()) g.GetRealTimeTeamHint(slotMacId, objNo);
             });
 }
 
@@ -595,7 +623,8 @@ void BuildSampleTeamGame(platform::Scene& scene) {
     SlotTitleScene title = BuildSlotTitleScene(scene, setup);
     auto* team = SceneObject::Create("TeamInfoProxy")->AddComponent<TeamInfoProxy>();
     team->_TeamInfoParameter = ActTeamTable();
-    auto* pool = SceneObject::Create("TeamInfoBundlePool")->AddComponent<TeamInfoBundlePool>();
+    SceneObject* poolObject = SceneObject::Create("TeamInfoBundlePool");
+    auto* pool = poolObject->AddComponent<TeamInfoBundlePool>();
     pool->_TeamInfoBundleDatas.push_back(ActObjects("Spring",
                                                     {{"1", SlotModule_SymbolRank::Temp1},
                                                      {"2", SlotModule_SymbolRank::Temp2},
@@ -604,8 +633,16 @@ void BuildSampleTeamGame(platform::Scene& scene) {
                                                      {"5", SlotModule_SymbolRank::Extra2}},
                                                     "TeamSpring"));
     BuildSampleAttach(title, attach, ActObjectRanks(pool->_TeamInfoBundleDatas));
-    BuildTeamGroupView(title, *team);
-    BuildTeamMainPanel(*title.canvas);
+    // The activity's views are the pool's templates, spawned under their roots once the team's type is
+    // known (the team table names them).
+    pool->_PrefabObjectPool = poolObject->AddComponent<PrefabObjectPool>();
+    ActBundleRoots(*title.canvas, pool->_SlotGameGroupRoot, pool->_MainPanelRoot);
+    platform::Ref<SceneObject> canvasRef(title.canvas);
+    platform::Ref<TeamInfoProxy> teamRef(team);
+    AddPoolTemplate(poolObject->transform(), "TeamInfoSlotGameGroupUI", [canvasRef, teamRef](SceneObject& root) {
+        if (canvasRef && teamRef) BuildTeamGroupView(root, *canvasRef, *teamRef);
+    });
+    AddPoolTemplate(poolObject->transform(), "TeamInfoMainPanel", BuildTeamMainPanel);
 }
 
 // ---- the lobby tiles' activity objects ----

@@ -484,6 +484,8 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
     if (!chat) return;
     SceneObject* row = HallRect(canvas, "SimpleChatLayout", {130, 200}, {-565, -240});
     auto* layout = row->AddComponent<SimpleChatLayout>();
+    // the seats' tutorial: its cover and mask come up over the whole title
+    NewbieManager* newbie = BuildNewbieManager(canvas, *SceneObject::Create("NewbieManager"));
     for (int32_t i = 0; i < kHallSeats; ++i) {
         SceneObject* seatObject = HallRect(*row, "Seat" + std::to_string(i), {110, 36}, {0, 70.0f - 38 * i});
         auto* seat = seatObject->AddComponent<SimpleChatPlayer>();
@@ -524,13 +526,16 @@ void BuildTitleSeatRow(SceneObject& canvas, GameGroupDataBaseProxy& group) {
         SceneObject* bag = HallMarker(*seatObject, "MoneyBag", {14, 20}, {30, 0});
         bag->GetComponent<platform::Image>()->setColor(platform::Color::FromBytes(90, 200, 90));
         seat->_OnMoneyBagEvent.AddPersistentListener(bag, HallShow);
-        // the seat's tutorial mask: the dart board's poke tutorial, opened on the own seat when it is due
-        BuildNewbieMask(*seatObject, kHallSeatTutorialStep)->_IsStartImmediate = false;
+        // the seat's tutorial mask: the dart board's poke tutorial, opened on the own seat when the board
+        // comes up for a player who has not seen it; its tap reports the tutorial seen
+        NewbieMaskControl* mask = BuildNewbieMask(*seatObject, kHallSeatTutorialStep);
+        mask->_IsStartImmediate = false;
+        mask->_OnInitEvent.AddPersistentListener(newbie, [](NewbieManager& m) { m._OnMaskOpen.Invoke(); });
+        mask->_OnClick.AddPersistentListener(newbie,
+                                             [](NewbieManager& m) { m.UpdateNewbieStatus("rookieTriggerPoke"); });
         layout->_simpleChatPlayer.emplace_back(seat);
     }
     chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(layout, &SimpleChatLayout::Initialize);
-    chat->_OnSimpleChatPlayerDataListEvent.AddPersistentListener(
-        layout, [](SimpleChatLayout& l, const SimpleChatPlayerDataList&) { l.SimplePlayerNewbieTutorial(); });
     chat->_OnSimpleChatEmojiPlayerDataEvent.AddPersistentListener(layout, &SimpleChatLayout::SimpleChatMessage);
     chat->_OnSimpleChatPlayerStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::UpdateSimpleChatPlayer);
     chat->_OnSimpleWinStatusEvent.AddPersistentListener(layout, &SimpleChatLayout::ShowPlayerWinEvent);
@@ -841,6 +846,10 @@ void BuildDartBoard(const SlotTitleScene& title) {
         c.Init();
         c.UpdateDartBoard();
         if (DartBoardProxy::IsExist()) DartBoardProxy::Instance()->ScoreProcessingInit();
+    });
+    // the board teaches its poke on the own seat, the first time a player meets it
+    board->_OnDartBoardUI.AddPersistentListener(title.canvas, [](SceneObject& canvas) {
+        if (auto* row = canvas.GetComponentInChildren<SimpleChatLayout>(true)) row->SimplePlayerNewbieTutorial();
     });
     board->_OnDartBoardUIRefresh.AddPersistentListener(control, &DartBoardControl::UpdateDartBoard);
     board->_OnOtherPlayerEntry.AddPersistentListener(control, &DartBoardControl::OtherPlayerEntry);

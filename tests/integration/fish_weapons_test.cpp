@@ -16,6 +16,7 @@
 #include "IntegrationSupport.h"
 #include "app/ScriptPlayer.h"
 #include "fish/draw/DrawResultProxy.h"
+#include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/AimControl.h"
 #include "fish/seat/CannonControl.h"
@@ -24,7 +25,6 @@
 #include "fish/seat/LockTargetManager.h"
 #include "fish/seat/PlayController.h"
 #include "fish/seat/PlayersGroupControl.h"
-#include "fish/net/FishGameEntryProxy.h"
 #include "fish/table/FishControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
@@ -83,6 +83,14 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
         ASSERT_TRUE(
             StepUntil([&] { return !play.Step(platform::Time::realtimeSinceStartup()); }, std::chrono::seconds(120)));
         EXPECT_FALSE(play.failed()) << play.failure();
+    }
+    // The stand-in seats the player alone with a weapon of `specId` waiting, and the play goes on from the seat.
+    void SitWithTheWeaponAndPlay(const char* specId, const char* seat, const char* play) {
+        Json award = glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", specId}});
+        ASSERT_EQ(award.value("ok", false), true) << award.dump();
+        SitAlone(seat);
+        if (HasFatalFailure()) return;
+        PlayFromTheSeat(play);
     }
     // The path of the bonus title on a seat's cannon.
     static std::string TitleOf(int32_t seat) {
@@ -199,9 +207,8 @@ TEST_F(FishWeaponsTest, AReSyncAnswerOfASpecialShotReplacesTheSeatsWeaponLineAnd
     IconInLineController* line = LineOf(seatA_);
     int resyncs = 0;
     table_->_groupControl->_OnUpdateIconRewardDataEvent.AddListener([&](const Json&) { ++resyncs; });
-    const Json weapon = {{"weaponType", "1"}, {"specId", "Spec_006_1"}, {"totalWinFishCoins", 0},
-                         {"amount", 3},       {"amtOfShooting", 3},     {"amtOfFired", 0},
-                         {"amtOfCatched", 0}};
+    const Json weapon = {{"weaponType", "1"},  {"specId", "Spec_006_1"}, {"totalWinFishCoins", 0}, {"amount", 3},
+                         {"amtOfShooting", 3}, {"amtOfFired", 0},        {"amtOfCatched", 0}};
     glix::integration::Control("POST", "/__control/sockets/emit",
                                {{"uid", uidA_},
                                 {"event", scenes::kFishFireResult},
@@ -264,6 +271,88 @@ TEST_F(FishWeaponsTest, AFreeBulletFiresBulletsOfItsOwnThatCatchForTheWeapon) {
     StepFor(0.3);
     Button("FishCanvas/ShootArea")->onClick().Invoke();
     EXPECT_TRUE(StepUntil([&] { return freeBullets() > 0; }));
+    LeaveBoth();
+}
+
+// The one-shot weapon, the bomb cannon: its one shot is a "fire" of the weapon, whose answer launches the
+// seat's own bomb from the muzzle at every seat (nothing from the pool); the bomb that meets a fish sends
+// the catch of the weapon's bullet, which uses the weapon up: the bomb is put away and the seat's normal
+// cannon is back.
+TEST_F(FishWeaponsTest, TheOneShotWeaponLaunchesTheSeatsOwnBombWhoseCatchUsesItUp) {
+    glix::integration::ServerStateLock lock;
+    SitBoth("o", "p");
+    if (HasFatalFailure()) return;
+    WinWeapon("Spec_011_1", 203);
+    if (HasFatalFailure()) return;
+    FortShoot* fort = table_->_groupControl->FortOf(seatA_);
+    ASSERT_NE(fort, nullptr);
+    platform::SceneObject* bomb = fort->specialBullet.get();
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->name(), "OneShotBullet" + std::to_string(seatA_));
+    EXPECT_FALSE(bomb->activeSelf());  // put away until its shot
+
+    auto firesOfA = [&] {
+        std::vector<Json> fires;
+        for (const Json& f : HeardByB(scenes::kFishFireResult))
+            if (f.value("seatNumber", 0) == atA_.SeatNumber) fires.push_back(f);
+        return fires;
+    };
+    const size_t firesBefore = firesOfA().size();
+    const size_t catchesBefore = HeardByB(scenes::kFishCatchResult).size();
+    bool launched = false;
+    platform::Vector3 launchedAt{};
+    const FishData* aim = MiddleFish();
+    ASSERT_NE(aim, nullptr);
+    platform::Vector3 from = fort->RotateRoot()->position(), to = aim->_fishControl->transform()->position();
+    float world = BulletCollider::GetAngle({to.x - from.x, to.y - from.y}, {0, 1});
+    float parent = fort->RotateRoot()->parent()->eulerAngles().z;
+    fort->RotateRoot()->setLocalRotation(platform::Quaternion::Euler(0, 0, world - parent));
+    StepFor(0.3);
+    Button("FishCanvas/ShootArea")->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] {
+        if (bomb->activeSelf() && !launched) {
+            launched = true;
+            launchedAt = bomb->transform()->position();
+        }
+        return launched;
+    }));
+    // it left from the muzzle, a bullet of the weapon's own id
+    const platform::Vector3 muzzle = fort->_BulletStartRoot->position();
+    EXPECT_NEAR(launchedAt.x, muzzle.x, 0.5f);
+    EXPECT_NEAR(launchedAt.y, muzzle.y, 0.5f);
+    const std::vector<Json> fires = firesOfA();
+    ASSERT_EQ(fires.size(), firesBefore + 1);
+    const Json fire = fires.back();
+    EXPECT_EQ(fire.value("weaponType", ""), "1");
+    EXPECT_EQ(fire.value("weaponIndex", ""), "Spec_010_1");
+    EXPECT_EQ(fire.value("amtOfFired", 0), 1);
+    if (platform::SceneObject* root = Find("FishWorld/Bullets"))
+        for (int k = 0; k < root->transform()->childCount(); ++k) {
+            platform::SceneObject* b = root->transform()->GetChild(k)->sceneObject();
+            EXPECT_FALSE(b->activeSelf() && b->name().find("(Clone)") != std::string::npos) << b->name();
+        }
+
+    // the catch of the weapon's bullet
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::vector<Json> catches = HeardByB(scenes::kFishCatchResult);
+            for (size_t k = catchesBefore; k < catches.size(); ++k)
+                if (catches[k].value("seatNumber", 0) == atA_.SeatNumber &&
+                    catches[k].value("bulletId", "") == fire.value("bulletId", "-"))
+                    return true;
+            return false;
+        },
+        std::chrono::seconds(60)));
+    Json catchOfA;
+    for (const Json& c : HeardByB(scenes::kFishCatchResult))
+        if (c.value("bulletId", "") == fire.value("bulletId", "-")) catchOfA = c;
+    EXPECT_EQ(catchOfA.value("weaponIndex", ""), "Spec_010_1");
+    EXPECT_EQ(catchOfA.value("weaponIsLast", 0), 1);
+    EXPECT_TRUE(StepUntil([&] { return !bomb->activeSelf(); }));
+    const int32_t normal = 10 * (seatA_ + 1) + 1;
+    EXPECT_TRUE(StepUntil([&] { return CannonAt(seatA_) != 203; }, std::chrono::seconds(30)));
+    EXPECT_EQ(CannonAt(seatA_) / 10, normal / 10);
+    for (const std::string& e : errors()) EXPECT_EQ(e.find("was not taken from a pool"), std::string::npos) << e;
     LeaveBoth();
 }
 
@@ -506,13 +595,24 @@ TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
 // The play of the free-bullet weapon: the seat comes with one waiting, which mounts and flies its bullets.
 TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    Json award = glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", "Spec_013_1"}});
-    ASSERT_EQ(award.value("ok", false), true) << award.dump();
-    SitAlone("fb");
+    SitWithTheWeaponAndPlay("Spec_013_1", "fb", "fish-free-bullet.play");
     if (HasFatalFailure()) return;
-    PlayFromTheSeat("fish-free-bullet.play");
     // the weapon the seat brought in is no reward: no score board is looked up for it
     for (const std::string& e : errors()) EXPECT_EQ(e.find("GameObject  not found"), std::string::npos) << e;
+
+    login_->Exit();
+    StepFor(0.3);
+    Release();
+}
+
+// The play of the one-shot weapon: the seat comes with the bomb cannon waiting, which mounts, launches
+// the seat's own bomb and is used up by its catch.
+TEST_F(FishWeaponsTest, ThePlayOfTheOneShotWeaponRunsAtTheTable) {
+    glix::integration::ServerStateLock lock;
+    SitWithTheWeaponAndPlay("Spec_011_1", "os", "fish-one-shot.play");
+    if (HasFatalFailure()) return;
+    // the bomb's catch, not its cannon's animation, sends the weapon's catch: nothing is left unheard
+    for (const std::string& e : errors()) EXPECT_EQ(e.find("has no receiver"), std::string::npos) << e;
 
     login_->Exit();
     StepFor(0.3);

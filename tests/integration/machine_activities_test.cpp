@@ -159,42 +159,46 @@ TEST_F(MachineActivitiesTest, TierObjectsFillTheStripTheRankShowsAndAContinuatio
                for (const auto& e : engine_->errors()) all += e + "\n";
                return all;
            }();
-    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Status"), "Tier on");
+    EXPECT_EQ(TextAt("Canvas/SlotGameGroupRoot/TierSlotMacController(Clone)/Status"), "Tier on");
     // two spins: one object, then two, each shown on its cell by the attachment player while the spin
     // waits; the strip counts them and the objects patch the machine's table
     SpinShowingTierObjects({6});
     SpinShowingTierObjects({6, 7});
-    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/TierCount"), "Objects 3");
-    EXPECT_EQ(TextAt("Canvas/TierSlotMacController/Score"), "Score 300");
+    EXPECT_EQ(TextAt("Canvas/SlotGameGroupRoot/TierSlotMacController(Clone)/TierCount"), "Objects 3");
+    EXPECT_EQ(TextAt("Canvas/SlotGameGroupRoot/TierSlotMacController(Clone)/Score"), "Score 300");
     EXPECT_EQ(TierBundlePool::Instance()->Ranks().size(), 2u);
 
-    Tap("Canvas/TierSlotMacController/MainButton");
-    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel"); }));
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Rank"), "Rank 3");  // behind climbers of 12 and 7 objects
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow0/Text"), "5 objects: 5,000 gold (next)");
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/BonusList/BonusRow1/Text"), "10 objects: 10,000 gold (later)");
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Continue"), "Continue 0/2 for 50 diamond");
-    Tap("Canvas/TierMainPanel/Panel/RankButton");
-    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierMainPanel/Panel/RankList/RankRow2"); }));
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/RankPosition"), "Position 0.25");
+    Tap("Canvas/SlotGameGroupRoot/TierSlotMacController(Clone)/MainButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel"); }));
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/Rank"),
+              "Rank 3");  // behind climbers of 12 and 7 objects
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/BonusList/BonusRow0/Text"),
+              "5 objects: 5,000 gold (next)");
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/BonusList/BonusRow1/Text"),
+              "10 objects: 10,000 gold (later)");
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/Continue"), "Continue 0/2 for 50 diamond");
+    Tap("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/RankButton");
+    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/RankList/RankRow2"); }));
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/RankPosition"), "Position 0.25");
 
     // a continuation of 50 diamonds out of 60, then one the player cannot pay
-    Tap("Canvas/TierMainPanel/Panel/ContinueButton");
-    ASSERT_TRUE(
-        StepUntil([&] { return TextAt("Canvas/TierMainPanel/Panel/Continue") == "Continue 1/2 for 50 diamond"; }));
+    Tap("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/ContinueButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/Continue") == "Continue 1/2 for 50 diamond";
+    }));
     EXPECT_EQ(PlayerProxy::Instance()->Ticket(), 10);
-    Tap("Canvas/TierMainPanel/Panel/ContinueButton");
-    EXPECT_EQ(TextAt("Canvas/TierMainPanel/Panel/Notice"), "Not enough diamonds");
+    Tap("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/ContinueButton");
+    EXPECT_EQ(TextAt("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/Notice"), "Not enough diamonds");
     EXPECT_EQ(Activities()["tier"]["continues"], 1);
 
     // the collect pays the score times the multiplier once
     const double before = PlayerProxy::Instance()->Gold();
-    Tap("Canvas/TierMainPanel/Panel/CollectButton");
+    Tap("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/CollectButton");
     ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TierCollectPanel"); }));
     EXPECT_EQ(TextAt("Canvas/TierCollectPanel/TotalScore"), "Collected 600");
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 600);
     Tap("Canvas/TierCollectPanel/CloseButton");
-    Tap("Canvas/TierMainPanel/Panel/CollectButton");
+    Tap("Canvas/MainPanelRoot/TierMainPanel(Clone)/Panel/CollectButton");
     engine_->Advance(2.0);
     EXPECT_EQ(PlayerProxy::Instance()->Gold(), before + 600);
     EXPECT_EQ(Activities()["collects"].size(), 1u);
@@ -216,7 +220,8 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     glix::integration::Control("POST", "/__control/team/hint",
                                {{"gameId", "9007"}, {"room", 0}, {"number", 2}, {"objNo", "2"}});
     auto hintShown = [&] {
-        platform::SceneObject* hints = engine_->Find("Canvas/TeamInfoSlotGameGroupUI/Seat1/Hints");
+        platform::SceneObject* hints =
+            engine_->Find("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/Seat1/Hints");
         if (!hints) return false;
         for (auto* item : hints->GetComponentsInChildren<TeamInfoCollectItem>())
             if (item->objNo() == "2") return true;
@@ -236,22 +241,26 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     // the own spin collects the own object, shown on its cell (the window's middle) and at the own seat:
     // the group has two, the first reward is ready
     Spin();
-    ASSERT_TRUE(StepUntil([&] { return Active("Canvas/TeamInfoSlotGameGroupUI/CollectHint"); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return Active("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/CollectHint"); }));
     std::vector<platform::SceneObject*> got = Effects("TeamObjectGet");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(CellOf(*got[0]), 7);
-    EXPECT_TRUE(Active("Canvas/TeamInfoSlotGameGroupUI/Seat0/Collected"));
+    EXPECT_TRUE(Active("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/Seat0/Collected"));
     // the seat's glow plays its animation (0.9 s); its end ends the collect effect and puts the glow out
-    auto* collect = engine_->FindComponent<TeamInfoGetCollectEffect>("Canvas/TeamInfoSlotGameGroupUI");
+    auto* collect =
+        engine_->FindComponent<TeamInfoGetCollectEffect>("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)");
     ASSERT_NE(collect, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !Active("Canvas/TeamInfoSlotGameGroupUI/Seat0/Collected"); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !Active("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/Seat0/Collected"); }));
     EXPECT_FALSE(collect->_isPlayEffect);
     EXPECT_TRUE(collect->_isGetEffectStop);
     // the next spin shows the object missed and plays no own hint; the one after collects it again, and
     // the own seat, known from the group topic by then, plays its hint
     auto ownHints = [&] {
         int n = 0;
-        platform::SceneObject* hints = engine_->Find("Canvas/TeamInfoSlotGameGroupUI/Seat0/Hints");
+        platform::SceneObject* hints =
+            engine_->Find("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/Seat0/Hints");
         if (hints)
             for (auto* item : hints->GetComponentsInChildren<TeamInfoCollectItem>()) n += item->objNo() == "1";
         return n;
@@ -273,9 +282,9 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     Spin();
     ASSERT_TRUE(StepUntil([&] { return ownHints() == 1; }));
     ASSERT_TRUE(StepUntil([&] { return Effects("TeamObjectGet").empty(); }));
-    Tap("Canvas/TeamInfoSlotGameGroupUI/MainButton");
+    Tap("Canvas/SlotGameGroupRoot/TeamInfoSlotGameGroupUI(Clone)/MainButton");
     auto ready = [&]() -> TeamInfoRewardItem* {
-        platform::SceneObject* list = engine_->Find("Canvas/TeamInfoMainPanel/Panel/RewardList");
+        platform::SceneObject* list = engine_->Find("Canvas/MainPanelRoot/TeamInfoMainPanel(Clone)/Panel/RewardList");
         if (!list) return nullptr;
         for (auto* item : list->GetComponentsInChildren<TeamInfoRewardItem>())
             if (item->_id == "team_reward_1") return item;
@@ -284,8 +293,8 @@ TEST_F(MachineActivitiesTest, TheTeamsSeatsHearAnotherSeatAndAReadyRewardIsColle
     ASSERT_TRUE(StepUntil([&] { return ready() != nullptr; }));
     EXPECT_TRUE(ready()->_status);
     int rows = 0;
-    for (auto* item :
-         engine_->Find("Canvas/TeamInfoMainPanel/Panel/CollectList")->GetComponentsInChildren<TeamInfoCollectItem>())
+    for (auto* item : engine_->Find("Canvas/MainPanelRoot/TeamInfoMainPanel(Clone)/Panel/CollectList")
+                          ->GetComponentsInChildren<TeamInfoCollectItem>())
         if (item->objCount() > 0) ++rows;
     EXPECT_EQ(rows, 2);
 

@@ -48,6 +48,12 @@ class MachineHallIntegrationTest : public glix::integration::TokenLobbyTest {
   protected:
     std::string Texts() const override { return R"({"ok": "OK", "b120": "No free machine"})"; }
 
+    // The dart board's poke tutorial seen already, before the lobby signs in: its cover would take the
+    // taps these tests make.
+    void BeforeLobbyStarts() override {
+        glix::integration::Control("POST", "/__control/lobbyArrival", {{"uid", uid_}, {"rookieTriggerPoke", 1}});
+    }
+
     // What the log-in gives a player and the scenes after the lobby read from the stored state: the own
     // id, the room's machine topic and the realtime database's address.
     void SetUp() override {
@@ -268,6 +274,63 @@ TEST_F(MachineHallIntegrationTest, ASeatedPlayersProfileOpensFromHisSeatAndHisIs
     ASSERT_TRUE(pointer.Tap(info));
     ASSERT_TRUE(profileOf("Seat Neighbour"));
     closeProfile();
+}
+
+// A player who has not met the dart board's poke tutorial meets it on his seat when the board comes up:
+// the cover darkens the screen around the own seat, whose tap closes it and reports the tutorial seen;
+// the board coming up again opens it no more.
+TEST_F(MachineHallIntegrationTest, ANewPlayerMeetsTheBoardsPokeTutorialOnHisSeatOnce) {
+    glix::integration::Control("POST", "/__control/lobbyArrival", {{"uid", uid_}, {"rookieTriggerPoke", 0}});
+    PlayerProxy::Instance()->RookiePoke(false);
+    Seat("9006", 3, 23);
+    ASSERT_TRUE(InScene("SampleDartGame"));
+    auto shown = [&](const std::string& path) {
+        platform::SceneObject* o = engine_->Find(path);
+        return o && o->activeInHierarchy();
+    };
+    ASSERT_TRUE(StepUntil([&] { return shown("Canvas/NewbieCover") && shown("Canvas/NewbieMask/Unmask"); }));
+    // the hole stands over the own seat, the cover's panels around it
+    std::string own;
+    for (int i = 0; i < 5 && own.empty(); ++i)
+        if (shown("Canvas/SimpleChatLayout/Seat" + std::to_string(i) + "/Self"))
+            own = "Canvas/SimpleChatLayout/Seat" + std::to_string(i);
+    ASSERT_FALSE(own.empty());
+    const auto seat = platform::EnsureRectTransform(*engine_->Find(own))->GetWorldCorners();
+    const auto hole = platform::EnsureRectTransform(*engine_->Find("Canvas/NewbieMask/Unmask"))->GetWorldCorners();
+    EXPECT_NEAR(hole[0].x, seat[0].x - 15, 0.5f);
+    EXPECT_NEAR(hole[2].x, seat[2].x + 15, 0.5f);
+    EXPECT_NEAR(hole[0].y, seat[0].y - 1, 0.5f);
+    EXPECT_NEAR(hole[2].y, seat[2].y + 1, 0.5f);
+    EXPECT_TRUE(shown("Canvas/NewbieText/UnmaskText"));
+    // the spin button, ready under the cover, takes no tap
+    ASSERT_TRUE(StepUntil([&] { return SpinReady(); }));
+    platform::testing::PointerHarness pointer(*engine_);
+    EXPECT_FALSE(pointer.Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
+    EXPECT_TRUE(shown("Canvas/NewbieCover"));
+
+    auto reports = [&] {
+        const Json booked = glix::integration::Control("GET", "/__control/lobbyArrival?uid=" + uid_);
+        std::vector<std::string> types;
+        for (const Json& update : booked["rookieUpdates"]) types.push_back(update.value("type", ""));
+        return types;
+    };
+    const size_t before = reports().size();
+    ASSERT_TRUE(pointer.Tap("Canvas/NewbieMask/Unmask"));
+    EXPECT_FALSE(shown("Canvas/NewbieCover"));
+    EXPECT_FALSE(shown("Canvas/NewbieMask/Unmask"));
+    EXPECT_FALSE(shown("Canvas/NewbieText/UnmaskText"));
+    ASSERT_TRUE(StepUntil([] { return PlayerProxy::Instance()->GetNewbieInfo().rookieTriggerPoke; }));
+    const std::vector<std::string> after = reports();
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(after.back(), "rookieTriggerPoke");
+
+    // the group's data asked for again brings the board up again: the tutorial stays closed
+    int boards = 0;
+    DartBoardProxy::Instance()->_OnDartBoardUI.AddListener([&boards] { ++boards; });
+    SimpleChatProxy::Instance()->InitialDartInfo();
+    ASSERT_TRUE(StepUntil([&] { return boards == 1 && SpinReady(); }));
+    EXPECT_FALSE(shown("Canvas/NewbieCover"));
+    EXPECT_TRUE(pointer.Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
 }
 
 // The island panel's buttons, of many sizes (its seats, their profile buttons, its pages, its close

@@ -164,6 +164,8 @@ void FortShoot::SpeacialWeaponShootWithOneShot(const ShotResultResponse& respons
     if (!bullet) return;
     if (_RotateRoot) specialBullet->transform()->setRotation(_RotateRoot->rotation());
     if (_BulletStartRoot) specialBullet->transform()->setPosition(_BulletStartRoot->position());
+    // the one bullet waits put away between its shots
+    specialBullet->SetActive(true);
     bullet->OwnerId(_seatIndex);
     FishMachineProxy::Instance()->BulletDataAdd(response.bulletId, bullet, _seatIndex);
     bullet->Init();

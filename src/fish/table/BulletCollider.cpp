@@ -10,6 +10,7 @@
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "foundation/effects/GameObjectPool.h"
+#include "foundation/effects/PrefabPool.h"
 #include "net/socket/Socket.h"
 #include "net/socket/SocketIOManager.h"
 #include "net/socket/SocketManager.h"
@@ -103,8 +104,8 @@ void BulletCollider::Init() {
     if (_bulletImage) {
         std::string picture =
             _bulletParameter ? _bulletParameter->GetBulletSprite(_ownerID, _bulletLevel) : std::string();
-        _bulletImage->sprite = picture.empty() ? nullptr : platform::Sprite::Create(picture, kBulletPictureSize,
-                                                                                     kBulletPictureSize);
+        _bulletImage->sprite =
+            picture.empty() ? nullptr : platform::Sprite::Create(picture, kBulletPictureSize, kBulletPictureSize);
         _bulletImage->setEnabled(true);
     }
     ColliderControl(true);
@@ -248,7 +249,8 @@ void BulletCollider::NormalNetPlay() {
     if (net.empty()) net = kBulletDefaultNet;
     // the net plays at the bullet and goes back to its pool at its animation's end
     if (EffectPool::IsExist())
-        if (Effect* effect = EffectPool::Instance()->GetEffect(net, transform(), _bulletRoot ? _bulletRoot.get() : nullptr))
+        if (Effect* effect =
+                EffectPool::Instance()->GetEffect(net, transform(), _bulletRoot ? _bulletRoot.get() : nullptr))
             effect->Play();
     ReturnToPool();
 }
@@ -261,7 +263,11 @@ void BulletCollider::ContinueMove() {
 void BulletCollider::ReturnToPool() {
     ColliderControl(false);
     if (FishMachineProxy::IsExist()) FishMachineProxy::Instance()->RemoveBulletData(_bulletId, _ownerID);
-    if (GameObjectPool::IsExist())
+    // A bullet kept by its cannon (a one-shot weapon's) was not taken from a pool: it is put away for
+    // its next shot.
+    if (GameObjectPool::IsExist() && !PrefabPool::PoolOf(sceneObject()))
+        sceneObject()->SetActive(false);
+    else if (GameObjectPool::IsExist())
         GameObjectPool::Instance()->DesGameObject(sceneObject(), 0);
     else
         platform::Object::Destroy(sceneObject());
