@@ -9,6 +9,7 @@
 #include <regex>
 #include <tuple>
 
+#include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/NameTile.h"
 #include "platform/services/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -25,6 +27,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/BetLevelControl.h"
 
 namespace {
 
@@ -39,7 +44,8 @@ struct LayoutItem {
     LayoutBox box{};
     LayoutOrder order{};
     const platform::Text* text = nullptr;
-    int dropped = 0;  // a text's inked characters the frame leaves out
+    int dropped = 0;   // a text's inked characters the frame leaves out
+    std::string tile = {};  // the name a picture drawn as its name tile shows
 };
 
 std::string LayoutPathOf(const platform::SceneObject* o) {
@@ -175,6 +181,39 @@ bool LayoutIsBareAmount(const std::string& words) {
     static const std::regex bare("[0-9][0-9,.]*");
     return std::regex_match(words, bare);
 }
+// What a picture's name tile says that a player reads as something else: a figure alone ("2", beside a
+// row's own rank), or a language's code ("en", of a picture made for each language).
+const char* LayoutTileMisreads(const std::string& label) {
+    static const std::regex figure("[-+x]?[0-9][0-9,.]*%?");
+    static const std::regex language("[a-z]{2}|[a-z]{2}[-_][A-Za-z]{2}");
+    if (std::regex_match(label, figure)) return "a number";
+    if (std::regex_match(label, language)) return "a language's code";
+    return nullptr;
+}
+
+// A pick's item that has not been turned yet: an object whose animator is turned by "Select" (its
+// controller has that trigger) and still stands in its first state, face down.
+bool LayoutFaceDown(const platform::SceneObject* o) {
+    const auto* animator = o->GetComponent<platform::Animator>();
+    if (!animator || !animator->hasController() || !animator->runtimeAnimatorController()) return false;
+    const platform::AnimatorController* controller = animator->runtimeAnimatorController()->controller();
+    if (!controller || controller->layers().empty()) return false;
+    const int select = controller->FindParameter("Select");
+    if (select < 0 || controller->parameters()[static_cast<size_t>(select)].type !=
+                          platform::AnimatorControllerParameterType::Trigger)
+        return false;
+    const platform::AnimatorControllerLayer& layer = controller->layers().front();
+    if (layer.defaultState < 0 || static_cast<size_t>(layer.defaultState) >= layer.states.size()) return false;
+    if (animator->IsInTransition(0)) return false;
+    return animator->GetCurrentAnimatorStateInfo(0).IsName(layer.states[static_cast<size_t>(layer.defaultState)].name);
+}
+
+// A prize: words with a figure in them that are no price ("Bonus 20,000", "x3").
+bool LayoutShowsPrize(const std::string& words) {
+    return std::any_of(words.begin(), words.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+           !LayoutIsPrice(words);
+}
+
 // Where a text stands among its like: its path with each run of digits as one '#' ("Pack#/Price"), the
 // same for the texts of the rows of one list.
 std::string LayoutKindOf(const std::string& path) {
@@ -259,6 +298,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     addScene(platform::SceneManager::dontDestroyOnLoadScene());
 
     std::vector<LayoutItem> buttons, texts, opaque, pictures, cut;
+    std::vector<LayoutItem> tiles;  // pictures drawn as their name tiles
     for (size_t index = 0; index < walk.objects.size(); ++index) {
         const platform::SceneObject* o = walk.objects[index];
         const auto* rt = platform::RectTransform::Of(o);
@@ -298,6 +338,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
             image && image->isShown() && image->shownColor().a >= 0.3f) {
             LayoutBox box = platform::CanvasRenderer::ShownBoxOf(*rt);
             if (!LayoutEmpty(box)) {
+                if (const std::string tile = platform::CanvasRenderer::TileNameOf(*image); !tile.empty())
+                    tiles.push_back({o, LayoutPathOf(o), box, order, nullptr, 0, tile});
                 pictures.push_back({o, LayoutPathOf(o), box, order});
                 if (image->shownColor().a >= 0.99f) opaque.push_back(pictures.back());
             }
@@ -342,6 +384,27 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     std::erase_if(texts, hiddenWhole);
     std::erase_if(pictures, hiddenWhole);
     std::erase_if(cut, hiddenWhole);
+    std::erase_if(tiles, hiddenWhole);
+    // A pick's prize is not read before its pick: no figure shows on an item still face down (its animator
+    // not yet turned by "Select" or "NoSelect"), nor beside the "?" a face-down item shows.
+    auto faceDownItem = [&](const LayoutItem& t) -> const platform::SceneObject* {
+        // the item is the text's own object or one a few levels above it (a card, its face, its plate)
+        int levels = 0;
+        for (const platform::SceneObject* o = t.object; o && levels < 3; o = o->parent(), ++levels) {
+            if (LayoutFaceDown(o)) return o;
+            if (o == t.object) continue;
+            const bool marked = std::any_of(texts.begin(), texts.end(), [&](const LayoutItem& q) {
+                return q.object != t.object && q.object->parent() == o && q.text->shownText() == "?";
+            });
+            if (marked) return o;
+        }
+        return nullptr;
+    };
+    for (const LayoutItem& t : texts)
+        if (LayoutShowsPrize(t.text->shownText()))
+            if (const platform::SceneObject* item = faceDownItem(t))
+                faults.push_back(scene + ": text " + t.path + " shows the prize \"" + t.text->shownText() +
+                                 "\" of " + LayoutPathOf(item) + " before its pick, while it lies face down");
     // A text whose lines run past its rect's height loses them: a word longer than its line is split and
     // its end dropped ("5,000,0" for "5,000,000,000"), a note's last lines are gone.
     for (const LayoutItem& t : cut)
@@ -502,9 +565,19 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         }
     }
 
+    // A picture's name tile whose word reads as a figure or a language's code where a player expects the
+    // picture: an avatar's "2" beside a row's rank, a rules banner's "en".
+    auto misreadTile = [&](const std::string& path, const std::string& name, const LayoutBox& box) {
+        const std::string label = platform::NameTile::LabelOf(name);
+        if (const char* as = LayoutTileMisreads(label))
+            faults.push_back(scene + ": picture " + path + "'s name tile \"" + name + "\" " + LayoutBoxText(box) +
+                             " reads \"" + label + "\", as " + as);
+    };
+    for (const LayoutItem& t : tiles) misreadTile(t.path, t.tile, t.box);
     // A world sprite's name tile larger than what it stands for (a quarter more, on either side, is
     // allowed: art reaches past its hit box), its name drawn over its neighbours.
     for (const platform::CanvasRenderer::WorldTile& tile : platform::CanvasRenderer::WorldSpriteTiles()) {
+        misreadTile(LayoutPathOf(tile.object), tile.name, tile.box);
         const LayoutBox object = LayoutObjectBoxOf(*tile.object, *tile.camera);
         auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
         if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
@@ -539,10 +612,35 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     }
 }
 
+// A slot machine's main game shows its bet and the buttons that change it (plus, minus, the maximum):
+// a player sets the bet on every title.
+void LayoutMachineFaults(const std::string& scene, std::vector<std::string>& faults) {
+    if (!SlotsMachine::IsExist() || !RandEngineProxy::IsExist()) return;
+    const SlotsMachine* machine = SlotsMachine::Instance();
+    if (!machine->sceneObject()->activeInHierarchy() ||
+        RandEngineProxy::Instance()->GameSlotType() != SlotModule::SlotType::MainGame)
+        return;
+    const auto* control = platform::Object::FindObjectOfType<SlotModule::BetLevelControl>();
+    if (!control) {
+        faults.push_back(scene + ": the machine " + LayoutPathOf(machine->sceneObject()) +
+                         "'s main game has no bet control: no bet shown, no way to change it");
+        return;
+    }
+    const std::pair<const char*, const platform::Ref<platform::Button>*> buttons[] = {
+        {"plus", &control->PlusButton}, {"minus", &control->MinusButton}, {"maximum bet", &control->MaxBetButton}};
+    for (const auto& [what, button] : buttons)
+        if (!*button || !(*button)->sceneObject()->activeInHierarchy())
+            faults.push_back(scene + ": the bet control " + LayoutPathOf(control->sceneObject()) + " has no " + what +
+                             " button shown");
+    if (control->_OnBet.GetListenerCount() + control->_OnBet.GetPersistentEventCount() == 0)
+        faults.push_back(scene + ": the bet control " + LayoutPathOf(control->sceneObject()) + " shows no bet");
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     std::vector<std::string> faults;
     LayoutFaults(scene, faults);
+    LayoutMachineFaults(scene, faults);
     return faults;
 }

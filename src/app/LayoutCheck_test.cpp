@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/widgets/FrontOnOpen.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +26,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelWidgets.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/BetLevelControl.h"
 
 namespace {
 
@@ -581,5 +586,136 @@ TEST_F(LayoutCheckTest, AWorldSpritesNameTileIsNoLargerThanItsObject) {
                    f.find("is larger than its object") != std::string::npos;
         });
         EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
+    }
+}
+
+// A pick's cards: a prize is read once its card is turned, never while it lies face down.
+TEST_F(LayoutCheckTest, APicksPrizeIsReadOnlyOnceItsCardIsTurned) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "Card",
+      "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "NoSelect", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "FaceDown",
+        "anyState": [{"to": "Select", "conditions": [{"parameter": "Select"}]},
+                     {"to": "NoSelect", "conditions": [{"parameter": "NoSelect"}]}],
+        "states": [{"name": "FaceDown", "length": 1, "loop": true},
+                   {"name": "Select", "length": 0.2, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "NoSelect", "length": 0.2, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Open", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(look);
+    struct Case {
+        const char* what;
+        bool animated;      // the card turns by its animator; else by hiding its "?"
+        const char* turn;   // the trigger set on it, or nullptr
+        bool back;          // its "?" shows
+        const char* prize;  // the reward text on it, or nullptr
+        bool fault;
+    };
+    const Case cases[] = {
+        {"an animated card face down with its reward shown", true, nullptr, true, "3,000", true},
+        {"an animated card face down, its reward hidden", true, nullptr, true, nullptr, false},
+        {"an animated card turned by Select", true, "Select", false, "Bonus 20,000", false},
+        {"an animated card turned by NoSelect", true, "NoSelect", false, "1,000", false},
+        {"an animated card face down with a word and no figure", true, nullptr, false, "Pick me", false},
+        {"a card showing its reward under its \"?\"", false, nullptr, true, "Bonus 20,000", true},
+        {"a card with its \"?\" taken away and its reward shown", false, nullptr, false, "3,000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            platform::Button* card = MakeButton(&canvas, "Card1", {0, 0}, {200, 240});
+            card->sceneObject()->GetComponent<platform::Image>()->setColor({0.2f, 0.2f, 0.3f, 1.0f});
+            if (c.back) TextAt(*card->transform(), "Back", "?", {0, 40})->rectTransform()->setSizeDelta({180, 40});
+            if (c.prize) TextAt(*card->transform(), "RewardText", c.prize, {0, -80})->rectTransform()->setSizeDelta({180, 40});
+            if (c.animated) {
+                auto* animator = card->sceneObject()->AddComponent<platform::Animator>();
+                animator->setRuntimeAnimatorController(look);
+                if (c.turn) {
+                    animator->SetTrigger(c.turn);
+                    animator->Update(0.5f);
+                }
+            }
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: text Canvas/Card1/RewardText shows the prize ", 0) == 0 &&
+                   f.find("of Canvas/Card1 before its pick") != std::string::npos;
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
+        if (!c.fault) EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+}
+
+// A picture without pixels shows its name tile: its word never reads as a figure or a language's code.
+TEST_F(LayoutCheckTest, APicturesNameTileReadsAsNoFigureNorLanguage) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* sprite;
+        const char* fault;  // the end of the one fault; nullptr: it reads
+    };
+    const Case cases[] = {
+        {"DizoChoice_Info1_en", nullptr},
+        {"Avatar_2", nullptr},
+        {"Symbol_Queen", nullptr},
+        {"en", "reads \"en\", as a language's code"},
+        {"zh_TW", "reads \"zh\", as a language's code"},
+        {"7", "reads \"7\", as a number"},
+        {"x3", "reads \"x3\", as a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            platform::Image* picture = MakeImage(&canvas, "Banner", {0, 0}, {400, 200});
+            picture->setSprite(platform::Sprite::Create(c.sprite, 400, 200));
+        });
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        const std::string start = std::string("Menu: picture Canvas/Banner's name tile \"") + c.sprite + "\" ";
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(start, 0) == 0 && f.ends_with(c.fault);
+        })) << (faults.empty() ? "nothing found" : faults.front());
+    }
+}
+
+// A machine's main game shows its bet and its plus, minus and maximum-bet buttons; a free game has none.
+TEST_F(LayoutCheckTest, AMachinesMainGameShowsItsBetControl) {
+    struct Case {
+        const char* what;
+        SlotModule::SlotType type;
+        bool control, maxShown, betShown;
+        const char* fault;  // the end of the one fault; nullptr: none
+    };
+    const Case cases[] = {
+        {"a main game with its bet and its buttons", SlotModule::SlotType::MainGame, true, true, true, nullptr},
+        {"a free game without any", SlotModule::SlotType::FreeGame, false, false, false, nullptr},
+        {"a main game without a bet control", SlotModule::SlotType::MainGame, false, false, false,
+         "'s main game has no bet control: no bet shown, no way to change it"},
+        {"a main game whose maximum-bet button is hidden", SlotModule::SlotType::MainGame, true, false, true,
+         " has no maximum bet button shown"},
+        {"a main game whose bet is shown nowhere", SlotModule::SlotType::MainGame, true, true, false, " shows no bet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            canvas.sceneObject()->AddComponent<RandEngineProxy>()->_GameSlotType = c.type;
+            platform::testing::MakeImage(&canvas, "Machine", {0, 200}, {600, 300})
+                ->sceneObject()
+                ->AddComponent<SlotsMachine>();
+            if (!c.control) return;
+            platform::Image* panel = MakeImage(&canvas, "ControlPanel", {0, -250}, {1000, 120});
+            panel->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            auto* control = panel->sceneObject()->AddComponent<SlotModule::BetLevelControl>();
+            control->MinusButton = MakeButton(panel->transform(), "BetMinus", {-300, 0}, {90, 50});
+            control->PlusButton = MakeButton(panel->transform(), "BetPlus", {-150, 0}, {90, 50});
+            control->MaxBetButton = MakeButton(panel->transform(), "MaxBet", {150, 0}, {190, 50});
+            control->MaxBetButton->sceneObject()->SetActive(c.maxShown);
+            if (c.betShown) control->_OnBet.AddListener([](double) {});
+        });
+        const bool expected = c.fault != nullptr;
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return c.fault && f.rfind("Menu: the ", 0) == 0 && f.ends_with(c.fault);
+        });
+        EXPECT_EQ(found, expected) << (faults.empty() ? "nothing found" : faults.front());
     }
 }

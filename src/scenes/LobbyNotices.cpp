@@ -1219,12 +1219,8 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     gifts->_SubTitleEvent.AddPersistentListener(sub, NoticesSetText);
     // the code and the store's price ("USD $0.90"); a price that names its currency itself ("US$0.90")
     // shows alone, not the currency twice
-    gifts->_CurrenyEvent.AddPersistentListener(price, [](Text& t, const std::string& s) {
-        const size_t space = s.find(' ');
-        const std::string shown = space == std::string::npos ? s : s.substr(space + 1);
-        const size_t symbol = shown.find('$');
-        t.setText(symbol != std::string::npos && symbol > 0 ? shown : s);
-    });
+    gifts->_CurrenyEvent.AddPersistentListener(
+        price, [](Text& t, const std::string& s) { t.setText(panel_widgets::PriceWithItsCurrencyOnce(s)); });
     gifts->_NoticeEvent.AddPersistentListener(notice, NoticesSetText);
     gifts->_EndTimeEvent.AddPersistentListener(end, [](Text& t, const std::string& s) { t.setText("Ends " + s); });
     prizes->_LastRewardDataEvent.AddPersistentListener(

@@ -118,6 +118,13 @@ void SetAmountThatFits(platform::Text& text, double value) {
     if (!fits) text.setText(ShortAmount(value));
 }
 
+std::string PriceWithItsCurrencyOnce(const std::string& codeAndPrice) {
+    const size_t space = codeAndPrice.find(' ');
+    const std::string price = space == std::string::npos ? codeAndPrice : codeAndPrice.substr(space + 1);
+    const size_t symbol = price.find('$');
+    return symbol != std::string::npos && symbol > 0 ? price : codeAndPrice;
+}
+
 std::string GroupedIfWhole(const std::string& text) {
     const size_t sign = text.starts_with('-') ? 1 : 0;
     const bool digits =
