@@ -9,11 +9,13 @@
 #include <regex>
 #include <tuple>
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
@@ -500,6 +502,26 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         if (LayoutMisshortened(words))
             faults.push_back(scene + ": text " + t.path + " shows an amount cut short wrongly: \"" + words + "\"");
     }
+    // A count against its goal ("0/30", "3 / 2") says what it counts by a word beside it: a text with
+    // letters, or a picture's name tile, under the same parent.
+    static const std::regex ratio("[0-9][0-9,.]* ?/ ?[0-9][0-9,.]*");
+    auto worded = [](const std::string& words) {
+        return std::any_of(words.begin(), words.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    for (const LayoutItem& t : texts) {
+        const std::string words = t.text->shownText();
+        if (!std::regex_match(words, ratio)) continue;
+        const platform::SceneObject* row = t.object->parent();
+        const bool labelled =
+            std::any_of(texts.begin(), texts.end(),
+                        [&](const LayoutItem& q) {
+                            return q.object != t.object && LayoutBelow(q.object, row) && worded(q.text->shownText());
+                        }) ||
+            std::any_of(tiles.begin(), tiles.end(), [&](const LayoutItem& p) { return LayoutBelow(p.object, row); });
+        if (!labelled)
+            faults.push_back(scene + ": text " + t.path + " \"" + words +
+                             "\" shows figures with no word beside it of what they count");
+    }
     // A bare amount where the texts like it (the same place in each row or pack) show prices with their
     // currency: the player cannot tell what it costs.
     std::map<std::string, bool> priced;
@@ -643,4 +665,29 @@ std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     LayoutFaults(scene, faults);
     LayoutMachineFaults(scene, faults);
     return faults;
+}
+
+std::string LayoutCheck::ShowAtItsMiddle() {
+    platform::detail::AnimationSystem* system = platform::detail::AnimationSystem::Find();
+    const float dt = platform::Time::deltaTime();
+    if (!system || dt <= 0) return {};
+    constexpr float kSeen = 0.25f;  // seconds: a shorter state is a flash, not a show to read
+    std::string found;
+    system->animators.ForEach([&](platform::Animator* animator) {
+        if (!found.empty() || !animator->isActiveAndEnabled() || !animator->hasController() ||
+            animator->layerCount() < 1 || animator->IsInTransition(0))
+            return;
+        const platform::AnimatorController* controller = animator->runtimeAnimatorController()->controller();
+        if (!controller || controller->layers().empty()) return;
+        const platform::AnimatorControllerLayer& layer = controller->layers().front();
+        const platform::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+        if (state.loop || state.length < kSeen || state.shortName.empty()) return;
+        if (layer.defaultState >= 0 && static_cast<size_t>(layer.defaultState) < layer.states.size() &&
+            state.IsName(layer.states[static_cast<size_t>(layer.defaultState)].name))
+            return;
+        const float step = dt * animator->speed() * state.speed * state.speedMultiplier / state.length;
+        if (step > 0 && state.normalizedTime >= 0.5f && state.normalizedTime - step < 0.5f)
+            found = LayoutPathOf(animator->sceneObject()) + " (" + std::string(state.shortName) + ")";
+    });
+    return found;
 }

@@ -29,8 +29,8 @@
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
-// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set; the layout test runs it
-// on the scenes it enters.
+// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set, and at the middle of the
+// shows that play between them; the layout test runs it on the scenes it enters.
 #pragma once
 
 #include <string>
@@ -39,4 +39,9 @@
 class LayoutCheck {
   public:
     static std::vector<std::string> Faults(const std::string& scene);
+    // A show that reaches its middle in this frame: an animator of the loaded scenes whose first layer
+    // plays a state other than its first, once through (not a loop), of a length a player sees (a
+    // quarter of a second or more), whose half falls in the last frame's time. "Path (State)", or ""
+    // when none does; the script player checks the screen then too.
+    static std::string ShowAtItsMiddle();
 };

@@ -719,3 +719,79 @@ TEST_F(LayoutCheckTest, AMachinesMainGameShowsItsBetControl) {
         EXPECT_EQ(found, expected) << (faults.empty() ? "nothing found" : faults.front());
     }
 }
+
+// A count against its goal has a word beside it that says what it counts.
+TEST_F(LayoutCheckTest, ACountAgainstItsGoalSaysWhatItCounts) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* count;
+        const char* beside;  // a text under the same row, or nullptr
+        bool fault;
+    };
+    const Case cases[] = {
+        {"0/30", nullptr, true},
+        {"3 / 2", nullptr, true},
+        {"0/30", "Daily spins", false},
+        {"3 / 2", "12,000", true},
+        {"Album 3 / 5", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " beside " + (c.beside ? c.beside : "nothing"));
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            platform::Image* row = MakeImage(&canvas, "Row", {0, 0}, {700, 120});
+            row->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            TextAt(*row->transform(), "Progress", c.count, {150, 0});
+            if (c.beside) TextAt(*row->transform(), "Title", c.beside, {-200, 0})->rectTransform()->setSizeDelta({250, 40});
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: text Canvas/Row/Progress ", 0) == 0 &&
+                   f.ends_with("shows figures with no word beside it of what they count");
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "nothing found" : faults.front());
+        if (!c.fault) EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+}
+
+// A show is checked at its middle: the frame in which a one-pass state other than its animator's first
+// reaches half its length, once; a loop, the first state and a flash are no shows.
+TEST_F(LayoutCheckTest, AShowIsFoundAtItsMiddleOnce) {
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "Piggy",
+      "parameters": [{"name": "Break", "type": "Trigger"}, {"name": "Flash", "type": "Trigger"},
+                     {"name": "Glow", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "anyState": [{"to": "Break", "conditions": [{"parameter": "Break"}]},
+                     {"to": "Flash", "conditions": [{"parameter": "Flash"}]},
+                     {"to": "Glow", "conditions": [{"parameter": "Glow"}]}],
+        "states": [{"name": "Idle", "length": 1},
+                   {"name": "Break", "length": 1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Flash", "length": 0.1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Glow", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(look);
+    struct Case {
+        const char* trigger;  // nullptr: the first state only
+        bool show;
+    };
+    for (const Case& c : {Case{"Break", true}, Case{nullptr, false}, Case{"Flash", false}, Case{"Glow", false}}) {
+        SCOPED_TRACE(c.trigger ? c.trigger : "Idle");
+        platform::Animator* animator = nullptr;
+        LoadScene(
+            [&](platform::Scene&) {
+                animator = platform::SceneObject::Create("Piggy")->AddComponent<platform::Animator>();
+                animator->setRuntimeAnimatorController(look);
+            },
+            "Menu");
+        Step();
+        if (c.trigger) animator->SetTrigger(c.trigger);
+        std::vector<std::string> middles;
+        for (int frame = 0; frame < 90; ++frame) {  // a second and a half
+            Step();
+            if (std::string show = LayoutCheck::ShowAtItsMiddle(); !show.empty()) middles.push_back(show);
+        }
+        if (c.show) {
+            ASSERT_EQ(middles.size(), 1u);
+            EXPECT_EQ(middles.front(), std::string("Piggy (") + c.trigger + ")");
+        } else {
+            EXPECT_TRUE(middles.empty()) << middles.front();
+        }
+    }
+}

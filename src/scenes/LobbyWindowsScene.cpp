@@ -535,19 +535,21 @@ void BuildChatPage(SceneObject& canvas) {
 
 // ---- the championship ----
 
-void BuildRankRow(SceneObject& root) {
-    platform::EnsureRectTransform(root)->setSizeDelta({760, 40});
+// A row of `width` (the list's 760, the top three's 560): its cells keep their places across it.
+void BuildRankRow(SceneObject& root, float width = 760) {
+    platform::EnsureRectTransform(root)->setSizeDelta({width, 40});
     auto* row = root.AddComponent<ChampionshipPlayerElement>();
-    Text* rank = WindowLabel(root, "Rank", {-330, 0}, {80, 36});
+    const float k = width / 760;
+    Text* rank = WindowLabel(root, "Rank", {-330 * k, 0}, {80 * k, 36});
     // a tap on the row's name opens the player's profile (the own row the own profile): the name is its
     // button's text (the blank button drawn over it hid it)
     Ref<ChampionshipPlayerElement> rowRef(row);
-    SceneObject* player = WindowButton(root, "PlayerButton", "", {-130, 0}, {300, 36}, [rowRef] {
+    SceneObject* player = WindowButton(root, "PlayerButton", "", {-130 * k, 0}, {300 * k, 36}, [rowRef] {
                               if (rowRef) rowRef->OnClickOpenOtherPlayer();
                           })->sceneObject();
-    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {290, 36});
-    Text* score = WindowLabel(root, "Score", {130, 0}, {200, 36});
-    Text* own = WindowLabel(root, "Own", {320, 0}, {100, 36});
+    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {290 * k, 36});
+    Text* score = WindowLabel(root, "Score", {130 * k, 0}, {200 * k, 36});
+    Text* own = WindowLabel(root, "Own", {320 * k, 0}, {100 * k, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
     row->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(w::WholeAmount(v)); });
@@ -647,8 +649,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Ref<ChampionshipPlayerElement>* slots[] = {&top->_rank1ObjectName, &top->_rank2ObjectName, &top->_rank3ObjectName};
     for (int r = 0; r < 3; ++r) {
         SceneObject* rowObject = topObject->CreateChild("Rank" + std::to_string(r + 1));
-        BuildRankRow(*rowObject);
-        platform::EnsureRectTransform(*rowObject)->setSizeDelta({560, 40});
+        BuildRankRow(*rowObject, 560);
         *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
         ranks->_OnRowMade(*slots[r]->get());
         rowObject->SetActive(false);
@@ -1629,7 +1630,7 @@ void RegisterLobbyWindowTemplates() {
     PrefabRegistry::Register(ChannelsProxy::kButtonTemplate, BuildChannelButton);
     PrefabRegistry::Register(ChatRoomLiteProxy::kLineTemplate, BuildPreviewLine);
     for (const char* rank : {"ChampionshipRank1", "ChampionshipRank2", "ChampionshipRank3", "ChampionshipRank4"})
-        PrefabRegistry::Register(rank, BuildRankRow);
+        PrefabRegistry::Register(rank, [](SceneObject& root) { BuildRankRow(root); });
     PrefabRegistry::Register("ChampionshipGameEntrance", BuildGameEntrance);
     PrefabRegistry::Register(kChampionshipLayout, BuildChampionshipWindow);
     PrefabRegistry::Register(AchievementContent::kRowTemplate, BuildAchievementRow);

@@ -602,6 +602,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     SceneObject* reel =
         kit::Picture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
     platform::Text* face = kit::Label(*reel, "Face", {180, 60}, {0, 0});
+    face->setColor(platform::Color::FromBytes(20, 20, 28));  // dark on the reel's light blue
     wolfPlayer->_ReelAnimator = kit::Animate(*reel, kit::Controller("WolfBeanScenes", "DezUdurInnerReel",
                                                                     {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
                                                                      {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
