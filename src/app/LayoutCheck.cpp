@@ -184,26 +184,29 @@ bool LayoutIsBareAmount(const std::string& words) {
     return std::regex_match(words, bare);
 }
 // What a picture's name tile says that a player reads as something else: a figure alone ("2", beside a
-// row's own rank), or a language's code ("en", of a picture made for each language).
+// row's own rank), or a language's code ("en", of a picture made for each language). A multiple's
+// picture ("x2") says what it is.
 const char* LayoutTileMisreads(const std::string& label) {
-    static const std::regex figure("[-+x]?[0-9][0-9,.]*%?");
+    static const std::regex figure("[-+]?[0-9][0-9,.]*%?");
     static const std::regex language("[a-z]{2}|[a-z]{2}[-_][A-Za-z]{2}");
     if (std::regex_match(label, figure)) return "a number";
     if (std::regex_match(label, language)) return "a language's code";
     return nullptr;
 }
 
-// A pick's item that has not been turned yet: an object whose animator is turned by "Select" (its
-// controller has that trigger) and still stands in its first state, face down.
+// A pick's item that has not been turned yet: an object whose animator is turned by "Select" or
+// "NoSelect" (its controller has both triggers) and still stands in its first state, face down.
 bool LayoutFaceDown(const platform::SceneObject* o) {
     const auto* animator = o->GetComponent<platform::Animator>();
     if (!animator || !animator->hasController() || !animator->runtimeAnimatorController()) return false;
     const platform::AnimatorController* controller = animator->runtimeAnimatorController()->controller();
     if (!controller || controller->layers().empty()) return false;
-    const int select = controller->FindParameter("Select");
-    if (select < 0 || controller->parameters()[static_cast<size_t>(select)].type !=
-                          platform::AnimatorControllerParameterType::Trigger)
-        return false;
+    for (const char* turn : {"Select", "NoSelect"}) {
+        const int trigger = controller->FindParameter(turn);
+        if (trigger < 0 || controller->parameters()[static_cast<size_t>(trigger)].type !=
+                               platform::AnimatorControllerParameterType::Trigger)
+            return false;
+    }
     const platform::AnimatorControllerLayer& layer = controller->layers().front();
     if (layer.defaultState < 0 || static_cast<size_t>(layer.defaultState) >= layer.states.size()) return false;
     if (animator->IsInTransition(0)) return false;
@@ -289,7 +292,9 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const 
     return true;
 }
 
-void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
+// `atRest`: the screen between shows. While a show plays its effects pass over the screen (a light over
+// the bar, a flash behind the balance): then only what the texts say and whether they are whole is checked.
+void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bool atRest) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
     auto addScene = [&](const platform::Scene* s) {
@@ -387,14 +392,20 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     std::erase_if(pictures, hiddenWhole);
     std::erase_if(cut, hiddenWhole);
     std::erase_if(tiles, hiddenWhole);
-    // A pick's prize is not read before its pick: no figure shows on an item still face down (its animator
-    // not yet turned by "Select" or "NoSelect"), nor beside the "?" a face-down item shows.
+    // A pick's prize is not read before its pick: no figure shows beside the "?" a face-down item shows,
+    // nor on an item still face down (its animator not yet turned by "Select" or "NoSelect") besides its
+    // caption (an open choice's button says what it gives: "5" free games).
+    auto captionOf = [](const platform::SceneObject* o) -> const platform::SceneObject* {
+        for (int i = 0; i < o->childCount(); ++i)
+            if (o->child(i)->GetComponent<platform::Text>()) return o->child(i);
+        return nullptr;
+    };
     auto faceDownItem = [&](const LayoutItem& t) -> const platform::SceneObject* {
         // the item is the text's own object or one a few levels above it (a card, its face, its plate)
         int levels = 0;
         for (const platform::SceneObject* o = t.object; o && levels < 3; o = o->parent(), ++levels) {
-            if (LayoutFaceDown(o)) return o;
             if (o == t.object) continue;
+            if (LayoutFaceDown(o) && captionOf(o) != t.object) return o;
             const bool marked = std::any_of(texts.begin(), texts.end(), [&](const LayoutItem& q) {
                 return q.object != t.object && q.object->parent() == o && q.text->shownText() == "?";
             });
@@ -437,7 +448,12 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         faults.push_back(scene + ": " + what + " " + a.path + " " + LayoutBoxText(a.box) + " overlaps " + whatB + " " +
                          b.path + " " + LayoutBoxText(b.box));
     };
-    for (size_t i = 0; i < texts.size(); ++i)
+    if (!atRest) {
+        // an effect's frame between its ends: no picture, contrast or tap of its passage is weighed
+        pictures.clear();
+        buttons.clear();
+    }
+    for (size_t i = 0; i < texts.size() && atRest; ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) overlap("text", texts[i], "text", texts[j]);
     for (const LayoutItem& t : texts)
         for (const LayoutItem& b : buttons)
@@ -549,7 +565,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
             if (const auto* b = o->GetComponent<platform::Button>()) return !b->IsInteractable();
         return false;
     };
-    if (!texts.empty() && w > 0 && h > 0) {
+    if (atRest && !texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
@@ -610,7 +626,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
     // modal panel over the screen covers what lies under it whole).
-    if (platform::EventSystem* events = platform::EventSystem::current()) {
+    if (platform::EventSystem* events = atRest ? platform::EventSystem::current() : nullptr) {
         for (const LayoutItem& b : buttons) {
             // boxes are in screen points, as taps are
             const platform::Vector2 middle{(static_cast<float>(b.box[0]) + static_cast<float>(b.box[2])) / 2,
@@ -662,7 +678,14 @@ void LayoutMachineFaults(const std::string& scene, std::vector<std::string>& fau
 
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     std::vector<std::string> faults;
-    LayoutFaults(scene, faults);
+    LayoutFaults(scene, faults, true);
+    LayoutMachineFaults(scene, faults);
+    return faults;
+}
+
+std::vector<std::string> LayoutCheck::ShowFaults(const std::string& scene) {
+    std::vector<std::string> faults;
+    LayoutFaults(scene, faults, false);
     LayoutMachineFaults(scene, faults);
     return faults;
 }

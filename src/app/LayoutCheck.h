@@ -39,6 +39,10 @@
 class LayoutCheck {
   public:
     static std::vector<std::string> Faults(const std::string& scene);
+    // The same at a moment of a show, whose effects pass over the screen: only what the texts say and
+    // whether they are whole (no character dropped or past its rect or the screen, none hidden under
+    // its own picture, no prize before its pick), not what the effects cover, nor contrast, nor taps.
+    static std::vector<std::string> ShowFaults(const std::string& scene);
     // A show that reaches its middle in this frame: an animator of the loaded scenes whose first layer
     // plays a state other than its first, once through (not a loop), of a length a player sees (a
     // quarter of a second or more), whose half falls in the last frame's time. "Path (State)", or ""

@@ -606,18 +606,20 @@ TEST_F(LayoutCheckTest, APicksPrizeIsReadOnlyOnceItsCardIsTurned) {
         const char* what;
         bool animated;      // the card turns by its animator; else by hiding its "?"
         const char* turn;   // the trigger set on it, or nullptr
-        bool back;          // its "?" shows
-        const char* prize;  // the reward text on it, or nullptr
+        const char* caption;  // its first text: "?" face down, or what an open choice gives
+        const char* prize;    // the reward text on it, or nullptr
         bool fault;
     };
     const Case cases[] = {
-        {"an animated card face down with its reward shown", true, nullptr, true, "3,000", true},
-        {"an animated card face down, its reward hidden", true, nullptr, true, nullptr, false},
-        {"an animated card turned by Select", true, "Select", false, "Bonus 20,000", false},
-        {"an animated card turned by NoSelect", true, "NoSelect", false, "1,000", false},
-        {"an animated card face down with a word and no figure", true, nullptr, false, "Pick me", false},
-        {"a card showing its reward under its \"?\"", false, nullptr, true, "Bonus 20,000", true},
-        {"a card with its \"?\" taken away and its reward shown", false, nullptr, false, "3,000", false},
+        {"an animated card face down with its reward shown", true, nullptr, "?", "3,000", true},
+        {"an animated card face down, its reward hidden", true, nullptr, "?", nullptr, false},
+        {"an animated card face down, its reward under another caption", true, nullptr, "Pick", "3,000", true},
+        {"an animated card turned by Select", true, "Select", nullptr, "Bonus 20,000", false},
+        {"an animated card turned by NoSelect", true, "NoSelect", nullptr, "1,000", false},
+        {"an animated card face down with a word and no figure", true, nullptr, "Pick", "Pick me", false},
+        {"an open choice's button, its caption the free games it gives", true, nullptr, nullptr, "5", false},
+        {"a card showing its reward under its \"?\"", false, nullptr, "?", "Bonus 20,000", true},
+        {"a card with its \"?\" taken away and its reward shown", false, nullptr, nullptr, "3,000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -625,7 +627,8 @@ TEST_F(LayoutCheckTest, APicksPrizeIsReadOnlyOnceItsCardIsTurned) {
             MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
             platform::Button* card = MakeButton(&canvas, "Card1", {0, 0}, {200, 240});
             card->sceneObject()->GetComponent<platform::Image>()->setColor({0.2f, 0.2f, 0.3f, 1.0f});
-            if (c.back) TextAt(*card->transform(), "Back", "?", {0, 40})->rectTransform()->setSizeDelta({180, 40});
+            if (c.caption)
+                TextAt(*card->transform(), "Back", c.caption, {0, 40})->rectTransform()->setSizeDelta({180, 40});
             if (c.prize) TextAt(*card->transform(), "RewardText", c.prize, {0, -80})->rectTransform()->setSizeDelta({180, 40});
             if (c.animated) {
                 auto* animator = card->sceneObject()->AddComponent<platform::Animator>();
@@ -659,7 +662,8 @@ TEST_F(LayoutCheckTest, APicturesNameTileReadsAsNoFigureNorLanguage) {
         {"en", "reads \"en\", as a language's code"},
         {"zh_TW", "reads \"zh\", as a language's code"},
         {"7", "reads \"7\", as a number"},
-        {"x3", "reads \"x3\", as a number"},
+        {"Avatar_1,000", "reads \"1,000\", as a number"},
+        {"Egg_x3", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sprite);
@@ -794,4 +798,33 @@ TEST_F(LayoutCheckTest, AShowIsFoundAtItsMiddleOnce) {
             EXPECT_TRUE(middles.empty()) << middles.front();
         }
     }
+}
+
+// At a show's middle its effects may pass over the screen, but the texts still read whole.
+TEST_F(LayoutCheckTest, AtAShowsMiddleTheTextsStillReadWhole) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    LoadScene(
+        [&](platform::Scene&) {
+            platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+            MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            TextAt(canvas, "Price", "NT$30", {0, 200});
+            // the break show's light over half the price
+            MakeImage(&canvas, "Light", {-120, 200}, {30, 100})->setColor({1, 1, 1, 1});
+            // the time left, cut by a rect one line high
+            platform::Text* left = TextAt(canvas, "Left", "Full: 2d 23:59:58 left", {0, -100});
+            left->rectTransform()->setSizeDelta({120, 30});
+            left->setVerticalOverflow(platform::VerticalWrapMode::Truncate);
+        },
+        "Menu");
+    Step();
+    auto has = [](const std::vector<std::string>& faults, const std::string& start) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    };
+    const std::vector<std::string> rest = LayoutCheck::Faults("Menu");
+    const std::vector<std::string> show = LayoutCheck::ShowFaults("Menu");
+    EXPECT_TRUE(has(rest, "Menu: text Canvas/Price ")) << ::testing::PrintToString(rest);
+    EXPECT_FALSE(has(show, "Menu: text Canvas/Price ")) << show.front();
+    for (const auto* faults : {&rest, &show})
+        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Left \"Full: 2d 23:59:58 left\" drops "))
+            << (faults->empty() ? "nothing found" : faults->front());
 }

@@ -350,7 +350,8 @@ bool ScriptPlayer::CheckLayout(const Line& line, const std::string& during) {
     if (layoutChecking_ == LayoutChecking::Off) return true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
     const std::string when = during.empty() ? std::string() : " (during the show of " + during + ")";
-    for (const std::string& fault : LayoutCheck::Faults(active ? active->name() : std::string())) {
+    const std::string scene = active ? active->name() : std::string();
+    for (const std::string& fault : during.empty() ? LayoutCheck::Faults(scene) : LayoutCheck::ShowFaults(scene)) {
         if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault + when);
         if (layoutFaults_.insert(fault).second) Say("layout: " + fault + when);
     }
