@@ -26,6 +26,11 @@
 //   - data inside a sentence (a key or identifier among its words, JSON, a currency named twice: "gold.100
 //     NT$30", "USD US$0.90"), an amount shortened wrongly ("1,000,000k", "2500 chips"), and a bare amount
 //     where the texts like it (the same path but for its numbers) show prices with their currency.
+//   - a pick's prize readable before its pick: a figure beside the "?" of a face-down item, or on an item
+//     whose animator ("Select", "NoSelect") has not turned it yet, other than its caption;
+//   - a picture's name tile whose word reads as a figure ("2") or a language's code ("en");
+//   - a count against its goal ("0/30") with no word beside it of what it counts;
+//   - a slot machine's main game without its bet control: the bet shown, its plus, minus and maximum.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
