@@ -617,8 +617,9 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     // Every rank of the list on a recycling list, each row filled by its index.
     SceneObject* ranksObject = window.CreateChild("Ranks");
     platform::RectTransform* ranksRect = platform::EnsureRectTransform(*ranksObject);
-    ranksRect->setSizeDelta({760, 380});
-    ranksRect->setAnchoredPosition({-200, -20});
+    // above the top three's rows, which stand right of it below (its foot ran behind them)
+    ranksRect->setSizeDelta({760, 300});
+    ranksRect->setAnchoredPosition({-200, 20});
     auto* ranks = ranksObject->AddComponent<ChampionshipRankLayout>();
     ranks->Rect = ranksRect;
     Ref<ChampionshipProxy> proxyRef(proxy);
@@ -630,7 +631,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     };
     Ref<ChampionshipRankLayout> ranksRef(ranks);
     ranks->_DynamicScrollContent =
-        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 380}, {760, 40}, [ranksRef](SceneObject& root) {
+        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 300}, {760, 40}, [ranksRef](SceneObject& root) {
             BuildRankRow(root);
             auto* row = root.GetComponent<ChampionshipPlayerElement>();
             row->_ChampionshipRankLayout = ranksRef;

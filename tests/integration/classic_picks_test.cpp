@@ -172,7 +172,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                 board->_OnResult.AddListener([this, boardRef](int32_t) {
                     if (!boardRef) return;
                     for (ChoiceObjectEffect* e : boardRef->GetComponentsInChildren<ChoiceObjectEffect>())
-                        if (auto* t = e->sceneObject()->transform()->Find("Score"))
+                        if (auto* t = e->sceneObject()->transform()->Find("Strip/Score"))
                             if (auto* text = t->sceneObject()->GetComponent<platform::Text>())
                                 shownPrizes_.insert(text->text());
                 });

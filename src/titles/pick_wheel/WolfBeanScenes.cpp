@@ -159,7 +159,7 @@ void BuildDezUdur(platform::Scene& scene) {
     });
     auto shown = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     auto showCount = [shown](platform::Text& t) {
-        t.setText(std::to_string(shown->first) + "/" + std::to_string(shown->second));
+        t.setText("Free spins " + std::to_string(shown->first) + "/" + std::to_string(shown->second));
     };
     manager->OnCurrent.AddPersistentListener(count, [shown, showCount](platform::Text& t, int32_t v) {
         shown->first = v;
