@@ -401,7 +401,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
         return nullptr;
     };
     auto faceDownItem = [&](const LayoutItem& t) -> const platform::SceneObject* {
-        // the item is the text's own object or one a few levels above it (a card, its face, its plate)
+        // the item is one or two levels above the text (its card, or the card a face of it stands on)
         int levels = 0;
         for (const platform::SceneObject* o = t.object; o && levels < 3; o = o->parent(), ++levels) {
             if (o == t.object) continue;
