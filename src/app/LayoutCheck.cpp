@@ -9,13 +9,17 @@
 #include <regex>
 #include <tuple>
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/CanvasRenderer.h"
+#include "platform/render/NameTile.h"
 #include "platform/services/Picture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -25,6 +29,9 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/BetLevelControl.h"
 
 namespace {
 
@@ -39,7 +46,8 @@ struct LayoutItem {
     LayoutBox box{};
     LayoutOrder order{};
     const platform::Text* text = nullptr;
-    int dropped = 0;  // a text's inked characters the frame leaves out
+    int dropped = 0;   // a text's inked characters the frame leaves out
+    std::string tile = {};  // the name a picture drawn as its name tile shows
 };
 
 std::string LayoutPathOf(const platform::SceneObject* o) {
@@ -175,6 +183,42 @@ bool LayoutIsBareAmount(const std::string& words) {
     static const std::regex bare("[0-9][0-9,.]*");
     return std::regex_match(words, bare);
 }
+// What a picture's name tile says that a player reads as something else: a figure alone ("2", beside a
+// row's own rank), or a language's code ("en", of a picture made for each language). A multiple's
+// picture ("x2") says what it is.
+const char* LayoutTileMisreads(const std::string& label) {
+    static const std::regex figure("[-+]?[0-9][0-9,.]*%?");
+    static const std::regex language("[a-z]{2}|[a-z]{2}[-_][A-Za-z]{2}");
+    if (std::regex_match(label, figure)) return "a number";
+    if (std::regex_match(label, language)) return "a language's code";
+    return nullptr;
+}
+
+// A pick's item that has not been turned yet: an object whose animator is turned by "Select" or
+// "NoSelect" (its controller has both triggers) and still stands in its first state, face down.
+bool LayoutFaceDown(const platform::SceneObject* o) {
+    const auto* animator = o->GetComponent<platform::Animator>();
+    if (!animator || !animator->hasController() || !animator->runtimeAnimatorController()) return false;
+    const platform::AnimatorController* controller = animator->runtimeAnimatorController()->controller();
+    if (!controller || controller->layers().empty()) return false;
+    for (const char* turn : {"Select", "NoSelect"}) {
+        const int trigger = controller->FindParameter(turn);
+        if (trigger < 0 || controller->parameters()[static_cast<size_t>(trigger)].type !=
+                               platform::AnimatorControllerParameterType::Trigger)
+            return false;
+    }
+    const platform::AnimatorControllerLayer& layer = controller->layers().front();
+    if (layer.defaultState < 0 || static_cast<size_t>(layer.defaultState) >= layer.states.size()) return false;
+    if (animator->IsInTransition(0)) return false;
+    return animator->GetCurrentAnimatorStateInfo(0).IsName(layer.states[static_cast<size_t>(layer.defaultState)].name);
+}
+
+// A prize: words with a figure in them that are no price ("Bonus 20,000", "x3").
+bool LayoutShowsPrize(const std::string& words) {
+    return std::any_of(words.begin(), words.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+           !LayoutIsPrice(words);
+}
+
 // Where a text stands among its like: its path with each run of digits as one '#' ("Pack#/Price"), the
 // same for the texts of the rows of one list.
 std::string LayoutKindOf(const std::string& path) {
@@ -248,7 +292,9 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const 
     return true;
 }
 
-void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
+// `atRest`: the screen between shows. While a show plays its effects pass over the screen (a light over
+// the bar, a flash behind the balance): then only what the texts say and whether they are whole is checked.
+void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bool atRest) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
     auto addScene = [&](const platform::Scene* s) {
@@ -259,6 +305,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     addScene(platform::SceneManager::dontDestroyOnLoadScene());
 
     std::vector<LayoutItem> buttons, texts, opaque, pictures, cut;
+    std::vector<LayoutItem> tiles;  // pictures drawn as their name tiles
     for (size_t index = 0; index < walk.objects.size(); ++index) {
         const platform::SceneObject* o = walk.objects[index];
         const auto* rt = platform::RectTransform::Of(o);
@@ -298,6 +345,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
             image && image->isShown() && image->shownColor().a >= 0.3f) {
             LayoutBox box = platform::CanvasRenderer::ShownBoxOf(*rt);
             if (!LayoutEmpty(box)) {
+                if (const std::string tile = platform::CanvasRenderer::TileNameOf(*image); !tile.empty())
+                    tiles.push_back({o, LayoutPathOf(o), box, order, nullptr, 0, tile});
                 pictures.push_back({o, LayoutPathOf(o), box, order});
                 if (image->shownColor().a >= 0.99f) opaque.push_back(pictures.back());
             }
@@ -342,6 +391,33 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     std::erase_if(texts, hiddenWhole);
     std::erase_if(pictures, hiddenWhole);
     std::erase_if(cut, hiddenWhole);
+    std::erase_if(tiles, hiddenWhole);
+    // A pick's prize is not read before its pick: no figure shows beside the "?" a face-down item shows,
+    // nor on an item still face down (its animator not yet turned by "Select" or "NoSelect") besides its
+    // caption (an open choice's button says what it gives: "5" free games).
+    auto captionOf = [](const platform::SceneObject* o) -> const platform::SceneObject* {
+        for (int i = 0; i < o->childCount(); ++i)
+            if (o->child(i)->GetComponent<platform::Text>()) return o->child(i);
+        return nullptr;
+    };
+    auto faceDownItem = [&](const LayoutItem& t) -> const platform::SceneObject* {
+        // the item is one or two levels above the text (its card, or the card a face of it stands on)
+        int levels = 0;
+        for (const platform::SceneObject* o = t.object; o && levels < 3; o = o->parent(), ++levels) {
+            if (o == t.object) continue;
+            if (LayoutFaceDown(o) && captionOf(o) != t.object) return o;
+            const bool marked = std::any_of(texts.begin(), texts.end(), [&](const LayoutItem& q) {
+                return q.object != t.object && q.object->parent() == o && q.text->shownText() == "?";
+            });
+            if (marked) return o;
+        }
+        return nullptr;
+    };
+    for (const LayoutItem& t : texts)
+        if (LayoutShowsPrize(t.text->shownText()))
+            if (const platform::SceneObject* item = faceDownItem(t))
+                faults.push_back(scene + ": text " + t.path + " shows the prize \"" + t.text->shownText() +
+                                 "\" of " + LayoutPathOf(item) + " before its pick, while it lies face down");
     // A text whose lines run past its rect's height loses them: a word longer than its line is split and
     // its end dropped ("5,000,0" for "5,000,000,000"), a note's last lines are gone.
     for (const LayoutItem& t : cut)
@@ -372,7 +448,12 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         faults.push_back(scene + ": " + what + " " + a.path + " " + LayoutBoxText(a.box) + " overlaps " + whatB + " " +
                          b.path + " " + LayoutBoxText(b.box));
     };
-    for (size_t i = 0; i < texts.size(); ++i)
+    if (!atRest) {
+        // an effect's frame between its ends: no picture, contrast or tap of its passage is weighed
+        pictures.clear();
+        buttons.clear();
+    }
+    for (size_t i = 0; i < texts.size() && atRest; ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) overlap("text", texts[i], "text", texts[j]);
     for (const LayoutItem& t : texts)
         for (const LayoutItem& b : buttons)
@@ -437,6 +518,26 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         if (LayoutMisshortened(words))
             faults.push_back(scene + ": text " + t.path + " shows an amount cut short wrongly: \"" + words + "\"");
     }
+    // A count against its goal ("0/30", "3 / 2") says what it counts by a word beside it: a text with
+    // letters, or a picture's name tile, under the same parent.
+    static const std::regex ratio("[0-9][0-9,.]* ?/ ?[0-9][0-9,.]*");
+    auto worded = [](const std::string& words) {
+        return std::any_of(words.begin(), words.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    for (const LayoutItem& t : texts) {
+        const std::string words = t.text->shownText();
+        if (!std::regex_match(words, ratio)) continue;
+        const platform::SceneObject* row = t.object->parent();
+        const bool labelled =
+            std::any_of(texts.begin(), texts.end(),
+                        [&](const LayoutItem& q) {
+                            return q.object != t.object && LayoutBelow(q.object, row) && worded(q.text->shownText());
+                        }) ||
+            std::any_of(tiles.begin(), tiles.end(), [&](const LayoutItem& p) { return LayoutBelow(p.object, row); });
+        if (!labelled)
+            faults.push_back(scene + ": text " + t.path + " \"" + words +
+                             "\" shows figures with no word beside it of what they count");
+    }
     // A bare amount where the texts like it (the same place in each row or pack) show prices with their
     // currency: the player cannot tell what it costs.
     std::map<std::string, bool> priced;
@@ -464,7 +565,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
             if (const auto* b = o->GetComponent<platform::Button>()) return !b->IsInteractable();
         return false;
     };
-    if (!texts.empty() && w > 0 && h > 0) {
+    if (atRest && !texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {
@@ -502,9 +603,19 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
         }
     }
 
+    // A picture's name tile whose word reads as a figure or a language's code where a player expects the
+    // picture: an avatar's "2" beside a row's rank, a rules banner's "en".
+    auto misreadTile = [&](const std::string& path, const std::string& name, const LayoutBox& box) {
+        const std::string label = platform::NameTile::LabelOf(name);
+        if (const char* as = LayoutTileMisreads(label))
+            faults.push_back(scene + ": picture " + path + "'s name tile \"" + name + "\" " + LayoutBoxText(box) +
+                             " reads \"" + label + "\", as " + as);
+    };
+    for (const LayoutItem& t : tiles) misreadTile(t.path, t.tile, t.box);
     // A world sprite's name tile larger than what it stands for (a quarter more, on either side, is
     // allowed: art reaches past its hit box), its name drawn over its neighbours.
     for (const platform::CanvasRenderer::WorldTile& tile : platform::CanvasRenderer::WorldSpriteTiles()) {
+        misreadTile(LayoutPathOf(tile.object), tile.name, tile.box);
         const LayoutBox object = LayoutObjectBoxOf(*tile.object, *tile.camera);
         auto larger = [](int tile, int object) { return tile > object + object / 4 + 2; };
         if (larger(tile.box[2] - tile.box[0], object[2] - object[0]) ||
@@ -515,7 +626,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
 
     // A button whose middle another element takes the tap of, where that element does not cover it whole (a
     // modal panel over the screen covers what lies under it whole).
-    if (platform::EventSystem* events = platform::EventSystem::current()) {
+    if (platform::EventSystem* events = atRest ? platform::EventSystem::current() : nullptr) {
         for (const LayoutItem& b : buttons) {
             // boxes are in screen points, as taps are
             const platform::Vector2 middle{(static_cast<float>(b.box[0]) + static_cast<float>(b.box[2])) / 2,
@@ -539,10 +650,67 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults) {
     }
 }
 
+// A slot machine's main game shows its bet and the buttons that change it (plus, minus, the maximum):
+// a player sets the bet on every title.
+void LayoutMachineFaults(const std::string& scene, std::vector<std::string>& faults) {
+    if (!SlotsMachine::IsExist() || !RandEngineProxy::IsExist()) return;
+    const SlotsMachine* machine = SlotsMachine::Instance();
+    if (!machine->sceneObject()->activeInHierarchy() ||
+        RandEngineProxy::Instance()->GameSlotType() != SlotModule::SlotType::MainGame)
+        return;
+    const auto* control = platform::Object::FindObjectOfType<SlotModule::BetLevelControl>();
+    if (!control) {
+        faults.push_back(scene + ": the machine " + LayoutPathOf(machine->sceneObject()) +
+                         "'s main game has no bet control: no bet shown, no way to change it");
+        return;
+    }
+    const std::pair<const char*, const platform::Ref<platform::Button>*> buttons[] = {
+        {"plus", &control->PlusButton}, {"minus", &control->MinusButton}, {"maximum bet", &control->MaxBetButton}};
+    for (const auto& [what, button] : buttons)
+        if (!*button || !(*button)->sceneObject()->activeInHierarchy())
+            faults.push_back(scene + ": the bet control " + LayoutPathOf(control->sceneObject()) + " has no " + what +
+                             " button shown");
+    if (control->_OnBet.GetListenerCount() + control->_OnBet.GetPersistentEventCount() == 0)
+        faults.push_back(scene + ": the bet control " + LayoutPathOf(control->sceneObject()) + " shows no bet");
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     std::vector<std::string> faults;
-    LayoutFaults(scene, faults);
+    LayoutFaults(scene, faults, true);
+    LayoutMachineFaults(scene, faults);
     return faults;
+}
+
+std::vector<std::string> LayoutCheck::ShowFaults(const std::string& scene) {
+    std::vector<std::string> faults;
+    LayoutFaults(scene, faults, false);
+    LayoutMachineFaults(scene, faults);
+    return faults;
+}
+
+std::string LayoutCheck::ShowAtItsMiddle() {
+    platform::detail::AnimationSystem* system = platform::detail::AnimationSystem::Find();
+    const float dt = platform::Time::deltaTime();
+    if (!system || dt <= 0) return {};
+    constexpr float kSeen = 0.25f;  // seconds: a shorter state is a flash, not a show to read
+    std::string found;
+    system->animators.ForEach([&](platform::Animator* animator) {
+        if (!found.empty() || !animator->isActiveAndEnabled() || !animator->hasController() ||
+            animator->layerCount() < 1 || animator->IsInTransition(0))
+            return;
+        const platform::AnimatorController* controller = animator->runtimeAnimatorController()->controller();
+        if (!controller || controller->layers().empty()) return;
+        const platform::AnimatorControllerLayer& layer = controller->layers().front();
+        const platform::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+        if (state.loop || state.length < kSeen || state.shortName.empty()) return;
+        if (layer.defaultState >= 0 && static_cast<size_t>(layer.defaultState) < layer.states.size() &&
+            state.IsName(layer.states[static_cast<size_t>(layer.defaultState)].name))
+            return;
+        const float step = dt * animator->speed() * state.speed * state.speedMultiplier / state.length;
+        if (step > 0 && state.normalizedTime >= 0.5f && state.normalizedTime - step < 0.5f)
+            found = LayoutPathOf(animator->sceneObject()) + " (" + std::string(state.shortName) + ")";
+    });
+    return found;
 }

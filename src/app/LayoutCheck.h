@@ -26,11 +26,16 @@
 //   - data inside a sentence (a key or identifier among its words, JSON, a currency named twice: "gold.100
 //     NT$30", "USD US$0.90"), an amount shortened wrongly ("1,000,000k", "2500 chips"), and a bare amount
 //     where the texts like it (the same path but for its numbers) show prices with their currency.
+//   - a pick's prize readable before its pick: a figure beside the "?" of a face-down item, or on an item
+//     whose animator ("Select", "NoSelect") has not turned it yet, other than its caption;
+//   - a picture's name tile whose word reads as a figure ("2") or a language's code ("en");
+//   - a count against its goal ("0/30") with no word beside it of what it counts;
+//   - a slot machine's main game without its bet control: the bet shown, its plus, minus and maximum.
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
-// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set; the layout test runs it
-// on the scenes it enters.
+// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set, and at the middle of the
+// shows that play between them; the layout test runs it on the scenes it enters.
 #pragma once
 
 #include <string>
@@ -39,4 +44,13 @@
 class LayoutCheck {
   public:
     static std::vector<std::string> Faults(const std::string& scene);
+    // The same at a moment of a show, whose effects pass over the screen: only what the texts say and
+    // whether they are whole (no character dropped or past its rect or the screen, none hidden under
+    // its own picture, no prize before its pick), not what the effects cover, nor contrast, nor taps.
+    static std::vector<std::string> ShowFaults(const std::string& scene);
+    // A show that reaches its middle in this frame: an animator of the loaded scenes whose first layer
+    // plays a state other than its first, once through (not a loop), of a length a player sees (a
+    // quarter of a second or more), whose half falls in the last frame's time. "Path (State)", or ""
+    // when none does; the script player checks the screen then too.
+    static std::string ShowAtItsMiddle();
 };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/widgets/FrontOnOpen.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/anim/SpriteRenderer.h"
 #include "platform/app/Screen.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +26,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "scenes/PanelWidgets.h"
+#include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotsMachine.h"
+#include "slot/present/hud/BetLevelControl.h"
 
 namespace {
 
@@ -582,4 +587,244 @@ TEST_F(LayoutCheckTest, AWorldSpritesNameTileIsNoLargerThanItsObject) {
         });
         EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
     }
+}
+
+// A pick's cards: a prize is read once its card is turned, never while it lies face down.
+TEST_F(LayoutCheckTest, APicksPrizeIsReadOnlyOnceItsCardIsTurned) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "Card",
+      "parameters": [{"name": "Select", "type": "Trigger"}, {"name": "NoSelect", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "FaceDown",
+        "anyState": [{"to": "Select", "conditions": [{"parameter": "Select"}]},
+                     {"to": "NoSelect", "conditions": [{"parameter": "NoSelect"}]}],
+        "states": [{"name": "FaceDown", "length": 1, "loop": true},
+                   {"name": "Select", "length": 0.2, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "NoSelect", "length": 0.2, "transitions": [{"to": "Open", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Open", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(look);
+    struct Case {
+        const char* what;
+        bool animated;      // the card turns by its animator; else by hiding its "?"
+        const char* turn;   // the trigger set on it, or nullptr
+        const char* caption;  // its first text: "?" face down, or what an open choice gives
+        const char* prize;    // the reward text on it, or nullptr
+        bool fault;
+    };
+    const Case cases[] = {
+        {"an animated card face down with its reward shown", true, nullptr, "?", "3,000", true},
+        {"an animated card face down, its reward hidden", true, nullptr, "?", nullptr, false},
+        {"an animated card face down, its reward under another caption", true, nullptr, "Pick", "3,000", true},
+        {"an animated card turned by Select", true, "Select", nullptr, "Bonus 20,000", false},
+        {"an animated card turned by NoSelect", true, "NoSelect", nullptr, "1,000", false},
+        {"an animated card face down with a word and no figure", true, nullptr, "Pick", "Pick me", false},
+        {"an open choice's button, its caption the free games it gives", true, nullptr, nullptr, "5", false},
+        {"a card showing its reward under its \"?\"", false, nullptr, "?", "Bonus 20,000", true},
+        {"a card with its \"?\" taken away and its reward shown", false, nullptr, nullptr, "3,000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            platform::Button* card = MakeButton(&canvas, "Card1", {0, 0}, {200, 240});
+            card->sceneObject()->GetComponent<platform::Image>()->setColor({0.2f, 0.2f, 0.3f, 1.0f});
+            if (c.caption)
+                TextAt(*card->transform(), "Back", c.caption, {0, 40})->rectTransform()->setSizeDelta({180, 40});
+            if (c.prize) TextAt(*card->transform(), "RewardText", c.prize, {0, -80})->rectTransform()->setSizeDelta({180, 40});
+            if (c.animated) {
+                auto* animator = card->sceneObject()->AddComponent<platform::Animator>();
+                animator->setRuntimeAnimatorController(look);
+                if (c.turn) {
+                    animator->SetTrigger(c.turn);
+                    animator->Update(0.5f);
+                }
+            }
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: text Canvas/Card1/RewardText shows the prize ", 0) == 0 &&
+                   f.find("of Canvas/Card1 before its pick") != std::string::npos;
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "" : faults.front());
+        if (!c.fault) EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+}
+
+// A picture without pixels shows its name tile: its word never reads as a figure or a language's code.
+TEST_F(LayoutCheckTest, APicturesNameTileReadsAsNoFigureNorLanguage) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* sprite;
+        const char* fault;  // the end of the one fault; nullptr: it reads
+    };
+    const Case cases[] = {
+        {"DizoChoice_Info1_en", nullptr},
+        {"Avatar_2", nullptr},
+        {"Symbol_Queen", nullptr},
+        {"en", "reads \"en\", as a language's code"},
+        {"zh_TW", "reads \"zh\", as a language's code"},
+        {"7", "reads \"7\", as a number"},
+        {"Avatar_1,000", "reads \"1,000\", as a number"},
+        {"Egg_x3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            platform::Image* picture = MakeImage(&canvas, "Banner", {0, 0}, {400, 200});
+            picture->setSprite(platform::Sprite::Create(c.sprite, 400, 200));
+        });
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            continue;
+        }
+        const std::string start = std::string("Menu: picture Canvas/Banner's name tile \"") + c.sprite + "\" ";
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(start, 0) == 0 && f.ends_with(c.fault);
+        })) << (faults.empty() ? "nothing found" : faults.front());
+    }
+}
+
+// A machine's main game shows its bet and its plus, minus and maximum-bet buttons; a free game has none.
+TEST_F(LayoutCheckTest, AMachinesMainGameShowsItsBetControl) {
+    struct Case {
+        const char* what;
+        SlotModule::SlotType type;
+        bool control, maxShown, betShown;
+        const char* fault;  // the end of the one fault; nullptr: none
+    };
+    const Case cases[] = {
+        {"a main game with its bet and its buttons", SlotModule::SlotType::MainGame, true, true, true, nullptr},
+        {"a free game without any", SlotModule::SlotType::FreeGame, false, false, false, nullptr},
+        {"a main game without a bet control", SlotModule::SlotType::MainGame, false, false, false,
+         "'s main game has no bet control: no bet shown, no way to change it"},
+        {"a main game whose maximum-bet button is hidden", SlotModule::SlotType::MainGame, true, false, true,
+         " has no maximum bet button shown"},
+        {"a main game whose bet is shown nowhere", SlotModule::SlotType::MainGame, true, true, false, " shows no bet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            canvas.sceneObject()->AddComponent<RandEngineProxy>()->_GameSlotType = c.type;
+            platform::testing::MakeImage(&canvas, "Machine", {0, 200}, {600, 300})
+                ->sceneObject()
+                ->AddComponent<SlotsMachine>();
+            if (!c.control) return;
+            platform::Image* panel = MakeImage(&canvas, "ControlPanel", {0, -250}, {1000, 120});
+            panel->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            auto* control = panel->sceneObject()->AddComponent<SlotModule::BetLevelControl>();
+            control->MinusButton = MakeButton(panel->transform(), "BetMinus", {-300, 0}, {90, 50});
+            control->PlusButton = MakeButton(panel->transform(), "BetPlus", {-150, 0}, {90, 50});
+            control->MaxBetButton = MakeButton(panel->transform(), "MaxBet", {150, 0}, {190, 50});
+            control->MaxBetButton->sceneObject()->SetActive(c.maxShown);
+            if (c.betShown) control->_OnBet.AddListener([](double) {});
+        });
+        const bool expected = c.fault != nullptr;
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return c.fault && f.rfind("Menu: the ", 0) == 0 && f.ends_with(c.fault);
+        });
+        EXPECT_EQ(found, expected) << (faults.empty() ? "nothing found" : faults.front());
+    }
+}
+
+// A count against its goal has a word beside it that says what it counts.
+TEST_F(LayoutCheckTest, ACountAgainstItsGoalSaysWhatItCounts) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    struct Case {
+        const char* count;
+        const char* beside;  // a text under the same row, or nullptr
+        bool fault;
+    };
+    const Case cases[] = {
+        {"0/30", nullptr, true},
+        {"3 / 2", nullptr, true},
+        {"0/30", "Daily spins", false},
+        {"3 / 2", "12,000", true},
+        {"Album 3 / 5", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " beside " + (c.beside ? c.beside : "nothing"));
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            platform::Image* row = MakeImage(&canvas, "Row", {0, 0}, {700, 120});
+            row->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            TextAt(*row->transform(), "Progress", c.count, {150, 0});
+            if (c.beside) TextAt(*row->transform(), "Title", c.beside, {-200, 0})->rectTransform()->setSizeDelta({250, 40});
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: text Canvas/Row/Progress ", 0) == 0 &&
+                   f.ends_with("shows figures with no word beside it of what they count");
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "nothing found" : faults.front());
+        if (!c.fault) EXPECT_TRUE(faults.empty()) << faults.front();
+    }
+}
+
+// A show is checked at its middle: the frame in which a one-pass state other than its animator's first
+// reaches half its length, once; a loop, the first state and a flash are no shows.
+TEST_F(LayoutCheckTest, AShowIsFoundAtItsMiddleOnce) {
+    static const auto look = platform::AnimatorController::FromJsonText(R"({"name": "Piggy",
+      "parameters": [{"name": "Break", "type": "Trigger"}, {"name": "Flash", "type": "Trigger"},
+                     {"name": "Glow", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "anyState": [{"to": "Break", "conditions": [{"parameter": "Break"}]},
+                     {"to": "Flash", "conditions": [{"parameter": "Flash"}]},
+                     {"to": "Glow", "conditions": [{"parameter": "Glow"}]}],
+        "states": [{"name": "Idle", "length": 1},
+                   {"name": "Break", "length": 1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Flash", "length": 0.1, "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
+                   {"name": "Glow", "length": 1, "loop": true}]}]})");
+    ASSERT_TRUE(look);
+    struct Case {
+        const char* trigger;  // nullptr: the first state only
+        bool show;
+    };
+    for (const Case& c : {Case{"Break", true}, Case{nullptr, false}, Case{"Flash", false}, Case{"Glow", false}}) {
+        SCOPED_TRACE(c.trigger ? c.trigger : "Idle");
+        platform::Animator* animator = nullptr;
+        LoadScene(
+            [&](platform::Scene&) {
+                animator = platform::SceneObject::Create("Piggy")->AddComponent<platform::Animator>();
+                animator->setRuntimeAnimatorController(look);
+            },
+            "Menu");
+        Step();
+        if (c.trigger) animator->SetTrigger(c.trigger);
+        std::vector<std::string> middles;
+        for (int frame = 0; frame < 90; ++frame) {  // a second and a half
+            Step();
+            if (std::string show = LayoutCheck::ShowAtItsMiddle(); !show.empty()) middles.push_back(show);
+        }
+        if (c.show) {
+            ASSERT_EQ(middles.size(), 1u);
+            EXPECT_EQ(middles.front(), std::string("Piggy (") + c.trigger + ")");
+        } else {
+            EXPECT_TRUE(middles.empty()) << middles.front();
+        }
+    }
+}
+
+// At a show's middle its effects may pass over the screen, but the texts still read whole.
+TEST_F(LayoutCheckTest, AtAShowsMiddleTheTextsStillReadWhole) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    LoadScene(
+        [&](platform::Scene&) {
+            platform::Transform& canvas = *platform::testing::MakeCanvas()->sceneObject()->transform();
+            MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+            TextAt(canvas, "Price", "NT$30", {0, 200});
+            // the break show's light over half the price
+            MakeImage(&canvas, "Light", {-120, 200}, {30, 100})->setColor({1, 1, 1, 1});
+            // the time left, cut by a rect one line high
+            platform::Text* left = TextAt(canvas, "Left", "Full: 2d 23:59:58 left", {0, -100});
+            left->rectTransform()->setSizeDelta({120, 30});
+            left->setVerticalOverflow(platform::VerticalWrapMode::Truncate);
+        },
+        "Menu");
+    Step();
+    auto has = [](const std::vector<std::string>& faults, const std::string& start) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    };
+    const std::vector<std::string> rest = LayoutCheck::Faults("Menu");
+    const std::vector<std::string> show = LayoutCheck::ShowFaults("Menu");
+    EXPECT_TRUE(has(rest, "Menu: text Canvas/Price ")) << ::testing::PrintToString(rest);
+    EXPECT_FALSE(has(show, "Menu: text Canvas/Price ")) << show.front();
+    for (const auto* faults : {&rest, &show})
+        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Left \"Full: 2d 23:59:58 left\" drops "))
+            << (faults->empty() ? "nothing found" : faults->front());
 }

@@ -346,14 +346,25 @@ bool ScriptPlayer::Settling(double nowSeconds) {
     return false;
 }
 
-bool ScriptPlayer::CheckLayout(const Line& line) {
+bool ScriptPlayer::CheckLayout(const Line& line, const std::string& during) {
     if (layoutChecking_ == LayoutChecking::Off) return true;
     platform::Scene* active = platform::SceneManager::GetActiveScene();
-    for (const std::string& fault : LayoutCheck::Faults(active ? active->name() : std::string())) {
-        if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault);
-        if (layoutFaults_.insert(fault).second) Say("layout: " + fault);
+    const std::string when = during.empty() ? std::string() : " (during the show of " + during + ")";
+    const std::string scene = active ? active->name() : std::string();
+    for (const std::string& fault : during.empty() ? LayoutCheck::Faults(scene) : LayoutCheck::ShowFaults(scene)) {
+        if (layoutChecking_ == LayoutChecking::Fail) return Fail(line, "layout: " + fault + when);
+        if (layoutFaults_.insert(fault).second) Say("layout: " + fault + when);
     }
     return true;
+}
+
+void ScriptPlayer::CheckShows(double nowSeconds) {
+    if (layoutChecking_ == LayoutChecking::Off || failed_ || lines_.empty() || next_ >= lines_.size()) return;
+    if (lastShowCheck_ >= 0 && nowSeconds - lastShowCheck_ < kShowCheckGap) return;
+    const std::string show = LayoutCheck::ShowAtItsMiddle();
+    if (show.empty() || EntryScreenShown()) return;
+    lastShowCheck_ = nowSeconds;
+    CheckLayout(lines_[next_], show);
 }
 
 bool ScriptPlayer::Step(double nowSeconds) {
@@ -362,6 +373,7 @@ bool ScriptPlayer::Step(double nowSeconds) {
         startWallMs_ = wall.count() - nowSeconds * 1000.0;
     }
     bool going = PlayDue(nowSeconds);
+    if (going) CheckShows(nowSeconds);
     if (!going && !timesPrinted_ && !failed_ && !lines_.empty()) CheckLayout(lines_.back());
     if (!going && !failed_) CheckErrors();
     if (!going && !timesPrinted_) {

@@ -119,8 +119,13 @@ class ScriptPlayer {
     // Whether the screen is not at rest yet for a layout check (its entry screen shows, for at most
     // kRestWaitSeconds); the step waits for it.
     bool Settling(double nowSeconds);
-    // Checks the screen's layout at a rest point; false when a fault fails the script.
-    bool CheckLayout(const Line& line);
+    // Checks the screen's layout at a rest point; false when a fault fails the script. `during` names the
+    // show at whose middle it is checked, when it is.
+    bool CheckLayout(const Line& line, const std::string& during = {});
+    // Between rest points: the screen at the middle of a show, at most once in kShowCheckGap seconds.
+    void CheckShows(double nowSeconds);
+    static constexpr double kShowCheckGap = 0.5;
+    double lastShowCheck_ = -1.0;
     // Whether a loading screen of a scene's entry shows (it leaves by itself).
     static bool EntryScreenShown();
     static constexpr double kRestWaitSeconds = 3.0;

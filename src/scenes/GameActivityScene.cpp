@@ -78,6 +78,12 @@ Text* ActivityPageLabel(SceneObject& parent, const char* name, platform::Vector2
     return t;
 }
 
+// An activity's name by its type, as its button shows it ("Spin race"); another type as it came.
+std::string ActivityName(const std::string& type) {
+    if (type == "spinRace") return "Spin race";
+    return type;
+}
+
 // grouped as the balance is ("1,000/10,000")
 std::string ActivityNumber(double v) {
     return panel_widgets::WholeAmount(v);
@@ -111,8 +117,13 @@ void BuildActivityButton(SceneObject& root) {
     Text* score = line("Score", -34);
     item->_ScoreActive = score->sceneObject();
     Text* bar = line("Bar", 34);
+    // between them the activity's name, which says what the figures count
+    Text* name = line("Name", 0);
     item->_OnSprite.AddPersistentListener(picture, &platform::Image::setSprite);
     item->_OnBar.AddPersistentListener(bar->sceneObject(), [](SceneObject& o) { o.SetActive(true); });
+    item->_OnBar.AddPersistentListener(name, [item = platform::Ref<GameActivityItem>(item)](Text& t) {
+        if (item) t.setText(ActivityName(item->type));
+    });
     item->_OnNoBar.AddPersistentListener(bar->sceneObject(), [](SceneObject& o) { o.SetActive(false); });
     // The bar shows "progress/goal".
     item->_OnMax.AddPersistentListener(bar, [](Text& t, double max) { t.setText("/" + ActivityNumber(max)); });
@@ -223,7 +234,11 @@ void BuildActivityDetailPage(SceneObject& canvas, GameActivityProxy& proxy, Game
     auto* closeImage = close->AddComponent<platform::Image>();
     auto* closeButton = close->AddComponent<platform::Button>();
     closeButton->setTargetGraphic(closeImage);
-    ActivityLabel(*close, "Label", {0, 0})->setText("Close");
+    // the caption in the middle of its plate, not at its corner
+    Text* closeLabel = ActivityLabel(*close, "Label", {0, 0});
+    platform::EnsureRectTransform(*closeLabel->sceneObject())->setSizeDelta({140, 50});
+    closeLabel->setAlignment(platform::TextAnchor::MiddleCenter);
+    closeLabel->setText("Close");
     platform::Ref<SceneObject> pageRef(page);
     closeButton->onClick().AddListener([pageRef] {
         if (pageRef) pageRef->SetActive(false);

@@ -1218,8 +1218,10 @@ void BuildNoticesBindBox(SceneObject& canvas, SceneObject& services, ActionAllDa
     Text* last = NoticesLabel(*window, "LastReward", "", {0, -110}, {600, 34});
     gifts->_TitleEvent.AddPersistentListener(title, NoticesSetText);
     gifts->_SubTitleEvent.AddPersistentListener(sub, NoticesSetText);
+    // the code and the store's price ("USD $0.90"); a price that names its currency itself ("US$0.90")
+    // shows alone, not the currency twice
     gifts->_CurrenyEvent.AddPersistentListener(
-        price, [](Text& t, const std::string& s) { t.setText(panel_widgets::PriceWords(s)); });
+        price, [](Text& t, const std::string& s) { t.setText(panel_widgets::PriceWithItsCurrencyOnce(s)); });
     gifts->_NoticeEvent.AddPersistentListener(notice, NoticesSetText);
     gifts->_EndTimeEvent.AddPersistentListener(end, [](Text& t, const std::string& s) { t.setText("Ends " + s); });
     prizes->_LastRewardDataEvent.AddPersistentListener(

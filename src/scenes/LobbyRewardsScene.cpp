@@ -214,8 +214,9 @@ void LobbyRewardsLuckyPick(SceneObject& canvas, TreasureMapProxy& map) {
     });
     // the pick on sale: its price, its purchase, and the purchase's reward shown in place of the deal's
     platform::Text* price = LobbyRewardsText(*panel, "PriceText", {0, -205}, {220, 36});
+    // the code and the store's price: the currency named once ("US$1.99", not "USD US$1.99")
     panelService->_priceStrEvent.AddPersistentListener(
-        price, [](platform::Text& t, const std::string& s) { t.setText(widgets::PriceWords(s)); });
+        price, [](platform::Text& t, const std::string& s) { t.setText(widgets::PriceWithItsCurrencyOnce(s)); });
     LobbyRewardsButton(*panel, "BuyButton", "Buy a pick", {0, -260}, {200, 64},
                        [p = Ref<LuckyPickPanel>(panelService)] {
                            if (p) p->BuyGoldPickProductId();

@@ -550,27 +550,21 @@ void BuildChatPage(SceneObject& canvas) {
 
 // ---- the championship ----
 
-// A ranking row: its rank, the player's name (a button to the profile), the score and the own mark, laid
-// out along the row's width (760 for the lists, 560 for the top three beside them).
-struct RankRowLayout {
-    float width, rankX, rankWidth, playerX, playerWidth, scoreX, scoreWidth, ownX, ownWidth;
-};
-constexpr RankRowLayout kRankRowWide{760, -330, 80, -130, 300, 130, 200, 320, 100};
-constexpr RankRowLayout kRankRowNarrow{560, -250, 60, -75, 280, 125, 120, 230, 90};
-
-void BuildRankRowOf(SceneObject& root, const RankRowLayout& l) {
-    platform::EnsureRectTransform(root)->setSizeDelta({l.width, 40});
+// A row of `width` (the list's 760, the top three's 560): its cells keep their places across it.
+void BuildRankRow(SceneObject& root, float width = 760) {
+    platform::EnsureRectTransform(root)->setSizeDelta({width, 40});
     auto* row = root.AddComponent<ChampionshipPlayerElement>();
-    Text* rank = WindowLabel(root, "Rank", {l.rankX, 0}, {l.rankWidth, 36});
+    const float k = width / 760;
+    Text* rank = WindowLabel(root, "Rank", {-330 * k, 0}, {80 * k, 36});
     // a tap on the row's name opens the player's profile (the own row the own profile): the name is its
     // button's text (the blank button drawn over it hid it)
     Ref<ChampionshipPlayerElement> rowRef(row);
-    SceneObject* player = WindowButton(root, "PlayerButton", "", {l.playerX, 0}, {l.playerWidth, 36}, [rowRef] {
+    SceneObject* player = WindowButton(root, "PlayerButton", "", {-130 * k, 0}, {300 * k, 36}, [rowRef] {
                               if (rowRef) rowRef->OnClickOpenOtherPlayer();
                           })->sceneObject();
-    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {l.playerWidth - 10, 36});
-    Text* score = WindowLabel(root, "Score", {l.scoreX, 0}, {l.scoreWidth, 36});
-    Text* own = WindowLabel(root, "Own", {l.ownX, 0}, {l.ownWidth, 36});
+    Text* nickname = WindowButtonText(*player, "Nickname", {0, 0}, {290 * k, 36});
+    Text* score = WindowLabel(root, "Score", {130 * k, 0}, {200 * k, 36});
+    Text* own = WindowLabel(root, "Own", {320 * k, 0}, {100 * k, 36});
     row->_OnRankEvent.AddPersistentListener(rank, [](Text& t, int32_t v) { t.setText(std::to_string(v)); });
     row->_OnNickNameEvent.AddPersistentListener(nickname, &Text::setText);
     row->_OnScoreEvent.AddPersistentListener(score, [](Text& t, double v) { t.setText(w::WholeAmount(v)); });
@@ -580,8 +574,6 @@ void BuildRankRowOf(SceneObject& root, const RankRowLayout& l) {
     });
     row->_OnCurrentCountEvent.AddPersistentListener(own, &Text::setText);
 }
-
-void BuildRankRow(SceneObject& root) { BuildRankRowOf(root, kRankRowWide); }
 
 void BuildGameEntrance(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({560, 40});
@@ -640,8 +632,9 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     // Every rank of the list on a recycling list, each row filled by its index.
     SceneObject* ranksObject = window.CreateChild("Ranks");
     platform::RectTransform* ranksRect = platform::EnsureRectTransform(*ranksObject);
-    ranksRect->setSizeDelta({760, 380});
-    ranksRect->setAnchoredPosition({-200, -20});
+    // above the top three's rows, which stand right of it below (its foot ran behind them)
+    ranksRect->setSizeDelta({760, 300});
+    ranksRect->setAnchoredPosition({-200, 20});
     auto* ranks = ranksObject->AddComponent<ChampionshipRankLayout>();
     ranks->Rect = ranksRect;
     Ref<ChampionshipProxy> proxyRef(proxy);
@@ -653,7 +646,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     };
     Ref<ChampionshipRankLayout> ranksRef(ranks);
     ranks->_DynamicScrollContent =
-        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 380}, {760, 40}, [ranksRef](SceneObject& root) {
+        ScrollRowsList(*ranksObject, "ChampionshipRank", {0, 0}, {760, 300}, {760, 40}, [ranksRef](SceneObject& root) {
             BuildRankRow(root);
             auto* row = root.GetComponent<ChampionshipPlayerElement>();
             row->_ChampionshipRankLayout = ranksRef;
@@ -672,7 +665,7 @@ void BindChampionshipWindow(SceneObject& window, LobbyWindowDownloadCtrl& gate) 
     Ref<ChampionshipPlayerElement>* slots[] = {&top->_rank1ObjectName, &top->_rank2ObjectName, &top->_rank3ObjectName};
     for (int r = 0; r < 3; ++r) {
         SceneObject* rowObject = topObject->CreateChild("Rank" + std::to_string(r + 1));
-        BuildRankRowOf(*rowObject, kRankRowNarrow);
+        BuildRankRow(*rowObject, 560);
         *slots[r] = Ref<ChampionshipPlayerElement>(rowObject->GetComponent<ChampionshipPlayerElement>());
         ranks->_OnRowMade(*slots[r]->get());
         rowObject->SetActive(false);
@@ -1653,7 +1646,7 @@ void RegisterLobbyWindowTemplates() {
     PrefabRegistry::Register(ChannelsProxy::kButtonTemplate, BuildChannelButton);
     PrefabRegistry::Register(ChatRoomLiteProxy::kLineTemplate, BuildPreviewLine);
     for (const char* rank : {"ChampionshipRank1", "ChampionshipRank2", "ChampionshipRank3", "ChampionshipRank4"})
-        PrefabRegistry::Register(rank, BuildRankRow);
+        PrefabRegistry::Register(rank, [](SceneObject& root) { BuildRankRow(root); });
     PrefabRegistry::Register("ChampionshipGameEntrance", BuildGameEntrance);
     PrefabRegistry::Register(kChampionshipLayout, BuildChampionshipWindow);
     PrefabRegistry::Register(AchievementContent::kRowTemplate, BuildAchievementRow);

@@ -118,19 +118,19 @@ void SetAmountThatFits(platform::Text& text, double value) {
     if (!fits) text.setText(ShortAmount(value));
 }
 
+std::string PriceWithItsCurrencyOnce(const std::string& codeAndPrice) {
+    const size_t space = codeAndPrice.find(' ');
+    const std::string price = space == std::string::npos ? codeAndPrice : codeAndPrice.substr(space + 1);
+    const size_t symbol = price.find('$');
+    return symbol != std::string::npos && symbol > 0 ? price : codeAndPrice;
+}
+
 std::string GroupedIfWhole(const std::string& text) {
     const size_t sign = text.starts_with('-') ? 1 : 0;
     const bool digits =
         text.size() > sign && std::all_of(text.begin() + sign, text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::optional<int64_t> whole = digits ? AnswerValue::Of<int64_t>(platform::Json(text)) : std::nullopt;
     return whole ? platform::Format("{0:N0}", *whole) : text;
-}
-
-std::string PriceWords(const std::string& codeAndPrice) {
-    const size_t space = codeAndPrice.find(' ');
-    const std::string price = space == std::string::npos ? codeAndPrice : codeAndPrice.substr(space + 1);
-    const size_t symbol = price.find('$');
-    return symbol != std::string::npos && symbol > 0 ? price : codeAndPrice;
 }
 
 platform::SceneObject* Panel(platform::SceneObject& parent, const char* name, platform::Vector2 size, bool shown) {

@@ -52,9 +52,9 @@ void SetAmountThatFits(platform::Text& text, double value);
 // A text that is a whole number ("8000000000", "-5000") grouped as an amount is ("8,000,000,000"); any other text
 // (a prize's name, "x2", a number beyond 64 bits) as it came.
 std::string GroupedIfWhole(const std::string& text);
-// A price raised as its currency's code and the store's price ("USD $0.90"): a store price that names its
-// currency itself ("US$0.90") is shown alone, not the currency twice; any other text as it came.
-std::string PriceWords(const std::string& codeAndPrice);
+// A currency's code and the store's price joined ("USD $0.90", "USD US$0.90"): the price alone where it
+// names its currency itself ("US$0.90"), so the currency is not named twice; as it came otherwise.
+std::string PriceWithItsCurrencyOnce(const std::string& codeAndPrice);
 // Under a window that opens over a page (an offer over the store, a confirmation over its list): an
 // opaque backdrop over the whole screen, drawn first of the window's children and taking no taps, and the
 // window's own plate again over it, so that nothing of the page shows half covered around the window.

@@ -217,7 +217,7 @@ TEST(PanelWidgets, APriceShowsItsCurrencyOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raised);
-        EXPECT_EQ(scenes::panel_widgets::PriceWords(c.raised), c.shown);
+        EXPECT_EQ(scenes::panel_widgets::PriceWithItsCurrencyOnce(c.raised), c.shown);
     }
 }
 

@@ -172,7 +172,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                 board->_OnResult.AddListener([this, boardRef](int32_t) {
                     if (!boardRef) return;
                     for (ChoiceObjectEffect* e : boardRef->GetComponentsInChildren<ChoiceObjectEffect>())
-                        if (auto* t = e->sceneObject()->transform()->Find("Score"))
+                        if (auto* t = e->sceneObject()->transform()->Find("Strip/Score"))
                             if (auto* text = t->sceneObject()->GetComponent<platform::Text>())
                                 shownPrizes_.insert(text->text());
                 });
@@ -181,6 +181,13 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
                 shortcut->_OnGoto.AddListener([this](const std::string& s) { gotos_.push_back(s); });
             if (auto* pick = engine_->FindComponent<VadovAdiziWinPlayer>("PickFlow/VadovAdiziWinPlayer")) {
                 pick->_OnScore.AddListener([this](double v) { picks_.push_back(v); });
+                // the total under "TOTAL WIN" as each prize is announced
+                auto total = [this](double) {
+                    auto* t = engine_->FindComponent<platform::Text>("Canvas/PickWin");
+                    shownTotals_.push_back(t ? t->text() : "");
+                };
+                pick->_OnWinPrize.AddListener(total);
+                pick->_OnBigWinPrize.AddListener(total);
                 pick->_OnStop.AddListener([this](const std::shared_ptr<SlotsResponse>&) {
                     if (auto* p = BonusGameNewProxy::Instance())
                         if (const auto* d = p->GetBonusGameData<ClickSelectBonusGameData>()) clickWin_ = d->bgWin;
@@ -203,6 +210,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::vector<double> paid_, picks_, lanes_;
     std::vector<int32_t> faces_;
     std::set<std::string> shownPrizes_;
+    std::vector<std::string> shownTotals_;
     std::vector<int> freeAdded_;
     std::vector<double> jackpots_;
     std::vector<bool> changed_;
@@ -290,6 +298,11 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     // the two prize items showed their amounts over their positions; the bonus's short cut led back
     EXPECT_EQ(shownPrizes_, (std::set<std::string>{platform::Format("{0:N0}", 3 * bet),
                                                    platform::Format("{0:N0}", 5 * bet)}));
+    // the total win counts each prize as it is announced: 3, then 8 bets, then the jackpot on them, the
+    // exit adding nothing
+    const std::string eight = platform::Format("{0:N0}", 8 * bet);
+    const std::string all = platform::Format("{0:N0}", 8 * bet + 50 * lineBet);
+    EXPECT_EQ(shownTotals_, (std::vector<std::string>{platform::Format("{0:N0}", 3 * bet), eight, all, all}));
     EXPECT_EQ(gotos_, (std::vector<std::string>{classic_titles::kVadavIrav}));
     // the chosen lane: 35 cells at a line bet each, times 2, what the server paid
     ASSERT_EQ(lanes_.size(), 1u);

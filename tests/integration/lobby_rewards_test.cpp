@@ -120,7 +120,11 @@ TEST_F(LobbyRewardsTest, ALuckyPickTurnsItsCardsDoublesUpAtTheirAnimationsEndSel
     ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickStatus"));
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/LuckyPickPanel/Card1"); }));
     ASSERT_TRUE(StepUntil([&] { return in("LobbyCanvas/LuckyPickStatus", "Clear"); }));
-    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/PriceText"), "US$1.99");  // the store's price names its currency once
+    // the code and the store's price that names its currency already: the currency shown once
+    EXPECT_EQ(TextAt("LobbyCanvas/LuckyPickPanel/PriceText"), "US$1.99");
+
+    // dealt face down: no card's reward reads before the pick
+    EXPECT_EQ(glix::integration::LayoutUnread("Lobby", "LobbyCanvas/LuckyPickPanel/"), "");
 
     // the touched card turns over the row's hit, the others show what they held
     ASSERT_TRUE(Tap("LobbyCanvas/LuckyPickPanel/Card1"));

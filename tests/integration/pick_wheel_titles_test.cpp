@@ -567,7 +567,7 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     ASSERT_NO_FATAL_FAILURE(WatchRun());
     // the second spin starts a run of one more spin, which follows by itself and wins bonus A
     ASSERT_TRUE(Tap(std::string("Canvas/") + scenes::kSlotTitleSpinButton));
-    ASSERT_TRUE(StepUntil([&] { return Counter() == "1/2"; }));
+    ASSERT_TRUE(StepUntil([&] { return Counter() == "Free spins 1/2"; }));
     EXPECT_TRUE(engine_->Find("Canvas/DezUdurBackdrop/Dark")->activeSelf());
     ASSERT_TRUE(StepUntil([&] { return runSum_ >= 0; }));
     Json run = DezUdur(uid_)["mini"];
@@ -613,7 +613,7 @@ TEST_F(WolfBeanTitlesTest, DezUdursMiniFreeGameIsSummedAndResumedAndItsBonusesAr
     ASSERT_TRUE(Tap(TilePath("9607")));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == scenes::kDezUdurScene || ActiveScene() == "ExitRoom"; }));
     ASSERT_EQ(ActiveScene(), scenes::kDezUdurScene);
-    ASSERT_TRUE(StepUntil([&] { return Counter() == "3/8"; }));
+    ASSERT_TRUE(StepUntil([&] { return Counter() == "Free spins 3/8"; }));
     controller = engine_->FindComponent<DezUdur_MiniFGController>("Canvas/DezUdurMiniFG");
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->_MiniFGTotal, firstWin);

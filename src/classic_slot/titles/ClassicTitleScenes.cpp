@@ -2058,16 +2058,18 @@ struct ClassicPickAccepting {
 
 constexpr const char* kClickPrizeEffect = "ClickPrize";
 
-// The pooled prize effect of a picked position: its amount ("Score") over the position.
+// The pooled prize effect of a picked position: its amount ("Score") on a strip at the position's foot,
+// under the item the position reveals, whose picture keeps its name readable.
 void AddClickPrizeEffect(SceneObject& pool) {
     scenes::AddPoolTemplate(pool.transform(), kClickPrizeEffect, [](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({100, 40});
-        root.AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 210, 60, 200));
+        platform::EnsureRectTransform(root)->setSizeDelta({100, 100});
         root.AddComponent<platform::Animator>();
         root.AddComponent<AnimationEffect>();
         auto* amount = root.AddComponent<ChoiceObjectEffect>();
-        auto* text = ClassicRect(root, "Score", {100, 40}, {0, 0})->AddComponent<platform::Text>();
-        text->setFontSize(20);
+        SceneObject* strip = ClassicRect(root, "Strip", {100, 26}, {0, -36});
+        strip->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(250, 210, 60, 230));
+        auto* text = ClassicRect(*strip, "Score", {100, 26}, {0, 0})->AddComponent<platform::Text>();
+        text->setFontSize(18);
         amount->_OnScore.AddPersistentListener(text, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
     });
 }
@@ -2203,12 +2205,15 @@ void BuildVadovAdiziClickSelect(platform::Scene& scene) {
     board->_OnResult.AddPersistentListener(board, [](ChoiceControl& b, int32_t) {
         if (b.GetIsNeedShowOther()) b.ShowOtherResult(-1);
     });
-    player->_OnWinPrize.AddPersistentListener(p.win, [](platform::Text& t, double) {
-        t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0));
-    });
-    player->_OnBigWinPrize.AddPersistentListener(p.win, [](platform::Text& t, double) {
-        t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0));
-    });
+    // a prize is announced before the response's total takes it: the total shown counts it already
+    auto shownTotal = [](platform::Text& t, double prize) {
+        double total = GameProxy::IsExist() ? GameProxy::Instance()->Response().TotalScore : 0;
+        AnswerValue::Add<double>(total, prize, "a shown total win");
+        t.setText(WheelAmount(total));
+    };
+    player->_OnWinPrize.AddPersistentListener(p.win, shownTotal);
+    player->_OnBigWinPrize.AddPersistentListener(p.win, shownTotal);
+    player->OnMaxPlayTime.AddPersistentListener(p.win, shownTotal);
     player->_OnJPUpdate.AddPersistentListener(jackpot, [](platform::Text& t, double v) { t.setText(WheelAmount(v)); });
     player->_OnStop.AddPersistentListener(
         p.proxy, [control = platform::Ref<ClickGameControl>(control)](BonusGameNewProxy& proxy, const Response& r) {

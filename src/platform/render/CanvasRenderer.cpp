@@ -1752,6 +1752,11 @@ int CanvasRenderer::DroppedGlyphsOf(const Text& text) {
     return dropped;
 }
 
+std::string CanvasRenderer::TileNameOf(const Image& image) {
+    const std::string* name = nullptr;
+    return RenderLookOf(image, name) == RenderLook::NameTile && name ? *name : std::string();
+}
+
 std::vector<CanvasRenderer::WorldTile> CanvasRenderer::WorldSpriteTiles() {
     std::vector<std::pair<const SceneObject*, RenderArt>> art = RenderWorldArtOfScenes();
     std::vector<WorldTile> tiles;
@@ -1762,7 +1767,7 @@ std::vector<CanvasRenderer::WorldTile> CanvasRenderer::WorldSpriteTiles() {
                 !RenderWorldQuadOf(*camera, *object, look, q))
                 continue;
             const RenderBox b = RenderBoundsOf(q);
-            tiles.push_back({object, camera, {b.x0, b.y0, b.x1, b.y1}});
+            tiles.push_back({object, camera, {b.x0, b.y0, b.x1, b.y1}, look.name});
         }
     return tiles;
 }

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/services/Picture.h"
@@ -37,6 +38,7 @@
 namespace platform {
 
 class Camera;
+class Image;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -71,12 +73,16 @@ class CanvasRenderer {
     // How many inked characters of `text` the frame leaves out: those of the lines past its rect's
     // height, when it truncates them.
     static int DroppedGlyphsOf(const Text& text);
+    // The name an image draws as its name tile (a sprite that has a name but no pixels); "" when it draws
+    // pixels or a plain block.
+    static std::string TileNameOf(const Image& image);
     // A world sprite's name tile as the frame draws it through one camera: the sprite's object, the
     // camera and the tile's screen box (not clipped to the camera's view).
     struct WorldTile {
         const SceneObject* object = nullptr;
         const Camera* camera = nullptr;
         PixelBox box{};
+        std::string name;  // the sprite's name, which the tile shows
     };
     // The name tiles of the loaded scenes' active world sprites that have a name, through each camera
     // that has them in front of it.

@@ -169,18 +169,19 @@ void BuildDozevUvoradDoubleUp(const scenes::SlotTitleScene& title, const std::st
     platform::SceneObject* checkObject = canvas.CreateChild("DozevUvoradDoubleGameCheckPlayer");
     auto* check = checkObject->AddComponent<DozevUvoradDoubleGameCheckPlayer>();
     check->_Offer = throws;
-    // over the window's foot, left of the auto button
-    platform::SceneObject* offer = DoubleUpNode(canvas, kDoubleUpOffer, 0, -200, 500, 110);
+    // in the spin button's place below the window (over the window's foot it hid the bottom row), the
+    // win it offers to double and the bet beside it; the spin waits under it while it asks
+    platform::SceneObject* offer = DoubleUpNode(canvas, kDoubleUpOffer, 0, -285, 200, 90);
     offer->AddComponent<platform::Image>();
     platform::Ref<DozevUvoradDoubleGameCheckPlayer> checkRef = check;
-    DoubleUpButton(*DoubleUpNode(*offer, kDoubleUpDoubleButton, -130, 0, 220, 80), "Double")
+    DoubleUpButton(*DoubleUpNode(*offer, kDoubleUpDoubleButton, 0, 22, 190, 40), "Double")
         ->onClick()
         .AddListener([checkRef] {
             if (!checkRef) return;
             checkRef->Result = 1;
             checkRef->Select = true;
         });
-    DoubleUpButton(*DoubleUpNode(*offer, kDoubleUpCollectButton, 130, 0, 220, 80), "Collect")
+    DoubleUpButton(*DoubleUpNode(*offer, kDoubleUpCollectButton, 0, -22, 190, 40), "Collect")
         ->onClick()
         .AddListener([checkRef] {
             if (!checkRef) return;

@@ -159,7 +159,7 @@ void BuildDezUdur(platform::Scene& scene) {
     });
     auto shown = std::make_shared<std::pair<int32_t, int32_t>>(0, 0);
     auto showCount = [shown](platform::Text& t) {
-        t.setText(std::to_string(shown->first) + "/" + std::to_string(shown->second));
+        t.setText("Free spins " + std::to_string(shown->first) + "/" + std::to_string(shown->second));
     };
     manager->OnCurrent.AddPersistentListener(count, [shown, showCount](platform::Text& t, int32_t v) {
         shown->first = v;
@@ -602,7 +602,7 @@ void BuildDezUdurBonusB(platform::Scene& scene) {
     SceneObject* reel =
         kit::Picture(*title.canvas, "InnerReel", "DezUdur_InnerReel", {200, 120}, {0, 80})->sceneObject();
     platform::Text* face = kit::Label(*reel, "Face", {180, 60}, {0, 0});
-    face->setColor(platform::Color::FromBytes(20, 24, 40));  // dark on the reel's light blue face
+    face->setColor(platform::Color::FromBytes(20, 20, 28));  // dark on the reel's light blue
     wolfPlayer->_ReelAnimator = kit::Animate(*reel, kit::Controller("WolfBeanScenes", "DezUdurInnerReel",
                                                                     {{"x1", "x1", 0.4f, {{0.4f, "WheelReelStop"}}},
                                                                      {"x2", "x2", 0.4f, {{0.4f, "WheelReelStop"}}},
