@@ -703,11 +703,12 @@ void LobbyWheelsFlashMissions(SceneObject& canvas, ActionAllDataBaseProxy* actio
     SceneObject* panel = LobbyWheelsPanel(canvas, "FlashMissionPanel");
     auto* layout = panel->AddComponent<FlashMissionLayout>();
     // the pop-up chain opens the list when a mission waits to be collected; closing it ends that step
-    if (LobbyPanelOrderManager::IsExist()) {
-        LobbyPanelOrderManager* chain = LobbyPanelOrderManager::Instance();
-        chain->_FlashMissionProxy = proxy;
-        panel->AddComponent<LobbyPanelOrderItem>()->key = chain->_FlashMissionKey;
-    }
+    // (the chain is found by its object: it registers as a singleton only once the scene runs)
+    if (SceneObject* chainObject = SceneObject::Find(kLobbyPanelOrderManager))
+        if (auto* chain = chainObject->GetComponent<LobbyPanelOrderManager>()) {
+            chain->_FlashMissionProxy = proxy;
+            panel->AddComponent<LobbyPanelOrderItem>()->key = chain->_FlashMissionKey;
+        }
     SceneObject* list = LobbyWheelsNode(*panel, "List", {0, 60}, {920, 420});
     LobbyWheelsColumn(*list);
     auto* content = list->AddComponent<FlashMissionContent>();

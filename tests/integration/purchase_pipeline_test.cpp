@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "ClientEngine.h"
 #include "DevServer.h"
 #include "IntegrationSupport.h"
 #include "content/I18n.h"
@@ -96,6 +97,8 @@ class PurchasePipelineTest : public ::testing::Test {
         system->CountryCode("TW");
         SharedInformationProxy::Instance()->SpecificUri(server().Url(""));
         engine_->Step();
+        // the daily bonus's panel comes in its bundle, found by the stand-in's catalog as the boot takes it
+        EXPECT_TRUE(glix::integration::TakeStandInCatalog([this] { engine_->Step(); }));
     }
     // The app ends: what the store holds stays in the data folder, which is handed back.
     std::string Stop() {
