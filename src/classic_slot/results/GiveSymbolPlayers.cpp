@@ -7,6 +7,7 @@
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/results/ClassicWinEffects.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -99,7 +100,7 @@ void GiveSymbolPayTable::GenerateWindowPrizes(Response response) {
     if (!_Parameter->AllOfAKindPrizes().empty()) {
         W = CheckAllOfAKindPrize(R, _Parameter->AllOfAKindPrizes(), response->Bet);
         response->AllOfAKindPayResult = W;
-        response->TotalScore += W.AllOfAKindPrize.Prize;
+        AnswerValue::Add<double>(response->TotalScore, W.AllOfAKindPrize.Prize, "a round's win");
     } else {
         response->RemoveSecondState(SecondProcessState::AllOfAKindResult);
         W = response->AllOfAKindPayResult.value_or(AllOfAKindPayResult{});
@@ -110,7 +111,8 @@ void GiveSymbolPayTable::GenerateWindowPrizes(Response response) {
         const SymbolRank given = response->GiveSymbolData ? response->GiveSymbolData->GiveSymbol : SymbolRank{};
         response->LinePayResults =
             CheckLinePrizes(R, _Parameter->LinePrizes(), _Parameter->PayLines(), response->Bet, given);
-        for (const auto& l : *response->LinePayResults) response->TotalScore += l.PayPrize.Prize;
+        for (const auto& l : *response->LinePayResults)
+            AnswerValue::Add<double>(response->TotalScore, l.PayPrize.Prize, "a round's win");
     } else {
         response->RemoveSecondState(SecondProcessState::LinePayResults);
     }
@@ -194,7 +196,7 @@ void GiveSymbolPayResult::Play(Response response) {
 
 platform::Routine GiveSymbolPayResult::ShowRoutine(Response response) {
     const auto L = response->LinePayResults.value_or(std::vector<LinePayResult>{});
-    for (const auto& l : L) response->CurrentScore += l.PayPrize.Prize;
+    for (const auto& l : L) AnswerValue::Add<double>(response->CurrentScore, l.PayPrize.Prize, "a round's win");
     double shown = 0;
     ClassicLiveEffects tracked;
     auto spawn = [this](Symbol* symbol, const LinePayResult& l) -> Effect* {
@@ -222,7 +224,7 @@ platform::Routine GiveSymbolPayResult::ShowRoutine(Response response) {
                 e->Play();
             }
         }
-        shown += l.PayPrize.Prize;
+        AnswerValue::Add<double>(shown, l.PayPrize.Prize, "a round's win");
     }
     if (shown > 0) {
         _symbolsList.clear();

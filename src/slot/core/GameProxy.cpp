@@ -1,5 +1,6 @@
 #include "slot/core/GameProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
@@ -220,14 +221,15 @@ void GameProxy::GetInitialChipPoolFrame() {
         case SlotType::FreeGame:
             total = rTotal + rCurrent;
             if (F && F->IsInFeatureGamePlayerState) {
-                total += F->TotalScore + F->CurrentScore;
+                AnswerValue::Add<double>(total, F->TotalScore + F->CurrentScore, "a round's win");
             } else if (F && F->IsInSloting) {
-                total += F->TotalScore;
+                AnswerValue::Add<double>(total, F->TotalScore, "a round's win");
             }
             break;
         case SlotType::BonusGame:
             total = rTotal + rCurrent;
-            if (B && B->IsInFeatureGamePlayerState) total += B->TotalScore + B->CurrentScore;
+            if (B && B->IsInFeatureGamePlayerState)
+                AnswerValue::Add<double>(total, B->TotalScore + B->CurrentScore, "a round's win");
             break;
         case SlotType::None:
             total = rCurrent;

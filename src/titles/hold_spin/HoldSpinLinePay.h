@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -124,7 +125,8 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
   private:
     platform::Routine Show(Response response) {
         platform::Ref<Self> self(static_cast<Self*>(this));
-        for (const auto& l : response->LinePayResults) response->CurrentScore += l.Prize;
+        for (const auto& l : response->LinePayResults)
+            AnswerValue::Add<double>(response->CurrentScore, l.Prize, "a round's win");
         if (auto clip = hold_spin::LineWinSound(*response, _SortDescends, _ScatterSymbolRank)) _OnAudio.Invoke(clip);
 
         // the chip pool shows the total so far at once
@@ -134,8 +136,10 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
                 double v = (game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0) +
                            response->JackpotPayResult.Score;
                 if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame) {
-                    if (game->SlotModule_Response()) v += game->SlotModule_Response()->CurrentScore;
-                    if (game->SlotModule_FreeGameResponse()) v += game->SlotModule_FreeGameResponse()->TotalScore;
+                    if (game->SlotModule_Response())
+                        AnswerValue::Add<double>(v, game->SlotModule_Response()->CurrentScore, "a round's win");
+                    if (game->SlotModule_FreeGameResponse())
+                        AnswerValue::Add<double>(v, game->SlotModule_FreeGameResponse()->TotalScore, "a round's win");
                 }
                 counter->Value(v);
             }

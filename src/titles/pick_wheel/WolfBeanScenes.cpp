@@ -549,7 +549,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
 // One round of the wheel: its request, then the round's record to the producer.
 void DezUdurWheelRound(ServerSlotsMachineBackend& backend, SlotModule::WheelPayTableProducer& producer,
                        const Bonus& record) {
-    record->TotalScore += record->CurrentScore;
+    AnswerValue::Add<double>(record->TotalScore, record->CurrentScore, "a round's win");
     record->CurrentScore = 0;
     record->CleanData();
     backend.GetSpinAPI(record);

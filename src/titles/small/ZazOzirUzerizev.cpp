@@ -394,11 +394,13 @@ void ZazWinAdd(ZazOzirUzerizev_BonusGamePayResultPlayer& self,
                const std::shared_ptr<SlotModule_BonusResponse>& response) {
     if (!response) return;
     auto current = ZazBonus();
-    if (current) current->TotalScore += static_cast<double>(response->BonusChooseData.Win);
+    if (current)
+        AnswerValue::Add<double>(current->TotalScore, static_cast<double>(response->BonusChooseData.Win),
+                                 "a round's win");
     self._OnBonusWin.Invoke(static_cast<double>(response->BonusChooseData.TotalWin));
     auto main = ZazMain();
     double total = main ? main->TotalScore + main->CurrentScore : 0.0;
-    total += current ? current->TotalScore : 0.0;
+    AnswerValue::Add<double>(total, current ? current->TotalScore : 0.0, "a round's win");
     self._OnTotalWin.Invoke(total);
     self._OnStop.Invoke(response);
 }

@@ -169,10 +169,10 @@ platform::Routine ProgressBarManager::AddContinue(double remaining) {
         // pass adds what is left
         if (_maxValue > 0 && _PlaySpeed > 0)
             step = std::min(remaining, static_cast<double>(_PlaySpeed) * platform::Time::deltaTime() * _maxValue);
-        remaining -= step;
+        AnswerValue::Subtract<double>(remaining, step, "a round's win");
         double value = _currentValue + step;
         if (_maxValue > 0 && value > _maxValue) {
-            remaining += value - _maxValue;
+            AnswerValue::Add<double>(remaining, value - _maxValue, "a round's win");
             value = _maxValue;
         }
         CurrentValue(value);
@@ -200,7 +200,7 @@ platform::Routine ProgressBarManager::AveragePlay(double target) {
                                : _targetValue;
             if (wraps && _maxValue > 0 && value >= _maxValue) {
                 value = 0;
-                if (_targetValue > _maxValue) _targetValue -= _maxValue;
+                if (_targetValue > _maxValue) AnswerValue::Subtract<double>(_targetValue, _maxValue, "a round's win");
                 CurrentValue(value);
                 _OnAfterFull.Invoke(0);
             } else {

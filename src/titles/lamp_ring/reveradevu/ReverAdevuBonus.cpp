@@ -304,7 +304,7 @@ platform::Routine ReverAdevu_BonusPlayer::SetSymbol(int32_t f) {
     if (_ScoreRoot && selectDoor) _ScoreRoot->setPosition(selectDoor->transform()->position());
     const double win = static_cast<double>(bonus->BonusChooseData.Win);
     _OnWinPrize.Invoke(win);
-    bonus->TotalScore += win;
+    AnswerValue::Add<double>(bonus->TotalScore, win, "a round's win");
     const double until = platform::Time::time() + _EffectWaitLimit;
     while (_effectCount > 0 && platform::Time::time() < until) co_await platform::NextFrame{};
     _effectCount = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
@@ -48,7 +49,7 @@ void VadaviravBonusGameController::NextRoundResult() {
 
 void VadaviravBonusGameController::NextRoundResult(const Bonus& response) {
     if (!response) return;
-    response->TotalScore += response->CurrentScore;
+    AnswerValue::Add<double>(response->TotalScore, response->CurrentScore, "a round's win");
     response->CleanData();
     response->CurrentScore = 0;
     failed_ = false;
