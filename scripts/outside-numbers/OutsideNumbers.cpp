@@ -443,6 +443,8 @@ class Facts : public RecursiveASTVisitor<Facts> {
         SourceLocation file = sources_.getFileLoc(loc);
         PresumedLoc p = sources_.getPresumedLoc(file);
         std::string rel = RelativeFile(loc).str();
+        // no line where the unit's precompiled header is older than a header it holds
+        if (p.isInvalid()) return rel + ":0:0";
         return rel + ":" + std::to_string(p.getLine()) + ":" + std::to_string(p.getColumn());
     }
 

@@ -163,9 +163,10 @@ WheelPayResult WheelPayTable::WheelPrize(const std::vector<WheelSymbolIdentity>&
         const auto& grids = identity.GridIndex();
         if (std::find(grids.begin(), grids.end(), targetIndex) == grids.end()) continue;
         result.MaryPrize.Type = identity.Reflection().Type;
-        result.MaryPrize.Value = identity.Reflection().Type == ReflectionType::WinPrize
-                                     ? static_cast<double>(identity.Reflection().Value) * bet
-                                     : static_cast<double>(identity.Reflection().Value);
+        result.MaryPrize.Value =
+            identity.Reflection().Type == ReflectionType::WinPrize
+                ? AnswerValue::Product(static_cast<double>(identity.Reflection().Value), bet).value_or(0.0)
+                : static_cast<double>(identity.Reflection().Value);
         return result;
     }
     // a grid that no symbol lists pays nothing
@@ -293,8 +294,10 @@ platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse>
                 break;
             }
     }
-    if (prize >= 0) {
-        const double amount = response->Bet * prize;
+    // a prize that does not fit is none
+    const std::optional<double> won = AnswerValue::Product(response->Bet, prize);
+    if (prize >= 0 && won) {
+        const double amount = *won;
         _OnWinPriz.Invoke(amount);
         AnswerValue::Add<double>(response->TotalScore, amount, "a round's win");
         AnswerValue::Add<double>(response->CurrentScore, amount, "a round's win");

@@ -155,8 +155,10 @@ platform::Routine GlixPayResultPlayer::PlayRoutine(Response response) {
         if (_chipPoolFrame && GameProxy::IsExist())
             if (auto* counter = _chipPoolFrame->GetComponentInChildren<DoubleCounter>(true)) {
                 auto* game = GameProxy::Instance();
-                double value = (game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0.0) +
-                               response->JackpotPayResult.Score;
+                double value = response->JackpotPayResult.Score;
+                AnswerValue::Add<double>(value,
+                                         game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0.0,
+                                         "a round's win");
                 if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame) {
                     AnswerValue::Add<double>(
                         value, game->SlotModule_Response() ? game->SlotModule_Response()->CurrentScore : 0.0,
@@ -168,7 +170,8 @@ platform::Routine GlixPayResultPlayer::PlayRoutine(Response response) {
                 }
                 counter->Value(value);
             }
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const auto won = AnswerValue::Difference(response->CurrentScore, response->JackpotPayResult.Score))
+            _OnSkip.Invoke(*won);
         co_await StartCoroutine(AllLinesShow());
     }
     if (!_wildPosition.empty()) {

@@ -133,8 +133,9 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
         if (_chipPoolFrame && GameProxy::IsExist())
             if (auto* counter = _chipPoolFrame->template GetComponent<DoubleCounter>()) {
                 auto* game = GameProxy::Instance();
-                double v = (game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0) +
-                           response->JackpotPayResult.Score;
+                double v = response->JackpotPayResult.Score;
+                if (game->SlotModule_Response())
+                    AnswerValue::Add<double>(v, game->SlotModule_Response()->TotalScore, "a round's win");
                 if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame) {
                     if (game->SlotModule_Response())
                         AnswerValue::Add<double>(v, game->SlotModule_Response()->CurrentScore, "a round's win");
@@ -143,7 +144,8 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
                 }
                 counter->Value(v);
             }
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const auto won = AnswerValue::Difference(response->CurrentScore, response->JackpotPayResult.Score))
+            _OnSkip.Invoke(*won);
         _symbolsList.clear();
         _EffectsShown = 0;
         hitEnded_ = false;

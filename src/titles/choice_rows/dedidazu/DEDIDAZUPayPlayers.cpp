@@ -96,7 +96,8 @@ platform::Routine DEDIDAZULinePayResultsPlayer::LineDisplay(Response r) {
     }
     if (DEDIDAZUPaySkipped()) {
         for (const auto& f : r->FeatureGameResult) AnswerValue::Add<double>(shown, f.Prize, "a round's win");
-        if (r->CurrentScore - shown > 0) _OnLineWinPrize.Invoke(r->CurrentScore - shown);
+        if (const auto rest = AnswerValue::Difference(r->CurrentScore, shown); rest && *rest > 0)
+            _OnLineWinPrize.Invoke(*rest);
         _symbolsList.clear();
         if (!r->FeatureGameResult.empty()) ScatterDisplay(*r);
         co_await AllLinesDisplay(r);

@@ -375,7 +375,12 @@ void ReverAdevu_BonusGameInit::Init(std::shared_ptr<SlotModule_BonusResponse>) {
     const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
     const double bet = spin ? spin->Bet : 0;
     if (std::optional<std::string> shown = TitleAmount(bet)) _OnBetText.Invoke(*shown);
-    _OnTotalText.Invoke((spin ? spin->TotalScore + spin->CurrentScore : 0) + (bonus ? bonus->TotalScore : 0));
+    {
+        // a sum that does not fit shows the total held
+        const double held =
+            spin ? AnswerValue::Sum(spin->TotalScore, spin->CurrentScore).value_or(spin->TotalScore) : 0;
+        _OnTotalText.Invoke(AnswerValue::Sum(held, bonus ? bonus->TotalScore : 0.0).value_or(held));
+    }
 }
 
 // ---- ReverAdevu_BonusFeatureGameFinish ----

@@ -252,17 +252,18 @@ platform::Routine RurivovUviv_PayResultPlayer::_AllAtOnce(Response response) {
         if (auto* counter = _chipPoolFrame->GetComponentInChildren<DoubleCounter>(true)) {
             auto* game = GameProxy::Instance();
             const auto& main = game->SlotModule_Response();
-            double value = (main ? main->TotalScore : 0) + jackpot;
+            double value = jackpot;
+            if (main) AnswerValue::Add<double>(value, main->TotalScore, "a round's win");
             if (RandEngineProxy::IsExist() &&
                 RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame) {
                 const auto& free = game->SlotModule_FreeGameResponse();
-                AnswerValue::Add<double>(value, (main ? main->CurrentScore : 0) + (free ? free->TotalScore : 0),
-                                         "a round's win");
+                if (main) AnswerValue::Add<double>(value, main->CurrentScore, "a round's win");
+                if (free) AnswerValue::Add<double>(value, free->TotalScore, "a round's win");
             }
             counter->Value(value);
         }
     }
-    _OnSkip.Invoke(response->CurrentScore - jackpot);
+    if (const auto won = AnswerValue::Difference(response->CurrentScore, jackpot)) _OnSkip.Invoke(*won);
     _symbolsList.clear();
     if (!response->FeatureGameResult.empty()) co_await _PlayScatter(response);
     const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
