@@ -963,7 +963,7 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     VadaviravEndOn(parts, game);
@@ -1043,7 +1043,7 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotalWinText.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(
@@ -1119,7 +1119,7 @@ void BuildVadaviravCloth(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(
