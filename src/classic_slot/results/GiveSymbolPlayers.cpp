@@ -133,7 +133,9 @@ AllOfAKindPayResult GiveSymbolPayTable::CheckAllOfAKindPrize(const std::vector<S
     if (!all) return out;
     for (const auto& row : allOfAKindPrizes)
         if (static_cast<int32_t>(row.SymbolRank) == r0) {
-            out.AllOfAKindPrize = {row.SymbolRank, row.Prize * bet, row.MultiLanguageKey};
+            // a prize that does not fit is none
+            out.AllOfAKindPrize = {row.SymbolRank, AnswerValue::Product<double>(row.Prize, bet).value_or(0.0),
+                                   row.MultiLanguageKey};
             return out;
         }
     return out;
@@ -170,7 +172,7 @@ std::vector<LinePayResult> GiveSymbolPayTable::CheckLinePrizes(const std::vector
         l.IsLeftStart = true;
         l.LineIndex = static_cast<int32_t>(i);
         l.PayLine = payLines[i];
-        l.PayPrize = {row.SymbolRank, row.Count, lineBet * row.Prize};
+        l.PayPrize = {row.SymbolRank, row.Count, AnswerValue::Product<double>(lineBet, row.Prize).value_or(0.0)};
         l.LineSymbolRanks = std::move(ranks);
         out.push_back(std::move(l));
     }

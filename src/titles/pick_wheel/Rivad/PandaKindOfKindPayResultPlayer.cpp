@@ -89,7 +89,8 @@ platform::Routine PandaKindOfKindPayResultPlayer::Present(Response response) {
         auto* game = GameProxy::Instance();
         double total = 0;
         if (const auto& main = game->SlotModule_Response())
-            AnswerValue::Add<double>(total, main->TotalScore + main->CurrentScore, "a round's win");
+            if (AnswerValue::Add<double>(total, main->TotalScore, "a round's win"))
+                AnswerValue::Add<double>(total, main->CurrentScore, "a round's win");
         if (const auto& free = game->SlotModule_FreeGameResponse())
             AnswerValue::Add<double>(total, free->CurrentScore, "a round's win");
         _OnPlayerPrize.Invoke(total);
