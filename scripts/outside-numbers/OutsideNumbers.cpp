@@ -55,13 +55,26 @@ bool IsReaderFile(llvm::StringRef rel) {
 }
 
 // The files whose functions give numbers from outside: the checked reader and the platform's data layer
-// (decoded answers, the connection, stored files). The rest of the platform (time, animation, layout)
-// gives the engine's own numbers, followed like the client's.
+// (decoded answers, the connection, stored files).
 bool IsSourceFile(llvm::StringRef rel) {
     if (rel.startswith("src/platform/"))
         return rel.startswith("src/platform/data/") || rel.startswith("src/platform/net/") ||
                rel.startswith("src/platform/store/");
     return IsReaderFile(rel);
+}
+
+// The rest of the platform (random draws, clocks, the screen, animation, layout, texts) gives the engine's
+// own numbers. A call of one of its functions gives what that function computes from the arguments and
+// the object of this call alone (a rounding or a parse of an answer's number stays one from outside), not
+// what any other call handed it: one result shared by every caller would make each draw, each
+// animator's value or each rounding a number from outside once one caller anywhere passed one in.
+bool IsEngineFile(llvm::StringRef rel) {
+    return rel.startswith("src/platform/") && !IsSourceFile(rel);
+}
+
+// The engine's random generator: a draw is none from outside even between bounds an answer gave.
+bool IsEngineDraw(llvm::StringRef rel) {
+    return rel.startswith("src/platform/core/Random.");
 }
 
 class Facts : public RecursiveASTVisitor<Facts> {
@@ -138,7 +151,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
         const CXXConstructorDecl* ctor = construct->getConstructor();
         if (!ctor) return true;
         llvm::StringRef file = RelativeFile(ctor->getLocation());
-        if (file.empty() || IsSourceFile(file)) return true;
+        if (file.empty() || IsSourceFile(file) || IsEngineFile(file)) return true;
         for (unsigned i = 0; i < construct->getNumArgs() && i < ctor->getNumParams(); ++i)
             Assign(ParamOf(ctor, i), construct->getArg(i), "constructor");
         return true;
@@ -283,6 +296,23 @@ class Facts : public RecursiveASTVisitor<Facts> {
             }
             return true;
         }
+        if (!file.empty() && IsEngineFile(file)) {
+            // a function of the engine: an out-parameter takes what the call's other arguments hold (a
+            // parse of an answer's text), and no parameter of the engine holds the client's numbers
+            if (IsEngineDraw(file)) return true;
+            unsigned first = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
+            for (unsigned i = first; i < call->getNumArgs(); ++i) {
+                if (i - first >= callee->getNumParams()) continue;
+                QualType type = callee->getParamDecl(i - first)->getType();
+                if (!(type->isLValueReferenceType() || type->isPointerType()) ||
+                    type->getPointeeType().isConstQualified() || !HoldsNumber(type->getPointeeType()))
+                    continue;
+                std::string target = TargetOf(call->getArg(i));
+                for (unsigned j = first; j < call->getNumArgs(); ++j)
+                    if (j != i) Assign(target, call->getArg(j), "out-parameter");
+            }
+            return true;
+        }
         if (!file.empty()) {
             // a function of the client: its parameters take the arguments
             unsigned first = isa<CXXOperatorCallExpr>(call) && isa<CXXMethodDecl>(callee) ? 1 : 0;
@@ -383,10 +413,13 @@ class Facts : public RecursiveASTVisitor<Facts> {
         bool outside = false;
     };
 
+    // The file of `loc` relative to the source folder; empty outside its src/ (the standard library, the
+    // JSON type). A header of the source folder counts even where the compiler takes it for a system
+    // header: the build's precompiled header wrapper is one (#pragma clang system_header), and every header
+    // it includes, the library's most used ones among them, would be so too.
     llvm::StringRef RelativeFile(SourceLocation loc) const {
         if (loc.isInvalid()) return {};
         SourceLocation file = sources_.getFileLoc(loc);
-        if (sources_.isInSystemHeader(file)) return {};
         llvm::StringRef name = sources_.getFilename(file);
         if (!name.startswith(root)) return {};
         name = name.drop_front(root.size());
@@ -410,6 +443,8 @@ class Facts : public RecursiveASTVisitor<Facts> {
         SourceLocation file = sources_.getFileLoc(loc);
         PresumedLoc p = sources_.getPresumedLoc(file);
         std::string rel = RelativeFile(loc).str();
+        // no line where the unit's precompiled header is older than a header it holds
+        if (p.isInvalid()) return rel + ":0:0";
         return rel + ":" + std::to_string(p.getLine()) + ":" + std::to_string(p.getColumn());
     }
 
@@ -670,7 +705,7 @@ class Facts : public RecursiveASTVisitor<Facts> {
                         if (file.empty()) continue;
                         if (IsSourceFile(file))
                             out.outside = true;
-                        else
+                        else if (!IsEngineFile(file))
                             out.symbols.insert(ResultOf(function));
                     }
                 }
@@ -698,6 +733,14 @@ class Facts : public RecursiveASTVisitor<Facts> {
                     for (unsigned i = 1; i < op->getNumArgs(); ++i) Collect(op->getArg(i), out);
                     return;
                 }
+            if (!file.empty() && IsEngineFile(file)) {
+                // the engine's own number: a draw, or what it computes from this call's object and arguments
+                if (IsEngineDraw(file)) return;
+                if (const auto* member = dyn_cast<CXXMemberCallExpr>(call))
+                    Collect(member->getImplicitObjectArgument(), out);
+                for (const Expr* arg : call->arguments()) Collect(arg, out);
+                return;
+            }
             if (!file.empty()) {
                 out.symbols.insert(ResultOf(callee));
                 return;

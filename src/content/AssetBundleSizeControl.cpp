@@ -75,7 +75,7 @@ void AssetBundleSizeControl::SetProgressSize(float percent) {
     // a size near the end of 64 bits rounds up to 2^63 as a fraction, which no 64-bit integer holds
     const int64_t done = !std::isfinite(part) || part <= 0 ? 0
                          : part >= 9.2e18                  ? std::numeric_limits<int64_t>::max()
-                                                           : static_cast<int64_t>(part);
+                                                           : AnswerValue::Whole(part).value_or(0);
     _OnAssetBundleProgressSizeSet.Invoke(ConvertSizeType(done));
 }
 

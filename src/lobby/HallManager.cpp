@@ -1,5 +1,6 @@
 #include "lobby/HallManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -88,8 +89,8 @@ LobbyHallPanel::HallInfo LobbyHallPanel::ReadHall(const Json& answer, int32_t ha
     auto found = answer.find(std::to_string(hall));
     if (found == answer.end() || !found->is_object()) return info;
     const Json& row = *found;
-    info.lv = JsonValueCheck::GetInt(row, "lv");
-    if (info.lv < 0) info.lv = 0;
+    // a level that is missing, does not fit or is below 0 reads as the first
+    info.lv = std::max(AnswerValue::Read<int32_t>(row, "lv").value_or(0), 0);
     info.bet = JsonValueCheck::GetString(row, "bet");
     auto event = row.find("event");
     if (event != row.end() && event->is_object()) {

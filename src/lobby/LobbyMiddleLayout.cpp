@@ -5,6 +5,7 @@
 #include <map>
 
 #include "events/rewards/timed/HeartTimeProxy.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonValueCheck.h"
@@ -156,7 +157,7 @@ std::optional<GameValueData> LobbyMiddleLayout::ReadGameRow(const platform::Json
     auto top = row.find("topPlayer");
     if (top != row.end() && !top->is_null()) {
         data.topPlayer = JsonValueCheck::GetString(row, "topPlayer");
-        if (row.contains("topScore")) data.topScore = JsonValueCheck::GetLong(row, "topScore");
+        AnswerValue::Keep(row, "topScore", data.topScore);
     }
     auto mech = row.find("mechInfo");
     if (mech != row.end() && mech->is_object()) data.mechInfo = *mech;

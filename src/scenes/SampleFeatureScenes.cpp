@@ -451,7 +451,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
     platform::Text* won = onScreen(SampleFeatureText(*title.canvas, "FreeGameWin", {360, 50}, {0, -230}));
     auto total = std::make_shared<double>(0);
     score->_OnGetScore.AddPersistentListener(won, [total](platform::Text& t, double win) {
-        *total += win;
+        AnswerValue::Add<double>(*total, win, "a round's win");
         t.setText(platform::Format(platform::CultureInfo::InvariantCulture(), "WIN {0:N0}", *total));
     });
 

@@ -19,9 +19,8 @@ bool InventoryBoxPlayerIsPremium() {
     return PlayerProxy::IsExist() && PlayerProxy::Instance()->Premium();
 }
 
-void InventoryBoxSendSale(const std::string& kind, const std::string& id, double sellGold, double premiumGold) {
+void InventoryBoxSendSale(const std::string& kind, const std::string& id, bool premiumPrice) {
     FirebaseAnalyticsManager::SendOrderedLogEvent(
-        "sell_" + kind + "_success", {{"sell_success", "None"},
-                                      {"sell_" + kind, id},
-                                      {"sell_price", sellGold == premiumGold ? "premium" : "non-premium"}});
+        "sell_" + kind + "_success",
+        {{"sell_success", "None"}, {"sell_" + kind, id}, {"sell_price", premiumPrice ? "premium" : "non-premium"}});
 }

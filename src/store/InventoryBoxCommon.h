@@ -16,8 +16,8 @@
 std::string InventoryBoxFillName(const std::string& text, const std::string& name);
 bool InventoryBoxPlayerIsPremium();
 // "sell_<kind>_success" with "sell_success" "None", "sell_<kind>" the id and "sell_price" "premium" when
-// the gold paid equals the item's premium price, else "non-premium".
-void InventoryBoxSendSale(const std::string& kind, const std::string& id, double sellGold, double premiumGold);
+// the gold paid is the item's premium price (both in the answer and equal), else "non-premium".
+void InventoryBoxSendSale(const std::string& kind, const std::string& id, bool premiumPrice);
 
 // The rows of type T on the direct children of a list, active ones only (a row handed back is inactive).
 template <class T>

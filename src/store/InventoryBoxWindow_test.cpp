@@ -258,19 +258,29 @@ TEST_F(InventoryBoxWindowTest, ThePresentBoxListsAndSellsFromCompleteAnswersOnly
     SignIn();
     auto* proxy = platform::SceneObject::Create("PresentBoxProxy")->AddComponent<PresentBoxProxy>();
     proxy->_RpcRequester = rpc_;
-    PresentBoxMainData main = PresentBoxProxy::AnalyzeApiData({{"data", Json::array({{{"presentId", "rose"},
-                                                                                      {"type", "flower"},
-                                                                                      {"isLimit", 1},
-                                                                                      {"amount", 3'000'000'000},
-                                                                                      {"canHoldAmount", 5'000'000'000}},
-                                                                                     3})}});
+    const Json rose = {{"presentId", "rose"},
+                       {"type", "flower"},
+                       {"isLimit", 1},
+                       {"isPremium", 0},
+                       {"commonGold", 50},
+                       {"premiumGold", 60},
+                       {"amount", 3'000'000'000},
+                       {"canHoldAmount", 5'000'000'000}};
+    // a present without one of its numbers, or with one beyond its field, is not listed
+    Json noPrice = rose, hugeFlag = rose;
+    noPrice["presentId"] = "no price";
+    noPrice.erase("commonGold");
+    hugeFlag["presentId"] = "huge flag";
+    hugeFlag["isLimit"] = 3'000'000'000;
+    PresentBoxMainData main = PresentBoxProxy::AnalyzeApiData({{"data", Json::array({noPrice, rose, hugeFlag, 3})}});
     ASSERT_EQ(main.PresentBoxElementDataList.size(), 1u);
+    EXPECT_EQ(main.PresentBoxElementDataList[0].presentId, "rose");
     EXPECT_EQ(main.PresentBoxElementDataList[0].amount, 3'000'000'000);  // counts past 32 bits read whole
     EXPECT_EQ(main.PresentBoxElementDataList[0].canHoldAmount, 5'000'000'000);
     EXPECT_EQ(main.PresentBoxElementDataList[0].type, "flower");
     EXPECT_EQ(main.PresentBoxElementDataList[0].isLimit, 1);
-    EXPECT_EQ(main.PresentBoxElementDataList[0].commonGold, -1);
-    EXPECT_EQ(main.PresentBoxElementDataList[0].isPremium, -1);
+    EXPECT_EQ(main.PresentBoxElementDataList[0].commonGold, 50);
+    EXPECT_EQ(main.PresentBoxElementDataList[0].isPremium, 0);
 
     struct Case {
         const char* name;

@@ -9,37 +9,20 @@
 #include "store/InventoryBoxCommon.h"
 #include "store/LuxuryBoxWindow.h"
 
-namespace {
-
-double LuxuryNumber(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::Getdouble(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-int32_t LuxuryInt(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::GetInt(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-}  // namespace
-
 std::optional<LuxuryBoxElementData> LuxuryBoxProxy::ReadLuxury(const platform::Json& item) {
     if (!item.is_object()) return std::nullopt;
     LuxuryBoxElementData data;
     data.luxuryId = JsonValueCheck::GetString(item, "luxuryId");
-    data.commonGold = LuxuryNumber(item, "commonGold");
-    data.premiumGold = LuxuryNumber(item, "premiumGold");
-    data.canHoldAmount = LuxuryInt(item, "canHoldAmount");
-    data.amount = LuxuryInt(item, "amount");
+    // an item without one of its numbers (or with one that does not fit) is not shown
+    if (!AnswerValue::Keep(item, "commonGold", data.commonGold) ||
+        !AnswerValue::Keep(item, "premiumGold", data.premiumGold) ||
+        !AnswerValue::Keep(item, "canHoldAmount", data.canHoldAmount) ||
+        !AnswerValue::Keep(item, "amount", data.amount))
+        return std::nullopt;
+    // without an appreciation the item shows none
+    AnswerValue::Keep(item, "appreciation", data.appreciation);
     data.name = JsonValueCheck::GetString(item, "name");
     data.content = JsonValueCheck::GetString(item, "content");
-    data.appreciation = LuxuryInt(item, "appreciation");
     return data;
 }
 
@@ -61,14 +44,14 @@ void LuxuryBoxProxy::Initialize() {
 void LuxuryBoxProxy::AnalyzeApiData(const platform::Json& answer) {
     pbMain.LuxuryBoxElementDataList.clear();
     if (!answer.is_object()) return;
-    _OnTotalGoldEvent.Invoke(LuxuryNumber(answer, "totalGold"));
+    AnswerValue::Take<double>(answer, "totalGold", [this](double total) { _OnTotalGoldEvent.Invoke(total); });
     auto list = answer.find("data");
     if (list == answer.end() || !list->is_array()) return;
     for (const platform::Json& item : *list) {
         if (auto record = ReadLuxury(item))
             pbMain.LuxuryBoxElementDataList.push_back(std::move(*record));
         else
-            Debug::LogError("[LuxuryBoxProxy] a luxury item that is no object is skipped");
+            Debug::LogError("[LuxuryBoxProxy] a luxury item that is no object or lacks a number is skipped");
     }
 }
 
@@ -100,12 +83,15 @@ bool LuxuryBoxProxy::ApplySale(const platform::Json& answer) {
         Debug::LogError("[LuxuryBoxProxy] a sale answer without a gold balance changes nothing");
         return false;
     }
-    double sellGold = LuxuryNumber(*luxury, "sellGold");
-    LuxuryBoxElementData sold = ReadLuxury(*luxury).value_or(LuxuryBoxElementData{});
+    const std::optional<double> sellGold = AnswerValue::Read<double>(*luxury, "sellGold");
     if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
         PlayerProxy::Instance()->Gold(*held);
-    _GetAwardValue.Invoke(sellGold);
+    // a sale answer without the price shows no award
+    if (sellGold) _GetAwardValue.Invoke(*sellGold);
     _OnLuxurySelled.Invoke();
-    InventoryBoxSendSale("luxury", sold.luxuryId, sellGold, sold.premiumGold);
+    // the report names the item and whether it sold at the premium price
+    const std::optional<double> premiumGold = AnswerValue::Read<double>(*luxury, "premiumGold");
+    InventoryBoxSendSale("luxury", JsonValueCheck::GetString(*luxury, "luxuryId"),
+                         sellGold && premiumGold && *sellGold == *premiumGold);
     return true;
 }

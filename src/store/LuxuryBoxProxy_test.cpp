@@ -26,18 +26,25 @@ TEST_F(LuxuryBoxProxyTest, TheListAnswerBecomesRecordsInOrder) {
     std::vector<double> totals;
     proxy->_OnTotalGoldEvent.AddListener([&](double t) { totals.push_back(t); });
     proxy->pbMain.LuxuryBoxElementDataList.push_back({.luxuryId = "old"});
-    proxy->AnalyzeApiData({{"totalGold", 12000000000.0},
-                           {"data", Json::array({{{"luxuryId", "a"}, {"commonGold", 5}, {"amount", 2}, {"name", "A"}},
-                                                 7,
-                                                 {{"luxuryId", "b"}, {"commonGold", "x"}}})}});
-    ASSERT_EQ(proxy->pbMain.LuxuryBoxElementDataList.size(), 2u);
-    const LuxuryBoxElementData& a = proxy->pbMain.LuxuryBoxElementDataList[0];
-    EXPECT_EQ(a.luxuryId, "a");
-    EXPECT_EQ(a.commonGold, 5);
-    EXPECT_EQ(a.amount, 2);
-    EXPECT_EQ(a.premiumGold, -1);  // missing numbers read -1
-    EXPECT_EQ(a.appreciation, -1);
-    EXPECT_EQ(proxy->pbMain.LuxuryBoxElementDataList[1].commonGold, -1);  // unreadable
+    const Json a = {{"luxuryId", "a"},    {"commonGold", 5}, {"premiumGold", 6},
+                    {"canHoldAmount", 4}, {"amount", 2},     {"name", "A"}};
+    Json b = a, c = a;
+    b["luxuryId"] = "b";
+    b["commonGold"] = "x";  // unreadable
+    c["luxuryId"] = "c";
+    c.erase("amount");  // missing
+    proxy->AnalyzeApiData({{"totalGold", 12000000000.0}, {"data", Json::array({a, 7, b, c})}});
+    // an item without one of its numbers is not listed
+    ASSERT_EQ(proxy->pbMain.LuxuryBoxElementDataList.size(), 1u);
+    const LuxuryBoxElementData& read = proxy->pbMain.LuxuryBoxElementDataList[0];
+    EXPECT_EQ(read.luxuryId, "a");
+    EXPECT_EQ(read.commonGold, 5);
+    EXPECT_EQ(read.premiumGold, 6);
+    EXPECT_EQ(read.amount, 2);
+    EXPECT_EQ(read.appreciation, -1);  // none sent: none shown
+    EXPECT_EQ(totals, (std::vector<double>{12000000000.0}));
+    // an answer without its total shows none
+    proxy->AnalyzeApiData({{"data", Json::array({a})}});
     EXPECT_EQ(totals, (std::vector<double>{12000000000.0}));
 }
 

@@ -343,7 +343,8 @@ void MoneyFlow::SetPlayerAssets(const VipLevelUpData& data) {
     if (!PlayerProxy::IsExist()) return;
     PlayerProxy* player = PlayerProxy::Instance();
     if (data.hasPlayerInfo) player->SetPlayerAssets(data.playerInfo);
-    player->AddVipStatus(static_cast<int32_t>(std::clamp<int64_t>(data.vipPoint, INT32_MIN, INT32_MAX)));
+    player->AddVipStatus(
+        AnswerValue::Fit<int32_t>(std::clamp<int64_t>(data.vipPoint, INT32_MIN, INT32_MAX)).value_or(0));
     // An answer without "vip" keeps the level: a default of 0 would take the player's level away.
     if (data.hasVip) player->Vip(data.vip);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/SceneObject.h"
@@ -20,7 +21,8 @@ void PremiumProxy::StartCountDownTimer() {
 void PremiumProxy::CountDown(int64_t left) {
     if (left > 0) {
         // The count-down carries 32 bits; years of membership stay at its largest value.
-        _OnPremiumCD.Invoke(static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+        _OnPremiumCD.Invoke(
+            AnswerValue::Fit<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())).value_or(0));
     }
     CheckLeftOverOneDay(left);
 }

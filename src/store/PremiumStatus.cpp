@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "store/PremiumProxy.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Seconds left, clamped to the 32 bits of the count-down events (never below 0).
 int32_t PremiumStatusSecondsLeft() {
     const int64_t left = PremiumProxy::IsExist() ? PremiumProxy::Instance()->GetPremiumRemainSecond() : 0;
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+    return AnswerValue::Fit<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max())).value_or(0);
 }
 
 }  // namespace

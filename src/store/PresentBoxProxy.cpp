@@ -11,35 +11,6 @@
 #include "store/InventoryBoxCommon.h"
 #include "store/PresentBoxWindow.h"
 
-namespace {
-
-double PresentNumber(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::Getdouble(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-int32_t PresentInt(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::GetInt(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-// A count of presents, read in 64 bits.
-int64_t PresentCount(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::GetLong(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-}  // namespace
-
 RpcRequester* PresentBoxProxy::Requester() const {
     RpcRequester* requester = _RpcRequester.get();
     if (!requester && SystemProxy::IsExist()) requester = SystemProxy::Instance()->RpcRequester();
@@ -50,14 +21,15 @@ std::optional<PresentBoxElementData> PresentBoxProxy::ReadPresent(const platform
     if (!item.is_object()) return std::nullopt;
     PresentBoxElementData data;
     data.presentId = JsonValueCheck::GetString(item, "presentId");
-    data.commonGold = PresentNumber(item, "commonGold");
-    data.premiumGold = PresentNumber(item, "premiumGold");
-    data.canHoldAmount = PresentCount(item, "canHoldAmount");
-    data.amount = PresentCount(item, "amount");
+    // an item without one of its numbers (or with one that does not fit) is not shown
+    if (!AnswerValue::Keep(item, "commonGold", data.commonGold) ||
+        !AnswerValue::Keep(item, "premiumGold", data.premiumGold) ||
+        !AnswerValue::Keep(item, "canHoldAmount", data.canHoldAmount) ||
+        !AnswerValue::Keep(item, "amount", data.amount) || !AnswerValue::Keep(item, "isPremium", data.isPremium) ||
+        !AnswerValue::Keep(item, "isLimit", data.isLimit))
+        return std::nullopt;
     data.type = JsonValueCheck::GetString(item, "type");
     data.title = JsonValueCheck::GetString(item, "title");
-    data.isPremium = PresentInt(item, "isPremium");
-    data.isLimit = PresentInt(item, "isLimit");
     return data;
 }
 
@@ -70,7 +42,7 @@ PresentBoxMainData PresentBoxProxy::AnalyzeApiData(const platform::Json& answer)
         if (auto record = ReadPresent(item))
             main.PresentBoxElementDataList.push_back(std::move(*record));
         else
-            Debug::LogError("[PresentBoxProxy] a present that is no object is skipped");
+            Debug::LogError("[PresentBoxProxy] a present that is no object or lacks a number is skipped");
     }
     return main;
 }
@@ -118,12 +90,15 @@ bool PresentBoxProxy::ApplySale(const platform::Json& answer) {
         Debug::LogError("[PresentBoxProxy] a sale answer without a gold balance changes nothing");
         return false;
     }
-    double sellGold = PresentNumber(*present, "sellGold");
-    PresentBoxElementData sold = ReadPresent(*present).value_or(PresentBoxElementData{});
+    const std::optional<double> sellGold = AnswerValue::Read<double>(*present, "sellGold");
     if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
         PlayerProxy::Instance()->Gold(*held);
-    _GetAwardValue.Invoke(sellGold);
+    // a sale answer without the price shows no award
+    if (sellGold) _GetAwardValue.Invoke(*sellGold);
     _OnPresentSelled.Invoke();
-    InventoryBoxSendSale("present", sold.presentId, sellGold, sold.premiumGold);
+    // the report names the item and whether it sold at the premium price
+    const std::optional<double> premiumGold = AnswerValue::Read<double>(*present, "premiumGold");
+    InventoryBoxSendSale("present", JsonValueCheck::GetString(*present, "presentId"),
+                         sellGold && premiumGold && *sellGold == *premiumGold);
     return true;
 }

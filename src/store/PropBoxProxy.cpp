@@ -9,34 +9,16 @@
 #include "store/InventoryBoxCommon.h"
 #include "store/PropBoxWindow.h"
 
-namespace {
-
-double PropNumber(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::Getdouble(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-int32_t PropInt(const platform::Json& data, const char* key) {
-    try {
-        return JsonValueCheck::GetInt(data, key);
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-}  // namespace
-
 std::optional<PropBoxElementData> PropBoxProxy::ReadProp(const platform::Json& item) {
     if (!item.is_object()) return std::nullopt;
     PropBoxElementData data;
     data.propId = JsonValueCheck::GetString(item, "propId");
-    data.commonGold = PropNumber(item, "commonGold");
-    data.premiumGold = PropNumber(item, "premiumGold");
-    data.canHoldAmount = PropInt(item, "canHoldAmount");
-    data.amount = PropInt(item, "amount");
+    // an item without one of its numbers (or with one that does not fit) is not shown
+    if (!AnswerValue::Keep(item, "commonGold", data.commonGold) ||
+        !AnswerValue::Keep(item, "premiumGold", data.premiumGold) ||
+        !AnswerValue::Keep(item, "canHoldAmount", data.canHoldAmount) ||
+        !AnswerValue::Keep(item, "amount", data.amount))
+        return std::nullopt;
     data.name = JsonValueCheck::GetString(item, "name");
     data.content = JsonValueCheck::GetString(item, "content");
     return data;
@@ -51,7 +33,7 @@ PropBoxMainData PropBoxProxy::AnalyzeApiData(const platform::Json& answer) {
         if (auto record = ReadProp(item))
             main.PropBoxElementDataList.push_back(std::move(*record));
         else
-            Debug::LogError("[PropBoxProxy] a prop that is no object is skipped");
+            Debug::LogError("[PropBoxProxy] a prop that is no object or lacks a number is skipped");
     }
     return main;
 }
@@ -97,12 +79,15 @@ bool PropBoxProxy::ApplySale(const platform::Json& answer) {
         Debug::LogError("[PropBoxProxy] a sale answer without a gold balance changes nothing");
         return false;
     }
-    double sellGold = PropNumber(*prop, "sellGold");
-    PropBoxElementData sold = ReadProp(*prop).value_or(PropBoxElementData{});
+    const std::optional<double> sellGold = AnswerValue::Read<double>(*prop, "sellGold");
     if (std::optional<double> held = AnswerValue::Of<double>(*gold); held && PlayerProxy::IsExist())
         PlayerProxy::Instance()->Gold(*held);
-    _GetAwardValue.Invoke(sellGold);
+    // a sale answer without the price shows no award
+    if (sellGold) _GetAwardValue.Invoke(*sellGold);
     _OnPropSelled.Invoke();
-    InventoryBoxSendSale("prop", sold.propId, sellGold, sold.premiumGold);
+    // the report names the item and whether it sold at the premium price
+    const std::optional<double> premiumGold = AnswerValue::Read<double>(*prop, "premiumGold");
+    InventoryBoxSendSale("prop", JsonValueCheck::GetString(*prop, "propId"),
+                         sellGold && premiumGold && *sellGold == *premiumGold);
     return true;
 }

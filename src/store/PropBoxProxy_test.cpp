@@ -22,12 +22,17 @@ class PropBoxProxyTest : public rpc_test::RpcFixture {
 };
 
 TEST_F(PropBoxProxyTest, AListAnswerAndASaleAnswer) {
+    // a prop without one of its numbers is not listed
     PropBoxMainData main = PropBoxProxy::AnalyzeApiData(
-        {{"data", Json::array({{{"propId", "h"}, {"amount", 3}, {"canHoldAmount", 10}}, "x"})}});
+        {{"data",
+          Json::array(
+              {{{"propId", "h"}, {"amount", 3}, {"canHoldAmount", 10}, {"commonGold", 100}, {"premiumGold", 120}},
+               {{"propId", "no price"}, {"amount", 3}, {"canHoldAmount", 10}},
+               "x"})}});
     ASSERT_EQ(main.PropBoxElementDataList.size(), 1u);
     EXPECT_EQ(main.PropBoxElementDataList[0].propId, "h");
     EXPECT_EQ(main.PropBoxElementDataList[0].amount, 3);
-    EXPECT_EQ(main.PropBoxElementDataList[0].commonGold, -1);
+    EXPECT_EQ(main.PropBoxElementDataList[0].commonGold, 100);
     EXPECT_TRUE(PropBoxProxy::AnalyzeApiData({{"data", "x"}}).PropBoxElementDataList.empty());
 
     PlayerProxy::Instance()->Gold(100);

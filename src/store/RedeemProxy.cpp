@@ -17,8 +17,9 @@ namespace {
 
 int32_t RedeemProxyInt(const Json& object, const char* key) {
     const int64_t value = AnswerValue::Read<int64_t>(object, key).value_or(0);
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return AnswerValue::Fit<int32_t>(
+               std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+        .value_or(0);
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(TitleAmountsTest, TheLampBonusShowsItsBetWholeAndAddsARoundsWinWithoutNar
         double win;
         double added;
     } rounds[] = {{3000000000.0, 3000000000.0},
-                  {1e300, 1e300},
+                  // beyond what a double counts in whole units: no win, the held score stays
+                  {1e300, 0},
                   {2.5, 2},
                   {std::numeric_limits<double>::infinity(), 0},
                   {std::nan(""), 0}};

@@ -46,6 +46,7 @@
 #include "platform/net/HttpBackend.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/services/OutsideServices.h"
+#include "platform/services/ServiceScriptFetch.h"
 #include "platform/testing/TestEngine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -587,10 +588,17 @@ class HostilePlaysTest : public ::testing::TestWithParam<HostileRound> {
     }
 
     // A client on the test's data folder, asking the outside services under the device's hostile path.
+    // Like the client ./run starts, it first takes the stand-in's script of the phone's services (the app
+    // store's catalogue among them): without it the store knows no product and refuses every purchase.
     void StartClient() {
         http_.reset();
         glix::integration::StopClientEngine(engine_);
         engine_ = glix::integration::StartClientEngine("", dataPath_);
+        auto scripted = std::make_shared<std::optional<bool>>();
+        platform::services::FetchServiceScript(DevServer::Get().Url(""),
+                                               [scripted](bool applied) { *scripted = applied; });
+        glix::integration::StepUntil([&] { engine_->Step(); }, [&] { return scripted->has_value(); });
+        EXPECT_TRUE(scripted->value_or(false)) << "the stand-in's script of the services was not applied";
         http_ = std::make_unique<ArrivalHttp>();
         const std::string outside = "/outside/hostile/" + Escaped(platform::Device::deviceUniqueIdentifier()) + "/";
         platform::services::OutsideServices::SetGeolocationUrl(DevServer::Get().Url(outside + "geolocation/"));

@@ -4,6 +4,7 @@
 
 #include "classic_slot/bonus/BonusGameNewProxy.h"
 #include "foundation/assets/TextFormator.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -309,14 +310,16 @@ void BoardControl::SetScoreBoardInit() {
     const double bet = GameProxy::IsExist() ? GameProxy::Instance()->Response().Bet : 0;
     for (size_t i = 0; i < _OnBoardScore.size(); ++i)
         if (_parameter && i < _parameter->_itemIdentity.size())
-            _OnBoardScore[i].Invoke(bet * _parameter->_itemIdentity[i]._Reflection.Value);
+            _OnBoardScore[i].Invoke(
+                AnswerValue::Product<double>(bet, _parameter->_itemIdentity[i]._Reflection.Value).value_or(0.0));
 }
 
 void BoardControl::SetScoreBoardInitFinish() {
     const double bet = GameProxy::IsExist() ? GameProxy::Instance()->Response().Bet : 0;
     for (size_t i = 0; i < _OnBoardScoreFinish.size(); ++i)
         if (_parameter && i < _parameter->_itemIdentity.size())
-            _OnBoardScoreFinish[i].Invoke(bet * _parameter->_itemIdentity[i]._Reflection.Value2);
+            _OnBoardScoreFinish[i].Invoke(
+                AnswerValue::Product<double>(bet, _parameter->_itemIdentity[i]._Reflection.Value2).value_or(0.0));
 }
 
 void BoardControl::AnimatorPlay(int32_t result) {

@@ -1,6 +1,7 @@
 #include "classic_slot/core/ClassicScoreBook.h"
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "lobby/CallerProxy.h"
 #include "slot/core/GameProxy.h"
@@ -22,8 +23,8 @@ void AlertScoreMismatch() {
 void BookOnMainResult(double amount) {
     if (!GameProxy::IsExist()) return;
     auto& main = GameProxy::Instance()->Response();
-    main.TotalScore += amount;
-    main.CurrentScore += amount;
+    AnswerValue::Add<double>(main.TotalScore, amount, "a round's win");
+    AnswerValue::Add<double>(main.CurrentScore, amount, "a round's win");
 }
 
 }  // namespace Classic

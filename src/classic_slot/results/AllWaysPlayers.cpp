@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic_slot/core/ClassicEffects.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/GameProxy.h"
@@ -16,7 +17,8 @@ std::vector<platform::Ref<Linelegacy>> AllWaysLinesUnder(platform::SceneObject* 
 }
 
 double AllWaysPrize(const AllWaysPayResult& result) {
-    return result.PayPrize.Prize * result.Multiple;
+    // a prize that does not fit is none
+    return AnswerValue::Product<double>(result.PayPrize.Prize, result.Multiple).value_or(0.0);
 }
 
 }  // namespace

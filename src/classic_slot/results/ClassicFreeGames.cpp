@@ -7,18 +7,19 @@
 #include "classic_slot/core/ClassicScoreBook.h"
 #include "classic_slot/core/Symbol.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/dialogs/WindowManager.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/state/PlayerProxy.h"
+#include "lobby/CallerProxy.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "slot/core/SlotsMachine.h"
-#include "lobby/CallerProxy.h"
 #include "platform/ui/Text.h"
 #include "slot/core/GameProxy.h"
+#include "slot/core/SlotsMachine.h"
 
 namespace Classic {
 
@@ -168,7 +169,7 @@ platform::Routine JackpotPlayer::JackpotRoutine(std::shared_ptr<SlotsResponse> r
     if (prize > 0 && (count == 4 || count == 5)) {
         record.gameId = count == 4 ? (SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string())
                                    : std::string("Platform");
-        response->CurrentScore += prize;
+        AnswerValue::Add<double>(response->CurrentScore, prize, "a round's win");
         _IsStop = false;
         if (count == 4)
             _OnJackpot4.Invoke(prize, false);

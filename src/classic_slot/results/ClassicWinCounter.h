@@ -15,7 +15,7 @@ class ClassicWinCounter : public platform::Component {
     double _Value = 0;
 
     void Clear() { Set(0); }
-    void Add(double prize) { Set(_Value + prize); }
+    void Add(double prize) { Set(AnswerValue::Sum(_Value, prize).value_or(_Value)); }
     void Set(double value) {
         _Value = value;
         if (auto* text = GetComponent<platform::Text>())

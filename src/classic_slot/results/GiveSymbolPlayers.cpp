@@ -7,6 +7,7 @@
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/results/ClassicWinEffects.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -99,7 +100,7 @@ void GiveSymbolPayTable::GenerateWindowPrizes(Response response) {
     if (!_Parameter->AllOfAKindPrizes().empty()) {
         W = CheckAllOfAKindPrize(R, _Parameter->AllOfAKindPrizes(), response->Bet);
         response->AllOfAKindPayResult = W;
-        response->TotalScore += W.AllOfAKindPrize.Prize;
+        AnswerValue::Add<double>(response->TotalScore, W.AllOfAKindPrize.Prize, "a round's win");
     } else {
         response->RemoveSecondState(SecondProcessState::AllOfAKindResult);
         W = response->AllOfAKindPayResult.value_or(AllOfAKindPayResult{});
@@ -110,7 +111,8 @@ void GiveSymbolPayTable::GenerateWindowPrizes(Response response) {
         const SymbolRank given = response->GiveSymbolData ? response->GiveSymbolData->GiveSymbol : SymbolRank{};
         response->LinePayResults =
             CheckLinePrizes(R, _Parameter->LinePrizes(), _Parameter->PayLines(), response->Bet, given);
-        for (const auto& l : *response->LinePayResults) response->TotalScore += l.PayPrize.Prize;
+        for (const auto& l : *response->LinePayResults)
+            AnswerValue::Add<double>(response->TotalScore, l.PayPrize.Prize, "a round's win");
     } else {
         response->RemoveSecondState(SecondProcessState::LinePayResults);
     }
@@ -131,7 +133,9 @@ AllOfAKindPayResult GiveSymbolPayTable::CheckAllOfAKindPrize(const std::vector<S
     if (!all) return out;
     for (const auto& row : allOfAKindPrizes)
         if (static_cast<int32_t>(row.SymbolRank) == r0) {
-            out.AllOfAKindPrize = {row.SymbolRank, row.Prize * bet, row.MultiLanguageKey};
+            // a prize that does not fit is none
+            out.AllOfAKindPrize = {row.SymbolRank, AnswerValue::Product<double>(row.Prize, bet).value_or(0.0),
+                                   row.MultiLanguageKey};
             return out;
         }
     return out;
@@ -168,7 +172,7 @@ std::vector<LinePayResult> GiveSymbolPayTable::CheckLinePrizes(const std::vector
         l.IsLeftStart = true;
         l.LineIndex = static_cast<int32_t>(i);
         l.PayLine = payLines[i];
-        l.PayPrize = {row.SymbolRank, row.Count, lineBet * row.Prize};
+        l.PayPrize = {row.SymbolRank, row.Count, AnswerValue::Product<double>(lineBet, row.Prize).value_or(0.0)};
         l.LineSymbolRanks = std::move(ranks);
         out.push_back(std::move(l));
     }
@@ -194,7 +198,7 @@ void GiveSymbolPayResult::Play(Response response) {
 
 platform::Routine GiveSymbolPayResult::ShowRoutine(Response response) {
     const auto L = response->LinePayResults.value_or(std::vector<LinePayResult>{});
-    for (const auto& l : L) response->CurrentScore += l.PayPrize.Prize;
+    for (const auto& l : L) AnswerValue::Add<double>(response->CurrentScore, l.PayPrize.Prize, "a round's win");
     double shown = 0;
     ClassicLiveEffects tracked;
     auto spawn = [this](Symbol* symbol, const LinePayResult& l) -> Effect* {
@@ -222,7 +226,7 @@ platform::Routine GiveSymbolPayResult::ShowRoutine(Response response) {
                 e->Play();
             }
         }
-        shown += l.PayPrize.Prize;
+        AnswerValue::Add<double>(shown, l.PayPrize.Prize, "a round's win");
     }
     if (shown > 0) {
         _symbolsList.clear();

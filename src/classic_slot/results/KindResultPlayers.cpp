@@ -4,6 +4,7 @@
 #include "classic_slot/core/Symbol.h"
 #include "classic_slot/results/KindOfKindEffect.h"
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/GameObjectPool.h"
 #include "platform/audio/AudioSource.h"
@@ -50,7 +51,7 @@ platform::Routine KindPayResultPlayerBase::StepRoutine(Response response) {
     }
     co_await platform::WaitUntil{[this] { return _IsStop; }};
     _Coroutine = {};
-    response->CurrentScore += prize;
+    AnswerValue::Add<double>(response->CurrentScore, prize, "a round's win");
     response->RemoveState(mixed_ ? ProcessState::MixedKindResult : ProcessState::AllOfAKindResult);
     _OnStop.Invoke(response);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic_slot/core/ClassicEffects.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -81,7 +82,7 @@ Effect* LinePayResultsPlayer::PlayEffect(Symbol* symbol, bool resize) {
 
 platform::Routine LinePayResultsPlayer::StepRoutine(Response response) {
     for (const auto& result : response->LinePayResults.value_or(std::vector<LinePayResult>{}))
-        response->CurrentScore += result.PayPrize.Prize;
+        AnswerValue::Add<double>(response->CurrentScore, result.PayPrize.Prize, "a round's win");
     co_await LineShow(response);
     _skipAnimation = true;
     _Coroutine = {};
@@ -97,7 +98,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
         if (prize < 1) continue;
         Linelegacy* line = LineAt(result.LineIndex);
         if (_skipAnimation || !line) {
-            remain += prize;
+            AnswerValue::Add<double>(remain, prize, "a round's win");
             continue;
         }
         line->sceneObject()->SetActive(true);
@@ -114,11 +115,11 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
         // a line that got no effect would never be hidden by one
         if (shown.Empty()) LinePayHide(line);
         if (ClassicMachineSkip()) {
-            remain += prize;
+            AnswerValue::Add<double>(remain, prize, "a round's win");
             continue;
         }
         _OnLineWinPrize.Invoke(prize);
-        remain += prize;
+        AnswerValue::Add<double>(remain, prize, "a round's win");
         while (!shown.Empty()) {
             if (ClassicMachineSkip()) {
                 SetOffLines();

@@ -2,6 +2,7 @@
 
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Symbol.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 
 namespace {
@@ -44,7 +45,8 @@ platform::Routine ScatterPayResultsPlayer::StepRoutine(Response response) {
     }
     co_await platform::WaitUntil{[live] { return live.Empty(); }};
     _Coroutine = {};
-    for (const auto& result : results) response->CurrentScore += result.PayPrize.Prize;
+    for (const auto& result : results)
+        AnswerValue::Add<double>(response->CurrentScore, result.PayPrize.Prize, "a round's win");
     response->RemoveState(ProcessState::ScatterPayResults);
     _OnStop.Invoke(response);
 }

@@ -7,6 +7,7 @@
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Linelegacy.h"
 #include "classic_slot/core/Symbol.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -20,13 +21,13 @@ namespace {
 
 double CasinoLineSum(const std::vector<LinePayResult>& lines) {
     double sum = 0;
-    for (const auto& l : lines) sum += l.PayPrize.Prize;
+    for (const auto& l : lines) AnswerValue::Add<double>(sum, l.PayPrize.Prize, "a round's win");
     return sum;
 }
 
 double CasinoScatterSum(const std::vector<ScatterPayResult>& scatters) {
     double sum = 0;
-    for (const auto& s : scatters) sum += s.PayPrize.Prize;
+    for (const auto& s : scatters) AnswerValue::Add<double>(sum, s.PayPrize.Prize, "a round's win");
     return sum;
 }
 
@@ -225,7 +226,7 @@ platform::Routine CasinoWinPlayer::PlayRoutine(Response response) {
         if (first.PayPrize.Prize > 0 && !ClassicMachineSkip())
             _gettingPrize.Invoke(first.PayPrize.Prize);
         else
-            remain += first.PayPrize.Prize;
+            AnswerValue::Add<double>(remain, first.PayPrize.Prize, "a round's win");
         co_await ClickBoundedWait([scatterDone] { return *scatterDone || ClassicMachineSkip(); }, _waitLimit,
                                   "the Casino win step's scatter frames");
     }
@@ -250,7 +251,7 @@ platform::Routine CasinoWinPlayer::PlayRoutine(Response response) {
         // a line that got no frame of its own has nothing that would hide its drawing
         if (frames.empty() && d) d->SetActive(false);
         if (ClassicMachineSkip()) {
-            remain += l.PayPrize.Prize;
+            AnswerValue::Add<double>(remain, l.PayPrize.Prize, "a round's win");
             break;
         }
         _gettingPrize.Invoke(l.PayPrize.Prize);

@@ -212,8 +212,8 @@ platform::Routine VarurIzoruWinPlayer::LaneRoutine(std::shared_ptr<SlotsResponse
     }
     score *= static_cast<size_t>(k) < lanes.multi.size() ? lanes.multi[static_cast<size_t>(k)] : 0;
     if (GameProxy::IsExist()) {
-        GameProxy::Instance()->Response().CurrentScore += score;
-        GameProxy::Instance()->Response().TotalScore += P.win;
+        AnswerValue::Add<double>(GameProxy::Instance()->Response().CurrentScore, score, "a round's win");
+        AnswerValue::Add<double>(GameProxy::Instance()->Response().TotalScore, P.win, "a round's win");
     }
     _Coroutine = {};
     _finishing = true;

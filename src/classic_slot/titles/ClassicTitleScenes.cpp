@@ -1694,7 +1694,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
                                               [](platform::Text& p, double v) { p.setText(WheelAmount(v)); });
     auto booked = std::make_shared<double>(0);
     score->_OnPlay.AddPersistentListener(winText, [booked](platform::Text& w, double v) {
-        *booked += v;
+        AnswerValue::Add<double>(*booked, v, "a round's win");
         w.setText(WheelAmount(*booked));
     });
     for (WheelResponseEvent* e : {&score->_OnStop, &score->_OnPass})

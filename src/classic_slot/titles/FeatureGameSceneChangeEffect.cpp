@@ -3,12 +3,13 @@
 #include <string>
 
 #include "classic_slot/bonus/ClickGameControl.h"
-#include "classic_slot/titles/HighScoreState.h"
 #include "classic_slot/titles/FeatureGamePlayers.h"
+#include "classic_slot/titles/HighScoreState.h"
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/text/Format.h"
 #include "platform/core/SceneObject.h"
+#include "platform/text/Format.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 
@@ -22,7 +23,8 @@ void FeatureGameSceneChangeEffect::ShowEntryScore() {
     // a machine of the slot core: its own response's score, shown only while it is in its feature game
     const auto& core = game->SlotModule_Response();
     if (!core || !core->IsInFeatureGamePlayerState) return;
-    _Text.Invoke(_AddTotalWin ? core->CurrentScore + core->TotalScore : core->CurrentScore);
+    _Text.Invoke(_AddTotalWin ? AnswerValue::Sum(core->CurrentScore, core->TotalScore).value_or(core->CurrentScore)
+                              : core->CurrentScore);
 }
 
 void FeatureGameSceneChangeEffect::ShowEndScore(double chip, int32_t type) {
@@ -96,7 +98,9 @@ void PlayChangeSceneEffect::Play() {
         _OnStopEffect.Invoke();
         return;
     }
-    const double chip = _ShouldAddTotalScore ? core->TotalScore + core->CurrentScore : core->CurrentScore;
+    const double chip = _ShouldAddTotalScore
+                            ? AnswerValue::Sum(core->TotalScore, core->CurrentScore).value_or(core->CurrentScore)
+                            : core->CurrentScore;
     const int32_t kind = RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame ? 1 : 0;
     // one listener for the component's life; it answers only the banners this component started (the
     // same banner may show a way in)

@@ -94,7 +94,11 @@ WheelPayResult FreeWheelProcessing::GetMaryPrize(const std::vector<WheelSymbolId
         if (identity.Rank() != result.Rank) continue;
         result.MaryPrize.Type = identity.Reflection().Type;
         const double value = identity.Reflection().Value;
-        result.MaryPrize.Value = result.MaryPrize.Type == ReflectionType::WinPrize ? value * count * bet : value;
+        // a prize that does not fit is none
+        const double perCell = AnswerValue::Product(value, static_cast<double>(count)).value_or(0.0);
+        result.MaryPrize.Value = result.MaryPrize.Type == ReflectionType::WinPrize
+                                     ? AnswerValue::Product(perCell, bet).value_or(0.0)
+                                     : value;
         break;
     }
     return result;

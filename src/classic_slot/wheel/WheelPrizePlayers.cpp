@@ -139,7 +139,7 @@ platform::Routine WheelPrizeCoins(Player& player, std::shared_ptr<WheelResponse>
         player._OnWinPrize.Invoke(value);
         player._OnWinPrizeAudio.Invoke(player._winPrizeAudio);
     }
-    response->CurrentScore += value;
+    AnswerValue::Add<double>(response->CurrentScore, value, "a round's win");
 }
 
 template <class Player>
@@ -163,9 +163,10 @@ WheelPayResult WheelPayTable::WheelPrize(const std::vector<WheelSymbolIdentity>&
         const auto& grids = identity.GridIndex();
         if (std::find(grids.begin(), grids.end(), targetIndex) == grids.end()) continue;
         result.MaryPrize.Type = identity.Reflection().Type;
-        result.MaryPrize.Value = identity.Reflection().Type == ReflectionType::WinPrize
-                                     ? static_cast<double>(identity.Reflection().Value) * bet
-                                     : static_cast<double>(identity.Reflection().Value);
+        result.MaryPrize.Value =
+            identity.Reflection().Type == ReflectionType::WinPrize
+                ? AnswerValue::Product(static_cast<double>(identity.Reflection().Value), bet).value_or(0.0)
+                : static_cast<double>(identity.Reflection().Value);
         return result;
     }
     // a grid that no symbol lists pays nothing
@@ -293,11 +294,13 @@ platform::Routine WheelSlotsWinPlayer::WinRoutine(std::shared_ptr<WheelResponse>
                 break;
             }
     }
-    if (prize >= 0) {
-        const double amount = response->Bet * prize;
+    // a prize that does not fit is none
+    const std::optional<double> won = AnswerValue::Product(response->Bet, prize);
+    if (prize >= 0 && won) {
+        const double amount = *won;
         _OnWinPriz.Invoke(amount);
-        response->TotalScore += amount;
-        response->CurrentScore += amount;
+        AnswerValue::Add<double>(response->TotalScore, amount, "a round's win");
+        AnswerValue::Add<double>(response->CurrentScore, amount, "a round's win");
         co_await platform::WaitForSeconds{_duration};
         response->RemoveState(ProcessState::Win);
         WheelKeepRecord(*response);
@@ -326,7 +329,8 @@ platform::Routine WheelLinePayResultPlayer::LineRoutine(std::shared_ptr<WheelRes
     const auto results = response->LinePayResults.value_or(std::vector<LinePayResult>{});
     _ShowCoroutine = StartCoroutine(LineShow(results));
     co_await LinkPrize(response);
-    for (const auto& result : results) response->CurrentScore += result.PayPrize.Prize;
+    for (const auto& result : results)
+        AnswerValue::Add<double>(response->CurrentScore, result.PayPrize.Prize, "a round's win");
     response->RemoveState(ProcessState::LinePayResults);
     WheelKeepRecord(*response);
     _OnWheelStop.Invoke(response);
@@ -356,7 +360,7 @@ platform::Routine WheelLinePayResultPlayer::LineShow(std::vector<LinePayResult> 
             // the last effect's stop hides the line; a line that got none is hidden at once
             line->sceneObject()->SetActive(!shown.Empty());
         }
-        total += prize;
+        AnswerValue::Add<double>(total, prize, "a round's win");
         if (ClassicMachineSkip()) continue;
         _OnLineWinPrize.Invoke(prize);
         while (!shown.Empty() && !ClassicMachineSkip()) co_await platform::NextFrame{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -28,17 +29,18 @@ void IntCounter::WriteValue(int32_t value) {
 }
 
 int32_t IntCounter::Interpolate(int32_t origin, int32_t destination, float fraction) const {
-    float difference = static_cast<float>(static_cast<int64_t>(destination) - origin);
-    float shown = static_cast<float>(origin) + difference * fraction;
-    return IntCounterClamp(platform::RoundHalfEven(static_cast<double>(shown)));
+    // in a float, as the count has always been shown; a way that does not fit shows the destination
+    std::optional<double> shown = AnswerValue::Between(origin, destination, fraction);
+    std::optional<float> rounded = shown ? AnswerValue::Float(*shown) : std::nullopt;
+    return rounded ? IntCounterClamp(platform::RoundHalfEven(static_cast<double>(*rounded))) : destination;
 }
 
 int32_t IntCounter::Sum(int32_t a, int32_t b) const {
-    return IntCounterClamp(static_cast<double>(static_cast<int64_t>(a) + b));
+    return IntCounterClamp(static_cast<double>(AnswerValue::Sum<int64_t>(a, b).value_or(a)));
 }
 
 int32_t IntCounter::Difference(int32_t a, int32_t b) const {
-    return IntCounterClamp(static_cast<double>(static_cast<int64_t>(a) - b));
+    return IntCounterClamp(static_cast<double>(AnswerValue::Difference<int64_t>(a, b).value_or(a)));
 }
 
 platform::Routine IntCounter::StartCount() {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -129,9 +130,10 @@ class NumberCounter : public platform::Component {
     virtual bool UsesDelay() const { return true; }
     // The value shown `fraction` of the way from origin to destination.
     virtual T Interpolate(T origin, T destination, float fraction) const = 0;
-    // a + b and a - b in the member's arithmetic (IntCounter keeps them inside 32 bits).
-    virtual T Sum(T a, T b) const { return a + b; }
-    virtual T Difference(T a, T b) const { return a - b; }
+    // a + b and a - b in the member's arithmetic (IntCounter keeps them inside 32 bits); a result that does
+    // not fit (see AnswerValue::Sum) keeps `a`, the value shown.
+    virtual T Sum(T a, T b) const { return AnswerValue::Sum(a, b).value_or(a); }
+    virtual T Difference(T a, T b) const { return AnswerValue::Difference(a, b).value_or(a); }
     // The routine of a count: the per-frame one unless a member has another mode.
     virtual platform::Routine StartCount() { return CountPerFrame(); }
 

@@ -21,9 +21,10 @@
 #include <vector>
 
 #include "events/rewards/StampAlbumTextureData.h"
-#include "foundation/state/AnswerBalances.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Events.h"
 #include "foundation/core/MonoSingleton.h"
+#include "foundation/state/AnswerBalances.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/data/Json.h"
@@ -613,7 +614,9 @@ class PlayerProxy : public MonoSingleton<PlayerProxy> {
     void FreeSpin(double value) { Ticket(value); }
 
     // The spendable credit: gold plus chip. Slot machines compare the bet with it before a spin.
-    double PlayerScoreCredit() const { return _Property.Gold + _Property.Chip; }
+    double PlayerScoreCredit() const {
+        return AnswerValue::Sum(_Property.Gold, _Property.Chip).value_or(_Property.Gold);
+    }
     // The gift fee at the player's VIP level; 0 when the level lies outside the scene's table.
     int32_t CurGiftFee() const;
     // The VIP upgrade rule at that level; 0 when the level lies outside the rule table.

@@ -259,7 +259,7 @@ void PlayerProxy::FBLoginAchi(const FacebookLoginInfo& info) {
 }
 
 void PlayerProxy::FBLoginInfo(const FacebookLoginInfo& info) {
-    _FirstTimeConnectFB.Invoke(_ConnectFBPos.get(), info.chip - Chip());
+    _FirstTimeConnectFB.Invoke(_ConnectFBPos.get(), AnswerValue::Difference(info.chip, Chip()).value_or(0.0));
     _Account.class1 = info.class1;
     _Account.Name = info.nickName;
     _Account.Pic = info.pic;

@@ -1,5 +1,6 @@
 #include "net/http/RpcRequester.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValueCheck.h"
 #include "net/http/RpcServices.h"
 #include "net/http/WebRequester.h"
@@ -12,13 +13,9 @@ bool RpcRequester::isChangeScene = false;
 
 namespace {
 
-// The answer's request id: -1 when "d" is missing or is no number that fits.
-int32_t AnswerId(const platform::Json& backDic) {
-    try {
-        return JsonValueCheck::GetInt(backDic, "d");
-    } catch (const std::exception&) {
-        return -1;
-    }
+// The answer's request id: none when "d" is missing or is no number that fits.
+std::optional<int32_t> AnswerId(const platform::Json& backDic) {
+    return AnswerValue::Read<int32_t>(backDic, "d");
 }
 
 std::string TextOf(const platform::Json& backDic, const char* key) {
@@ -106,7 +103,13 @@ void RpcRequester::HandleBack(const platform::Json& backDic, size_t byteCount) {
 
     std::string code = TextOf(backDic, "code");
     std::string path = TextOf(backDic, "p");
-    int32_t id = AnswerId(backDic);
+    const std::optional<int32_t> answered = AnswerId(backDic);
+    // an answer without a request id answers none: it is reported as one of an unknown id
+    if (!answered) {
+        ReportUnknownId(-1, path, true, true);
+        return;
+    }
+    const int32_t id = *answered;
     if (_IsResponseEventError(id, path)) return;
 
     if (code == "401") {

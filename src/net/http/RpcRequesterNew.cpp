@@ -1,5 +1,6 @@
 #include "net/http/RpcRequesterNew.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/JsonValue.h"
 #include "net/http/RpcServices.h"
 #include "net/http/WebRequesterNew.h"
@@ -18,12 +19,10 @@ std::string TextOf(const platform::MsgValue& map, const char* key) {
     }
 }
 
-int32_t IdOf(const platform::MsgValue& map) {
-    try {
-        return JsonValueTool::JsonValue::GetValue<int32_t>(map, "d");
-    } catch (const std::exception&) {
-        return -1;
-    }
+// The answer's request id: none when "d" is missing or is no number that fits.
+std::optional<int32_t> IdOf(const platform::MsgValue& map) {
+    const platform::MsgValue* d = map.Find("d");
+    return d ? AnswerValue::Of<int32_t>(d->ToJson()) : std::nullopt;
 }
 
 }  // namespace
@@ -81,7 +80,13 @@ void RpcRequesterNew::RequestBack(const std::vector<uint8_t>& bytes) {
 
     std::string code = TextOf(backDic, "code");
     std::string path = TextOf(backDic, "p");
-    int32_t id = IdOf(backDic);
+    const std::optional<int32_t> answered = IdOf(backDic);
+    // an answer without a request id answers none: it is reported as one of an unknown id
+    if (!answered) {
+        ReportUnknownId(-1, path, true, true);
+        return;
+    }
+    const int32_t id = *answered;
     if (_IsResponseEventError(id, path)) return;
 
     if (code == "401") {

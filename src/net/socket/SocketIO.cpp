@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "content/MultilanguageManager.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/JsonValue.h"
@@ -154,15 +155,12 @@ void SocketIO::SocketConnectResult(const std::string& result) {
     if (!platform::TryParseJson(strJson, json) || !json.is_object()) return;
     const platform::Json* code = Field(json, "code");
     if (!code) return;
-    int32_t value = 0;
-    try {
-        value = JsonValueTool::JsonValue::GetValue<int32_t>(json, "code");
-    } catch (const std::exception& e) {
-        platform::Log::Warning(
-            platform::Format("socket.io => a connect result with an unreadable code: {0}", e.what()));
+    const std::optional<int32_t> value = AnswerValue::Read<int32_t>(json, "code");
+    if (!value) {
+        platform::Log::Warning("socket.io => a connect result with an unreadable code");
         return;
     }
-    switch (value) {
+    switch (*value) {
         case 419: {
             _OnGotoExitRoom.Invoke(ExitMessage(json));
             return;

@@ -5,6 +5,7 @@
 
 #include "fish/net/FishMachineProxy.h"
 #include "fish/net/FishMachineSeatNumberConvert.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/JsonConvert.h"
 #include "foundation/core/JsonValue.h"
@@ -161,13 +162,12 @@ void SocketIOManager::SocketMS(const std::string& result) {
         return;
     }
     try {
-        if (!Field(json, "code") || JsonValueTool::JsonValue::GetValue<int32_t>(json, "code") != 200) return;
+        if (AnswerValue::Read<int32_t>(json, "code") != std::optional<int32_t>(200)) return;
         const platform::Json* data = Field(json, "data");
         if (!data) return;
         // Without the server's clock the offset held stays: a reader's default is no clock reading.
-        if (Field(*data, "serverTs")) {
-            double serverTs = JsonValueTool::JsonValue::GetValue<double>(*data, "serverTs");
-            serverDifTs = NowUnixSeconds() - serverTs / 1000.0;
+        if (const std::optional<double> serverTs = AnswerValue::Read<double>(*data, "serverTs")) {
+            serverDifTs = NowUnixSeconds() - *serverTs / 1000.0;
             _OnServerTimeOffset.Invoke(serverDifTs);
         }
         CheckSocketConnectStatus(*data);
@@ -178,12 +178,9 @@ void SocketIOManager::SocketMS(const std::string& result) {
 }
 
 void SocketIOManager::CheckSocketConnectStatus(const platform::Json& data) {
-    double requestTs = -1;
-    try {
-        requestTs = JsonValueTool::JsonValue::GetValue<double>(data, "requestTs");
-    } catch (const std::exception&) {
-        return;
-    }
+    const std::optional<double> sent = AnswerValue::Read<double>(data, "requestTs");
+    if (!sent) return;
+    const double requestTs = *sent;
     double delay = NowUnixSeconds() - requestTs;
     if (requestTs <= 1000) return;
     int64_t ms = 0;
@@ -272,12 +269,17 @@ void SocketIOManager::ReceiveNotificationData(const platform::Json& result) {
     int32_t seat = -1;
     try {
         subEvent = JsonValueTool::JsonValue::GetValue<std::string>(*message, "subEvent");
-        seat = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(
-            JsonValueTool::JsonValue::GetValue<int32_t>(*message, "seatNumber"));
     } catch (const std::exception& e) {
         platform::Log::Warning(platform::Format("socket.io => a notification with unreadable values: {0}", e.what()));
         return;
     }
+    // a notification without a seat that fits is dropped
+    const std::optional<int32_t> fromServer = AnswerValue::Read<int32_t>(*message, "seatNumber");
+    if (!fromServer) {
+        platform::Log::Warning("socket.io => a notification without a seat number");
+        return;
+    }
+    seat = FishMachineSeatNumberConvert::GetFishMachineSeatNumberFromServer(*fromServer);
     SocketIOReceiveData* row = FindRow(_OnSocketIOReceiveNotificationData, subEvent);
     if (!row) return;
     // A relay of the own seat, or of a seat that has no player at the table, is no other player's move.

@@ -1,5 +1,6 @@
 #include "slot/core/GameProxy.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
@@ -211,23 +212,26 @@ void GameProxy::GetInitialChipPoolFrame() {
     // an absent result counts as no win
     const double rTotal = R ? R->TotalScore : 0, rCurrent = R ? R->CurrentScore : 0;
     const bool rFeature = R && R->IsInFeatureGamePlayerState, rSloting = R && R->IsInSloting;
+    // a sum that does not fit leaves out the part it would add
+    const auto both = [](double a, double b) { return AnswerValue::Sum(a, b).value_or(a); };
     double total = 0;
     using SlotModule::SlotType;
     switch (GameProxySlotType()) {
         case SlotType::MainGame:
-            total = rFeature ? rTotal + rCurrent : (rSloting ? rTotal : 0);
+            total = rFeature ? both(rTotal, rCurrent) : (rSloting ? rTotal : 0);
             break;
         case SlotType::FreeGame:
-            total = rTotal + rCurrent;
+            total = both(rTotal, rCurrent);
             if (F && F->IsInFeatureGamePlayerState) {
-                total += F->TotalScore + F->CurrentScore;
+                AnswerValue::Add<double>(total, both(F->TotalScore, F->CurrentScore), "a round's win");
             } else if (F && F->IsInSloting) {
-                total += F->TotalScore;
+                AnswerValue::Add<double>(total, F->TotalScore, "a round's win");
             }
             break;
         case SlotType::BonusGame:
-            total = rTotal + rCurrent;
-            if (B && B->IsInFeatureGamePlayerState) total += B->TotalScore + B->CurrentScore;
+            total = both(rTotal, rCurrent);
+            if (B && B->IsInFeatureGamePlayerState)
+                AnswerValue::Add<double>(total, both(B->TotalScore, B->CurrentScore), "a round's win");
             break;
         case SlotType::None:
             total = rCurrent;

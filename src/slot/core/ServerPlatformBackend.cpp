@@ -308,7 +308,7 @@ void ServerPlatformBackend::CheckFreeGameTimes() {
     const int32_t client = d.fgClientCurrentTimes;
     d.fgClientCurrentTimes = d.fgRemainder;
     // the difference of two 32-bit counts needs 33 bits
-    if (client < d.fgRemainder || static_cast<int64_t>(client) - d.fgRemainder <= 1) return;
+    if (client < d.fgRemainder || AnswerValue::Difference<int64_t>(client, d.fgRemainder).value_or(0) <= 1) return;
     // The client counts two or more free games more than the server: the game restarts from the server's.
     if (MachineExit::IsExist() && MachineExit::Instance()->IsSlotExit()) return;
     if (!GlixPlusModuleProxy::IsExist() || !GlixPlusModuleProxy::Instance()->RpcRequester()) return;
@@ -391,10 +391,14 @@ void ServerPlatformBackend::TicketTimeGet() {
 
 void ServerPlatformBackend::UpdateCredit(double score) {
     const PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
-    if (player && player->isPaid())
-        _PlatformData.gold = _PlatformData.gold.value_or(player->Gold()) + score;
-    else
-        _PlatformData.chip = _PlatformData.chip.value_or(player ? player->Chip() : 0.0) + score;
+    // a balance that does not fit stays the one held
+    if (player && player->isPaid()) {
+        const double held = _PlatformData.gold.value_or(player->Gold());
+        _PlatformData.gold = AnswerValue::Sum(held, score).value_or(held);
+    } else {
+        const double held = _PlatformData.chip.value_or(player ? player->Chip() : 0.0);
+        _PlatformData.chip = AnswerValue::Sum(held, score).value_or(held);
+    }
     _OnUpdateCreditEvent.Invoke();
 }
 

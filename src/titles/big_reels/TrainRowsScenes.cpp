@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boot/GameStarter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -365,7 +366,7 @@ void BuildRevedoZidid(platform::Scene& scene) {
     counter->setColor(platform::Color::FromBytes(250, 210, 80));
     auto total = std::make_shared<double>(0);
     coins->AddScore.AddPersistentListener(counter, [total](platform::Text& t, double v) {
-        *total += v;
+        AnswerValue::Add<double>(*total, v, "a round's win");
         ShowTitleAmount(t, *total);
     });
     title.spin->_OnStart.AddPersistentListener(coins, [total](RevedoZidid_GetCoinPlayer& c, const Response&) {

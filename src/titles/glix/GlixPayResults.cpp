@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -60,7 +61,7 @@ std::vector<GlixPayResultPlayer::GenerateLines> GlixPayResultPlayer::Group(
             g.LineIndexes.push_back(same.LineIndex);
             for (int32_t p : same.Position) GlixAddOnce(g.Positions, p);
             for (auto r : same.LineSymbolRanks) GlixAddOnce(g.LineSymbolRanks, r);
-            g.Prize += same.Prize;
+            AnswerValue::Add<double>(g.Prize, same.Prize, "a round's win");
         }
         groups.push_back(std::move(g));
     }
@@ -144,8 +145,8 @@ platform::Routine GlixPayResultPlayer::PlayRoutine(Response response) {
         }
     }
     double lineWin = 0;
-    for (const auto& line : response->LinePayResults) lineWin += line.Prize;
-    response->CurrentScore += lineWin;
+    for (const auto& line : response->LinePayResults) AnswerValue::Add<double>(lineWin, line.Prize, "a round's win");
+    AnswerValue::Add<double>(response->CurrentScore, lineWin, "a round's win");
     if (GlixMachineSkips()) {
         const auto window = SlotModule::SchemeSteps::WindowSymbols();
         for (int32_t cell : _wildPosition)
@@ -154,15 +155,23 @@ platform::Routine GlixPayResultPlayer::PlayRoutine(Response response) {
         if (_chipPoolFrame && GameProxy::IsExist())
             if (auto* counter = _chipPoolFrame->GetComponentInChildren<DoubleCounter>(true)) {
                 auto* game = GameProxy::Instance();
-                double value = (game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0.0) +
-                               response->JackpotPayResult.Score;
+                double value = response->JackpotPayResult.Score;
+                AnswerValue::Add<double>(value,
+                                         game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0.0,
+                                         "a round's win");
                 if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame) {
-                    value += game->SlotModule_Response() ? game->SlotModule_Response()->CurrentScore : 0.0;
-                    value += game->SlotModule_FreeGameResponse() ? game->SlotModule_FreeGameResponse()->TotalScore : 0.0;
+                    AnswerValue::Add<double>(
+                        value, game->SlotModule_Response() ? game->SlotModule_Response()->CurrentScore : 0.0,
+                        "a round's win");
+                    AnswerValue::Add<double>(
+                        value,
+                        game->SlotModule_FreeGameResponse() ? game->SlotModule_FreeGameResponse()->TotalScore : 0.0,
+                        "a round's win");
                 }
                 counter->Value(value);
             }
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const auto won = AnswerValue::Difference(response->CurrentScore, response->JackpotPayResult.Score))
+            _OnSkip.Invoke(*won);
         co_await StartCoroutine(AllLinesShow());
     }
     if (!_wildPosition.empty()) {
@@ -321,7 +330,8 @@ bool GlixIsAllMix(int32_t kindId) { return kindId == 14 || kindId == 15; }
 
 bool GlixCheckAllWordOrMix::Fold(SlotModule_SlotsResponse& response) {
     if (!GlixIsAllWord(response.KindOfKindResult.KindID)) return false;
-    for (const auto& line : response.LinePayResults) response.KindOfKindResult.Prize += line.Prize;
+    for (const auto& line : response.LinePayResults)
+        AnswerValue::Add<double>(response.KindOfKindResult.Prize, line.Prize, "a round's win");
     response.LinePayResults.clear();
     return true;
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -124,22 +125,27 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
   private:
     platform::Routine Show(Response response) {
         platform::Ref<Self> self(static_cast<Self*>(this));
-        for (const auto& l : response->LinePayResults) response->CurrentScore += l.Prize;
+        for (const auto& l : response->LinePayResults)
+            AnswerValue::Add<double>(response->CurrentScore, l.Prize, "a round's win");
         if (auto clip = hold_spin::LineWinSound(*response, _SortDescends, _ScatterSymbolRank)) _OnAudio.Invoke(clip);
 
         // the chip pool shows the total so far at once
         if (_chipPoolFrame && GameProxy::IsExist())
             if (auto* counter = _chipPoolFrame->template GetComponent<DoubleCounter>()) {
                 auto* game = GameProxy::Instance();
-                double v = (game->SlotModule_Response() ? game->SlotModule_Response()->TotalScore : 0) +
-                           response->JackpotPayResult.Score;
+                double v = response->JackpotPayResult.Score;
+                if (game->SlotModule_Response())
+                    AnswerValue::Add<double>(v, game->SlotModule_Response()->TotalScore, "a round's win");
                 if (RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame) {
-                    if (game->SlotModule_Response()) v += game->SlotModule_Response()->CurrentScore;
-                    if (game->SlotModule_FreeGameResponse()) v += game->SlotModule_FreeGameResponse()->TotalScore;
+                    if (game->SlotModule_Response())
+                        AnswerValue::Add<double>(v, game->SlotModule_Response()->CurrentScore, "a round's win");
+                    if (game->SlotModule_FreeGameResponse())
+                        AnswerValue::Add<double>(v, game->SlotModule_FreeGameResponse()->TotalScore, "a round's win");
                 }
                 counter->Value(v);
             }
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const auto won = AnswerValue::Difference(response->CurrentScore, response->JackpotPayResult.Score))
+            _OnSkip.Invoke(*won);
         _symbolsList.clear();
         _EffectsShown = 0;
         hitEnded_ = false;

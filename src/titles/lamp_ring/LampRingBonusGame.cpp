@@ -550,7 +550,8 @@ void LampRingBonusGame::EndGame() {
     ended_ = true;
     CancelInvoke();
     if (GameProxy::IsExist()) {
-        if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) spin->TotalScore += total_;
+        if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+            AnswerValue::Add<double>(spin->TotalScore, total_, "a round's win");
     }
     _End.Invoke();
     StopAllCoroutines();

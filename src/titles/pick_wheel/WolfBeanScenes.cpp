@@ -549,7 +549,7 @@ void BuildDezUdurBonusA(platform::Scene& scene) {
 // One round of the wheel: its request, then the round's record to the producer.
 void DezUdurWheelRound(ServerSlotsMachineBackend& backend, SlotModule::WheelPayTableProducer& producer,
                        const Bonus& record) {
-    record->TotalScore += record->CurrentScore;
+    AnswerValue::Add<double>(record->TotalScore, record->CurrentScore, "a round's win");
     record->CurrentScore = 0;
     record->CleanData();
     backend.GetSpinAPI(record);
@@ -964,7 +964,7 @@ void BuildVadaviravTreasure(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     VadaviravEndOn(parts, game);
@@ -1044,7 +1044,7 @@ void BuildVadaviravDoor(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotalWinText.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(
@@ -1120,7 +1120,7 @@ void BuildVadaviravCloth(platform::Scene& scene) {
     auto won = parts.won;
     platform::Text* total = parts.total;
     game->_OnTotlaWin.AddPersistentListener(total, [won](platform::Text& t, double w) {
-        *won += w;
+        AnswerValue::Add<double>(*won, w, "a round's win");
         ShowTitleAmount(t, *won, "WIN ");
     });
     game->_OnCallNext.AddPersistentListener(

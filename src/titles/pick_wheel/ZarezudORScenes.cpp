@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/MultiLanguageFetcher.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -224,7 +225,7 @@ class ZarezudORWheelFlow : public platform::Component {
         finished = true;
         auto main = kit::MainResponse();
         if (main) {
-            main->CurrentScore += record->CurrentScore;
+            AnswerValue::Add<double>(main->CurrentScore, record->CurrentScore, "a round's win");
             if (const auto* f = kit::CurrentFeature(*main); f && f->FeatureID >= 2) main->FeatureGameResultIndex += 1;
         }
         if (total) ShowTitleAmount(*total, record->CurrentScore);

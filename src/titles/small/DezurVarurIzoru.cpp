@@ -333,8 +333,10 @@ platform::Routine VarurIzoruTrainDaimondController::TrainRoutine(
         if (_eachBlockWait > 0) co_await platform::WaitForSeconds{_eachBlockWait};
     }
     if (response) {
-        response->CurrentScore += static_cast<double>(response->BonusChooseData.Win);
-        response->TotalScore += static_cast<double>(response->BonusChooseData.Win);
+        AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(response->BonusChooseData.Win),
+                                 "a round's win");
+        AnswerValue::Add<double>(response->TotalScore, static_cast<double>(response->BonusChooseData.Win),
+                                 "a round's win");
     }
     _OnStop.Invoke(response);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "platform/audio/AudioClip.h"
@@ -168,7 +169,8 @@ class SmallPickFlow : public platform::Component {
     void Finish(const Bonus& bonus) {
         if (done) return;
         done = true;
-        if (auto main = SmallMain(); main && bonus) main->CurrentScore += bonus->TotalScore;
+        if (auto main = SmallMain(); main && bonus)
+            AnswerValue::Add<double>(main->CurrentScore, bonus->TotalScore, "a round's win");
         EndTitleBonus(*this, platformData.get(), mainScene, kSmallTitleShowSeconds);
     }
 };
@@ -659,7 +661,7 @@ void BuildDezurBonusGame(platform::Scene& scene) {
     doors->SetCurrentLevelData();
     flow->onRound = [doors, flow](const Bonus& r) {
         if (!r) return flow->RoundShown();
-        r->TotalScore += static_cast<double>(r->BonusChooseData.Win);
+        AnswerValue::Add<double>(r->TotalScore, static_cast<double>(r->BonusChooseData.Win), "a round's win");
         doors->SetResult(r->BonusChooseData.Result);
         doors->SetWinPrize(static_cast<double>(r->BonusChooseData.TotalWin));
         doors->DoorOpen(flow->picked);
@@ -732,7 +734,7 @@ void BuildVarurIzoruBonusGame(platform::Scene& scene) {
             labels[static_cast<size_t>(item)]->setText(trigger);
     };
     flow->onRound = [click, flow](const Bonus& r) {
-        if (r) r->TotalScore += static_cast<double>(r->BonusChooseData.Win);
+        if (r) AnswerValue::Add<double>(r->TotalScore, static_cast<double>(r->BonusChooseData.Win), "a round's win");
         click->SetBonusResponse(r);
         click->SetEffectName();
         click->GotScore();

@@ -394,11 +394,13 @@ void ZazWinAdd(ZazOzirUzerizev_BonusGamePayResultPlayer& self,
                const std::shared_ptr<SlotModule_BonusResponse>& response) {
     if (!response) return;
     auto current = ZazBonus();
-    if (current) current->TotalScore += static_cast<double>(response->BonusChooseData.Win);
+    if (current)
+        AnswerValue::Add<double>(current->TotalScore, static_cast<double>(response->BonusChooseData.Win),
+                                 "a round's win");
     self._OnBonusWin.Invoke(static_cast<double>(response->BonusChooseData.TotalWin));
     auto main = ZazMain();
-    double total = main ? main->TotalScore + main->CurrentScore : 0.0;
-    total += current ? current->TotalScore : 0.0;
+    double total = main ? AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore) : 0.0;
+    AnswerValue::Add<double>(total, current ? current->TotalScore : 0.0, "a round's win");
     self._OnTotalWin.Invoke(total);
     self._OnStop.Invoke(response);
 }
@@ -417,14 +419,16 @@ void ZazOzirUzerizev_BonusGamePayResultPlayer::WinAddToTotalWinBonusGameB(
 void ZazOzirUzerizev_BonusSelectLayoutInit::Init() {
     auto main = ZazMain();
     _OnBet.Invoke(main ? main->Bet : 0.0);
-    _OnTotalWin.Invoke(main ? main->TotalScore + main->CurrentScore : 0.0);
+    _OnTotalWin.Invoke(main ? AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore) : 0.0);
     _StartInitLayoutEvent.Invoke();
 }
 
 void ZazOzirUzerizev_BonusSelectLayoutInit::Init(const std::shared_ptr<SlotModule_BonusResponse>& response) {
     auto main = ZazMain();
     _OnBet.Invoke(main ? main->Bet : 0.0);
-    _OnTotalWin.Invoke((main ? main->TotalScore + main->CurrentScore : 0.0) + (response ? response->TotalScore : 0.0));
+    // a sum that does not fit shows the total held
+    const double spin = main ? AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore) : 0.0;
+    _OnTotalWin.Invoke(AnswerValue::Sum(spin, response ? response->TotalScore : 0.0).value_or(spin));
     _StartInitLayoutEvent.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #include "slot/flow/attach/SlotModule_AttachPlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/Effect.h"
@@ -199,7 +200,7 @@ platform::Routine SlotModule_AttachPlayer::JackpotRoutine(Response response) {
     const bool game = type == kGameJackpot;
     const bool premium = type == kPremiumJackpot;
     if (game || premium) {
-        response->CurrentScore += score;
+        AnswerValue::Add<double>(response->CurrentScore, score, "a round's win");
         record.gameId = game ? (SlotsMachine::IsExist() ? SlotsMachine::Instance()->GameId() : std::string())
                              : std::string("premiumJp");
         record.room = PlayerProxy::IsExist() ? PlayerProxy::Instance()->BetLevel() : 0;

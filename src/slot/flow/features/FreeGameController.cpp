@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -194,6 +195,6 @@ void FeatureGameFinish::PlayBasicEffect() {
     double total = 0;
     if (GameProxy::IsExist())
         if (const auto& main = GameProxy::Instance()->SlotModule_Response())
-            total = main->TotalScore + main->CurrentScore;
+            total = AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore);
     card->Play(total, Title);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/Transform.h"
 #include "slot/core/SlotModule_Symbol.h"
@@ -86,7 +87,7 @@ platform::Routine SymbolPayResultPlayer::PayRoutine(Response response, SchemeSte
     if (last) last->OnStop().AddListener(this, [stopped] { *stopped = true; });
     _OnWinPrize.Invoke(expanding.win);
     co_await SchemeBoundedWait([stopped] { return *stopped; }, "SymbolPayResultPlayer", "the end of its effects");
-    response->CurrentScore += expanding.win;
+    AnswerValue::Add<double>(response->CurrentScore, expanding.win, "a round's win");
     _routine = {};
     _OnStop.Invoke(response);
 }

@@ -128,13 +128,14 @@ platform::Routine ProgressBarManager::AddToFull(double t) {
     // a target above the bar or below its value fills it up to full
     if (t > _maxValue || t < _currentValue) t = _maxValue;
     const double origin = _currentValue;
-    const double span = t - origin;
+    // a way that does not fit is none to show
+    const double span = AnswerValue::Difference(t, origin).value_or(0.0);
     if (span == 0) co_return;
     double elapsed = 0;
     for (;;) {
         // no duration: the bar is at its end at once
         const double share = _PlayDuration > 0 ? elapsed / _PlayDuration : 1.0;
-        CurrentValue(std::min(t, origin + share * span));
+        CurrentValue(std::min(t, AnswerValue::Sum(origin, share * span).value_or(t)));
         co_await PlayStep();
         if (Full()) co_await FullPause();
         if (elapsed >= _PlayDuration) break;
@@ -146,13 +147,14 @@ platform::Routine ProgressBarManager::AddToFull(double t) {
 platform::Routine ProgressBarManager::DecreaseToZero(double t) {
     if (t > _maxValue) t = _maxValue;
     const double origin = _currentValue;
-    const double span = t - origin;
+    // a way that does not fit is none to show
+    const double span = AnswerValue::Difference(t, origin).value_or(0.0);
     if (span == 0) co_return;
     double elapsed = 0;
     for (;;) {
         // the last pass lands on the target, not past it
         const double share = _PlayDuration > 0 ? std::min(1.0, elapsed / _PlayDuration) : 1.0;
-        CurrentValue(origin + share * span);
+        CurrentValue(AnswerValue::Sum(origin, share * span).value_or(t));
         co_await PlayStep();
         // reaching a target above 0 is marked as the full pause
         if (_currentValue <= t && t > 0) co_await FullPause();
@@ -169,10 +171,14 @@ platform::Routine ProgressBarManager::AddContinue(double remaining) {
         // pass adds what is left
         if (_maxValue > 0 && _PlaySpeed > 0)
             step = std::min(remaining, static_cast<double>(_PlaySpeed) * platform::Time::deltaTime() * _maxValue);
-        remaining -= step;
-        double value = _currentValue + step;
+        // an amount that does not fit ends the rise where the bar stands
+        if (!AnswerValue::Subtract<double>(remaining, step, "a bar's rise")) break;
+        std::optional<double> rise = AnswerValue::Sum(_currentValue, step);
+        if (!rise) break;
+        double value = *rise;
         if (_maxValue > 0 && value > _maxValue) {
-            remaining += value - _maxValue;
+            const std::optional<double> over = AnswerValue::Difference(value, _maxValue);
+            if (!over || !AnswerValue::Add<double>(remaining, *over, "a bar's rise")) break;
             value = _maxValue;
         }
         CurrentValue(value);
@@ -200,7 +206,10 @@ platform::Routine ProgressBarManager::AveragePlay(double target) {
                                : _targetValue;
             if (wraps && _maxValue > 0 && value >= _maxValue) {
                 value = 0;
-                if (_targetValue > _maxValue) _targetValue -= _maxValue;
+                // a target that does not come down by a full bar ends the play at the empty bar
+                if (_targetValue > _maxValue &&
+                    !AnswerValue::Subtract<double>(_targetValue, _maxValue, "a bar's target"))
+                    _targetValue = 0;
                 CurrentValue(value);
                 RaiseAfterFull(0);
             } else {

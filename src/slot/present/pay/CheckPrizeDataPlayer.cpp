@@ -1,5 +1,7 @@
 #include "slot/present/pay/CheckPrizeDataPlayer.h"
 
+#include "slot/present/pay/PayCells.h"
+
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
@@ -30,7 +32,7 @@ void CheckPrizeDataPlayer::Check() {
 
 void CheckPrizeDataPlayer::Check(Response response) {
     if (!response) return;
-    response->TotalScore += response->CurrentScore;
+    SlotModule::PayAddWin(response->TotalScore, response->CurrentScore);
     const bool onlyFirst = SlotsMachine::IsExist() && SlotsMachine::Instance()->IsGameOnlyPlayFirstScript();
     const auto entries = static_cast<int64_t>(response->SCRIPT_DATA_ST.size());
     if (!onlyFirst && response->DllIndex < entries - 1) {
@@ -42,20 +44,22 @@ void CheckPrizeDataPlayer::Check(Response response) {
 }
 
 double CheckPrizeDataPlayer::GetTotalPrize(const SlotModule::SlotModule_SlotsResponse& response) const {
+    // a sum that does not fit is none the round paid: the result's own current win stands
     double sum = 0;
-    for (const auto& line : response.LinePayResults) sum += line.Prize;
-    for (const auto& feature : response.FeatureGameResult) sum += feature.Prize;
-    sum += response.KindOfKindResult.Prize;
-    sum += response.JackpotPayResult.Score;
+    bool fits = true;
+    for (const auto& line : response.LinePayResults) fits = fits && SlotModule::PayAddWin(sum, line.Prize);
+    for (const auto& feature : response.FeatureGameResult) fits = fits && SlotModule::PayAddWin(sum, feature.Prize);
+    fits = fits && SlotModule::PayAddWin(sum, response.KindOfKindResult.Prize);
+    fits = fits && SlotModule::PayAddWin(sum, response.JackpotPayResult.Score);
     if (auto it = response.sp.find("scatter_score"); it != response.sp.end() && it->second.is_array()) {
         for (const auto& v : it->second) {
             if (!v.is_number_integer() && !v.is_number_unsigned()) continue;
             // a score beyond 64 bits is none the round paid
             const std::optional<int64_t> score = AnswerValue::Of<int64_t>(v);
-            if (score && *score != kCheckPrizeFiller) sum += static_cast<double>(*score);
+            if (score && *score != kCheckPrizeFiller) fits = fits && SlotModule::PayAddWin(sum, static_cast<double>(*score));
         }
     }
-    if (response.IsInFeatureGamePlayerState) return response.CurrentScore;
+    if (response.IsInFeatureGamePlayerState || !fits) return response.CurrentScore;
     if (sum != response.CurrentScore) Debug::LogError("CurrentScore is different from Dll Score");
     return sum;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/audio/AudioClip.h"
@@ -10,6 +11,7 @@
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/present/pay/KindOfKindEffect.h"
+#include "slot/present/pay/PayCells.h"
 #include "slot/present/win/BigSymbolWinPlayer.h"
 
 namespace SlotModule {
@@ -39,6 +41,11 @@ void KindOfKindPayResultPlayer::Play(Response response) {
         _OnPass.Invoke(response);
         return;
     }
+    // a prize that does not fit the round's win is no result to show
+    if (!PayAddWin(response->CurrentScore, response->KindOfKindResult.Prize)) {
+        _OnPass.Invoke(response);
+        return;
+    }
     StartCoroutine(Show(std::move(response)));
 }
 
@@ -46,7 +53,6 @@ platform::Routine KindOfKindPayResultPlayer::Show(Response response) {
     _IsSkipKindOfKind = false;
     _IsEffectStop = !HasKindOfKindEffect;
     _OnStart.Invoke(response);
-    response->CurrentScore += response->KindOfKindResult.Prize;
     if (PlayWinEffect) co_await Cycles(response);
     _OnPlayerPrize.Invoke(response->KindOfKindResult.Prize);
     const float sound = PlayKindOfKindEffect(response);
@@ -58,7 +64,7 @@ platform::Routine KindOfKindPayResultPlayer::Show(Response response) {
 platform::Routine KindOfKindPayResultPlayer::Cycles(Response response) {
     const int32_t kind = response->KindOfKindResult.KindID;
     const int32_t columns = SchemeSteps::Columns();
-    const int32_t cellCount = columns * SchemeSteps::Rows();
+    const int32_t cellCount = AnswerValue::Product(columns, SchemeSteps::Rows()).value_or(0);
     // the sounds of the win, chosen once
     Clip kindSound, lineSound, baseSound;
     if (KindOfKindHas(_KindOfKindType, KindOfKindType::SymbolAudios))
@@ -215,9 +221,11 @@ void AllKindTypeSwitcher::CheckAllKindPrize(Response response) {
             break;
         }
     if (setting.LinePayAndKindOfKindPay) {
+        // lines whose sum does not fit leave the all-kind prize as it is
         double lines = 0;
-        for (const auto& line : response->LinePayResults) lines += line.Prize;
-        response->KindOfKindResult.Prize += lines;
+        bool fits = true;
+        for (const auto& line : response->LinePayResults) fits = fits && PayAddWin(lines, line.Prize);
+        if (fits) PayAddWin(response->KindOfKindResult.Prize, lines);
         if (setting.PlayLinePayResultState) response->LinePayResults.clear();
     }
     Route(type, response);

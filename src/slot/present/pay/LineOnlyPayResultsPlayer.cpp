@@ -43,7 +43,8 @@ void LineOnlyPayResultsPlayer::Play(Response response) {
     if (!response) return;
     _OnInitial.Invoke();
     _skipAnimation = PayMachineSkip();
-    if (response->LinePayResults.empty()) {
+    // lines whose wins do not fit the round's win are no result to show
+    if (response->LinePayResults.empty() || !PayAddLineWins(*response)) {
         _OnPass.Invoke(response);
         return;
     }
@@ -51,7 +52,6 @@ void LineOnlyPayResultsPlayer::Play(Response response) {
 }
 
 platform::Routine LineOnlyPayResultsPlayer::LineShow(Response response) {
-    for (const auto& line : response->LinePayResults) response->CurrentScore += line.Prize;
     const auto& results = response->LinePayResults;
     int32_t shown = 0;
     for (size_t l = 0; l < results.size(); ++l) {
@@ -73,7 +73,7 @@ platform::Routine LineOnlyPayResultsPlayer::LineShow(Response response) {
 
     if (PayMachineSkip() || _AllLinePlayAtSameTime) {
         PaySetSkipBalance(_chipPoolFrame.get(), *response);
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const std::optional<double> won = PayWinWithoutJackpot(*response)) _OnSkip.Invoke(*won);
         _symbolsList.clear();
         const auto window = PayWindowSymbols();
         const auto* parameter =

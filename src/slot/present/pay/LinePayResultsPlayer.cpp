@@ -154,6 +154,11 @@ void LinePayResultsPlayer::Play(Response response) {
     _OnInitial.Invoke();
     _skipAnimation = LinePlayerMachineSkip();
     if (!response->LinePayResults.empty()) {
+        // lines whose wins do not fit the round's win are no result to show
+        if (!PayAddLineWins(*response)) {
+            _OnPass.Invoke(response);
+            return;
+        }
         StartCoroutine(LineShow(std::move(response)));
     } else if (_scatterPlayLine && !response->FeatureGameResult.empty()) {
         StartCoroutine(ScatterLineShow(std::move(response)));
@@ -169,7 +174,6 @@ void LinePayResultsPlayer::EndShow(const Response& response) {
 }
 
 platform::Routine LinePayResultsPlayer::LineShow(Response response) {
-    for (const auto& line : response->LinePayResults) response->CurrentScore += line.Prize;
     _BeforePayLine.Invoke(response);
 
     const auto& results = response->LinePayResults;
@@ -245,7 +249,7 @@ platform::Routine LinePayResultsPlayer::LineShow(Response response) {
 
     if (LinePlayerMachineSkip() || _AllLinePlayAtSameTime) {
         PaySetSkipBalance(_chipPoolFrame.get(), *response);
-        _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+        if (const std::optional<double> won = PayWinWithoutJackpot(*response)) _OnSkip.Invoke(*won);
         _symbolsList.clear();
         if (!response->FeatureGameResult.empty()) ShowScatterCells(*response);
         _OnPlayAllHitResponse.Invoke(response);

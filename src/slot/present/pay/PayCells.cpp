@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
 #include "foundation/effects/Effect.h"
@@ -35,7 +36,7 @@ PayCellGroup GatherPayCells(const SlotModule_SlotsResponse& response, GroupPlaye
             for (size_t j = 0; j < n; ++j)
                 if (PayIsScatter(PaySymbolAt(window, feature.Position[j]), scatterRank))
                     PayCellsAdd(group.cells, feature.Position[j]);
-            group.total += feature.Prize;
+            group.fits = PayAddWin(group.total, feature.Prize) && group.fits;
         }
     if (HasGroupType(types, GroupPlayerType::LineResult))
         for (const auto& line : response.LinePayResults) {
@@ -45,9 +46,24 @@ PayCellGroup GatherPayCells(const SlotModule_SlotsResponse& response, GroupPlaye
             group.highestWinCount = std::max(group.highestWinCount, n);
             for (size_t j = 0; j < static_cast<size_t>(n) && j < line.Position.size(); ++j)
                 PayCellsAdd(group.cells, line.Position[j]);
-            group.total += line.Prize;
+            group.fits = PayAddWin(group.total, line.Prize) && group.fits;
         }
     return group;
+}
+
+bool PayAddWin(double& total, double prize) {
+    return AnswerValue::Add<double>(total, prize, "a round's win");
+}
+
+bool PayAddLineWins(SlotModule_SlotsResponse& response) {
+    double lines = 0;
+    for (const auto& line : response.LinePayResults)
+        if (!PayAddWin(lines, line.Prize)) return false;
+    return PayAddWin(response.CurrentScore, lines);
+}
+
+std::optional<double> PayWinWithoutJackpot(const SlotModule_SlotsResponse& response) {
+    return AnswerValue::Difference(response.CurrentScore, response.JackpotPayResult.Score);
 }
 
 bool PayMachineSkip() {
@@ -93,16 +109,18 @@ void PaySetWinCount(Effect* effect, int32_t count) {
 void PaySetSkipBalance(platform::SceneObject* chipPoolFrame, const SlotModule_SlotsResponse& response) {
     auto* counter = chipPoolFrame ? chipPoolFrame->GetComponent<DoubleCounter>() : nullptr;
     if (!counter) return;
+    // a sum that does not fit leaves the balance frame as it is
     double value = response.JackpotPayResult.Score;
     if (GameProxy::IsExist()) {
         auto* game = GameProxy::Instance();
         if (const auto& main = game->SlotModule_Response()) {
-            value += main->TotalScore;
+            if (!PayAddWin(value, main->TotalScore)) return;
             const bool freeGame =
                 RandEngineProxy::IsExist() && RandEngineProxy::Instance()->GameSlotType() == SlotType::FreeGame;
             if (freeGame) {
-                value += main->CurrentScore;
-                if (const auto& free = game->_SlotModule_ResponseData.FreeGameResponse) value += free->TotalScore;
+                if (!PayAddWin(value, main->CurrentScore)) return;
+                if (const auto& free = game->_SlotModule_ResponseData.FreeGameResponse)
+                    if (!PayAddWin(value, free->TotalScore)) return;
             }
         }
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct PayCellGroup {
     std::vector<int32_t> lines;   // distinct line indexes of the line results gathered
     double total = 0;             // the prizes of the results gathered
     int32_t highestWinCount = 0;  // the most cells of one line result
+    bool fits = true;             // false when a prize did not fit the total (which leaves it out)
 };
 
 // Feature results: each result's first cells (as many as its LineSymbolRanks) whose window symbol is a
@@ -50,6 +52,15 @@ struct PayCellGroup {
 PayCellGroup GatherPayCells(const SlotModule_SlotsResponse& response, GroupPlayerType types,
                             SlotModule_SymbolRank scatterRank, const std::vector<SlotModule_Symbol*>& window,
                             bool paidLinesOnly);
+
+// Adds `prize` to a round's win `total` (a result's current win, a group's prizes) when the sum fits
+// (AnswerValue::Add); false, with `total` kept and a log line, when it does not.
+bool PayAddWin(double& total, double prize);
+// Adds the lines' prizes to the result's current win; false, and the current win kept, when their sum or
+// the new current win does not fit, so that the player passes the result on unshown.
+bool PayAddLineWins(SlotModule_SlotsResponse& response);
+// The spin's win without its jackpot (what a skip shows), or nothing when the difference does not fit.
+std::optional<double> PayWinWithoutJackpot(const SlotModule_SlotsResponse& response);
 
 bool PayMachineSkip();
 std::vector<SlotModule_Symbol*> PayWindowSymbols();

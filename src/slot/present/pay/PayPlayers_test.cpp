@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "slot/present/effects/SymbolGroupEffectPlayer.h"
 #include "slot/present/pay/EntireLinePayResultPlayer.h"
 #include "slot/present/pay/LineOnlyPayResultsPlayer.h"
+#include "slot/present/pay/LinePayResultsPlayer.h"
 #include "slot/present/pay/PayCells.h"
 #include "slot/present/pay/ScatterPayResultsPlayer.h"
 #include "slot/present/win/LinePayResultsAndWinPlayer.h"
@@ -129,6 +131,58 @@ TEST_F(PayPlayersTest, EntireLineShowsOnlyFullWidthLinesWithoutAnAllPlateResult)
         // no card in this scene: the show ends with its cell effects
         EXPECT_TRUE(RunUntil(done));
         EXPECT_TRUE(stopped);
+    }
+}
+
+// Line wins whose sum a double no longer counts in whole units (beyond 2^53) are no result to show: each
+// line player passes the result on unshown, with the round's win as it was.
+TEST_F(PayPlayersTest, LineWinsThatDoNotFitTheRoundsWinPassTheResultOnUnshown) {
+    SlotModule::LineOnlyPayResultsPlayer* lineOnly = nullptr;
+    SlotModule::LinePayResultsPlayer* lines = nullptr;
+    SlotModule::LinePayResultsAndWinPlayer* linesAndWin = nullptr;
+    Build([&](platform::Scene& s) {
+        auto* o = s.CreateObject("LineOnly");
+        AddLines(*o);
+        lineOnly = o->AddComponent<SlotModule::LineOnlyPayResultsPlayer>();
+        lines = s.CreateObject("Lines")->AddComponent<SlotModule::LinePayResultsPlayer>();
+        lines->_EffectRoot = root.get();
+        linesAndWin = s.CreateObject("LinesAndWin")->AddComponent<SlotModule::LinePayResultsAndWinPlayer>();
+        linesAndWin->_GroupPlayerType = GroupPlayerType::LineResult;
+        linesAndWin->_NoHitLineRoot = root.get();
+    });
+    FillWindow(Bit(0));
+    struct Case {
+        const char* name;
+        std::function<void(Response)> play;
+        SlotModule::SlotModule_SlotsResponseEvent* pass;
+        SlotModule::SlotModule_SlotsResponseEvent* stop;
+    };
+    const Case cases[] = {
+        {"the line-only player", [&](Response r) { lineOnly->Play(r); }, &lineOnly->_OnPass, &lineOnly->_OnStop},
+        {"the line player", [&](Response r) { lines->Play(r); }, &lines->_OnPass, &lines->_OnStop},
+        {"the lines-and-win player", [&](Response r) { linesAndWin->Play(r); }, &linesAndWin->_OnPass,
+         &linesAndWin->_OnStop},
+    };
+    for (const Case& c : cases) {
+        for (const double held : {0.0, 8e15}) {
+            SCOPED_TRACE(std::string(c.name) + (held > 0 ? ", a round's win near the end" : ", two huge lines"));
+            auto r = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+            r->CurrentScore = held;
+            r->LinePayResults = held > 0 ? std::vector{PayPlayersLine(0, {0, 3, 6}, 2e15)}
+                                         : std::vector{PayPlayersLine(0, {0, 3, 6}, 6e15),
+                                                       PayPlayersLine(1, {1, 4, 7}, 6e15)};
+            bool passed = false, stopped = false;
+            c.pass->RemoveAllListeners();
+            c.stop->RemoveAllListeners();
+            c.pass->AddListener([&](const Response&) { passed = true; });
+            c.stop->AddListener([&](const Response&) { stopped = true; });
+            c.play(r);
+            Step(2);
+            EXPECT_TRUE(passed);
+            EXPECT_FALSE(stopped);
+            EXPECT_DOUBLE_EQ(r->CurrentScore, held);
+            EXPECT_TRUE(Playing().empty());
+        }
     }
 }
 

@@ -4,11 +4,13 @@
 #include <set>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/present/pay/PayCells.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ using SlotModule::Scheme;
 size_t PayTableProducerWindow() {
     if (!SlotsMachine::IsExist()) return 0;
     auto* m = SlotsMachine::Instance();
-    return static_cast<size_t>(m->SlotModule_ReelCount()) * m->SlotModule_ReelSymbolCount();
+    return AnswerValue::Product<size_t>(m->SlotModule_ReelCount(), m->SlotModule_ReelSymbolCount()).value_or(0);
 }
 
 std::vector<int32_t> PayTableProducerCells(const SlotModule::SlotIntArray& pos) {
@@ -147,17 +149,21 @@ void PayTableProducer::SetPrizeResponse(SlotModule::SlotModule_SlotsResponse& re
 
     const int32_t kind = prize.allPlate.plateidx;
     if (LinePayAndKindOfKindPay && kind >= 1 && kind <= 254 && prize.linePrize) {
+        // lines whose sum does not fit leave the all-kind prize as it is
         double lines = 0;
-        for (const auto& r : response.LinePayResults) lines += r.Prize;
-        response.KindOfKindResult.Prize += lines;
+        bool fits = true;
+        for (const auto& r : response.LinePayResults) fits = fits && SlotModule::PayAddWin(lines, r.Prize);
+        if (fits) SlotModule::PayAddWin(response.KindOfKindResult.Prize, lines);
         if (PlayLinePayResultState) response.LinePayResults.clear();
     }
 }
 
 int32_t PayTableProducer::CheckLineCountType(const std::vector<int32_t>& positions) const {
     const uint32_t rows = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_WindowRowCount() : 0;
-    if (rows == 0) return 0;
+    const std::optional<int32_t> perReel = AnswerValue::Fit<int32_t>(rows);
+    if (!perReel || *perReel == 0) return 0;
     std::set<int32_t> reels;
-    for (int32_t p : positions) reels.insert(p / static_cast<int32_t>(rows));
+    for (int32_t p : positions)
+        if (const std::optional<int32_t> reel = AnswerValue::Quotient(p, *perReel)) reels.insert(*reel);
     return static_cast<int32_t>(reels.size());
 }

@@ -55,7 +55,7 @@ platform::Routine ScatterPayResultsPlayer::ScatterShow(Response response) {
     if (_isSymbolImageEnable && SlotsMachine::IsExist())
         SlotsMachine::Instance()->SlotModule_AllSymbolTransparent(false);
     _symbols.clear();
-    for (const auto& feature : response->FeatureGameResult) response->CurrentScore += feature.Prize;
+    for (const auto& feature : response->FeatureGameResult) PayAddWin(response->CurrentScore, feature.Prize);
     _OnStop.Invoke(response);
 }
 

@@ -1,5 +1,6 @@
 #include "slot/present/score/BonusGameScorePlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "slot/core/GameProxy.h"
 
 namespace SlotModule {
@@ -11,8 +12,9 @@ void BonusGameScorePlayer::Play(std::shared_ptr<SlotModule_BonusResponse> respon
     if (GameProxy::IsExist()) {
         GameProxy* game = GameProxy::Instance();
         if (const auto& main = game->SlotModule_Response()) {
-            main->CurrentScore += win;
-            if (win > 0) _OnGetScore.Invoke(main->CurrentScore);
+            // a win that does not fit the round's win is not added (and not shown)
+            if (AnswerValue::Add(main->CurrentScore, win, "a round's win") && win > 0)
+                _OnGetScore.Invoke(main->CurrentScore);
         }
         game->BonusGameTotalCount(0);
         game->BonusGameCurrentCount(0);

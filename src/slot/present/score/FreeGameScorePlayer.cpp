@@ -1,5 +1,6 @@
 #include "slot/present/score/FreeGameScorePlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "slot/core/GameProxy.h"
 
 namespace SlotModule {
@@ -14,7 +15,8 @@ platform::Routine FreeGameScorePlayer::Score(std::shared_ptr<SlotModule_SlotsRes
     const bool scored = response->_ResponseType == BackendType::Server || response->_ResponseType == BackendType::Dll;
     const double win = scored ? response->TotalScore : 0.0;
     if (GameProxy::IsExist()) {
-        if (const auto& main = GameProxy::Instance()->SlotModule_Response()) main->CurrentScore += win;
+        if (const auto& main = GameProxy::Instance()->SlotModule_Response())
+            AnswerValue::Add(main->CurrentScore, win, "a round's win");
     }
     if (win > 0) _OnGetScore.Invoke(win);
     if (_scoreEffect) {

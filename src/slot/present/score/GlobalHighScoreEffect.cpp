@@ -26,7 +26,7 @@ void HighScoreEffect::Start() {
 }
 
 float HighScoreEffect::WashDuration(double value, double bet, double factor) {
-    const double pace = bet * factor;
+    const double pace = AnswerValue::Product(bet, factor).value_or(0.0);
     if (!(pace > 0)) return 0;
     // a duration no float holds (a win of 1e300) counts at once, as one without a pace does
     return AnswerValue::Float(value / pace).value_or(0.0f);
@@ -164,7 +164,9 @@ void HighScoreEffectPlayer::Play(double value, bool AutoSkip) {
         if (paid && _InfoGold) {
             _InfoGold->Duration(duration);
             _InfoGold->EffectType(1);
-            _InfoGold->Play(_InfoGold->Value() + delta);
+            // a sum that does not fit keeps the count where it stands
+            const double shown = _InfoGold->Value();
+            _InfoGold->Play(AnswerValue::Sum(shown, delta).value_or(shown));
         }
         for (auto* counter : {&_CountrolChip, &_FreeSpinCountrolChip}) {
             if (!*counter) continue;
@@ -176,7 +178,8 @@ void HighScoreEffectPlayer::Play(double value, bool AutoSkip) {
         for (auto* counter : {&_CountrolChip, &_FreeSpinCountrolChip}) {
             if (!*counter) continue;
             (*counter)->Duration(duration);
-            (*counter)->Play((*counter)->Value() + delta);
+            const double shown = (*counter)->Value();
+            (*counter)->Play(AnswerValue::Sum(shown, delta).value_or(shown));
         }
     });
     effect->ReadyWashScoreEvent.AddListener(this, [this] {

@@ -1,5 +1,6 @@
 #include "slot/present/score/ScorePlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/PlayerProxy.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
@@ -45,9 +46,13 @@ platform::Routine ScorePlayer::Score(std::shared_ptr<SlotModule::SlotModule_Slot
             balance = response->PlayerScore;
             break;
         case BackendType::Dll:
+        {
             win = response->TotalScore;
-            balance = (PlayerProxy::IsExist() ? PlayerProxy::Instance()->PlayerScoreCredit() : 0.0) + win;
+            // a balance that does not fit stays the one held
+            const double held = PlayerProxy::IsExist() ? PlayerProxy::Instance()->PlayerScoreCredit() : 0.0;
+            balance = AnswerValue::Sum(held, win).value_or(held);
             break;
+        }
         default:
             break;
     }

@@ -87,11 +87,15 @@ void LinePayResultsAndWinPlayer::Play(Response response) {
     isWinEffectPlayEnd = !_AtLeastPlayWinEffectOnce;
     SkipAnimation = PayMachineSkip();
     PayCellGroup group = GatherPayCells(*response, _GroupPlayerType, _ScatterSymbolRank, PayWindowSymbols(), true);
+    // wins that do not fit the round's win are no result to show
+    if (!group.fits || !PayAddWin(response->CurrentScore, group.total)) {
+        _OnPass.Invoke(response);
+        return;
+    }
     _symbolsPosList = std::move(group.cells);
     _ShowLines = _Lines.empty() ? std::vector<int32_t>{} : std::move(group.lines);
     _totalWin = group.total;
     highestWinCount = group.highestWinCount;
-    response->CurrentScore += _totalWin;
     if (_symbolsPosList.empty() || (_CanSkip && SkipAnimation)) {
         _OnPass.Invoke(response);
         return;
@@ -189,7 +193,7 @@ platform::Routine LinePayResultsAndWinPlayer::LineFraming(Response response) {
 platform::Routine LinePayResultsAndWinPlayer::SkipShowing(Response response) {
     co_await platform::NextFrame{};
     PaySetSkipBalance(_chipPoolFrame.get(), *response);
-    _OnSkip.Invoke(response->CurrentScore - response->JackpotPayResult.Score);
+    if (const std::optional<double> won = PayWinWithoutJackpot(*response)) _OnSkip.Invoke(*won);
     frames_.clear();
     const auto window = PayWindowSymbols();
     for (size_t k = 0; k < _symbolsPosList.size(); ++k) {

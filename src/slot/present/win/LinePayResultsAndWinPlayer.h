@@ -5,7 +5,8 @@
 // cells, its pay line shown, and its cells' win effects lifted under _HitLineRoot until their frame ends.
 // It ends once a win effect has played to its end (unless _AtLeastPlayWinEffectOnce is off).
 //
-//   Play → _OnInitial → CurrentScore += prizes → _OnPass (nothing to show, or a skip it may take)
+//   Play → _OnInitial → CurrentScore += prizes → _OnPass (nothing to show, prizes that do not fit the
+//        round's win, or a skip it may take)
 //        → win effects (_PlayEffect, _AudioEvent) | feature framing → line framing → wait for a win
 //          effect's end → [skip showing: balance frame, _OnSkip, all frames at once] → effects back → _OnStop
 //

@@ -667,7 +667,8 @@ platform::Routine DeduzuRE_PigBankGamePlayer::PickRoutine(int32_t index) {
     OnScorePlayer.Invoke(static_cast<double>(_Win));
     // the prize is paid with the spin's record that the win display pays
     if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response())
-        GameProxy::Instance()->SlotModule_Response()->TotalScore += static_cast<double>(_Win);
+        AnswerValue::Add<double>(GameProxy::Instance()->SlotModule_Response()->TotalScore, static_cast<double>(_Win),
+                                 "a round's win");
     co_await DeduzuREWait([this] { return _TransitionEffectStop; }, "DeduzuRE_PigBankGamePlayer", "the transition");
     _WinArray.clear();
     if (picked) picked->_OnAnimationEnd.RemoveAllListeners();

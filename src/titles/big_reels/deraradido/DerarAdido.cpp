@@ -645,7 +645,8 @@ platform::Routine DerarAdidoSpecialGamePlayer::GameRoutine() {
     OnOtherEffectScoreAfter.Invoke();
     co_await DerarAdidoWait([this] { return isOtherEffectStop; }, "DerarAdidoSpecialGamePlayer", "the score effect");
     // the gold win is added once, to the record the win display pays
-    if (auto record = DerarAdidoCurrent()) record->TotalScore += static_cast<double>(win);
+    if (auto record = DerarAdidoCurrent())
+        AnswerValue::Add<double>(record->TotalScore, static_cast<double>(win), "a round's win");
     _OnScore.Invoke(static_cast<double>(win));
     co_await platform::WaitForSeconds{_endDelayTime};
     if (_animator) _animator->SetTrigger("Exit");

@@ -854,7 +854,7 @@ platform::Routine VarezErodi_CrownWinEffectPlayer::_Play(Response response) {
 
 void VarezErodi_CrownWinEffectPlayer::BookAward(const Response& response) {
     if (!response || _pendingAward <= 0 || response->DllIndex != _pendingEntry) return;
-    response->CurrentScore += _pendingAward;
+    AnswerValue::Add<double>(response->CurrentScore, _pendingAward, "a round's win");
     _pendingAward = 0;
     _pendingEntry = -1;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -63,7 +64,8 @@ bool DEDIDAZULinePayResultsPlayer::Lit(SlotModule_Symbol* symbol) const {
 }
 
 platform::Routine DEDIDAZULinePayResultsPlayer::Show(Response response) {
-    for (const auto& line : response->LinePayResults) response->CurrentScore += line.Prize;
+    for (const auto& line : response->LinePayResults)
+        AnswerValue::Add<double>(response->CurrentScore, line.Prize, "a round's win");
     co_await LineDisplay(response);
     _skipAnimation = true;
     _OnStop.Invoke(response);
@@ -73,7 +75,7 @@ platform::Routine DEDIDAZULinePayResultsPlayer::LineDisplay(Response r) {
     double shown = 0;
     for (const auto& result : r->LinePayResults) {
         if (result.Prize <= 0 || _skipAnimation) continue;
-        shown += result.Prize;
+        AnswerValue::Add<double>(shown, result.Prize, "a round's win");
         const auto window = choice_rows::WindowSymbols();
         auto running = std::make_shared<int32_t>(0);
         for (size_t i = 0; i < result.LineSymbolRanks.size() && i < result.Position.size(); ++i) {
@@ -93,8 +95,9 @@ platform::Routine DEDIDAZULinePayResultsPlayer::LineDisplay(Response r) {
         if (!held) Debug::LogError("DEDIDAZULinePayResultsPlayer: a line effect never stopped");
     }
     if (DEDIDAZUPaySkipped()) {
-        for (const auto& f : r->FeatureGameResult) shown += f.Prize;
-        if (r->CurrentScore - shown > 0) _OnLineWinPrize.Invoke(r->CurrentScore - shown);
+        for (const auto& f : r->FeatureGameResult) AnswerValue::Add<double>(shown, f.Prize, "a round's win");
+        if (const auto rest = AnswerValue::Difference(r->CurrentScore, shown); rest && *rest > 0)
+            _OnLineWinPrize.Invoke(*rest);
         _symbolsList.clear();
         if (!r->FeatureGameResult.empty()) ScatterDisplay(*r);
         co_await AllLinesDisplay(r);

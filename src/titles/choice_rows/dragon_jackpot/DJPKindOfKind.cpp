@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/GameObjectPool.h"
@@ -38,7 +39,7 @@ void DJPKindOfKindPayResultPlayer::Play(Response response) {
         return;
     }
     GetScore = response->KindOfKindResult.Prize;
-    for (const auto& line : response->LinePayResults) GetScore += line.Prize;
+    for (const auto& line : response->LinePayResults) AnswerValue::Add<double>(GetScore, line.Prize, "a round's win");
     _OnStart.Invoke(response);
     StartCoroutine(Show(std::move(response)));
 }
@@ -76,7 +77,7 @@ platform::Routine DJPKindOfKindPayResultPlayer::Show(Response response) {
     co_await SlotBoundedWait([this] { return _IsEffectStop; }, _MaxWaitSeconds, &gone);
     if (!gone) Debug::LogError("DJPKindOfKindPayResultPlayer: the banner never reported its end");
     _IsEffectStop = true;
-    response->CurrentScore += GetScore;
+    AnswerValue::Add<double>(response->CurrentScore, GetScore, "a round's win");
     _OnStop.Invoke(response);
 }
 

@@ -1,5 +1,6 @@
 #include "titles/choice_rows/dragon_jackpot/DragonJackpotLogoPlayer.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/audio/AudioSource.h"
@@ -86,7 +87,8 @@ void DragonJackpotLogoPlayer::GetTotalScore(Response response) {
         for (auto cell : response->Scheme)
             if (SlotModule::HasScheme(cell, SlotModule::Scheme::Score)) scoring = true;
     if (response && scoring) {
-        for (const auto& line : response->LinePayResults) GetScore += line.Prize;
+        for (const auto& line : response->LinePayResults)
+            AnswerValue::Add<double>(GetScore, line.Prize, "a round's win");
         normal = true;
     } else {
         normal = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -85,7 +86,8 @@ std::shared_ptr<SlotModule_SlotsResponse> PrizeRowPayResultPlayer::CurrentRespon
 void PrizeRowPayResultPlayer::Book(int64_t win) {
     OnFeaturePrize.Invoke(static_cast<double>(win));
     if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response())
-        GameProxy::Instance()->SlotModule_Response()->CurrentScore += static_cast<double>(win);
+        AnswerValue::Add<double>(GameProxy::Instance()->SlotModule_Response()->CurrentScore, static_cast<double>(win),
+                                 "a round's win");
 }
 
 void PrizeRowPayResultPlayer::CellTrigger(int32_t p, size_t trigger) const {

@@ -161,14 +161,18 @@ void VadovAdizi_BonusInitInfo::Init() {
     auto main = VadovAdiziMain();
     if (!main) return;
     if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
-    _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore);
+    _OnTotalWin.Invoke(AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore));
 }
 
 void VadovAdizi_BonusInitInfo::Init(const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& response) {
     auto main = VadovAdiziMain();
     if (!main) return;
     if (std::optional<std::string> bet = TitleAmount(main->Bet)) _OnBet.Invoke(*bet);
-    _OnTotalWin.Invoke(main->TotalScore + main->CurrentScore + (response ? response->TotalScore : 0));
+    {
+        // a sum that does not fit shows the total held
+        const double spin = AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore);
+        _OnTotalWin.Invoke(AnswerValue::Sum(spin, response ? response->TotalScore : 0.0).value_or(spin));
+    }
 }
 
 // ---- the choice ----

@@ -177,7 +177,7 @@ platform::Routine ZODevazPerfectEliminatePlayer::AwardRoutine(
     const auto award = static_cast<double>(AnswerValue::Whole(response->KindOfKindResult.Prize).value_or(0));
     _OnStart.Invoke();
     _OnScore.Invoke(award);
-    response->CurrentScore += award;
+    AnswerValue::Add<double>(response->CurrentScore, award, "a round's win");
     co_await platform::WaitForSeconds{_ProcessDelayTime};
     _OnStop.Invoke(response);
 }

@@ -166,7 +166,8 @@ void DadirOruved_BonusGamePlayer::RandSelectItem() {
 void DadirOruved_BonusGamePlayer::RevertFeatureGameResult(Response response) {
     const auto* answer = DadirOruvedBonusAnswer();
     if (!response || !answer) return;
-    response->CurrentScore += static_cast<double>(answer->BonusChooseData.TotalWin);
+    AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(answer->BonusChooseData.TotalWin),
+                             "a round's win");
 }
 
 void DadirOruved_BonusGamePlayer::BonusGameReConnectCheck(const platform::Json& Rpcresult) {

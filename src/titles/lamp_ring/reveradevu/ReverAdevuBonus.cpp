@@ -304,7 +304,7 @@ platform::Routine ReverAdevu_BonusPlayer::SetSymbol(int32_t f) {
     if (_ScoreRoot && selectDoor) _ScoreRoot->setPosition(selectDoor->transform()->position());
     const double win = static_cast<double>(bonus->BonusChooseData.Win);
     _OnWinPrize.Invoke(win);
-    bonus->TotalScore += win;
+    AnswerValue::Add<double>(bonus->TotalScore, win, "a round's win");
     const double until = platform::Time::time() + _EffectWaitLimit;
     while (_effectCount > 0 && platform::Time::time() < until) co_await platform::NextFrame{};
     _effectCount = 0;
@@ -375,7 +375,12 @@ void ReverAdevu_BonusGameInit::Init(std::shared_ptr<SlotModule_BonusResponse>) {
     const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
     const double bet = spin ? spin->Bet : 0;
     if (std::optional<std::string> shown = TitleAmount(bet)) _OnBetText.Invoke(*shown);
-    _OnTotalText.Invoke((spin ? spin->TotalScore + spin->CurrentScore : 0) + (bonus ? bonus->TotalScore : 0));
+    {
+        // a sum that does not fit shows the total held
+        const double held =
+            spin ? AnswerValue::Sum(spin->TotalScore, spin->CurrentScore).value_or(spin->TotalScore) : 0;
+        _OnTotalText.Invoke(AnswerValue::Sum(held, bonus ? bonus->TotalScore : 0.0).value_or(held));
+    }
 }
 
 // ---- ReverAdevu_BonusFeatureGameFinish ----

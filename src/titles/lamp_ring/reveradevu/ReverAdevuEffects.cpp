@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/DynamicEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -129,7 +130,8 @@ void ReverAdevu_BonusDynamicEffectPlayer::Play(double value) {
     if (GameProxy::IsExist())
         if (const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse())
             // the round's win counts in whole units; one that is not finite adds nothing
-            if (std::isfinite(value)) bonus->CurrentScore += std::nearbyint(value);
+            if (std::isfinite(value))
+                AnswerValue::Add<double>(bonus->CurrentScore, std::nearbyint(value), "a round's win");
     _Play.Invoke(value);
     if (!e) return;
     e->Play(value);

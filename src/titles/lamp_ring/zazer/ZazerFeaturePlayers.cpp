@@ -148,7 +148,7 @@ void ZazerFinishPlayer::PlayBasicEffect(int32_t Mode) {
     if (GameProxy::IsExist()) {
         if (kind != SlotType::MainGame) {
             if (const auto& free = GameProxy::Instance()->SlotModule_FreeGameResponse())
-                amount = free->TotalScore + free->CurrentScore;
+                amount = AnswerValue::Sum(free->TotalScore, free->CurrentScore).value_or(free->TotalScore);
         } else if (const auto& main = GameProxy::Instance()->SlotModule_Response()) {
             amount = main->TotalScore;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/ReelTool.h"
 #include "slot/flow/BoundedWait.h"
@@ -53,7 +54,7 @@ platform::Routine DaduvoRerozIdar_MiniFGController::_Play(Response response) {
     bool held = false;
     co_await SlotBoundedWait([this] { return _isOtherEffect; }, _EffectWaitLimit, &held);
     if (!held) Debug::LogError("DaduvoRerozIdar_MiniFGController: the run step's effect did not end in time");
-    currentScore += response->CurrentScore;
+    AnswerValue::Add<double>(currentScore, response->CurrentScore, "a round's win");
     _OnSpin.Invoke(response);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/SafeJsonRead.h"
 #include "platform/core/Random.h"
@@ -86,7 +87,7 @@ void DaduvoRerozIdar_SceneController::Play(const Response& response) {
         SetAnimatorFloor(*floor);
         return;
     }
-    response->CurrentScore += response->TotalScore;
+    AnswerValue::Add<double>(response->CurrentScore, response->TotalScore, "a round's win");
     response->TotalScore = 0;
     if (std::abs(*floor - currentFloor) < 2) {
         SetAnimatorFloor(*floor);

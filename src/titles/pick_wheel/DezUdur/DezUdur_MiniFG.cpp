@@ -304,7 +304,7 @@ void DezUdur_MiniFGController::MarkReel(int32_t orderIndex) {
 void DezUdur_MiniFGController::Play(Response response) {
     const bool running = _MainSceneManager && _MainSceneManager->_isFreeSpinning;
     if (running) {
-        if (response) _MiniFGTotal += response->CurrentScore;
+        if (response) AnswerValue::Add<double>(_MiniFGTotal, response->CurrentScore, "a round's win");
         if (_MainSceneManager->_current < 1) {
             _isFreeSpinning = false;
             _MiniFGTotal = 0;

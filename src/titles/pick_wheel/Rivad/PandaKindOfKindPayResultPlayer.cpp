@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/audio/AudioSource.h"
@@ -87,8 +88,11 @@ platform::Routine PandaKindOfKindPayResultPlayer::Present(Response response) {
     if (GameProxy::IsExist()) {
         auto* game = GameProxy::Instance();
         double total = 0;
-        if (const auto& main = game->SlotModule_Response()) total += main->TotalScore + main->CurrentScore;
-        if (const auto& free = game->SlotModule_FreeGameResponse()) total += free->CurrentScore;
+        if (const auto& main = game->SlotModule_Response())
+            if (AnswerValue::Add<double>(total, main->TotalScore, "a round's win"))
+                AnswerValue::Add<double>(total, main->CurrentScore, "a round's win");
+        if (const auto& free = game->SlotModule_FreeGameResponse())
+            AnswerValue::Add<double>(total, free->CurrentScore, "a round's win");
         _OnPlayerPrize.Invoke(total);
     }
     PlayKindOfKindEffect(response);
@@ -96,7 +100,7 @@ platform::Routine PandaKindOfKindPayResultPlayer::Present(Response response) {
     co_await SlotBoundedWait([this] { return _IsEffectStop; }, kRivadLongestWait, &held);
     if (!held) Debug::LogError("PandaKindOfKindPayResultPlayer: the kind card was not closed");
     _running = false;
-    response->CurrentScore += prize;
+    AnswerValue::Add<double>(response->CurrentScore, prize, "a round's win");
     _OnStop.Invoke(response);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -209,7 +210,8 @@ void KindOfkindScore::Play(std::shared_ptr<SlotModule::SlotModule_SlotsResponse>
     if (response) {
         auto& kind = response->KindOfKindResult;
         if (kind.KindID >= 1 && kind.KindID <= 254 && !response->LinePayResults.empty()) {
-            for (const auto& line : response->LinePayResults) kind.Prize += line.Prize;
+            for (const auto& line : response->LinePayResults)
+                AnswerValue::Add<double>(kind.Prize, line.Prize, "a round's win");
             response->LinePayResults.clear();
         }
     }

@@ -180,7 +180,8 @@ void RoroveZuridi_BonusGamePayResultPlayer::WinAddToTotalWin(const Bonus& respon
         total = std::floor(bonus.TotalScore);
     }
     if (GameProxy::IsExist())
-        if (const auto& spin = GameProxy::Instance()->SlotModule_Response()) total += std::floor(spin->CurrentScore);
+        if (const auto& spin = GameProxy::Instance()->SlotModule_Response())
+            AnswerValue::Add<double>(total, std::floor(spin->CurrentScore), "a round's win");
     _OnWinPrize.Invoke(AnswerValue::Whole(total).value_or(0));
     _OnDoubleWinPrize.Invoke(static_cast<double>(total));
     _OnStop.Invoke(response);

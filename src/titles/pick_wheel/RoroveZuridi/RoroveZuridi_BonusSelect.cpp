@@ -1,5 +1,6 @@
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_BonusSelect.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -105,7 +106,7 @@ void RoroveZuridi_BonusSelectLayoutInit::Init() {
     auto r = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
     if (!r) return;
     _OnBet.Invoke(r->Bet);
-    _OnTotalWin.Invoke(r->TotalScore + r->CurrentScore);
+    _OnTotalWin.Invoke(AnswerValue::Sum(r->TotalScore, r->CurrentScore).value_or(r->TotalScore));
 }
 
 void RoroveZuridi_BonusSelectLayoutInit::Init(const std::shared_ptr<SlotModule::SlotModule_BonusResponse>& response) {
@@ -113,7 +114,11 @@ void RoroveZuridi_BonusSelectLayoutInit::Init(const std::shared_ptr<SlotModule::
     auto r = GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : nullptr;
     if (!r) return;
     _OnBet.Invoke(r->Bet);
-    _OnTotalWin.Invoke(r->TotalScore + r->CurrentScore + (response ? response->TotalScore : 0.0));
+    {
+        // a sum that does not fit shows the total held
+        const double spin = AnswerValue::Sum(r->TotalScore, r->CurrentScore).value_or(r->TotalScore);
+        _OnTotalWin.Invoke(AnswerValue::Sum(spin, response ? response->TotalScore : 0.0).value_or(spin));
+    }
 }
 
 }  // namespace RoroveZuridi

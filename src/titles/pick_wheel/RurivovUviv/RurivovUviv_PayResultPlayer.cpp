@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/DoubleCounter.h"
@@ -69,7 +70,7 @@ std::vector<RurivovUviv_PayResultPlayer::GenerateLines> RurivovUviv_PayResultPla
         for (auto r : line.LineSymbolRanks)
             if (std::find(group->LineSymbolRanks.begin(), group->LineSymbolRanks.end(), r) == group->LineSymbolRanks.end())
                 group->LineSymbolRanks.push_back(r);
-        group->Prize += line.Prize;
+        AnswerValue::Add<double>(group->Prize, line.Prize, "a round's win");
     }
     return groups;
 }
@@ -164,8 +165,8 @@ void RurivovUviv_PayResultPlayer::Play(const Response& response) {
 
 platform::Routine RurivovUviv_PayResultPlayer::_Play(Response response) {
     double lines = 0;
-    for (const auto& line : response->LinePayResults) lines += line.Prize;
-    response->CurrentScore += lines;
+    for (const auto& line : response->LinePayResults) AnswerValue::Add<double>(lines, line.Prize, "a round's win");
+    AnswerValue::Add<double>(response->CurrentScore, lines, "a round's win");
     co_await _LineByLine(response);
     if (_skipAnimation) co_await _AllAtOnce(response);
     _skipAnimation = true;
@@ -251,16 +252,18 @@ platform::Routine RurivovUviv_PayResultPlayer::_AllAtOnce(Response response) {
         if (auto* counter = _chipPoolFrame->GetComponentInChildren<DoubleCounter>(true)) {
             auto* game = GameProxy::Instance();
             const auto& main = game->SlotModule_Response();
-            double value = (main ? main->TotalScore : 0) + jackpot;
+            double value = jackpot;
+            if (main) AnswerValue::Add<double>(value, main->TotalScore, "a round's win");
             if (RandEngineProxy::IsExist() &&
                 RandEngineProxy::Instance()->GameSlotType() == SlotModule::SlotType::FreeGame) {
                 const auto& free = game->SlotModule_FreeGameResponse();
-                value += (main ? main->CurrentScore : 0) + (free ? free->TotalScore : 0);
+                if (main) AnswerValue::Add<double>(value, main->CurrentScore, "a round's win");
+                if (free) AnswerValue::Add<double>(value, free->TotalScore, "a round's win");
             }
             counter->Value(value);
         }
     }
-    _OnSkip.Invoke(response->CurrentScore - jackpot);
+    if (const auto won = AnswerValue::Difference(response->CurrentScore, jackpot)) _OnSkip.Invoke(*won);
     _symbolsList.clear();
     if (!response->FeatureGameResult.empty()) co_await _PlayScatter(response);
     const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -37,7 +38,7 @@ double RurivovUviv_BonusGameTypeCheck::ScoreTimes(const SlotModule::SlotModule_S
     if (r.Bet <= 0) return 0;
     if (r.KindOfKindResult.KindID >= 1) return r.KindOfKindResult.Prize / r.Bet;
     double lines = 0;
-    for (const auto& line : r.LinePayResults) lines += line.Prize;
+    for (const auto& line : r.LinePayResults) AnswerValue::Add<double>(lines, line.Prize, "a round's win");
     return lines / r.Bet;
 }
 

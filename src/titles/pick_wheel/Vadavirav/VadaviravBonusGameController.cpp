@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/GameProxyStorage.h"
@@ -48,7 +49,7 @@ void VadaviravBonusGameController::NextRoundResult() {
 
 void VadaviravBonusGameController::NextRoundResult(const Bonus& response) {
     if (!response) return;
-    response->TotalScore += response->CurrentScore;
+    AnswerValue::Add<double>(response->TotalScore, response->CurrentScore, "a round's win");
     response->CleanData();
     response->CurrentScore = 0;
     failed_ = false;
@@ -136,5 +137,7 @@ void VadaviravBonusGameInit::init(const std::shared_ptr<SlotModule::SlotModule_B
     const auto& main = GameProxy::Instance()->SlotModule_Response();
     const auto& bonus = GameProxy::Instance()->SlotModule_BonusGameResponse();
     _OnBetText.Invoke(VadaviravBonusDecimal(main ? main->Bet : 0));
-    _OnTotalText.Invoke((main ? main->TotalScore + main->CurrentScore : 0) + (bonus ? bonus->TotalScore : 0));
+    // a sum that does not fit shows the total held
+    const double spin = main ? AnswerValue::Sum(main->TotalScore, main->CurrentScore).value_or(main->TotalScore) : 0.0;
+    _OnTotalText.Invoke(AnswerValue::Sum(spin, bonus ? bonus->TotalScore : 0.0).value_or(spin));
 }

@@ -156,7 +156,8 @@ void VadaviravJackAPlayer::WinPrize() {
     if (_audioSource && sound < _audios.size()) _audioSource->PlayOneShot(_audios[sound]);
     if (_WinText) ShowTitleAmount(*_WinText, w);
     _OnTotlaWin.Invoke(static_cast<double>(w));
-    if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(w);
+    if (auto bonus = VadaviravBonusInPlay())
+        AnswerValue::Add<double>(bonus->TotalScore, static_cast<double>(w), "a round's win");
 }
 
 void VadaviravJackAPlayer::GameEnd() {
@@ -317,7 +318,8 @@ void VadaviravJackPlayer::ShowWinPrize() {
     const int64_t win = VadaviravGamesPick().Win;
     _OnWinText.Invoke(std::to_string(win));
     _OnTotalWinText.Invoke(static_cast<double>(win));
-    if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(win);
+    if (auto bonus = VadaviravBonusInPlay())
+        AnswerValue::Add<double>(bonus->TotalScore, static_cast<double>(win), "a round's win");
 }
 
 void VadaviravJackPlayer::GameEnd() {
@@ -407,7 +409,8 @@ void VadaviravJackCPlayer::WinPrize() {
         ScoreTexts[static_cast<size_t>(_ClothesIndex)])
         ScoreTexts[static_cast<size_t>(_ClothesIndex)]->setText(std::to_string(pick.Win));
     _OnTotlaWin.Invoke(static_cast<double>(pick.Win));
-    if (auto bonus = VadaviravBonusInPlay()) bonus->TotalScore += static_cast<double>(pick.Win);
+    if (auto bonus = VadaviravBonusInPlay())
+        AnswerValue::Add<double>(bonus->TotalScore, static_cast<double>(pick.Win), "a round's win");
     _TakeNo += 1;
     if (pick.Exit != 0) {
         if (_TakeNo > 6) {

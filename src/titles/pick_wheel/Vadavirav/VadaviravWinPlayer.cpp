@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -151,8 +152,8 @@ platform::Routine VadaviravWinPlayer::_PlayScatterLine(Response response) {
     const auto window = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_GetWindowSymbols()
                                                 : std::vector<SlotModule_Symbol*>{};
     double total = 0;
-    for (const auto& l : response->LinePayResults) total += l.Prize;
-    for (const auto& f : response->FeatureGameResult) total += f.Prize;
+    for (const auto& l : response->LinePayResults) AnswerValue::Add<double>(total, l.Prize, "a round's win");
+    for (const auto& f : response->FeatureGameResult) AnswerValue::Add<double>(total, f.Prize, "a round's win");
     const bool machineSkip = SlotsMachine::IsExist() && SlotsMachine::Instance()->Skip();
     if (machineSkip || (response->Bet > 0 && response->CurrentScore / response->Bet < _theSmallestWinBet)) {
         _skipAnimation = true;

@@ -30,7 +30,8 @@ std::vector<std::string> ZarezudOR_ChoiceSymbolPlayer::RevealNames(const std::ve
 double ZarezudOR_ChoiceSymbolPlayer::InstantPrize(const SlotModule::SlotModule_FeatureGameResult& feature, double bet) {
     auto it = feature.Sp.find("instant_pays_bet");
     if (it == feature.Sp.end() || !it->second.is_number()) return 0;
-    return AnswerValue::Of<double>(it->second).value_or(0) * bet;
+    // a prize that does not fit is none
+    return AnswerValue::Product(AnswerValue::Of<double>(it->second).value_or(0), bet).value_or(0.0);
 }
 
 void ZarezudOR_ChoiceSymbolPlayer::Play(const Response& response) {

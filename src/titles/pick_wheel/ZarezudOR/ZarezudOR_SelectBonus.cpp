@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Time.h"
 #include "titles/pick_wheel/ZarezudOR/ZarezudOR_ChoiceSymbolPlayer.h"
@@ -55,7 +56,7 @@ void ZarezudOR_FeatureSpPrizeCheck::Check(const std::shared_ptr<SlotModule::Slot
         if (at >= 0 && static_cast<size_t>(at) < response->FeatureGameResult.size()) {
             const double prize = ZarezudOR_ChoiceSymbolPlayer::InstantPrize(
                 response->FeatureGameResult[static_cast<size_t>(at)], response->Bet);
-            if (prize > 0) response->CurrentScore += prize;
+            if (prize > 0) AnswerValue::Add<double>(response->CurrentScore, prize, "a round's win");
         }
     }
     _OnStop.Invoke(response);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/ReelTool.h"
 
@@ -47,7 +48,8 @@ void ZoruZurirev_BonusGameController::ShowAll(bool nextStage) {
 void ZoruZurirev_BonusGameController::GetTotalPrize() {
     // summed as money is shown: a fraction, so that prizes near the 64-bit ends cannot overflow the sum
     double sum = 0;
-    for (int64_t w : _chooseResult.RemainWin.value_or(std::vector<int64_t>{})) sum += static_cast<double>(w);
+    for (int64_t w : _chooseResult.RemainWin.value_or(std::vector<int64_t>{}))
+        AnswerValue::Add<double>(sum, static_cast<double>(w), "a round's win");
     _OnPrize.Invoke(sum);
 }
 
