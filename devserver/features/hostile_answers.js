@@ -14,7 +14,8 @@
 //        path the device had before pick the change an answer gets; the order in which the requests of
 //        several paths arrive does not matter, so one seed makes the same changes in every run.
 //        An API answer that no longer holds a balance it held (removed, null, a text) names it in the
-//        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds in "X-Hostile-Held"
+//        header "X-Hostile-Left" ("gold,chip"), and every API answer names those it holds (a reward it pays,
+//        {"type": "gold", "value": N}, holds that balance: the client adds it) in "X-Hostile-Held"
 //        and their values in "X-Hostile-Held-Values" ("gold=100,gem=0", at most 64 pairs), so that a test can
 //        tell a change the client made on an answer that left the balance out from one it shows later.
 //        "from": K (optional) leaves the device's first K API answers as they are, and everything else
@@ -111,9 +112,11 @@ function balanceValuesHeld(value, depth = 0, out = new Set()) {
   return out;
 }
 
-// The balance keys that hold a finite number somewhere in `value`.
+// The balance keys that hold a finite number somewhere in `value`, and the balances a reward of the
+// answer pays ({"type": "gold", "value": 5000}: the client adds it to the balance it holds).
 function balancesHeld(value, depth = 0, out = new Set()) {
   if (depth > MAX_DEPTH || value === null || typeof value !== 'object') return out;
+  if (!Array.isArray(value) && BALANCE_KEYS.has(value.type) && Number.isFinite(value.value)) out.add(value.type);
   const entries = Array.isArray(value) ? value.map((v, i) => [i, v]) : Object.entries(value);
   for (const [key, v] of entries) {
     if (!Array.isArray(value) && BALANCE_KEYS.has(key) && (typeof v === 'bigint' || Number.isFinite(v))) out.add(key);
