@@ -93,6 +93,8 @@ constexpr float kBoardExitViewRise = 60;        // the exit view lifts the zone 
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
 constexpr float kBoardEffectSeconds = 0.5f;
+constexpr float kBoardTunnelCollectSeconds = 0.8f;  // the tunnel's collect animation; the reward shows halfway
+constexpr float kBoardQuestKeySeconds = 0.7f;       // a quest key's flight to its slot
 constexpr int kQuestTaskRows = 3;
 constexpr int kQuestKeySlots = 3;
 
@@ -273,6 +275,56 @@ const std::shared_ptr<platform::AnimatorController>& BoardDiceLook() {
     return dice;
 }
 
+// A tunnel's collect animation: "Bonus", whose event halfway opens the reward display.
+const std::shared_ptr<platform::AnimatorController>& BoardTunnelCollectLook() {
+    static const auto look = platform::AnimatorController::FromJsonText(
+        platform::Format(platform::CultureInfo::InvariantCulture(), R"({{"name": "BoardTunnelCollect",
+      "parameters": [{{"name": "Bonus", "type": "Trigger"}}],
+      "layers": [{{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Bonus", "conditions": [{{"parameter": "Bonus"}}]}}]}},
+        {{"name": "Bonus", "length": {0}, "events": [{{"time": {1}, "function": "CheckShowChestProxy"}}],
+         "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]}})",
+                         kBoardTunnelCollectSeconds, kBoardTunnelCollectSeconds / 2));
+    return look;
+}
+
+// Hands the tunnel's collect animation's "CheckShowChestProxy" to its task display.
+class BoardTunnelCollect : public platform::Component {
+  public:
+    Ref<MonopolyTunnelTaskSituation> _situation;
+
+    BoardTunnelCollect() {
+        RegisterMessage("CheckShowChestProxy", [this] {
+            if (_situation) _situation->CheckShowChestProxy();
+        });
+    }
+};
+
+// A quest key's flight to its slot ("Fly"), at whose end ("KeyArrived") the box may open.
+const std::shared_ptr<platform::AnimatorController>& BoardQuestKeyLook() {
+    static const auto look = platform::AnimatorController::FromJsonText(
+        platform::Format(platform::CultureInfo::InvariantCulture(), R"({{"name": "BoardQuestKey",
+      "parameters": [{{"name": "Fly", "type": "Trigger"}}],
+      "layers": [{{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {{"name": "Idle", "length": 1, "loop": true, "transitions": [{{"to": "Fly", "conditions": [{{"parameter": "Fly"}}]}}]}},
+        {{"name": "Fly", "length": {0}, "events": [{{"time": {0}, "function": "KeyArrived"}}],
+         "transitions": [{{"to": "Idle", "hasExitTime": true, "exitTime": 1}}]}}]}}]}})",
+                         kBoardQuestKeySeconds));
+    return look;
+}
+
+// Hands a key's arrival to the collect show.
+class BoardQuestKeyArrival : public platform::Component {
+  public:
+    Ref<QuestCollectReward> _show;
+
+    BoardQuestKeyArrival() {
+        RegisterMessage("KeyArrived", [this] {
+            if (_show) _show->CheckShowQuestBoxWin();
+        });
+    }
+};
+
 // Hands the landmark reel's "ShowBigRewardGroup" to the board's result panel.
 class BoardBigRewardOpener : public platform::Component {
   public:
@@ -408,14 +460,13 @@ void BoardTunnelTemplate(SceneObject& o) {
     item->_TunnelTaskDataInitEvent.AddPersistentListener(progress, [](Text& t, const MonopolyTunnelTaskDataRef& task) {
         t.setText(task ? std::to_string(task->value) + "/" + std::to_string(task->threshold) : "");
     });
-    // the collect animation opens the reward display halfway
-    Ref<MonopolyTunnelTaskSituation> s(situation);
+    // the collect animation ("Bonus") opens the reward display halfway, by its own event
+    SceneObject* collect = BoardNode(o, "Collect", {0, 0}, {80, 80});
+    platform::Animator* collectAnimator = BoardAnimator(*collect, BoardTunnelCollectLook());
+    collect->AddComponent<BoardTunnelCollect>()->_situation = situation;
     situation->OnAnimatorCtrlInfoEvent.AddPersistentListener(
-        situation, [s](MonopolyTunnelTaskSituation& t, const AnimatorCtrlInfo& c) {
-            if (c.key != "Bonus") return;
-            BoardTimer(*t.sceneObject())->After(kBoardEffectSeconds, [s] {
-                if (s) s->CheckShowChestProxy();
-            });
+        collectAnimator, [](platform::Animator& a, const AnimatorCtrlInfo& c) {
+            if (c.key == "Bonus") a.SetTrigger("Bonus");
         });
     Ref<MonopolyMapItem> target(item);
     BoardButton(o, "InfoButton", {38, 22}, {18, 18}, "i", [target] {
@@ -1048,9 +1099,13 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     auto* box = boxObject->AddComponent<QuestRewardInfo>();
     Text* boxText = BoardText(*boxObject, "Box", {0, 60}, {170, 40});
     std::vector<platform::Image*> keys;
+    std::vector<platform::Animator*> keyFlights;
+    std::vector<BoardQuestKeyArrival*> keyArrivals;
     for (int k = 0; k < kQuestKeySlots; ++k) {
         SceneObject* key = BoardNode(*boxObject, platform::Format("Key{0}", k), {-50.0f + 50.0f * k, 0}, {36, 36});
         keys.push_back(key->AddComponent<platform::Image>());
+        keyFlights.push_back(BoardAnimator(*key, BoardQuestKeyLook()));
+        keyArrivals.push_back(key->AddComponent<BoardQuestKeyArrival>());
     }
     const char* boxNames[] = {"Copper box", "Silver box", "Gold box"};
     for (int s = 0; s < 3; ++s) {
@@ -1058,11 +1113,13 @@ void BuildLobbyQuestList(SceneObject& canvas) {
         entry->State_ = static_cast<QuestRewardInfo::eQuestRewardState>(s);
         entry->OnEvent.AddPersistentListener(boxText, [n = std::string(boxNames[s])](Text& t) { t.setText(n); });
         entry->ShowQuestIsOpend.AddPersistentListener(boxText, [](Text& t) { t.setText(t.text() + " (open)"); });
-        for (platform::Image* key : keys) {
+        for (size_t k = 0; k < keys.size(); ++k) {
             auto color = std::make_unique<ColorEvent>();
-            color->AddPersistentListener(key, &platform::Image::setColor);
+            color->AddPersistentListener(keys[k], &platform::Image::setColor);
             entry->OnKeyState.push_back(std::move(color));
-            entry->OnKeyAnimator.push_back(std::make_unique<Event<>>());
+            auto flight = std::make_unique<Event<>>();
+            flight->AddPersistentListener(keyFlights[k], [](platform::Animator& a) { a.SetTrigger("Fly"); });
+            entry->OnKeyAnimator.push_back(std::move(flight));
         }
         box->_StateEvents.push_back(std::move(entry));
     }
@@ -1075,14 +1132,15 @@ void BuildLobbyQuestList(SceneObject& canvas) {
     show->_OnRelodQuestPanel.AddPersistentListener(proxy, &QuestSystemProxy::SendGetQuestDataRPC);
     // the key flies to its slot, lights it, then the box may open
     Ref<QuestCollectReward> sh(show);
+    for (BoardQuestKeyArrival* arrival : keyArrivals) arrival->_show = sh;
     Ref<QuestRewardInfo> bx(box);
     show->_OnKeyAnimatorEvent.AddPersistentListener(show, &QuestCollectReward::TreasureChestKeyAnimator);
+    // the key's flight to its slot, whose end ("KeyArrived") lets the box open; a slot the box has no key
+    // for has no flight, and the show goes on at once
     show->_OnTreasureChestKeyAnimatorEvent.AddPersistentListener(box, [sh](QuestRewardInfo& b, int32_t slot) {
         b.ShowKeyAnimator(slot);
         b.UpdateKeyStatus(slot);
-        BoardTimer(*b.sceneObject())->After(kBoardEffectSeconds, [sh] {
-            if (sh) sh->CheckShowQuestBoxWin();
-        });
+        if ((slot < 0 || slot >= kQuestKeySlots) && sh) sh->CheckShowQuestBoxWin();
     });
     show->_OnChip.AddPersistentListener(show, [](QuestCollectReward&, platform::Transform*, double chips) {
         if (PlayerProxy::IsExist()) PlayerProxy::Instance()->Chip(PlayerProxy::Instance()->Chip() + chips);

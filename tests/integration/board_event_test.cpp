@@ -179,7 +179,21 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "1/2");
     // the second landing completes the task: its collect effect pays it and then ends the turn
     EXPECT_EQ(Server()["tunnelPays"], 0);
-    ASSERT_NO_FATAL_FAILURE(Turn("Canvas/PlayButton"));
+    {
+        // the collect animation plays, and its own event halfway opens the reward display
+        const std::string tunnel = std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Collect";
+        auto* collect = engine_->FindComponent<platform::Animator>(tunnel);
+        ASSERT_NE(collect, nullptr);
+        ASSERT_TRUE(Tap("Canvas/PlayButton"));
+        ASSERT_TRUE(StepUntil([&] { return collect->GetCurrentAnimatorStateInfo(0).IsName("Bonus"); }));
+        const double bonusAt = platform::Time::time();
+        double turnEndAt = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (turnEndAt == 0 && TextAt("Canvas/TurnText") == "Your turn") turnEndAt = platform::Time::time();
+            return turnEndAt > 0;
+        }));
+        EXPECT_GE(turnEndAt - bonusAt, 0.4 - 0.05);
+    }
     EXPECT_EQ(Server()["tunnelPays"], 1);
     EXPECT_EQ(TextAt(std::string(kZone0) + "Grid4/MonopolyTunnel(Clone)/Progress"), "0/2");
     EXPECT_DOUBLE_EQ(PlayerProxy::Instance()->Gold(), Server()["gold"].get<double>());
@@ -276,9 +290,21 @@ TEST_F(BoardEventTest, TheQuestListsFirstTaskIsCollectedOnceWithItsBox) {
     EXPECT_FALSE(Shown("LobbyCanvas/QuestSystemMain/Tasks/Task1/CollectButton"));
     const double chips = Server()["chip"].get<double>();
     ASSERT_TRUE(Tap(collect));
-    // the key flies to its slot with the hidden task out of the way, the close held until the show ends
+    // the key flies to its slot with the hidden task out of the way, the close held until the show ends;
+    // the box opens at the flight's end
     ASSERT_TRUE(StepUntil([&] { return !Shown("LobbyCanvas/QuestSystemMain/HideTask"); }));
+    auto flying = [&] {
+        for (int k = 0; k < 3; ++k)
+            if (auto* key = engine_->FindComponent<platform::Animator>(
+                    "LobbyCanvas/QuestSystemMain/RewardInfo/Key" + std::to_string(k));
+                key && key->GetCurrentAnimatorStateInfo(0).IsName("Fly"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(flying));
+    const double flightAt = platform::Time::time();
     ASSERT_TRUE(StepUntil([&] { return Shown("LobbyCanvas/QuestSystemMain/BoxWin/OkButton"); }));
+    EXPECT_GE(platform::Time::time() - flightAt, 0.7 - 0.05);
     EXPECT_EQ(TextAt("LobbyCanvas/QuestSystemMain/BoxWin/Ticket"), "1 tickets");
     EXPECT_FALSE(engine_->FindComponent<platform::Button>("LobbyCanvas/QuestSystemMain/CloseButton")->interactable());
     auto* chest = engine_->FindComponent<platform::Animator>("LobbyCanvas/QuestSystemMain/BoxWin");
