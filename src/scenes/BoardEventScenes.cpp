@@ -92,7 +92,7 @@ constexpr const char* kBoardZoneChangeShow = "ZoneChangeShow";
 constexpr float kBoardExitViewRise = 60;        // the exit view lifts the zone so that its arrows stand in the middle
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
-constexpr float kBoardEffectSeconds = 0.5f;
+constexpr float kBoardCardTableCloseSeconds = 0.5f;  // the card table stays this long once every card shows its face
 constexpr float kBoardTunnelCollectSeconds = 0.8f;  // the tunnel's collect animation; the reward shows halfway
 constexpr float kBoardQuestKeySeconds = 0.7f;       // a quest key's flight to its slot
 constexpr int kQuestTaskRows = 3;
@@ -595,7 +595,7 @@ void BuildBoardCardTable(SceneObject& canvas) {
     // the table closes once every card shows its face
     manager->_OnShowAllCardsOverEvent.AddPersistentListener(manager, [](MonopolyCardBonusManager& mm) {
         Ref<MonopolyCardBonusManager> r(&mm);
-        BoardTimer(*mm.sceneObject())->After(kBoardEffectSeconds, [r] {
+        BoardTimer(*mm.sceneObject())->After(kBoardCardTableCloseSeconds, [r] {
             if (r) r->Close();
         });
     });
