@@ -64,6 +64,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scenes {
@@ -92,7 +93,8 @@ constexpr const char* kBoardZoneChangeShow = "ZoneChangeShow";
 constexpr float kBoardExitViewRise = 60;        // the exit view lifts the zone so that its arrows stand in the middle
 constexpr float kBoardExitShowSeconds = 0.65f;  // the exit arrows' show before the turn ends
 constexpr const char* kBoardExitShow = "ExitArrowsShow";
-constexpr float kBoardCardTableCloseSeconds = 0.5f;  // the card table stays this long once every card shows its face
+constexpr float kBoardCardTableAllShownSeconds = 0.6f;  // the card table's last look, at whose end it closes
+constexpr float kBoardNoticeSeconds = 2.2f;            // a tip's or the price notice's show, at whose end it goes
 constexpr float kBoardTunnelCollectSeconds = 0.8f;  // the tunnel's collect animation; the reward shows halfway
 constexpr float kBoardQuestKeySeconds = 0.7f;       // a quest key's flight to its slot
 constexpr int kQuestTaskRows = 3;
@@ -156,21 +158,67 @@ void BoardShow(SceneObject& o, bool shown) {
     o.SetActive(shown);
 }
 
-// Runs a step after some seconds of game time (the stand-in of an animation's length).
-class BoardTimedCall : public platform::Component {
+// A named state of its own on a child node of an object (its show: a notice standing, a table's last look),
+// whose end runs the step `Play` was given. A show asked again while it plays starts over with the new step;
+// an object that is not shown has no show, and its step runs at once.
+class BoardTimedState : public platform::Component {
   public:
-    void After(float seconds, std::function<void()> step) { StartCoroutine(Run(seconds, std::move(step))); }
+    std::string _state;
+    BoardTimedState() {
+        RegisterMessage("StateEnd", [this] {
+            std::function<void()> end = std::exchange(end_, {});
+            if (end) end();
+        });
+    }
+    void Play(std::function<void()> end) {
+        auto* animator = GetComponent<platform::Animator>();
+        if (!animator || !sceneObject()->activeInHierarchy()) {
+            end_ = {};
+            if (end) end();
+            return;
+        }
+        end_ = std::move(end);
+        animator->Play(_state, 0, 0);
+    }
 
   private:
-    platform::Routine Run(float seconds, std::function<void()> step) {
-        co_await platform::WaitForSeconds{seconds};
-        if (step) step();
-    }
+    std::function<void()> end_;
 };
 
-BoardTimedCall* BoardTimer(SceneObject& o) {
-    auto* t = o.GetComponent<BoardTimedCall>();
-    return t ? t : o.AddComponent<BoardTimedCall>();
+BoardTimedState* BoardTimedStateOf(SceneObject& o, const char* state, float seconds) {
+    const std::string name = std::string(state) + "Show";
+    if (platform::Transform* existing = o.transform()->Find(name))
+        if (auto* shown = existing->sceneObject()->GetComponent<BoardTimedState>()) return shown;
+    SceneObject* node = o.CreateChild(name);
+    platform::EnsureRectTransform(*node);
+    auto* animator = node->AddComponent<platform::Animator>();
+    const platform::Json controller = {
+        {"name", name},
+        {"layers",
+         platform::Json::array(
+             {{{"name", "Base Layer"},
+               {"defaultState", "Idle"},
+               {"states",
+                platform::Json::array(
+                    {{{"name", "Idle"}, {"length", 1}, {"loop", true}},
+                     {{"name", state},
+                      {"length", seconds},
+                      {"events", platform::Json::array({{{"time", seconds}, {"function", "StateEnd"}}})},
+                      {"transitions",
+                       platform::Json::array({{{"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1}}})}}})}}})}};
+    animator->setRuntimeAnimatorController(platform::AnimatorController::FromJsonText(controller.dump()));
+    auto* shown = node->AddComponent<BoardTimedState>();
+    shown->_state = state;
+    return shown;
+}
+
+// A notice (a tip, the price the player lacks) shows for its show ("Notice") and goes at its end.
+void BoardShowNotice(SceneObject& notice) {
+    notice.SetActive(true);
+    Ref<SceneObject> shown(&notice);
+    BoardTimedStateOf(notice, "Notice", kBoardNoticeSeconds)->Play([shown] {
+        if (shown) shown->SetActive(false);
+    });
 }
 
 // Plays the pooled show `name` (an effect of the scene's pool) at `at` and runs `end` once, at the show's
@@ -592,12 +640,18 @@ void BuildBoardCardTable(SceneObject& canvas) {
     manager->_OnOpenEvent.AddPersistentListener(table, [](SceneObject& o) { o.SetActive(true); });
     manager->_OnCloseEvent.AddPersistentListener(table, [](SceneObject& o) { o.SetActive(false); });
     manager->_OnCheckCardBounsEndEvent.AddPersistentListener(manager, &MonopolyCardBonusManager::FlopNoSelectCards);
-    // the table closes once every card shows its face
-    manager->_OnShowAllCardsOverEvent.AddPersistentListener(manager, [](MonopolyCardBonusManager& mm) {
+    // once every card shows its face the table plays its last look ("AllShown") and closes at its end
+    BoardTimedState* allShown = BoardTimedStateOf(*table, "AllShown", kBoardCardTableAllShownSeconds);
+    Ref<BoardTimedState> allShownRef(allShown);
+    manager->_OnShowAllCardsOverEvent.AddPersistentListener(manager, [allShownRef](MonopolyCardBonusManager& mm) {
         Ref<MonopolyCardBonusManager> r(&mm);
-        BoardTimer(*mm.sceneObject())->After(kBoardCardTableCloseSeconds, [r] {
+        auto close = [r] {
             if (r) r->Close();
-        });
+        };
+        if (allShownRef)
+            allShownRef->Play(close);
+        else
+            close();
     });
     for (int i = 0; i < kBoardCards; ++i) {
         SceneObject* cardObject =
@@ -713,12 +767,10 @@ void BuildBoardInfoPanels(SceneObject& canvas, MonopolyMapUI& view) {
     // the landmark's and the card grid's tips
     SceneObject* tip = BoardPanel(canvas, "Tip", {0, 200}, {500, 60}, platform::Color::FromBytes(20, 20, 20));
     Text* tipText = BoardText(*tip, "Text", {0, 0}, {480, 50});
+    BoardTimedStateOf(*tip, "Notice", kBoardNoticeSeconds);
     auto showTip = [tipText](SceneObject& o, const std::string& text) {
         tipText->setText(text);
-        o.SetActive(true);
-        BoardTimer(o)->After(2.0f, [r = Ref<SceneObject>(&o)] {
-            if (r) r->SetActive(false);
-        });
+        BoardShowNotice(o);
     };
     view._OnLandParkTipEvent.AddPersistentListener(tip, showTip);
     view._OnLandmarkUpgradeTipEvent.AddPersistentListener(tip, showTip);
@@ -926,12 +978,10 @@ void BuildBoard(platform::Scene& scene) {
     SceneObject* notEnough =
         BoardPanel(*canvas, "NotEnough", {0, -230}, {360, 50}, platform::Color::FromBytes(90, 20, 20));
     Text* notEnoughText = BoardText(*notEnough, "Text", {0, 0}, {340, 44});
+    BoardTimedStateOf(*notEnough, "Notice", kBoardNoticeSeconds);
     action->_NotEnoughEvent.AddPersistentListener(notEnough, [notEnoughText](SceneObject& o, double price) {
         notEnoughText->setText("Not enough: " + BoardAmount(price) + " needed");
-        o.SetActive(true);
-        BoardTimer(o)->After(2.0f, [r = Ref<SceneObject>(&o)] {
-            if (r) r->SetActive(false);
-        });
+        BoardShowNotice(o);
     });
 
     BuildBoardCardTable(*canvas);

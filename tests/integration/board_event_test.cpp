@@ -164,8 +164,17 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     ASSERT_TRUE(StepUntil([&] { return Shown("Canvas/CardBonus/Card0"); }));
     ASSERT_TRUE(Tap("Canvas/CardBonus/Card0"));
     ASSERT_TRUE(Tap("Canvas/CardBonus/Card3"));
+    {
+        // once every card shows its face the table plays its last look and closes at its end
+        auto* allShown = engine_->FindComponent<platform::Animator>("Canvas/CardBonus/AllShownShow");
+        ASSERT_NE(allShown, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return allShown->GetCurrentAnimatorStateInfo(0).IsName("AllShown"); }));
+        const double lookAt = platform::Time::time();
+        EXPECT_TRUE(Shown("Canvas/CardBonus"));
+        ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/CardBonus"); }));
+        EXPECT_GE(platform::Time::time() - lookAt, 0.6 - 0.05);
+    }
     ASSERT_TRUE(StepUntil([&] { return TextAt("Canvas/TurnText") == "Your turn"; }));
-    ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/CardBonus"); }));
     EXPECT_NE(TextAt("Canvas/CardBonus/Card0/Face"), "?");
     EXPECT_NE(TextAt("Canvas/CardBonus/Card3/Face"), "?");
     server = Server();
@@ -260,6 +269,15 @@ TEST_F(BoardEventTest, TurnsOnTheServersDiceLandAndPayOnce) {
     EXPECT_EQ(TextAt("Canvas/TurnText"), "Your turn");
     EXPECT_EQ(Server()["plays"], plays);
     EXPECT_TRUE(MonopolyMapProxy::Instance()->inPlayActionDone());
+    {
+        // the price notice stands for its show and goes at its end
+        auto* notice = engine_->FindComponent<platform::Animator>("Canvas/NotEnough/NoticeShow");
+        ASSERT_NE(notice, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return notice->GetCurrentAnimatorStateInfo(0).IsName("Notice"); }));
+        const double shownAt = platform::Time::time();
+        ASSERT_TRUE(StepUntil([&] { return !Shown("Canvas/NotEnough"); }));
+        EXPECT_GE(platform::Time::time() - shownAt, 2.2 - 0.1);  // (the old pause was 2 s)
+    }
 
     // the event is over: its dialog leads back to the lobby
     glix::integration::Control("POST", "/__control/monopoly", Json{{"uid", uid_}, {"end", true}});
