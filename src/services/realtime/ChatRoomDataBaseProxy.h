@@ -29,6 +29,10 @@ class ChatRoomDataBaseProxy : public MonoSingletonDontDestroyOnLoad<ChatRoomData
     // A scene has loaded: the buffered messages go to its chat room; while the channel is not listened to,
     // its stored messages are loaded, then the live listening starts.
     void StateNormal();
+    // The two ends of a scene change: the kept messages to the new scene's chat room, then the entries that
+    // came during the change, in arrival order.
+    void SetKeepData();
+    void CreateNewKeepItem();
 
     // ---- the lobby channel (ChatRoomDataBaseProxyChannel.cpp) ----
     bool RecvInit = false;  // listening to the channel's topic

@@ -41,19 +41,26 @@ void ChatRoomDataBaseProxy::StateNormal() {
     if (_isLoading) {
         _isLoading = false;
         // the new scene's chat room takes the kept messages, then those that came during the change
-        // (kept until a scene with a chat room takes them)
-        if (ChatRoomProxy::IsExist()) {
-            ChatRoomProxy::Instance()->ChatRoomDataList(std::move(_ChatRoomNormalDataList));
-            _ChatRoomNormalDataList.clear();
-        }
-        std::vector<Json> waiting;
-        waiting.swap(_newMessages);
-        for (const Json& entry : waiting) MessageProcess(entry);
+        SetKeepData();
+        CreateNewKeepItem();
     }
     if (RecvInit) return;
     // Not yet listening: the channel's stored messages first, then its live entries.
     const PlayerProxy::LobbyChatChannels* channel = ChatChosenChannel();
     if (channel && ChatSyncProxy::IsExist()) ChatSyncProxy::Instance()->GetChatSycn(channel->langCode);
+}
+
+void ChatRoomDataBaseProxy::SetKeepData() {
+    // kept until a scene with a chat room takes them
+    if (!ChatRoomProxy::IsExist()) return;
+    ChatRoomProxy::Instance()->ChatRoomDataList(std::move(_ChatRoomNormalDataList));
+    _ChatRoomNormalDataList.clear();
+}
+
+void ChatRoomDataBaseProxy::CreateNewKeepItem() {
+    std::vector<Json> waiting;
+    waiting.swap(_newMessages);
+    for (const Json& entry : waiting) MessageProcess(entry);
 }
 
 std::string ChatRoomDataBaseProxy::ChosenChannelCode() {
