@@ -63,6 +63,12 @@ void DartBoardProxy::DartBoardEnd() {
 
 void DartBoardProxy::RefreshDartBoard() {
     if (!_isInMainGame || !PlayerProxy::IsExist()) return;
+    // The board's requester carries one request at a time: a refresh asked for while another request of the
+    // board (the island score) is under way goes out once that one has ended, instead of being lost.
+    if (_RpcRequester && _RpcRequester->IsCarryingRequest()) {
+        if (!_heldRefresh.isRunning()) _heldRefresh = StartCoroutine(HoldRefresh());
+        return;
+    }
     const auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
     platform::Json query = platform::Json::object();
     query["gameId"] = machine.GameId;
@@ -71,6 +77,12 @@ void DartBoardProxy::RefreshDartBoard() {
     auto exchange = RpcExchange::Send(_RpcRequester.get(), kInfoPath, "GET", platform::Json::object(), query);
     if (exchange->end == RpcExchange::End::Refused) return;
     StartCoroutine(AwaitRefresh(std::move(exchange)));
+}
+
+platform::Routine DartBoardProxy::HoldRefresh() {
+    co_await platform::WaitUntil{[this] { return !_RpcRequester || !_RpcRequester->IsCarryingRequest(); }};
+    _heldRefresh = {};
+    RefreshDartBoard();
 }
 
 platform::Routine DartBoardProxy::AwaitRefresh(std::shared_ptr<RpcExchange> exchange) {

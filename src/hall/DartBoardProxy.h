@@ -145,6 +145,8 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
   private:
     platform::Routine Accounting(int64_t gold);
     platform::Routine AwaitRefresh(std::shared_ptr<RpcExchange> exchange);
+    platform::Routine HoldRefresh();
     platform::Routine AwaitIslandScore(std::shared_ptr<RpcExchange> exchange);
     platform::Coroutine _accounting;
+    platform::Coroutine _heldRefresh;  // a refresh waiting for the board's request under way to end
 };

@@ -23,6 +23,7 @@
 #include "slot/core/GameProxy.h"
 #include "slot/core/MachineExit.h"
 #include "slot/core/ServerPlatformBackend.h"
+#include "slot/core/SlotMachineProxy.h"
 #include "slot/core/SlotModule_SlotsResponse.h"
 #include "store/MoneyFlow.h"
 
@@ -651,6 +652,36 @@ TEST_F(MechActivityTest, TheDartBoardAnswerSetsTheOpeningBetTheTimeAndTheEnd) {
                                          SimpleChatProxy::kDartInfoPath));
     Step(2);
     EXPECT_TRUE(LoggedError("the dart board request failed"));
+}
+
+// The board's requester carries one request at a time: a refresh asked for while the island score is under
+// way goes out when that answer is in, once, and its answer builds the board.
+TEST_F(MechActivityTest, ARefreshAskedForWhileTheIslandScoreIsUnderWayGoesOutAfterIt) {
+    auto* board = Service<DartBoardProxy>("DartBoardProxy");
+    scenes::BuildRpcRequester(*board->sceneObject());
+    board->_RpcRequester = board->sceneObject()->GetComponent<RpcRequester>();
+    Service<SlotMachineProxy>("SlotMachineProxy")->PlayerSlotMacGroup("9001_0_1");
+    Step();
+    const size_t before = http_.count();
+    board->ScoreProcessingInit();
+    ASSERT_EQ(http_.count(), before + 1);
+    board->RefreshDartBoard();
+    board->RefreshDartBoard();
+    Step(2);
+    EXPECT_EQ(http_.count(), before + 1);  // held while the island score is under way
+    http_.Answer(200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")),
+                                         DartBoardProxy::kJpListPath, {{"pokeScore", 40}}));
+    Step(3);
+    ASSERT_EQ(http_.count(), before + 2);
+    EXPECT_NE(http_.last().url.find(DartBoardProxy::kInfoPath), std::string::npos);
+    http_.Answer(200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")),
+                                         DartBoardProxy::kInfoPath,
+                                         {{"pokeData", {{"pokeCell", Json::array({Json::object(), Json::object()})}}},
+                                          {"openBet", 20}}));
+    Step(3);
+    EXPECT_EQ(board->OpenBetValue(), 20);
+    EXPECT_EQ(board->_DartBoardMainData()._itemDataList.size(), 2u);
+    EXPECT_EQ(http_.count(), before + 2);
 }
 
 }  // namespace
