@@ -63,12 +63,7 @@ void DartBoardProxy::DartBoardEnd() {
 
 void DartBoardProxy::RefreshDartBoard() {
     if (!_isInMainGame || !PlayerProxy::IsExist()) return;
-    // The board's requester carries one request at a time: a refresh asked for while another request of the
-    // board (the island score) is under way goes out once that one has ended, instead of being lost.
-    if (_RpcRequester && _RpcRequester->IsCarryingRequest()) {
-        if (!_heldRefresh.isRunning()) _heldRefresh = StartCoroutine(HoldRefresh());
-        return;
-    }
+    if (HeldWhileBusy(_heldRefresh, &DartBoardProxy::RefreshDartBoard)) return;
     const auto& machine = PlayerProxy::Instance()->GetPlayerMachineInfo();
     platform::Json query = platform::Json::object();
     query["gameId"] = machine.GameId;
@@ -79,10 +74,18 @@ void DartBoardProxy::RefreshDartBoard() {
     StartCoroutine(AwaitRefresh(std::move(exchange)));
 }
 
-platform::Routine DartBoardProxy::HoldRefresh() {
+// The board's requester carries one request at a time: a refresh or an island score asked for while the other
+// is under way goes out once that one has ended, instead of being refused and lost. One of each is held.
+bool DartBoardProxy::HeldWhileBusy(platform::Coroutine& held, void (DartBoardProxy::*send)()) {
+    if (!_RpcRequester || !_RpcRequester->IsCarryingRequest()) return false;
+    if (!held.isRunning()) held = StartCoroutine(SendWhenFree(held, send));
+    return true;
+}
+
+platform::Routine DartBoardProxy::SendWhenFree(platform::Coroutine& held, void (DartBoardProxy::*send)()) {
     co_await platform::WaitUntil{[this] { return !_RpcRequester || !_RpcRequester->IsCarryingRequest(); }};
-    _heldRefresh = {};
-    RefreshDartBoard();
+    held = {};
+    (this->*send)();
 }
 
 platform::Routine DartBoardProxy::AwaitRefresh(std::shared_ptr<RpcExchange> exchange) {
@@ -110,6 +113,7 @@ void DartBoardProxy::OnRefreshAnswer(const platform::Json& answer) {
 
 void DartBoardProxy::ScoreProcessingInit() {
     if (!SlotMachineProxy::IsExist()) return;
+    if (HeldWhileBusy(_heldIslandScore, &DartBoardProxy::ScoreProcessingInit)) return;
     platform::Json query = platform::Json::object();
     query["slotMacGroupId"] = SlotMachineProxy::Instance()->PlayerSlotMacGroup();
     auto exchange = RpcExchange::Send(_RpcRequester.get(), kJpListPath, "GET", platform::Json::object(), query);

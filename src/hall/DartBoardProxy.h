@@ -145,8 +145,10 @@ class DartBoardProxy : public MonoSingleton<DartBoardProxy> {
   private:
     platform::Routine Accounting(int64_t gold);
     platform::Routine AwaitRefresh(std::shared_ptr<RpcExchange> exchange);
-    platform::Routine HoldRefresh();
+    bool HeldWhileBusy(platform::Coroutine& held, void (DartBoardProxy::*send)());
+    platform::Routine SendWhenFree(platform::Coroutine& held, void (DartBoardProxy::*send)());
     platform::Routine AwaitIslandScore(std::shared_ptr<RpcExchange> exchange);
     platform::Coroutine _accounting;
-    platform::Coroutine _heldRefresh;  // a refresh waiting for the board's request under way to end
+    platform::Coroutine _heldRefresh;      // a refresh waiting for the board's request under way to end
+    platform::Coroutine _heldIslandScore;  // an island score request waiting the same way
 };

@@ -655,8 +655,8 @@ TEST_F(MechActivityTest, TheDartBoardAnswerSetsTheOpeningBetTheTimeAndTheEnd) {
 }
 
 // The board's requester carries one request at a time: a refresh asked for while the island score is under
-// way goes out when that answer is in, once, and its answer builds the board.
-TEST_F(MechActivityTest, ARefreshAskedForWhileTheIslandScoreIsUnderWayGoesOutAfterIt) {
+// way goes out when that answer is in, once, and its answer builds the board; the same for the island score.
+TEST_F(MechActivityTest, ARefreshOrIslandScoreAskedForWhileTheOtherIsUnderWayGoesOutAfterIt) {
     auto* board = Service<DartBoardProxy>("DartBoardProxy");
     scenes::BuildRpcRequester(*board->sceneObject());
     board->_RpcRequester = board->sceneObject()->GetComponent<RpcRequester>();
@@ -682,6 +682,17 @@ TEST_F(MechActivityTest, ARefreshAskedForWhileTheIslandScoreIsUnderWayGoesOutAft
     EXPECT_EQ(board->OpenBetValue(), 20);
     EXPECT_EQ(board->_DartBoardMainData()._itemDataList.size(), 2u);
     EXPECT_EQ(http_.count(), before + 2);
+
+    // and the other way round: the island score asked for during a refresh goes out after it
+    board->RefreshDartBoard();
+    board->ScoreProcessingInit();
+    Step(2);
+    ASSERT_EQ(http_.count(), before + 3);
+    http_.Answer(200, rpc_test::Envelope("200", std::stoll(rpc_test::Query(http_.last().url, "d")),
+                                         DartBoardProxy::kInfoPath, {{"code", "200"}}));
+    Step(3);
+    ASSERT_EQ(http_.count(), before + 4);
+    EXPECT_NE(http_.last().url.find(DartBoardProxy::kJpListPath), std::string::npos);
 }
 
 }  // namespace
