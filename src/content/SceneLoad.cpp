@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/state/SystemProxy.h"
 #include "net/http/RpcRequester.h"
 #include "platform/core/Time.h"
@@ -140,7 +142,8 @@ platform::Routine SceneLoad::Progress(ProgressSource source) {
         _OnDownloadCurrentSize.Invoke(static_cast<float>(status.DownloadedBytes) / kSceneLoadBytesPerMegabyte);
         best = std::max(best, source.percent());
         const float step = _progressSpeed * platform::Time::deltaTime();
-        shown = best - shown <= step ? best : shown + step;
+        const std::optional<float> behind = AnswerValue::Difference(best, shown);
+        shown = !behind || *behind <= step ? best : shown + step;
         _OnLoadProgreass.Invoke(shown);
         co_await platform::NextFrame{};
     }

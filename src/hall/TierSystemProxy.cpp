@@ -348,7 +348,7 @@ void TierSlotMacController::ShowSlotTierUI() {
     // the count-down's seconds in 32 bits: more stand at the largest, and a number beyond 64 bits (1e300)
     // keeps the count held
     if (const std::optional<int64_t> left = AnswerValue::Whole(std::max(0.0, tier.Remaining)))
-        _remainingTime = static_cast<int32_t>(std::min<int64_t>(*left, INT32_MAX));
+        _remainingTime = AnswerValue::Fit<int32_t>(std::min<int64_t>(*left, INT32_MAX)).value_or(INT32_MAX);
     _OnRemaining.Invoke(tier.Remaining);
     _OnCurrentTierCount.Invoke(tier.TierCount);
     _OnPlayerList.Invoke(_slotMacTierInfo.PlayerLists);

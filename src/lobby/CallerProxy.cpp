@@ -224,13 +224,14 @@ void CallerProxy::BuyPath(std::string_view path) {
 }
 
 std::optional<std::string> CallerProxy::AdCommand(std::string_view path) {
-    size_t osAt = path.rfind("osType=");
-    size_t ampAt = path.rfind('&');
-    size_t idAt = path.rfind("id=");
-    if (osAt == std::string_view::npos || ampAt == std::string_view::npos || idAt == std::string_view::npos ||
-        ampAt < osAt + 7)
-        return std::nullopt;
-    const std::string osType(path.substr(osAt + 7, ampAt - (osAt + 7)));
+    const size_t osAt = path.rfind("osType=");
+    const size_t idAt = path.rfind("id=");
+    if (osAt == std::string_view::npos || idAt == std::string_view::npos) return std::nullopt;
+    // the type runs from its name to the path's last '&', which must come after it
+    const std::string_view afterOs = path.substr(osAt + 7);
+    const size_t ampAt = afterOs.rfind('&');
+    if (ampAt == std::string_view::npos) return std::nullopt;
+    const std::string osType(afterOs.substr(0, ampAt));
     const std::string id(path.substr(idAt + 3));
     Debug::LogFormat("[LOG] CallerProxy => path/ad => osCoverIndex:{0}, osType:{1}, osCoverIndex:{2}, osId:{3}", osAt,
                      osType, idAt, id);

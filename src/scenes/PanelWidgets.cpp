@@ -88,7 +88,8 @@ std::string ShortAmount(double value) {
         const uint64_t count = size / u.of;
         const int decimals = count >= 100 ? 0 : count >= 10 ? 1 : 2;
         const uint64_t scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
-        const uint64_t kept = static_cast<uint64_t>((static_cast<unsigned __int128>(size) * scale) / u.of);
+        // the amount in hundredths, tenths or whole units of the unit: a unit is a multiple of the scale
+        const uint64_t kept = size / (u.of / scale);
         std::string digits = std::to_string(kept / scale);
         std::string fraction = decimals ? std::to_string(kept % scale) : "";
         while (fraction.size() < static_cast<size_t>(decimals)) fraction.insert(0, "0");

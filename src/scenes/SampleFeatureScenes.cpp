@@ -463,10 +463,19 @@ void BuildSampleFreeGame(platform::Scene& scene) {
         if (!GameProxy::IsExist()) return;
         const auto& main = GameProxy::Instance()->SlotModule_Response();
         int64_t left = 0;
+        bool counted = true;
         if (main)
             for (const auto& feature : main->FeatureGameResult)
-                if (feature.FeatureID == 1) left += feature.PlayTimes;
+                if (feature.FeatureID == 1)
+                    counted = counted && AnswerValue::Add<int64_t>(left, feature.PlayTimes, "the free games left");
         const int64_t played = GameProxy::Instance()->FreeGameTotalCount();
+        const std::optional<int64_t> total = counted ? AnswerValue::Sum(played, left) : std::nullopt;
+        if (!total) {
+            // counts that do not fit make no new series: it goes on with the kept symbol, without a pick
+            Debug::LogError("[SampleFeatureScenes] the free games played and left make no count that fits");
+            c.CheckTotalTimes(platform::Json{{"fgTotalTimes", 1}, {"fgRemainder", 0}});
+            return;
+        }
         if (played == 0 && main) {
             // the pick's symbol is the opening spin's: its first script entry's "sp"
             platform::Json sp = platform::Json::object();
@@ -474,7 +483,7 @@ void BuildSampleFreeGame(platform::Scene& scene) {
                 for (const auto& [key, value] : main->SCRIPT_DATA_ST.front().sp) sp[key] = value;
             c.SetSpObj(platform::Json{{"reel", {{"script", platform::Json::array({platform::Json{{"sp", sp}}})}}}});
         }
-        c.CheckTotalTimes(platform::Json{{"fgTotalTimes", played + left}, {"fgRemainder", left}});
+        c.CheckTotalTimes(platform::Json{{"fgTotalTimes", *total}, {"fgRemainder", left}});
     });
 }
 

@@ -1,8 +1,10 @@
 #include "scenes/SampleSchemeFeatures.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -121,11 +123,12 @@ void SampleSchemeLandHeldReel(SlotModule_Reel& reel) {
     const int32_t rows = SlotModule::SchemeSteps::Rows();
     if (!response || rows <= 0) return;
     const auto& window = response->WindowSymbolAndAttachementRanks;
-    const size_t first = static_cast<size_t>(reel._OrderIndex) * static_cast<size_t>(rows);
-    if (reel._OrderIndex < 0 || first + static_cast<size_t>(rows) > window.size()) return;
-    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> column(
-        window.begin() + static_cast<std::ptrdiff_t>(first),
-        window.begin() + static_cast<std::ptrdiff_t>(first) + rows);
+    // the reel's column of the window; a reel past the window lands where its strip stops
+    if (reel._OrderIndex < 0) return;
+    const std::optional<int64_t> first = AnswerValue::Product<int64_t>(reel._OrderIndex, rows);
+    const std::optional<int64_t> end = first ? AnswerValue::Sum<int64_t>(*first, rows) : std::nullopt;
+    if (!end || *end > static_cast<int64_t>(window.size())) return;
+    std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> column(window.begin() + *first, window.begin() + *end);
     reel.FinalSymbols(column);
 }
 
@@ -359,7 +362,9 @@ void BuildSampleSecondWilds(SlotTitleScene& title, SampleSchemePlayers& p, Scene
     const auto rows = static_cast<int32_t>(title.machine ? title.machine->SlotModule_WindowRowCount() : 3);
     const auto columns = static_cast<int32_t>(title.machine ? title.machine->SlotModule_WindowColumnCount() : 5);
     SceneObject* layout = SampleFeatureRect(*title.canvas, "WildCells", {0, 0});
-    for (int32_t c = 0; c < rows * columns; ++c) SampleFeatureRect(*layout, "Cell" + std::to_string(c), {140, 130});
+    // a window too large to count has no wild cells
+    const int32_t cells = AnswerValue::Product(rows, columns).value_or(0);
+    for (int32_t c = 0; c < cells; ++c) SampleFeatureRect(*layout, "Cell" + std::to_string(c), {140, 130});
     p.wildCells->Layout = layout->transform();
     p.wildCells->_EffectName = "WildRandom";
     p.wildCells->_EffectRoot = root;

@@ -2,11 +2,13 @@
 #include "scenes/GroupChatScene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "boot/GameStarter.h"
 #include "events/boards/activities/GameActivityRequest.h"
 #include "foundation/assets/GameNameParameter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/EffectState.h"
 #include "lobby/CallerProxy.h"
@@ -175,8 +177,11 @@ SlotTitleScene BuildSlotTitleScene(platform::Scene& scene, const SlotTitleSceneS
 
     const uint32_t reels = assets.machine ? assets.machine->ReelCount() : 0;
     // the window's rows, and a view per row with a spare one above and below
-    const float rows = static_cast<float>(assets.machine ? assets.machine->ReelSymbolCount() : 3);
-    const int viewsPerReel = static_cast<int>(rows) + 2;
+    const uint32_t rowCount = assets.machine ? assets.machine->ReelSymbolCount() : 3;
+    const float rows = static_cast<float>(rowCount);
+    // a count of rows past 32 bits builds no views
+    const std::optional<int32_t> fitted = AnswerValue::Fit<int32_t>(rowCount);
+    const int viewsPerReel = fitted ? AnswerValue::Sum(*fitted, 2).value_or(0) : 0;
 
     // The machine's frame: the window's rows, with the reels' spare symbols above and below clipped.
     platform::SceneObject* machineObject = canvas->CreateChild("SlotsMachine");

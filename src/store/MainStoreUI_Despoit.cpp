@@ -22,15 +22,9 @@
 
 namespace {
 
-// A number of the product, or nothing when it is missing, null or unreadable.
+// A number of the product, or nothing when it is missing, null, an empty text or unreadable.
 std::optional<double> DespoitNumber(const platform::Json& data, const char* key) {
-    auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return std::nullopt;
-    try {
-        return JsonValueCheck::Getdouble(data, key);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return AnswerValue::Read<double>(data, key);
 }
 
 // A count held in 32 bits (one beyond them at its end: a level of 2^31 shows as the highest); -1 when it

@@ -162,6 +162,28 @@ TEST_F(MainStoreUIDespoitTest, AProductsCountsBeyondTheirTypeAreHeldAtItsEnd) {
     EXPECT_TRUE(days.empty());
 }
 
+// A chip count that is an empty text, no number or not finite shows no chips (it read as -1 before);
+// one in numbers or in its text form shows as it came.
+TEST_F(MainStoreUIDespoitTest, AProductsChipsShowOnlyFromANumber) {
+    std::vector<double> chips;
+    row->_chipEvent.AddListener([&](double v) { chips.push_back(v); });
+    struct Case {
+        const char* name;
+        Json value;
+        std::vector<double> shown;
+    };
+    const std::vector<Case> cases = {
+        {"a number", 500, {500}},  {"its text", "250", {250}}, {"an empty text", "", {}},
+        {"no number", "lots", {}}, {"null", nullptr, {}},      {"beyond a double", "1e999", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chips.clear();
+        row->SetProduct({{"productId", "p"}, {"chip", c.value}}, 0, false);
+        EXPECT_EQ(chips, c.shown);
+    }
+}
+
 // A tab with its row pool of the two templates, and a store-level animator.
 MainStoreUI_Despoit* DespoitTestTab(platform::Ref<RpcRequester> requester) {
     auto* tab = platform::SceneObject::Create("Tab")->AddComponent<MainStoreUI_Despoit>();

@@ -34,11 +34,14 @@ PopPackParameter PopPackParameter::FromJson(const Json& data) {
     if (!data.is_object()) return parameter;
     for (const Json& row : JsonValueCheck::GetArray<Json>(data, "_popProductDatas").value_or(std::vector<Json>{})) {
         if (!row.is_object()) continue;
-        const int32_t event = JsonValueCheck::GetInt(row, "popProductEvent");
+        // a row whose event is missing, unreadable or of no kind there is is left out
+        const std::optional<int32_t> event = AnswerValue::Read<int32_t>(row, "popProductEvent");
         const std::string productId = JsonValueCheck::GetString(row, "productId");
-        if (event < 0 || event > static_cast<int32_t>(ePopProductEvent::LoginTotalDays) || productId.empty()) continue;
+        if (!event || *event < 0 || *event > static_cast<int32_t>(ePopProductEvent::LoginTotalDays) ||
+            productId.empty())
+            continue;
         parameter._popProductDatas.push_back(
-            {static_cast<ePopProductEvent>(event), productId, JsonValueCheck::GetString(row, "bundleId")});
+            {static_cast<ePopProductEvent>(*event), productId, JsonValueCheck::GetString(row, "bundleId")});
     }
     for (auto [key, list] : {std::pair{"_CheckLobbyCountry1Value", &parameter._CheckLobbyCountry1Value},
                              std::pair{"_CheckLobbyCountry2Value", &parameter._CheckLobbyCountry2Value}})

@@ -103,6 +103,33 @@ TEST_F(PopPackProxyTest, EachRuleHoldsOnItsOwnRecordAndCountry) {
     }
 }
 
+// A row of the packs' table whose event is missing, unreadable or beyond 32 bits is left out; the rows
+// around it stay (an unreadable one failed the whole table before).
+TEST(PopPackParameterTable, ARowWithoutAReadableEventIsLeftOut) {
+    struct Case {
+        const char* name;
+        Json event;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"a known event", 2, true},          {"its text", "3", true},  {"no number", "abc", false},
+        {"an empty text", "", false},        {"null", nullptr, false}, {"beyond 32 bits", 4294967298LL, false},
+        {"no event of the table", 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json rows = Json::array({Json{{"popProductEvent", 0}, {"productId", "before"}},
+                                       Json{{"popProductEvent", c.event}, {"productId", "row"}},
+                                       Json{{"popProductEvent", 1}, {"productId", "after"}}});
+        PopPackParameter parameter;
+        ASSERT_NO_THROW(parameter = PopPackParameter::FromJson(Json{{"_popProductDatas", rows}}));
+        std::vector<std::string> ids;
+        for (const PopProductData& row : parameter._popProductDatas) ids.push_back(row.productId);
+        EXPECT_EQ(ids, c.kept ? (std::vector<std::string>{"before", "row", "after"})
+                              : (std::vector<std::string>{"before", "after"}));
+    }
+}
+
 TEST_F(PopPackProxyTest, VisitsADayApartAreCountedAndTheThirdHolds) {
     packs->_PopPackData = PopPackData{};
     struct Visit {

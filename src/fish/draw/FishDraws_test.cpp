@@ -123,6 +123,23 @@ TEST_F(FishDrawsTest, ZuravPicksShowThePrizesInRankOrderAndTheRestRevealsWhatExi
     choose->ForceDespawn();
     choose->ChooseIndex(0);
     EXPECT_EQ(choose->_CurrentCount, 0);
+    // Prizes whose sum no longer counts whole units leave the shown total as it is.
+    struct Case {
+        const char* name;
+        std::vector<double> prizes, shown;
+    } cases[] = {
+        {"whole sums", {5e12, 4e12, 3e12}, {5e12, 9e12, 12e12}},
+        {"the second sum past 2^53", {6e15, 4e15, 3e15}, {6e15}},
+        {"a prize past 2^53", {1e16, 1, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose->Initial(
+            DrawResultProxy::CreateDrawResultResponse(Zurav(1, {{"bgScore", {3, 2, 1}}, {"scriptInfo", c.prizes}})));
+        sums.clear();
+        for (int32_t pick : {0, 1, 2}) choose->ChooseIndex(pick);
+        EXPECT_EQ(sums, c.shown);
+    }
 }
 
 TEST_F(FishDrawsTest, TheZuravClosingWaitsForItsCountUpNoLongerThanTheDrawsShowTime) {

@@ -121,8 +121,10 @@ void ZuravChoosePlayer::ChooseIndex(int32_t index) {
     _ChooseIndex.Invoke(index);
     button->ShowValue(ZuravDatas[static_cast<size_t>(_CurrentCount - 1)].scriptInfo);
     button->isSelected(true);
+    // the prizes picked so far; a sum that does not count in whole units leaves the shown total as it is
     double sum = 0;
-    for (int32_t k = 0; k < _CurrentCount; ++k) sum += ZuravDatas[static_cast<size_t>(k)].scriptInfo;
+    for (int32_t k = 0; k < _CurrentCount; ++k)
+        if (!AnswerValue::Add(sum, ZuravDatas[static_cast<size_t>(k)].scriptInfo, "Zurav: the prizes picked")) return;
     _ShowValueEvent.Invoke(sum);
 }
 

@@ -393,6 +393,13 @@ TEST_F(FishSeatsTest, RelaysHoldMarksAndCannedMessagesReachOnlyTheSeatsTheyMay) 
         group->ScoreUpdate(1, 1000);
         EXPECT_DOUBLE_EQ(shown, expected) << kept;
     }
+    // a score too large to count whole coins leaves the shown one as it is
+    for (const double total : {1e300, -1e300, 1e16}) {
+        proxy->UpdateKeepScore(1, 300);
+        group->ScoreUpdate(1, 1000);
+        group->ScoreUpdate(1, total);
+        EXPECT_DOUBLE_EQ(shown, 700) << total;
+    }
 }
 
 TEST_F(FishSeatsTest, ALightningLineRunsFromItsStartToItsEndInSixteenJaggedSegments) {

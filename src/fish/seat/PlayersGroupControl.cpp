@@ -92,8 +92,14 @@ void PlayersGroupControl::ScoreUpdate(int32_t seat, double total) {
         kept = _ScoreGroupControl->PlayerKeepScore(seat);
     else if (FishMachineProxy::IsExist())
         kept = FishMachineProxy::Instance()->GetPlayerKeepScore(seat);
-    double shown = total - std::max(kept, 0.0);
-    if (shown < 0) shown = 0;
+    // a score whose difference from the kept one counts no whole coins leaves the shown score as it is
+    const std::optional<double> left = AnswerValue::Difference(total, std::max(kept, 0.0));
+    if (!left) {
+        Debug::LogError("[PlayersGroupControl] seat " + std::to_string(seat) +
+                        "'s score and kept score differ past a count");
+        return;
+    }
+    const double shown = std::max(*left, 0.0);
     if (PlayController* c = ControllerOf(seat))
         if (c->_Player2DControl) c->_Player2DControl->UpdateScore(shown);
 }

@@ -5,7 +5,9 @@
 #include "foundation/assets/GamePlatformParameter.h"
 #include "foundation/assets/LittleMaryAwardtParameter.h"
 #include "foundation/assets/LobbyPlatformParameter.h"
+#include "foundation/assets/ParameterJson.h"
 #include "platform/data/Json.h"
+#include "platform/ui/Sprite.h"
 
 using platform::Json;
 
@@ -105,4 +107,35 @@ TEST(LittleMaryAwardtParameter, UsesOnlyTheFirstPlateOfAnIndex) {
     EXPECT_EQ(table.GetAward(1, "c"), nullptr);
     EXPECT_EQ(table.GetAward(2, 0), nullptr);
     EXPECT_EQ(table.GetAward(9, "a"), nullptr);  // no such plate
+}
+
+// A sprite's size, a colour's channel or a coordinate beyond a float's range reads as left out (0), as a
+// missing one does, instead of an infinity that sizes or places nothing.
+TEST(ParameterJsonNumbers, ANumberBeyondAFloatReadsAsLeftOut) {
+    const struct {
+        const char* name;
+        platform::Json value;
+        float read;
+    } cases[] = {
+        {"a size", 64, 64.0f},
+        {"a fraction", 0.5, 0.5f},
+        {"past a float", 1e300, 0.0f},
+        {"below a float", -1e300, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Json asset{{"icon", {{"name", "flag"}, {"width", c.value}, {"height", c.value}}},
+                                   {"tint", {{"r", c.value}, {"g", c.value}, {"b", c.value}, {"a", c.value}}},
+                                   {"at", {{"x", c.value}, {"y", c.value}}}};
+        const auto sprite = ParameterJson::Sprite(asset, "icon");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->width(), c.read);
+        EXPECT_EQ(sprite->height(), c.read);
+        const platform::Color tint = ParameterJson::Color(asset, "tint");
+        EXPECT_EQ(tint.r, c.read);
+        EXPECT_EQ(tint.a, c.read);
+        const platform::Vector2 at = ParameterJson::Vector2(asset, "at");
+        EXPECT_EQ(at.x, c.read);
+        EXPECT_EQ(at.y, c.read);
+    }
 }

@@ -34,6 +34,10 @@ double ParameterJson::Double(const platform::Json& obj, std::string_view key, do
     return v && v->is_number() ? AnswerValue::Of<double>(*v).value_or(fallback) : fallback;
 }
 
+float ParameterJson::Single(const platform::Json& obj, std::string_view key, float fallback) {
+    return AnswerValue::Float(Double(obj, key, fallback)).value_or(fallback);
+}
+
 bool ParameterJson::Flag(const platform::Json& obj, std::string_view key, bool fallback) {
     const platform::Json* v = Member(obj, key);
     return v && v->is_boolean() ? v->get<bool>() : fallback;
@@ -50,8 +54,7 @@ std::shared_ptr<platform::Sprite> ParameterJson::Sprite(const platform::Json& ob
     if (v->is_object()) {
         std::string name = Text(*v, "name");
         if (name.empty()) return nullptr;
-        return platform::Sprite::Create(std::move(name), static_cast<float>(Double(*v, "width")),
-                                        static_cast<float>(Double(*v, "height")));
+        return platform::Sprite::Create(std::move(name), Single(*v, "width"), Single(*v, "height"));
     }
     return nullptr;
 }
@@ -59,12 +62,12 @@ std::shared_ptr<platform::Sprite> ParameterJson::Sprite(const platform::Json& ob
 platform::Color ParameterJson::Color(const platform::Json& obj, std::string_view key, platform::Color fallback) {
     const platform::Json* v = Member(obj, key);
     if (!v || !v->is_object()) return fallback;
-    auto channel = [&](const char* name) { return static_cast<float>(Double(*v, name)); };
+    auto channel = [&](const char* name) { return Single(*v, name); };
     return platform::Color(channel("r"), channel("g"), channel("b"), channel("a"));
 }
 
 platform::Vector2 ParameterJson::Vector2(const platform::Json& obj, std::string_view key, platform::Vector2 fallback) {
     const platform::Json* v = Member(obj, key);
     if (!v || !v->is_object()) return fallback;
-    return platform::Vector2{static_cast<float>(Double(*v, "x")), static_cast<float>(Double(*v, "y"))};
+    return platform::Vector2{Single(*v, "x"), Single(*v, "y")};
 }

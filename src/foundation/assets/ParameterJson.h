@@ -33,6 +33,8 @@ class ParameterJson {
     static std::string Text(const platform::Json& obj, std::string_view key, std::string fallback = {});
     static int32_t Int32(const platform::Json& obj, std::string_view key, int32_t fallback = 0);
     static double Double(const platform::Json& obj, std::string_view key, double fallback = 0.0);
+    // A number read as Double, narrowed to a float; the fallback too when it is beyond a float's range.
+    static float Single(const platform::Json& obj, std::string_view key, float fallback = 0.0f);
     static bool Flag(const platform::Json& obj, std::string_view key, bool fallback = false);
     static platform::Color Color(const platform::Json& obj, std::string_view key, platform::Color fallback = {});
     static platform::Vector2 Vector2(const platform::Json& obj, std::string_view key, platform::Vector2 fallback = {});

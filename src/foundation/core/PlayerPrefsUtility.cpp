@@ -1,5 +1,6 @@
 #include "foundation/core/PlayerPrefsUtility.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/data/JsonText.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/text/Errors.h"
@@ -31,10 +32,8 @@ std::map<std::string, int64_t> PlayerPrefsUtility::GetDicLong(std::string_view f
     for (size_t i = 0; i < parts.size(); i += 2) {
         int64_t value = platform::ParseInt64(parts[i + 1]);
         auto [it, added] = out.emplace(std::string(parts[i]), value);
-        if (!added) {
-            // A name twice adds up, wrapping at 64 bits rather than failing the whole record.
-            it->second = static_cast<int64_t>(static_cast<uint64_t>(it->second) + static_cast<uint64_t>(value));
-        }
+        // A name twice adds up; a sum beyond 64 bits keeps the first value rather than failing the whole record.
+        if (!added) AnswerValue::Add(it->second, value, "a stored name's values");
     }
     return out;
 }

@@ -235,6 +235,7 @@ TEST(NameValueText, LinesAndMapsConvertBothWays) {
     }
     EXPECT_EQ(PlayerPrefsUtility::GetLine(Map{{"a", 1}, {"b", 2}}), "a:1,b:2");
     EXPECT_EQ(PlayerPrefsUtility::GetDicLong("a:1,b:2,a:3"), (Map{{"a", 4}, {"b", 2}}));
+    EXPECT_EQ(PlayerPrefsUtility::GetDicLong("a:9223372036854775807,a:1"), (Map{{"a", INT64_MAX}}));
     EXPECT_EQ(PlayerPrefsUtility::GetDicLong("a: +5 ,,b:-1,"), (Map{{"a", 5}, {"b", -1}}));
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/UTC.h"
 #include "foundation/state/PlayerProxy.h"
@@ -22,9 +24,12 @@ int32_t MessageCountDownManager::GetCountDownTimeInPrep(const std::string& type)
     const auto& list = player->_CDTimeData._CDTimeList;
     auto it = list.find(type);
     if (it == list.end()) return 0;
-    int64_t left = it->second - UTC::GetUtcTimeStamp();
-    // A stored end time far ahead still reports as many seconds as the widgets can take.
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+    // A stored end time far ahead still reports as many seconds as the widgets can take, one long past none.
+    const int64_t now = UTC::GetUtcTimeStamp();
+    const std::optional<int64_t> left = AnswerValue::Difference(it->second, now);
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    if (!left) return it->second > now ? most : 0;
+    return AnswerValue::Fit<int32_t>(std::clamp<int64_t>(*left, 0, most)).value_or(most);
 }
 
 void MessageCountDownManager::GetCountDownTime(const std::string& type) {

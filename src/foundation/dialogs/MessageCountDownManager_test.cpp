@@ -81,6 +81,25 @@ TEST_F(CoolDownTest, CoolDownsSurviveTheSceneChangeAndTheirEndTimesKeep64Bits) {
     EXPECT_EQ(manager->GetCountDownTimeInPrep("far"), 2'000'000'000 - 40);
 }
 
+// A stored end time at either end of 64 bits reports as a cool-down that has ended or one as long as the
+// widgets can take, never a difference past 64 bits.
+TEST_F(CoolDownTest, AStoredEndTimeAtTheEndsOf64BitsReportsWithinRange) {
+    const struct {
+        int64_t end;
+        const char* report;
+    } cases[] = {
+        {INT64_MIN, "stop"},
+        {INT64_MAX, "set 2147483647"},
+        {-1'000'000'000, "stop"},
+        {1'800'000'030, "set 30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        Player()._CDTimeData._CDTimeList["stored"] = c.end;
+        EXPECT_EQ(Report("stored"), c.report);
+    }
+}
+
 TEST_F(CoolDownTest, CloseAndGoKeysRunTheChosenEntryOnce) {
     auto* proxy = SceneObject::Create("CloseGoTo")->AddComponent<UICloseGoToProxy>();
     std::vector<std::string> ran;

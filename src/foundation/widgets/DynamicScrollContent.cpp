@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
@@ -95,17 +96,19 @@ void DynamicScrollContent::SpawnElements(float normalizedPosition) {
     }
     const int64_t first = k - 1;
     const double inView = std::min(std::floor(static_cast<double>(viewHeight / elementHeight)), count);
-    const int64_t last = first + AnswerValueHeld<int64_t>(std::max(inView, 0.0)) + 1;
+    // the row count is 32 bits, so the last row always fits; past the count it is the count
+    const int64_t last =
+        AnswerValue::Sum(first, AnswerValueHeld<int64_t>(std::max(inView, 0.0)) + 1).value_or(elementCount);
 
     std::vector<DynamicScrollElement*> existing = GetComponentsInChildren<DynamicScrollElement>();
     const int64_t lastSpawned = std::min<int64_t>(last, elementCount - 1);
-    std::vector<bool> present(static_cast<size_t>(std::max<int64_t>(lastSpawned - first + 1, 0)), false);
+    std::set<int64_t> present;
     for (DynamicScrollElement* row : existing) {
-        int64_t i = row->Index();
-        if (i >= first && i <= lastSpawned) present[static_cast<size_t>(i - first)] = true;
+        const int64_t i = row->Index();
+        if (i >= first && i <= lastSpawned) present.insert(i);
     }
     for (int64_t i = first; i <= lastSpawned; ++i) {
-        if (present[static_cast<size_t>(i - first)]) continue;
+        if (present.count(i)) continue;
         DynamicScrollElement* pattern = TemplateOf(AnswerValueHeld<int32_t>(i));
         if (!pattern) continue;
         DynamicScrollElement* row = PrefabPool::Spawn(pattern, platform::Vector3{}, platform::Quaternion{}, content);

@@ -39,20 +39,21 @@ SocketInitializer::Queries SocketInitializer::QueriesOf(const std::string& url) 
     if (question == std::string::npos) return queries;
     size_t end = url.find('#', question);
     std::string query = url.substr(question + 1, end == std::string::npos ? std::string::npos : end - question - 1);
-    size_t start = 0;
-    while (start < query.size()) {
-        size_t stop = query.find_first_of("?&", start);
-        if (stop == std::string::npos) stop = query.size();
-        if (stop > start) {
-            std::string item = query.substr(start, stop - start);
-            size_t eq = item.find('=');
-            if (eq == std::string::npos) {
-                SetQuery(queries, item, "");
+    // the items between the separators, each up to the next one
+    std::string_view rest = query;
+    while (!rest.empty()) {
+        const size_t stop = rest.find_first_of("?&");
+        const std::string_view item = rest.substr(0, stop);
+        if (!item.empty()) {
+            const size_t eq = item.find('=');
+            if (eq == std::string_view::npos) {
+                SetQuery(queries, std::string(item), "");
             } else {
-                SetQuery(queries, item.substr(0, eq), item.substr(eq + 1));
+                SetQuery(queries, std::string(item.substr(0, eq)), std::string(item.substr(eq + 1)));
             }
         }
-        start = stop + 1;
+        if (stop == std::string_view::npos) break;
+        rest.remove_prefix(stop + 1);
     }
     return queries;
 }

@@ -217,8 +217,15 @@ void MailBoxProxy::RequestClick(const std::string& id) {
         MailBoxCollectResponse response;
         response.id.id = id;
         MailBoxCollectResultResponse result;
-        result.chipTotal = PlayerProxy::Instance()->Chip() + m.chip;
-        result.ticketTotal = PlayerProxy::Instance()->Ticket() + m.ticket;
+        // totals that do not count in whole units show no collect
+        const std::optional<double> chipTotal = AnswerValue::Sum(PlayerProxy::Instance()->Chip(), m.chip);
+        const std::optional<double> ticketTotal = AnswerValue::Sum(PlayerProxy::Instance()->Ticket(), m.ticket);
+        if (!chipTotal || !ticketTotal) {
+            Debug::LogError("[MailBoxProxy] mail " + id + "'s prize and the held balance make no total");
+            return;
+        }
+        result.chipTotal = *chipTotal;
+        result.ticketTotal = *ticketTotal;
         result.chip = m.chip;
         result.ticket = m.ticket;
         response.resultData = result;

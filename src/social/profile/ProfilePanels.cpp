@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "content/I18n.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/UTC.h"
 #include "foundation/dialogs/NotificationProxy.h"
 #include "foundation/dialogs/WindowManager.h"
@@ -91,7 +93,9 @@ void ProfileAccount::ShowPlayerVip() {
     _PlayerHiddenVIP6.Invoke(p->HiddenVIP6());
     _PlayerVipRequest.Invoke(p->maxVipExp());
     _PlayerNextVip.Invoke(p->nextVipLevel());
-    _PlayerVipRemain.Invoke(p->maxVipExp() - p->VipExp());
+    // a remainder that does not fit leaves the shown one as it is
+    if (const std::optional<int32_t> remain = AnswerValue::Difference(p->maxVipExp(), p->VipExp()))
+        _PlayerVipRemain.Invoke(*remain);
 }
 
 void ProfileAccount::ShowFBConnectBtn(int32_t class1) {

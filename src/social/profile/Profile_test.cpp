@@ -521,6 +521,32 @@ TEST_F(ProfileTest, TheAccountTabSizesTheRecycledListToTheGameRecordsAndFillsItA
     }
 }
 
+// The VIP points still to go are shown when they fit 32 bits; points that make no such remainder (a
+// hostile answer's ends) leave the shown remainder as it is.
+TEST_F(ProfileTest, TheVipPointsStillToGoShowOnlyWhenTheyFit) {
+    auto* account = object_->AddComponent<ProfileAccount>();
+    std::vector<int32_t> remains;
+    account->_PlayerVipRemain.AddListener([&](int32_t v) { remains.push_back(v); });
+    struct Case {
+        const char* name;
+        int32_t max, exp;
+        std::vector<int32_t> shown;
+    } cases[] = {
+        {"points to go", 1000, 250, {750}},
+        {"past the level", 100, 250, {-150}},
+        {"a level far ahead of negative points", INT32_MAX, -5, {}},
+        {"points far past a negative level", INT32_MIN, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remains.clear();
+        PlayerProxy::Instance()->maxVipExp(c.max);
+        PlayerProxy::Instance()->VipExp(c.exp);
+        account->ShowPlayerVip();
+        EXPECT_EQ(remains, c.shown);
+    }
+}
+
 TEST_F(ProfileTest, TheVipLevelUpHookShowsTheValuesOnLeavingItsExitStateOnly) {
     VipLevelUpEffect::Register();
     std::string error;

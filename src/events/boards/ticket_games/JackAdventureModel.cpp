@@ -156,7 +156,14 @@ void JackAdventureGameProxy::OnSpin() {
     PlayerProxy* player = PlayerProxy::IsExist() ? PlayerProxy::Instance() : nullptr;
     // a stake of 0 (no stake chosen yet) plays nothing
     if (player && _PlayerDiamond > 0 && player->Ticket() >= static_cast<double>(_PlayerDiamond)) {
-        player->Ticket(player->Ticket() - static_cast<double>(_PlayerDiamond));
+        // a held ticket count too large to count whole tickets pays no stake
+        const std::optional<double> left =
+            AnswerValue::Difference(player->Ticket(), static_cast<double>(_PlayerDiamond));
+        if (!left) {
+            Debug::LogError("[JackAdventure] the held tickets cannot pay a stake of " + std::to_string(_PlayerDiamond));
+            return;
+        }
+        player->Ticket(*left);
         AnswerValue::Add(_spentStake, _PlayerDiamond, "the stakes spent");
         _OnCallAPI.Invoke(_PlayerDiamond);
         return;

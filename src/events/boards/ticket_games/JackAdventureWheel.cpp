@@ -72,12 +72,23 @@ void JackAdventureWheelRunPlayer::CheckGridAndIndex() {
     if (n > 0 && _startIndex >= n) _startIndex -= n;
 }
 
-void JackAdventureWheelRunPlayer::SetGrid(int32_t pos, int32_t laps) {
+bool JackAdventureWheelRunPlayer::SetGrid(int32_t pos, int32_t laps) {
     const int32_t n = L();
     int32_t target = pos;
     if (target >= n) AnswerValue::Subtract(target, n, "a lamp stop");
+    // the grids to the target, a lap more when it is not ahead, and the laps around the ring
+    std::optional<int32_t> count = AnswerValue::Product(laps, n);
+    if (count && _startIndex >= target) count = AnswerValue::Sum(*count, n);
+    if (count) count = AnswerValue::Sum(*count, target);
+    if (count) count = AnswerValue::Difference(*count, _startIndex);
+    if (!count) {
+        Debug::LogError("[JackAdventure] " + std::to_string(laps) + " laps to grid " + std::to_string(target) +
+                        " make no distance that fits");
+        return false;
+    }
     _targetGrid = target;
-    _gridCount = target + (_startIndex >= target ? n : 0) + laps * n - _startIndex;
+    _gridCount = *count;
+    return true;
 }
 
 void JackAdventureWheelRunPlayer::SetResult(int32_t round) {
@@ -91,16 +102,21 @@ void JackAdventureWheelRunPlayer::SetResult(int32_t round) {
     }
     auto type = [this](size_t k) { return k < _roundTimesType.size() ? _roundTimesType[k] : 0; };
     const int32_t laps = r->isCommon ? type(2) : r->isListen ? type(1) : type(0);
+    if (!SetGrid(r->outerIndex, laps)) {
+        _OnWheelStop.Invoke();
+        return;
+    }
     _startNextTime = _runingNextTime * static_cast<float>(_startCount + 1);
     _stepWidth = std::max(1, _skipGridCount + 1);
-    SetGrid(r->outerIndex, laps);
     // whole laps until the distance is a whole number of steps; when no number of laps can do it the
     // steps narrow to single grids
     if (_gridCount % _stepWidth != 0) {
         if (_gridCount % std::gcd(n, _stepWidth) != 0) {
             _stepWidth = 1;
         } else {
-            for (int32_t k = 0; k < _stepWidth && _gridCount % _stepWidth != 0; ++k) _gridCount += n;
+            for (int32_t k = 0; k < _stepWidth && _gridCount % _stepWidth != 0; ++k)
+                if (!AnswerValue::Add(_gridCount, n, "a lamp run's laps")) break;
+            if (_gridCount % _stepWidth != 0) _stepWidth = 1;
         }
     }
     _running = true;
@@ -118,7 +134,10 @@ void JackAdventureWheelRunPlayer::SetTrainResult(int32_t round) {
     _train_startNextTime = _train_runingNextTime * static_cast<float>(_startTrainCount + 1);
     _stepWidth = std::max(1, _skipGridCount + 1);
     Debug::LogFormat("[JackAdventure] TraisResult round : {0} , targetPos : {1}", round, r->spIndex);
-    SetTrainGrid(r->spIndex);
+    if (!SetTrainGrid(r->spIndex)) {
+        _OnWheelStop.Invoke();
+        return;
+    }
     if (_gridCount % _stepWidth != 0) _stepWidth = 1;
     _running = true;
     _run = StartCoroutine(TrainRun());

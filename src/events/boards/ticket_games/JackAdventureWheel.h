@@ -64,9 +64,10 @@ class JackAdventureWheelRunPlayer : public platform::Component {
     void Initialize(bool type);
     void Go(int32_t round, bool type);
     void SetResult(int32_t round);
-    void SetGrid(int32_t pos, int32_t currentRound);
+    // The run's distance to grid `pos` past `currentRound` laps; false, and the run not set, when it does not fit.
+    bool SetGrid(int32_t pos, int32_t currentRound);
     void SetTrainResult(int32_t round);
-    void SetTrainGrid(int32_t pos) { SetGrid(pos, 1); }
+    bool SetTrainGrid(int32_t pos) { return SetGrid(pos, 1); }
     void CheckGridAndIndex();
     Effect* PlayEffect() { return PlayEffect(_startIndex); }
     Effect* PlayEffect(int32_t index);

@@ -257,6 +257,33 @@ TEST_F(JackAdventureTest, TheLampRunsDistanceAndItsSlowDown) {
     for (const auto& s : spreads) EXPECT_EQ(JackAdventureWheelRunPlayer::SlowDownLength(8, s.random, s.draw), s.length);
 }
 
+// Laps of the game's parameters whose distance around the ring does not fit run no lamp: the wheel
+// reports its stop at once, as for a round with no grid.
+TEST_F(JackAdventureTest, ALampRunWhoseLapsMakeNoDistanceStopsAtOnce) {
+    data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 2, 3}}, {"outerIndex", 3}}})}});
+    wheel->_startWaitTime = wheel->_stopWaitTime = 0;
+    const struct {
+        int32_t laps;
+        bool fits;
+    } cases[] = {{2, true}, {89478485, true}, {89478486, false}, {2000000000, false}, {-2000000000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.laps);
+        wheel->_startIndex = 0;
+        EXPECT_EQ(wheel->SetGrid(3, c.laps), c.fits);
+        if (c.fits) {
+            EXPECT_EQ(wheel->_gridCount, c.laps * 24 + 3);
+            continue;
+        }
+        wheel->_roundTimesType = {c.laps, c.laps, c.laps};
+        int stops = 0;
+        wheel->_OnWheelStop.AddListener([&] { ++stops; });
+        wheel->SetResult(0);
+        EXPECT_FALSE(wheel->Running());
+        EXPECT_EQ(stops, 1);
+        wheel->_OnWheelStop.RemoveAllListeners();
+    }
+}
+
 TEST_F(JackAdventureTest, ALampRunThatNoLapsCanFitRunsInSingleGrids) {
     // 24 grids in steps of 2, from grid 0 to grid 3: every lap keeps the distance odd
     data->SetData(Json{{"data", Json::array({Json{{"innerObj", {1, 2, 3}}, {"outerIndex", 3}}})}});

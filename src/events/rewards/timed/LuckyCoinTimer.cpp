@@ -47,10 +47,15 @@ platform::Routine LuckyCoinTimer::CountDown() {
             _OnStop.Invoke();
             co_return;
         }
-        const double left = _targetSecends - (LuckyCoinTimerNow() - _luckyCoinTimerData.TimeStamp);
-        // a wait beyond a float's range is held at its end
-        _luckyCoinTimerData.PlaySecends =
-            AnswerValue::Float(std::max(left, 0.0)).value_or(std::numeric_limits<float>::max());
+        const double elapsed = LuckyCoinTimerNow() - _luckyCoinTimerData.TimeStamp;
+        const std::optional<double> left = AnswerValue::Difference<double>(_targetSecends, elapsed);
+        // a wait beyond a float's range, or whose time left counts no whole seconds, is held at its end; one
+        // that far past its start is over
+        if (left)
+            _luckyCoinTimerData.PlaySecends =
+                AnswerValue::Float(std::max(*left, 0.0)).value_or(std::numeric_limits<float>::max());
+        else
+            _luckyCoinTimerData.PlaySecends = elapsed > 0 ? 0.0f : std::numeric_limits<float>::max();
         _OnTimeChanged.Invoke(TimeText(_luckyCoinTimerData.PlaySecends));
         co_await platform::NextFrame{};
     }
