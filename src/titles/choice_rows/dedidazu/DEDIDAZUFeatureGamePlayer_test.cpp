@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "slot/core/GameProxy.h"
 #include "slot/core/PayTable.h"
 #include "slot/flow/SlotFlowTestSupport.h"
@@ -227,6 +229,34 @@ TEST_F(ChoiceFeatureTest, ASeriesCountsTheChosenSpinsAndEndsWhenNoneIsLeft) {
     Step();
     EXPECT_EQ(events, std::vector<std::string>{"finish"});
     EXPECT_EQ(game->FreeGameTotalCount(), 0);
+}
+
+TEST_F(ChoiceFeatureTest, AGrantTheHeldCountsCannotTakeAddsNoSpins) {
+    Build(SlotType::FreeGame);
+    struct Case {
+        const char* name;
+        int32_t held, granted;
+        std::vector<std::string> events;
+        int32_t total, current;  // after the grant and the spin it starts
+    };
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {"a grant that fits", 5, 2, {"add 2", "spin"}, 7, 6},
+        {"a large grant on no spins", 0, 2000000000, {"add 2000000000", "spin"}, 2000000000, 1999999999},
+        {"a grant past the counts", 200000000, 2000000000, {"spin"}, 200000000, 199999999},
+        {"a grant past the counts by one", most - 2, 3, {"spin"}, most - 2, most - 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->FreeGameTotalCount(c.held);
+        game->FreeGameCurrentCount(c.held);
+        events.clear();
+        series->Play(ChoiceFeatureResponse({ChoiceFeature(1, c.granted, {})}));
+        Advance(3.1);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(game->FreeGameTotalCount(), c.total);
+        EXPECT_EQ(game->FreeGameCurrentCount(), c.current);
+    }
 }
 
 TEST_F(ChoiceFeatureTest, ASeriesThatNeverStartedRaisesNothingWithoutSpins) {

@@ -1,5 +1,9 @@
 #include "titles/choice_rows/dedidazu/DEDIDAZUFreeGameController.h"
 
+#include <optional>
+#include <string>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 
@@ -38,10 +42,18 @@ platform::Routine DEDIDAZUFreeGameController::SeriesRoutine(Response r) {
     const int32_t t = GetFreeGamePlayTimes(r.get());
     if (t > 0) {
         auto* game = GameProxy::Instance();
-        game->FreeGameTotalCount(game->FreeGameTotalCount() + t);
-        game->FreeGameCurrentCount(game->FreeGameCurrentCount() + t);
-        _OnAddTimes.Invoke(static_cast<float>(t));
-        co_await platform::WaitForSeconds{_AddTimesDuration};
+        // spins the held counts cannot take are not granted: the counts stay and no added spins show
+        const std::optional<int32_t> total = AnswerValue::Sum(game->FreeGameTotalCount(), t);
+        const std::optional<int32_t> current = AnswerValue::Sum(game->FreeGameCurrentCount(), t);
+        if (total && current) {
+            game->FreeGameTotalCount(*total);
+            game->FreeGameCurrentCount(*current);
+            _OnAddTimes.Invoke(static_cast<float>(t));
+            co_await platform::WaitForSeconds{_AddTimesDuration};
+        } else {
+            Debug::LogError("DEDIDAZUFreeGameController: " + std::to_string(t) +
+                            " more free spins do not fit the counts held; none are added");
+        }
     }
     // the game state may be gone after the wait (the scene changed)
     if (!GameProxy::IsExist()) co_return;

@@ -20,7 +20,7 @@
 
 std::string DJPPlainNumber(double value) {
     if (std::isfinite(value) && std::fabs(value) < 9.0e18 && value == std::trunc(value))
-        return std::to_string(static_cast<int64_t>(value));
+        if (const std::optional<int64_t> whole = AnswerValue::Whole(value)) return std::to_string(*whole);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
     std::string s = buffer;

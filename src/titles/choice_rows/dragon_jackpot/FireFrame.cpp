@@ -1,9 +1,9 @@
 #include "titles/choice_rows/dragon_jackpot/FireFrame.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
 
-#include "foundation/core/JsonValueCheck.h"
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -85,13 +85,9 @@ void FireFrame::SetLevelFrom(const platform::Json* record) {
     if (record && record->is_object()) {
         auto it = record->find("gameSpecial");
         if (it != record->end() && !it->is_null()) {
-            // a value that is no number is a level of -1, which changes nothing
-            int32_t level = -1;
-            try {
-                level = JsonValueCheck::GetInt(*record, "gameSpecial");
-            } catch (const std::exception&) {
-            }
-            SetFrameLevel(level);
+            // a value that is no number changes nothing
+            if (const std::optional<int32_t> level = AnswerValue::Read<int32_t>(*record, "gameSpecial"))
+                SetFrameLevel(*level);
             return;
         }
     }

@@ -229,7 +229,7 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
                 for (int32_t m = n; m < reelCount; ++m) {
                     const int32_t k = fromLast ? reelCount - 1 - m : m;
                     if (winOf(k) <= 0) continue;
-                    amount += winOf(k);
+                    AnswerValue::Add(amount, winOf(k), "a prize row's skipped wins");
                     OnFeature.Invoke(k);
                     CellTrigger(k, 0);
                 }

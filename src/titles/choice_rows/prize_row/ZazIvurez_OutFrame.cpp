@@ -1,7 +1,9 @@
 #include "titles/choice_rows/prize_row/ZazIvurez_OutFrame.h"
 
+#include <optional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -21,6 +23,14 @@ constexpr const char* kOutFrameOut = "BigReelOutAnimation";
 
 const SlotModule_SymbolAndAttachementRank kOutFrameBlank{};
 
+// The window cell of a column's row, numbered column by column; nothing when it does not fit (that row
+// shows blank).
+std::optional<size_t> ZazOutFrameCell(int32_t column, int32_t rows, int32_t row) {
+    const std::optional<int32_t> start = AnswerValue::Product(column, rows);
+    const std::optional<int32_t> cell = start ? AnswerValue::Sum(*start, row) : std::nullopt;
+    return cell ? AnswerValue::Fit<size_t>(*cell) : std::nullopt;
+}
+
 }  // namespace
 
 // ---- a column ----
@@ -39,14 +49,18 @@ SlotModule_Symbol* ZazIvurez_OutFrame_Reel::SymbolAt(int32_t j) const {
 // ---- the layer ----
 
 void ZazIvurez_OutFrame::Awake() {
-    for (auto* c : sceneObject()->GetComponentsInChildren<ZazIvurez_OutFrame_Reel>(false)) _OutFrameReel.emplace_back(c);
+    for (auto* c : sceneObject()->GetComponentsInChildren<ZazIvurez_OutFrame_Reel>(false))
+        _OutFrameReel.emplace_back(c);
     for (auto* r : sceneObject()->GetComponentsInChildren<SlotModule_Reel>(false)) _Reel.emplace_back(r);
     for (auto* a : sceneObject()->GetComponentsInChildren<platform::Animator>(false)) _ani.emplace_back(a);
     for (auto* s : sceneObject()->GetComponentsInChildren<SlotModule_Symbol>(false)) _symbol.emplace_back(s);
 }
 
 int32_t ZazIvurez_OutFrame::Rows() const {
-    return SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 3;
+    // a count beyond an int32_t has no rows to show
+    return SlotsMachine::IsExist()
+               ? AnswerValue::Fit<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()).value_or(0)
+               : 3;
 }
 
 ZazIvurez_OutFrame_Reel* ZazIvurez_OutFrame::Column(int32_t k) const {
@@ -65,7 +79,9 @@ bool ZazIvurez_OutFrame::Shown(SlotModule_SymbolRank rank) const {
     return false;
 }
 
-SlotModule_SymbolRank ZazIvurez_OutFrame::RankOfId(int32_t id) { return SchemeSteps::RankOfKey(std::to_string(id)); }
+SlotModule_SymbolRank ZazIvurez_OutFrame::RankOfId(int32_t id) {
+    return SchemeSteps::RankOfKey(std::to_string(id));
+}
 
 ZazIvurez_OutFrame::Response ZazIvurez_OutFrame::Current() {
     if (!GameProxy::IsExist()) return nullptr;
@@ -125,11 +141,13 @@ void ZazIvurez_OutFrame::SlotModule_GetWindowOutSymbols(int32_t OrderIndex) {
     for (int32_t j = 0; j < rows; ++j) {
         SlotModule_Symbol* s = column->SymbolAt(j);
         if (!s) continue;
-        const size_t cell = static_cast<size_t>(OrderIndex * rows + j);
-        const SlotModule_SymbolRank rank = ids && cell < ids->size() ? RankOfId((*ids)[cell]) : SlotModule_SymbolRank{};
+        const std::optional<size_t> cell = ZazOutFrameCell(OrderIndex, rows, j);
+        const SlotModule_SymbolRank rank =
+            ids && cell && *cell < ids->size() ? RankOfId((*ids)[*cell]) : SlotModule_SymbolRank{};
         if (Shown(rank)) {
             const auto& window = current->WindowSymbolAndAttachementRanks;
-            s->SymbolAndAttachementRank({rank, cell < window.size() ? window[cell].AttachementRank : SlotModule_SymbolRank{}});
+            s->SymbolAndAttachementRank(
+                {rank, cell && *cell < window.size() ? window[*cell].AttachementRank : SlotModule_SymbolRank{}});
         } else {
             s->SymbolAndAttachementRank(kOutFrameBlank);
         }
@@ -158,7 +176,8 @@ void ZazIvurez_OutFrame::ChangeSymbolRank(const std::vector<int32_t>& ranks, Res
     for (size_t c = 0; c < entry->scheme->size() && c < ranks.size(); ++c) {
         if (!SchemeSteps::CellHas(&*entry->scheme, c, _Scheme)) continue;
         const SlotModule_SymbolRank rank = RankOfId(ranks[c]);
-        if (c < response->WindowSymbolAndAttachementRanks.size()) response->WindowSymbolAndAttachementRanks[c].Rank = rank;
+        if (c < response->WindowSymbolAndAttachementRanks.size())
+            response->WindowSymbolAndAttachementRanks[c].Rank = rank;
         if (c < window.size() && window[c]) window[c]->Rank(rank);
     }
 }
@@ -221,8 +240,9 @@ void ZazIvurez_OutFrame::GetWindowOutSymbols(int32_t OrderIndex) {
     const int32_t rows = Rows();
     std::vector<SlotModule_SymbolAndAttachementRank> finals;
     for (int32_t j = 0; j < rows; ++j) {
-        const size_t cell = static_cast<size_t>(OrderIndex * rows + j);
-        const SlotModule_SymbolRank rank = ids && cell < ids->size() ? RankOfId((*ids)[cell]) : SlotModule_SymbolRank{};
+        const std::optional<size_t> cell = ZazOutFrameCell(OrderIndex, rows, j);
+        const SlotModule_SymbolRank rank =
+            ids && cell && *cell < ids->size() ? RankOfId((*ids)[*cell]) : SlotModule_SymbolRank{};
         finals.push_back({Shown(rank) ? rank : SlotModule_SymbolRank{}, {}});
     }
     reel->StopSpin();
@@ -235,7 +255,8 @@ void ZazIvurez_OutFrame::ChangeSymbolRank(int32_t OrderIndex) {
 
 void ZazIvurez_OutFrame::CloseOutFrame(int32_t OrderIndex) {
     if (SlotModule_Reel* reel = OutReel(OrderIndex))
-        reel->FrontSymbols(std::vector<SlotModule_SymbolAndAttachementRank>(static_cast<size_t>(Rows()), kOutFrameBlank));
+        reel->FrontSymbols(
+            std::vector<SlotModule_SymbolAndAttachementRank>(static_cast<size_t>(Rows()), kOutFrameBlank));
 }
 
 void ZazIvurez_OutFrame::CloseAllOutFrame() {
@@ -261,7 +282,9 @@ void ZazIvurez_OutFrameReel::Start() {
     if (auto* reel = sceneObject()->GetComponent<SlotModule_Reel>()) _OrderIndex = reel->_OrderIndex;
 }
 
-void ZazIvurez_OutFrameReel::PlayOutFrameAnimation() { StartCoroutine(Landing()); }
+void ZazIvurez_OutFrameReel::PlayOutFrameAnimation() {
+    StartCoroutine(Landing());
+}
 
 platform::Routine ZazIvurez_OutFrameReel::Landing() {
     co_await platform::WaitForSeconds{0.016f};
@@ -275,7 +298,9 @@ platform::Routine ZazIvurez_OutFrameReel::Landing() {
     animator->SetFloat("Boost", OutFrame->_ReelSpeed);
 }
 
-void ZazIvurez_ReelState::OnStateEnter(platform::Animator*, const platform::AnimatorStateInfo&, int) { times = 0; }
+void ZazIvurez_ReelState::OnStateEnter(platform::Animator*, const platform::AnimatorStateInfo&, int) {
+    times = 0;
+}
 
 void ZazIvurez_ReelState::OnStateUpdate(platform::Animator* animator, const platform::AnimatorStateInfo& info, int) {
     if (times != 0 || !animator) return;
@@ -284,7 +309,9 @@ void ZazIvurez_ReelState::OnStateUpdate(platform::Animator* animator, const plat
         reel->StopAnimationNormalizedTime(info.normalizedTime);
 }
 
-void ZazIvurez_ReelState::OnStateExit(platform::Animator*, const platform::AnimatorStateInfo&, int) { times = 0; }
+void ZazIvurez_ReelState::OnStateExit(platform::Animator*, const platform::AnimatorStateInfo&, int) {
+    times = 0;
+}
 
 void ZazIvurez_OutReelState::OnStateEnter(platform::Animator* animator, const platform::AnimatorStateInfo& info, int) {
     auto* reel = animator ? animator->sceneObject()->GetComponent<SlotModule_Reel>() : nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/core/Event.h"
+#include "foundation/core/Events.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

@@ -160,7 +160,10 @@ TEST_F(RuZizBonusGameTest, ThePrizeCountsTheLastPickOnceAndTruncatesTheSpinsScor
     };
     for (const auto& c : std::vector<Case>{{100.9, 20.7, 1200, 400, 1320},  // "total_win" holds the last "win"
                                            {0, 0, 0, 400, 400},             // no total: the pick's win
-                                           {0, 0, 6000000000, 0, 6000000000}}) {
+                                           {0, 0, 6000000000, 0, 6000000000},
+                                           // a sum past 2^53 counts no whole amount: no prize
+                                           {8e15, 8e15, 0, 400, 0},
+                                           {0, 1e300, 0, 400, 0}}) {
         ChooseResult choose;
         choose.TotalWin = c.totalWin;
         choose.Win = c.win;

@@ -313,8 +313,10 @@ void RuZiz_BonusGameTotalScoreCheck::CheckTotalScore(const BonusResponse& BGResp
 
 int64_t RuZiz_BonusPayResultPlayer::Prize(double mainTotal, double mainCurrent, const ChooseResult& choose) {
     const int64_t bonus = choose.TotalWin > 0 ? choose.TotalWin : choose.Win;
-    // summed as fractions, then cut whole: a part beyond 64 bits (1e300), or a sum past them, is no prize
-    return AnswerValue::Whole(std::trunc(mainTotal) + std::trunc(mainCurrent) + static_cast<double>(bonus)).value_or(0);
+    // summed as fractions, then cut whole: a sum past the whole amounts a double counts (1e300, 2^53) is no prize
+    const std::optional<double> spin = AnswerValue::Sum(std::trunc(mainTotal), std::trunc(mainCurrent));
+    const std::optional<double> sum = spin ? AnswerValue::Sum(*spin, static_cast<double>(bonus)) : std::nullopt;
+    return sum ? AnswerValue::Whole(*sum).value_or(0) : 0;
 }
 
 void RuZiz_BonusPayResultPlayer::Play() {

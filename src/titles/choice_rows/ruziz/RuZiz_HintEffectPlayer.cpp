@@ -11,6 +11,7 @@
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/choice_rows/ruziz/RuZizWindow.h"
 
 void RuZiz_HintSpecialEffectPlayer::Play(int32_t reelOrderIndex) {
     if (!ReelOrderIndexHashset.insert(reelOrderIndex).second) {
@@ -24,16 +25,15 @@ void RuZiz_HintSpecialEffectPlayer::Play(int32_t reelOrderIndex) {
     for (const auto& r : machine->SlotModule_Reels)
         if (r && r->_OrderIndex == reelOrderIndex) reel = r.get();
     if (!reel) return;
-    const auto columns = static_cast<int32_t>(machine->SlotModule_WindowColumnCount());
-    const auto rows = static_cast<int32_t>(machine->SlotModule_WindowRowCount());
-    const bool cellReels = rows > 1 && machine->SlotModule_Reels.size() == static_cast<size_t>(rows * columns);
+    // a cell reel hints at its own cell; a column reel at its column, row by row
+    const std::optional<RuZizWindow::Cell> cell = RuZizWindowOf(*machine).CellOf(reelOrderIndex);
     const std::vector<SlotModule_Symbol*> symbols = reel->GetWindowSymbols();
     for (auto& entry : _HintSpecialEffectIdentify) {
         for (size_t j = 0; j < symbols.size(); ++j) {
             SlotModule_Symbol* symbol = symbols[j];
             if (!symbol || symbol->Rank() != entry.Rank()) continue;
-            const int32_t column = cellReels && columns > 0 ? reelOrderIndex % columns : reelOrderIndex;
-            const int32_t row = cellReels && columns > 0 ? reelOrderIndex / columns : static_cast<int32_t>(j);
+            const int32_t column = cell ? cell->column : reelOrderIndex;
+            const int32_t row = cell ? cell->row : static_cast<int32_t>(j);
             Hint(entry, *symbol, column, row);
             entry.CurrentHintNum(entry.CurrentHintNum() + 1);
         }

@@ -17,6 +17,7 @@
 #include "slot/core/SlotModule_SlotParameters.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/choice_rows/ruziz/RuZizWindow.h"
 #include "titles/choice_rows/ruziz/RuZiz_ReReelPlayer.h"
 
 using SlotModule::SlotModule_SymbolAndAttachementRank;
@@ -143,13 +144,13 @@ platform::Transform* RuZiz_ReSpinEffectPlayer::ColumnAnchor(int32_t column) cons
     if (!SlotsMachine::IsExist()) return nullptr;
     const SlotsMachine* machine = SlotsMachine::Instance();
     const auto& reels = machine->SlotModule_Reels;
-    const auto rows = static_cast<size_t>(machine->SlotModule_WindowRowCount());
-    const auto columns = static_cast<size_t>(machine->SlotModule_WindowColumnCount());
+    const RuZizWindow window = RuZizWindowOf(*machine);
     const auto c = static_cast<size_t>(column - 1);
-    if (rows > 1 && reels.size() == rows * columns) {
+    if (window.cellReels) {
         // one machine reel per cell, column by column: the column's middle cell's parent is the column
-        const size_t index = rows * c + 1;
-        if (index < reels.size() && reels[index]) return reels[index]->transform()->parent();
+        const std::optional<size_t> start = AnswerValue::Product(static_cast<size_t>(window.rows), c);
+        const std::optional<size_t> index = start ? AnswerValue::Sum<size_t>(*start, 1) : std::nullopt;
+        if (index && *index < reels.size() && reels[*index]) return reels[*index]->transform()->parent();
         return nullptr;
     }
     // one machine reel per column: the reel itself is the column
@@ -190,17 +191,20 @@ void RuZiz_ReSpinEffectPlayer::ReelEffectPlayer(platform::Transform* anchor, int
     animator->SetInteger("StopNum", StopNum);
     reel->WindoiwTopSymbol({RuZiz_ReReelPlayer::GetNextSymbol(), {}});
 
-    const auto rows =
+    const size_t rows =
         SlotsMachine::IsExist() ? static_cast<size_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
-    const size_t first = static_cast<size_t>(ReelId - 1) * rows;
+    // the column's first cell; a column whose cells do not fit shows none
+    const std::optional<size_t> start = AnswerValue::Product(static_cast<size_t>(ReelId - 1), rows);
+    const size_t first = start.value_or(0);
+    const size_t shown = start ? rows : 0;
     std::vector<SlotModule_SymbolAndAttachementRank> front, final;
     if (!response->SCRIPT_DATA_ST.empty() && response->SCRIPT_DATA_ST[0].symbol) {
         const auto& codes = *response->SCRIPT_DATA_ST[0].symbol;
-        for (size_t r = 0; r < rows && first + r < codes.size(); ++r)
+        for (size_t r = 0; r < shown && first + r < codes.size(); ++r)
             front.push_back({RuZizServerRank(codes[first + r]), {}});
     }
     const auto& window = response->WindowSymbolAndAttachementRanks;
-    for (size_t r = 0; r < rows && first + r < window.size(); ++r) final.push_back(window[first + r]);
+    for (size_t r = 0; r < shown && first + r < window.size(); ++r) final.push_back(window[first + r]);
     if (reel->ShouldRevert) {
         std::reverse(front.begin(), front.end());
         std::reverse(final.begin(), final.end());

@@ -9,6 +9,7 @@
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
 #include "titles/WildReelRootChange.h"
+#include "titles/choice_rows/ruziz/RuZizWindow.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ platform::Routine RuZiz_ReelListenWildPlayer::ColumnStop() {
     IsSingleStop = false;
     SlotsMachine* machine = SlotsMachine::IsExist() ? SlotsMachine::Instance() : nullptr;
     if (!machine) co_return;
-    const auto columns = static_cast<int32_t>(machine->SlotModule_WindowColumnCount());
-    const auto rows = static_cast<int32_t>(machine->SlotModule_WindowRowCount());
-    const bool cellReels = rows > 1 && machine->SlotModule_Reels.size() == static_cast<size_t>(rows * columns);
+    const RuZizWindow window = RuZizWindowOf(*machine);
+    const int32_t columns = window.columns;
+    const int32_t rows = window.rows;
+    const bool cellReels = window.cellReels;
     // the reels of one column: its cells (row by row numbering), or the column's own reel
     auto cells = [&](int32_t c) {
         std::vector<int32_t> out;

@@ -1,13 +1,19 @@
 #include "titles/choice_rows/ruziz/RuZiz_Wild3ChangeRoot.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/core/SceneObject.h"
 #include "slot/core/SlotsMachine.h"
+#include "titles/choice_rows/ruziz/RuZizWindow.h"
 
 int32_t RuZiz_Wild3ChangeRoot::SymbolOrderVerticalToHorizontal(int32_t currentIndex, int32_t columns, int32_t rows) {
     if (rows <= 0) return currentIndex;
-    return currentIndex / rows + columns * (currentIndex % rows);
+    // the cell's reel and its row on it; a number past the machine's counts stays as it is
+    const std::optional<RuZizSplit> cell = RuZizDivide(currentIndex, rows);
+    const std::optional<int32_t> rowStart = cell ? AnswerValue::Product(columns, cell->remainder) : std::nullopt;
+    const std::optional<int32_t> order = rowStart ? AnswerValue::Sum(cell->quotient, *rowStart) : std::nullopt;
+    return order.value_or(currentIndex);
 }
 
 WildReelRootChange::Response RuZiz_Wild3ChangeRoot::ReadResponse() const {
@@ -15,9 +21,12 @@ WildReelRootChange::Response RuZiz_Wild3ChangeRoot::ReadResponse() const {
 }
 
 int32_t RuZiz_Wild3ChangeRoot::CentreOrderIndex(int32_t middle, int32_t columns, int32_t rows) const {
-    const bool cellReels = SlotsMachine::IsExist() && rows > 1 &&
-                           SlotsMachine::Instance()->SlotModule_Reels.size() == static_cast<size_t>(rows * columns);
-    return cellReels ? SymbolOrderVerticalToHorizontal(middle * rows + rows / 2, columns, rows) : middle;
+    if (!SlotsMachine::IsExist() || !RuZizWindowOf(*SlotsMachine::Instance()).cellReels) return middle;
+    // the middle row's cell of the column, numbered reel by reel; a column whose cells do not fit is centred
+    // on as a column reel
+    const std::optional<int32_t> columnStart = AnswerValue::Product(middle, rows);
+    const std::optional<int32_t> cell = columnStart ? AnswerValue::Sum(*columnStart, rows / 2) : std::nullopt;
+    return cell ? SymbolOrderVerticalToHorizontal(*cell, columns, rows) : middle;
 }
 
 void RuZiz_Wild3ChangeRoot::PlayFadein(platform::Component& host, const std::string& effectName,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -31,12 +32,13 @@ void DaduvoRerozIdar_SelectGamePlayer::Click(int32_t index) {
 }
 
 std::string DaduvoRerozIdar_SelectGamePlayer::OffsetFeatures(SlotModule_SlotsResponse& response,
-                                                              const std::vector<int32_t>& original, int32_t bonusID,
-                                                              const SlotModule_PayTableParameter& table) {
+                                                             const std::vector<int32_t>& original, int32_t bonusID,
+                                                             const SlotModule_PayTableParameter& table) {
     const size_t from = static_cast<size_t>(std::max(0, response.FeatureGameResultIndex));
-    for (size_t i = from; i < response.FeatureGameResult.size(); ++i) {
-        auto& feature = response.FeatureGameResult[i];
-        const size_t k = i - from;
+    if (from >= response.FeatureGameResult.size()) return {};
+    const std::span<SlotModule_FeatureGameResult> features = std::span(response.FeatureGameResult).subspan(from);
+    for (size_t k = 0; k < features.size(); ++k) {
+        auto& feature = features[k];
         feature.FeatureID = (k < original.size() ? original[k] : feature.FeatureID) + bonusID;
         for (const auto& row : table._FeatureGameSceneTable)
             if (row.KindID == feature.FeatureID) {
@@ -99,7 +101,8 @@ void DaduvoRerozIdar_BonusGameAItem::SetView(int32_t result, bool isClick, int64
         _OnLose.Invoke(true);
     }
     if (info == _GameInfos.end()) return;
-    const auto tint = isClick ? platform::Color::FromBytes(255, 255, 255, 255) : platform::Color::FromBytes(140, 140, 140, 255);
+    const auto tint =
+        isClick ? platform::Color::FromBytes(255, 255, 255, 255) : platform::Color::FromBytes(140, 140, 140, 255);
     for (auto& image : info->_images)
         if (image) image->setColor(tint);
 }
@@ -169,8 +172,10 @@ platform::Routine DaduvoRerozIdar_BonusGameAPlayer::_Click(int32_t index) {
         if (picked->_Animator) picked->_Animator->SetTrigger("Select");
         picked->SetView(data.Result, true, data.Win);
         _OnAudio.Invoke(data.Result != 0 ? _WinAudio : _LoseAudio);
-        if (data.Result != 0) _OnWinEvent.Invoke();
-        else _OnLoseEvent.Invoke();
+        if (data.Result != 0)
+            _OnWinEvent.Invoke();
+        else
+            _OnLoseEvent.Invoke();
         _OnPayResult.Invoke(bonusResponse);
         co_await Gate([picked] { return !picked || picked->IsOpen(); }, "the picked item's opening");
     } else {
@@ -190,7 +195,8 @@ platform::Routine DaduvoRerozIdar_BonusGameAPlayer::_Click(int32_t index) {
         if (k < ids.size()) {
             item->SetView(ids[k], false, k < wins.size() ? wins[k] : 0);
         } else {
-            Debug::LogError("DaduvoRerozIdar_BonusGameAPlayer: no \"remain_id\" for item " + std::to_string(item->Index()));
+            Debug::LogError("DaduvoRerozIdar_BonusGameAPlayer: no \"remain_id\" for item " +
+                            std::to_string(item->Index()));
         }
         ++k;
     }

@@ -12,8 +12,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/testing/EngineFixture.h"
 #include "slot/flow/features/SlotModule_EffectScaleManager.h"
-#include "slot/present/PresentTestSupport.h"
 #include "slot/flow/spin/ReelListenPlayer.h"
+#include "slot/present/PresentTestSupport.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BeansGame.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_BonusGameA.h"
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_MiniFGController.h"
@@ -69,7 +69,8 @@ TEST(DaduvoRerozIdarReelPlayer, ListenFlagsCountOnlyTheVisibleSymbols) {
         int32_t count;
         std::vector<bool> listen;
     };
-    for (const auto& c : std::vector<Case>{{3, {false, false, true, true, true}}, {1, {false, false, false, false, false}}}) {
+    for (const auto& c :
+         std::vector<Case>{{3, {false, false, true, true, true}}, {1, {false, false, false, false, false}}}) {
         const std::vector<int32_t> counts{c.count};
         EXPECT_EQ(DaduvoRerozIdar_ReelPlayer::CheckReelListen(false, &counts, table, shown), c.listen) << c.count;
     }
@@ -109,6 +110,9 @@ TEST(VazozaDEBonusGameD, RoadOrderDataAndWinPrize) {
     EXPECT_TRUE(shortList);                           // a road list of two
     EXPECT_TRUE(data._path_multi.empty());            // absent keys stay empty
     EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(100.9, 0.5, 30), 130);
+    // a sum past the whole amounts a double counts (2^53) shows the largest part that fits
+    EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(5e15, 100.5, 5e15), 5e15 + 100);
+    EXPECT_EQ(VazozaDE_BonusGameDPlayer::WinPrize(5e15, 5e15, 30), 5e15);
 }
 
 TEST(VazozaDEBonusGameD, ARoadListWithANumberBeyondItsRangeIsRefusedAndCountsAsShort) {
@@ -141,8 +145,8 @@ class VazozaDECoinTest : public platform::testing::EngineFixture {};
 TEST_F(VazozaDECoinTest, EveryCoinCountsOnceAtTheCatchLineWhateverItsSpeed) {
     platform::Time::setFixedDeltaTime(0.02f);
     struct Case {
-        float speed;       // distance per frame
-        int32_t coins;     // flying up one road, 5 apart (overlapping each other)
+        float speed;    // distance per frame
+        int32_t coins;  // flying up one road, 5 apart (overlapping each other)
     };
     for (const auto& c : std::vector<Case>{{3, 1}, {37, 1}, {400, 1}, {37, 3}, {3, 3}}) {
         std::vector<int32_t> counted;
@@ -188,10 +192,10 @@ TEST_F(DaduvoRerozIdarMiniRunTest, TheRunsWinsAddUpOnEachSpinUntilItEnds) {
         mini->IsFreeSpinning(false);
     });
     struct Case {
-        int32_t roll;      // the spin's floor; -1: none in the result
-        double win;        // the spin's own win
-        bool freeGames;    // the spin wins free games
-        double total;      // its total after SetTotalScore
+        int32_t roll;    // the spin's floor; -1: none in the result
+        double win;      // the spin's own win
+        bool freeGames;  // the spin wins free games
+        double total;    // its total after SetTotalScore
         int32_t stopsAfter;
     };
     for (const auto& c : std::vector<Case>{{1, 100, false, 100, 0},

@@ -1,11 +1,11 @@
 #include "titles/pick_wheel/DaduvoRerozIdar/DaduvoRerozIdar_SceneController.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/SafeJsonRead.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -108,7 +108,8 @@ void DaduvoRerozIdar_SceneController::FreePlay(const Response& response) {
     }
     if (DaduvoFloorPlaysWon(*response)) {
         int64_t goal = currentFloor;
-        for (const auto& f : response->FeatureGameResult) goal += f.PlayTimes;
+        for (const auto& f : response->FeatureGameResult)
+            AnswerValue::Add<int64_t>(goal, f.PlayTimes, "the floor the won plays reach");
         if (goal < _topFloor) {
             isAddTimeFloor = true;
             isAddTimeFloorToStop = false;
@@ -140,7 +141,8 @@ void DaduvoRerozIdar_SceneController::FGInit() {
 void DaduvoRerozIdar_SceneController::SetAnimatorFloor(int32_t target) {
     SetWindowSymbols(target, target < currentFloor);
     _OnStart.Invoke();
-    const int32_t d = std::abs(target - currentFloor);
+    // floors a record gave may lie far apart: their distance is taken in 64 bits
+    const int64_t d = std::llabs(AnswerValue::Difference<int64_t>(target, currentFloor).value_or(0));
     if (animator) {
         if (target > currentFloor) animator->SetInteger("Direct", 1);
         if (target < currentFloor) animator->SetInteger("Direct", 2);
@@ -165,8 +167,13 @@ void DaduvoRerozIdar_SceneController::PlayFloorAudio(int32_t floor) {
 }
 
 std::vector<int32_t> DaduvoRerozIdar_SceneController::VisibleCells(int32_t reel, int32_t floor, int32_t cellsPerReel) {
-    const int32_t base = reel * cellsPerReel;
-    return {base + cellsPerReel - 3 - floor, base + cellsPerReel - 2 - floor, base + cellsPerReel - 1 - floor};
+    // the cell past the reel's window; a reel whose cells do not fit shows none
+    const std::optional<int32_t> start = AnswerValue::Product(reel, cellsPerReel);
+    const std::optional<int32_t> end = start ? AnswerValue::Sum(*start, cellsPerReel) : std::nullopt;
+    const std::optional<int32_t> past = end ? AnswerValue::Difference(*end, floor) : std::nullopt;
+    const std::optional<int32_t> first = past ? AnswerValue::Difference(*past, 3) : std::nullopt;
+    if (!first) return {};
+    return {*first, *first + 1, *first + 2};
 }
 
 void DaduvoRerozIdar_SceneController::SetWindowSymbols(int32_t targetFloor, bool isDown) {
@@ -185,6 +192,8 @@ void DaduvoRerozIdar_SceneController::SetWindowSymbols(int32_t targetFloor, bool
         for (int32_t c : VisibleCells(reel, currentFloor, n)) oldCells.push_back(c);
         for (int32_t c : VisibleCells(reel, targetFloor, n)) newCells.push_back(c);
     }
+    // floors whose cells do not fit move no symbols
+    if (oldCells.size() != 6 || newCells.size() != 6) return;
     for (size_t i = 0; i < _Symbols.size() && i < oldCells.size(); ++i) {
         if (auto* from = at(oldCells[i]); from && _Symbols[i])
             _Symbols[i]->SymbolAndAttachementRank(from->SymbolAndAttachementRank());
@@ -244,10 +253,11 @@ void DaduvoRerozIdar_SceneController::ReconnectPlay(const platform::Json& lastRo
     const platform::Json* sp = record ? DaduvoFloorMember(*record, "sp") : nullptr;
     const SlotType type = RandEngineProxy::IsExist() ? RandEngineProxy::Instance()->GameSlotType() : SlotType::None;
     if (type == SlotType::FreeGame) {
-        if (!sp || !DaduvoFloorMember(*sp, "stateIdx")) return;
-        const int32_t stateIdx = SafeJsonRead::Number<int32_t>(*sp, "stateIdx");
-        const int32_t r = 9 - stateIdx;
-        if (r < 1) return;
+        // a state that does not read, or names no floor of the tower, keeps the floor held
+        const std::optional<int32_t> stateIdx = sp ? AnswerValue::Read<int32_t>(*sp, "stateIdx") : std::nullopt;
+        const std::optional<int32_t> floor = stateIdx ? AnswerValue::Difference(9, *stateIdx) : std::nullopt;
+        if (!floor || *floor < 1 || *floor > _topFloor) return;
+        const int32_t r = *floor;
         if (animator) {
             animator->SetTrigger("Reconnect");
             animator->SetInteger("Floor", r);
@@ -258,11 +268,13 @@ void DaduvoRerozIdar_SceneController::ReconnectPlay(const platform::Json& lastRo
     }
     if (type != SlotType::MainGame) return;
     if (sp && sp->is_object()) {
-        const int32_t r = DaduvoFloorMember(*sp, "rollState") ? SafeJsonRead::Number<int32_t>(*sp, "rollState") : -1;
-        if (r < 1) {
+        // no floor (a state left out, one that does not read, or one past the tower's top) hands the record on
+        const std::optional<int32_t> floor = AnswerValue::Read<int32_t>(*sp, "rollState");
+        if (!floor || *floor < 1 || *floor > _topFloor) {
             _LastRollEvent.Invoke(lastRoll);
             return;
         }
+        const int32_t r = *floor;
         if (animator) {
             animator->SetTrigger("Reconnect");
             animator->SetInteger("Floor", r);
@@ -285,9 +297,9 @@ void DaduvoRerozIdar_SceneController::ReconnectPlay(const platform::Json& lastRo
 
 platform::Routine DaduvoRerozIdar_SceneController::_ReconnectPlay(platform::Json lastRoll) {
     _OnReconnectStart.Invoke();
-    if (DaduvoFloorMember(lastRoll, "allTotalWin")) {
-        // a total win is money: read in 64 bits, never cut to 32
-        const int64_t win = SafeJsonRead::Number<int64_t>(lastRoll, "allTotalWin");
+    // a total win is money: read in 64 bits, never cut to 32; one that does not read keeps the total held
+    if (const std::optional<int64_t> read = AnswerValue::Read<int64_t>(lastRoll, "allTotalWin")) {
+        const int64_t win = *read;
         if (win >= 0) {
             if (GameProxy::IsExist() && GameProxy::Instance()->SlotModule_Response())
                 GameProxy::Instance()->SlotModule_Response()->TotalScore = static_cast<double>(win);
@@ -307,10 +319,11 @@ std::vector<SlotModule_SymbolAndAttachementRank> DaduvoRerozIdar_SceneController
     if (!engine->_SymbolRankParameter || !engine->_SlotModule_SlotsMachineParameter) return out;
     const size_t rows = engine->_SlotModule_SlotsMachineParameter->WindowRowCount();
     const size_t cols = engine->_SlotModule_SlotsMachineParameter->WindowColumnCount();
-    if (Array.size() < rows * cols) {
+    const std::optional<size_t> cells = AnswerValue::Product(rows, cols);
+    if (!cells || Array.size() < *cells) {
         // a short list would be read past its end
         Debug::LogError("DaduvoRerozIdar_SceneController: the stored window holds " + std::to_string(Array.size()) +
-                        " ids, the window " + std::to_string(rows * cols));
+                        " ids, the window " + (cells ? std::to_string(*cells) : std::string("more than it can")));
         return out;
     }
     for (size_t c = 0; c < cols; ++c) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/Image.h"
@@ -248,6 +250,34 @@ TEST_F(DaduvoFloorsTest, FreeGameReconnectCountsFloorsFromTheTop) {
         floors->ReconnectPlay({{"symbolRecord", {{"sp", {{"stateIdx", stateIdx}}}}}});
         EXPECT_EQ(floors->CurrentFloor(), floor);
         EXPECT_EQ(Anim().GetTrigger("Reconnect"), floor != 0);
+    }
+}
+
+TEST_F(DaduvoFloorsTest, AReconnectStateThatNamesNoFloorOfTheTowerKeepsTheFloorHeld) {
+    struct Case {
+        SlotModule::SlotType type;
+        const char* key;
+        platform::Json state;
+    };
+    const Case cases[] = {
+        {SlotModule::SlotType::FreeGame, "stateIdx", "x"},
+        {SlotModule::SlotType::FreeGame, "stateIdx", -1},  // floor 10, past the top
+        {SlotModule::SlotType::FreeGame, "stateIdx", std::numeric_limits<int32_t>::min()},
+        {SlotModule::SlotType::FreeGame, "stateIdx", 4294967298LL},
+        {SlotModule::SlotType::MainGame, "rollState", "x"},
+        {SlotModule::SlotType::MainGame, "rollState", 12},
+        {SlotModule::SlotType::MainGame, "rollState", 4294967298LL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.state.dump());
+        Build(c.type);
+        int lastRolls = 0;
+        floors->_LastRollEvent.AddListener([&](const platform::Json&) { ++lastRolls; });
+        floors->ReconnectPlay({{"symbolRecord", {{"sp", {{c.key, c.state}}}}}});
+        EXPECT_EQ(floors->CurrentFloor(), 0);
+        EXPECT_FALSE(Anim().GetTrigger("Reconnect"));
+        // the main game hands a record without a floor on
+        EXPECT_EQ(lastRolls, c.type == SlotModule::SlotType::MainGame ? 1 : 0);
     }
 }
 

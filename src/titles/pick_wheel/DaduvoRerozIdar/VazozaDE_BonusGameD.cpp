@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "foundation/assets/TextFormator.h"
 #include "foundation/core/AnswerValue.h"
@@ -170,7 +171,10 @@ VazozaDEBGDPlayerDataInfo VazozaDE_BonusGameDPlayer::ReadData(const SlotModule::
 }
 
 double VazozaDE_BonusGameDPlayer::WinPrize(double spinTotal, double spinCurrent, double bonusTotal) {
-    return std::trunc(spinTotal) + std::trunc(spinCurrent) + std::trunc(bonusTotal);
+    // a sum past the whole amounts a double counts shows the spin's total alone
+    const std::optional<double> spin = AnswerValue::Sum(std::trunc(spinTotal), std::trunc(spinCurrent));
+    if (!spin) return std::trunc(spinTotal);
+    return AnswerValue::Sum(*spin, std::trunc(bonusTotal)).value_or(*spin);
 }
 
 void VazozaDE_BonusGameDPlayer::Awake() {

@@ -1,5 +1,7 @@
 #include "titles/pick_wheel/DezUdur/DezUdur_BonusB.h"
 
+#include <optional>
+
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
@@ -62,8 +64,12 @@ platform::Routine DezUdur_WheelPayResultPlayer::Pay(Bonus response) {
     if (!held) Debug::LogError("DezUdur bonus B: the inner reel never reported its stop");
     OnWolfScore.Invoke(OuterKey(wheel.OuterObj), inner);
     OnWolfInnerScore.Invoke(inner);
-    OnInnerPrize.Invoke(_isPayResult ? static_cast<double>(wheel.Win - wheel.OuterWin)
-                                     : static_cast<double>(wheel.Win));
+    // an inner part that does not fit is not shown
+    if (const std::optional<int64_t> innerWin =
+            _isPayResult ? AnswerValue::Difference(wheel.Win, wheel.OuterWin) : std::optional<int64_t>(wheel.Win))
+        OnInnerPrize.Invoke(static_cast<double>(*innerWin));
+    else
+        Debug::LogError("DezUdur bonus B: the inner prize of a win and an outer win that do not fit is not shown");
     AnswerValue::Add<double>(response->CurrentScore, static_cast<double>(wheel.Win), "a total score");
     co_await platform::WaitForSeconds{_PayResultFinDelayTime};
     if (GameProxy::IsExist()) GameProxy::Instance()->BonusGameCurrentCount(wheel.Times);

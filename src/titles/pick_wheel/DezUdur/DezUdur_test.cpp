@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -460,9 +461,22 @@ TEST(DezUdurWolfWheel, ThePayStepShowsTheOuterAndInnerPrizesAndBooksTheRoundsWin
         s.CreateObject("GameProxy")->AddComponent<GameProxy>();
         pay = s.CreateObject("Pay")->AddComponent<DezUdur_WheelPayResultPlayer>();
     });
-    for (bool apart : {true, false}) {
-        SCOPED_TRACE(apart);
-        pay->_isPayResult = apart;
+    struct Case {
+        bool apart;
+        int64_t outer, win;
+        std::vector<double> prizes;
+        double score;  // the round's score after the pay
+    };
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {
+        {true, 20, 50, {20, 30}, 60},
+        {false, 20, 50, {0, 50}, 60},
+        // an inner part past 64 bits is not shown, and a win no double counts whole is not booked
+        {true, most, -most, {static_cast<double>(most)}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        pay->_isPayResult = c.apart;
         std::vector<double> prizes;
         pay->OnOuterPrize.RemoveAllListeners();
         pay->OnInnerPrize.RemoveAllListeners();
@@ -470,15 +484,15 @@ TEST(DezUdurWolfWheel, ThePayStepShowsTheOuterAndInnerPrizesAndBooksTheRoundsWin
         pay->OnInnerPrize.AddListener([&](double v) { prizes.push_back(v); });
         auto bonus = std::make_shared<SlotModule::SlotModule_BonusResponse>();
         bonus->CurrentScore = 10;
-        bonus->WheelResultData.OuterWin = 20;
-        bonus->WheelResultData.Win = 50;
+        bonus->WheelResultData.OuterWin = c.outer;
+        bonus->WheelResultData.Win = c.win;
         bonus->WheelResultData.Times = 2;
         pay->Play(bonus);
         engine.Step(2);
         pay->WheelReelStop();
         engine.Step(2);
-        EXPECT_EQ(prizes, apart ? (std::vector<double>{20, 30}) : (std::vector<double>{0, 50}));
-        EXPECT_EQ(bonus->CurrentScore, 60);
+        EXPECT_EQ(prizes, c.prizes);
+        EXPECT_EQ(bonus->CurrentScore, c.score);
         EXPECT_EQ(GameProxy::Instance()->BonusGameCurrentCount(), 2);
     }
 }

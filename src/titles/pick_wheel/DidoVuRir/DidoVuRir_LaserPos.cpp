@@ -1,6 +1,9 @@
 #include "titles/pick_wheel/DidoVuRir/DidoVuRir_LaserPos.h"
 
+#include <optional>
+
 #include "foundation/assets/IndexInvokeController.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "slot/core/GameProxy.h"
@@ -31,17 +34,24 @@ platform::Routine DidoVuRir_SetLightStatePlayer::Run(Response response) {
 void DidoVuRir_LaserPos::Play(Response response) {
     const int32_t pos =
         DidoVuRir_MonoSingletonDataset::IsExist() ? DidoVuRir_MonoSingletonDataset::Instance()->CatchPos() : -1;
-    const int32_t columns =
-        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount()) : 0;
-    const int32_t rows =
-        SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) : 0;
-    // no catch, or a catch outside the window, passes the step
-    if (pos < 1 || columns <= 0 || pos > columns * rows) {
+    const std::optional<int32_t> columns =
+        SlotsMachine::IsExist() ? AnswerValue::Fit<int32_t>(SlotsMachine::Instance()->SlotModule_WindowColumnCount())
+                                : std::nullopt;
+    const std::optional<int32_t> rows =
+        SlotsMachine::IsExist() ? AnswerValue::Fit<int32_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount())
+                                : std::nullopt;
+    const std::optional<int32_t> cells = columns && rows ? AnswerValue::Product(*columns, *rows) : std::nullopt;
+    // no catch, or a catch outside the window (or a window whose cells do not fit), passes the step
+    const bool inWindow = pos >= 1 && cells && *columns > 0 && pos <= *cells;
+    const int32_t p = inWindow ? pos - 1 : 0;
+    const std::optional<int32_t> row = inWindow ? AnswerValue::Quotient(p, *columns) : std::nullopt;
+    const std::optional<int32_t> rowStart = row ? AnswerValue::Product(*row, *columns) : std::nullopt;
+    const std::optional<int32_t> column = rowStart ? AnswerValue::Difference(p, *rowStart) : std::nullopt;
+    if (!column) {
         _OnPass.Invoke(response);
         return;
     }
-    const int32_t p = pos - 1;
-    StartCoroutine(Laser(std::move(response), p / columns, p % columns, p));
+    StartCoroutine(Laser(std::move(response), *row, *column, p));
 }
 
 Effect* DidoVuRir_LaserPos::SpownEffect(const std::string& EffectName, platform::Transform* EffectRoot) {

@@ -318,7 +318,10 @@ platform::Routine DidoVuRir_MonoSingletonDataset::CountRoutine() {
         _SetFreeGameCurrentCount.Invoke(game.FreeGameCurrentCount());
     else
         _InitFreeGameCurrentCount.Invoke(GetFreeGamePlayTimes(game.SlotModule_Response()));
-    _SetFreeGameOutTimes.Invoke(game.FreeGameTotalCount() - game.FreeGameCurrentCount());
+    // spins played that do not fit are not shown
+    if (const std::optional<int32_t> played =
+            AnswerValue::Difference(game.FreeGameTotalCount(), game.FreeGameCurrentCount()))
+        _SetFreeGameOutTimes.Invoke(*played);
     if (first) {
         _InitSetCurrntCountStop = true;
         co_await platform::WaitForSeconds{3.0f};
@@ -331,6 +334,7 @@ int32_t DidoVuRir_MonoSingletonDataset::GetFreeGamePlayTimes(const Response& res
     if (!response || response->FeatureGameResult.empty()) return 0;
     int32_t times = 0;
     for (const auto& f : response->FeatureGameResult)
-        if (_featureId != 1 || f.FeatureID == 1) times += f.PlayTimes;
+        if (_featureId != 1 || f.FeatureID == 1)
+            if (!AnswerValue::Add(times, f.PlayTimes, "the free spins won")) return 0;  // none that do not fit
     return times;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -207,6 +209,32 @@ TEST_F(DidoVuRirTest, TheLaserCrossesOnTheCaughtCellOrPasses) {
     data->CatchFlag(0);
     laser->SetRecIndexInvoke();
     EXPECT_EQ(catches, 1);
+}
+
+TEST_F(DidoVuRirTest, TheFreeSpinsWonCountTheFreeGameFeaturesAndNoneThatDoNotFit) {
+    Build();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> features;  // id, plays
+        int32_t times;
+    };
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {"the free game's features", {{1, 5}, {2, 7}, {1, 3}}, 8},
+        {"the largest count", {{1, most - 1}, {1, 1}}, most},
+        {"a count past 32 bits", {{1, most}, {1, 1}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto response = std::make_shared<SlotModule::SlotModule_SlotsResponse>();
+        for (auto [id, plays] : c.features) {
+            SlotModule::SlotModule_FeatureGameResult f;
+            f.FeatureID = id;
+            f.PlayTimes = plays;
+            response->FeatureGameResult.push_back(f);
+        }
+        EXPECT_EQ(data->GetFreeGamePlayTimes(response), c.times);
+    }
 }
 
 TEST_F(DidoVuRirTest, TheLightStepWaitsForTheLightsOrPasses) {

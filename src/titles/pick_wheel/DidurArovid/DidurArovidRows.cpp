@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -68,7 +70,10 @@ void DidurArovidRowPlayer::AllSameRow() {
     if (SlotsMachine::IsExist()) {
         const auto* m = SlotsMachine::Instance();
         std::vector<int32_t> every;
-        const auto n = static_cast<int32_t>(m->SlotModule_ReelCount() * m->SlotModule_ReelSymbolCount());
+        // a machine whose cells do not fit has none to stop
+        const std::optional<uint32_t> cells =
+            AnswerValue::Product(m->SlotModule_ReelCount(), m->SlotModule_ReelSymbolCount());
+        const int32_t n = cells ? AnswerValue::Fit<int32_t>(*cells).value_or(0) : 0;
         for (int32_t i = 0; i < n; ++i) every.push_back(i);
         StopReel(every);
     }

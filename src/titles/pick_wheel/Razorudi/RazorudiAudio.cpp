@@ -1,5 +1,8 @@
 #include "titles/pick_wheel/Razorudi/RazorudiAudio.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/audio/AudioSource.h"
 #include "slot/core/SlotModule_Reel.h"
@@ -25,7 +28,8 @@ Razorudi_CheckAllword::Clip Razorudi_CheckAllword::BeatClip(const SlotModule_Slo
                                                             Clip current) const {
     if (!_WinPlayer) return current;
     const auto& sort = _WinPlayer->_SortDescends;
-    const bool byRank = (static_cast<int32_t>(sort._DescendType) & static_cast<int32_t>(WinPlayer::DescendType::Rank)) != 0;
+    const bool byRank =
+        (static_cast<int32_t>(sort._DescendType) & static_cast<int32_t>(WinPlayer::DescendType::Rank)) != 0;
     if (!byRank || response.LinePayResults.empty()) return current;
     const SlotModule_LinePayResult* best = nullptr;
     for (const auto& line : response.LinePayResults) {
@@ -60,10 +64,14 @@ platform::Routine Razorudi_CheckAllword::Beat(Response response) {
 
 int32_t Razorudi_ReelListenAudioController::ReelCountCheck(int32_t reel) {
     switch (reel) {
-        case 6: return 0;
-        case 9: return 1;
-        case 12: return 2;
-        default: return reel;
+        case 6:
+            return 0;
+        case 9:
+            return 1;
+        case 12:
+            return 2;
+        default:
+            return reel;
     }
 }
 
@@ -80,14 +88,19 @@ std::vector<int32_t> Razorudi_ReelListenAudioController::PlainReels(const std::v
     // one index per flag entry, as the machine's reels go: indices past the machine's reels have no reel
     for (int32_t i = 0; i < static_cast<int32_t>(flags.size()) && i < reelCount; ++i) {
         bool wild = false;
-        for (int32_t j = i * rows; j < i * rows + rows && j < static_cast<int32_t>(flags.size()); ++j)
+        // the reel's cells among the flags; a reel whose cells do not fit has none of them
+        const std::optional<int32_t> first = AnswerValue::Product(i, rows);
+        const std::optional<int32_t> end = first ? AnswerValue::Sum(*first, rows) : std::nullopt;
+        for (int32_t j = end ? *first : 0; end && j < *end && j < static_cast<int32_t>(flags.size()); ++j)
             if ((flags[static_cast<size_t>(j)] & static_cast<int32_t>(Scheme::Wild_Row)) != 0) wild = true;
         if (!wild) out.push_back(i);
     }
     return out;
 }
 
-void Razorudi_ReelListenAudioController::Play(Response response) { StartCoroutine(SkipSound(std::move(response))); }
+void Razorudi_ReelListenAudioController::Play(Response response) {
+    StartCoroutine(SkipSound(std::move(response)));
+}
 
 platform::Routine Razorudi_ReelListenAudioController::SkipSound(Response response) {
     _OnStart.Invoke();

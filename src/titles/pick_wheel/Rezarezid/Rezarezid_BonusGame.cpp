@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -114,7 +115,10 @@ void Rezarezid_ChooseGamePlayer::PlaySelectObj() {
 void Rezarezid_ChooseGamePlayer::PlaySelectPrize() {
     if (auto bonus = RezarezidCurrentBonus(); bonus && bonus->BonusChooseData.Multi != 0) {
         auto& data = bonus->BonusChooseData;
-        data.Win = data.Win - data.Win / data.Multi;
+        // the multiplied part alone; a part that does not fit keeps the win held
+        const std::optional<int64_t> base = AnswerValue::Quotient<int64_t>(data.Win, data.Multi);
+        if (const std::optional<int64_t> part = base ? AnswerValue::Difference(data.Win, *base) : std::nullopt)
+            data.Win = *part;
     }
     if (auto* item = ItemAt(_selectItemIndex)) item->PlaySelectPrize();
 }
@@ -196,11 +200,12 @@ void Rezarezid_BonusItemInit::Play(const RezarezidBonus& response) {
     if (!response) return;
     _OnBet.Invoke(response->Bet);
     auto main = RezarezidMainResponse();
-    // summed as fractions, then cut whole: a part beyond 64 bits (1e300) shows no total
-    const int64_t sum =
-        AnswerValue::Whole((main ? std::trunc(main->CurrentScore) + std::trunc(main->TotalScore) : 0.0) +
-                           std::trunc(response->TotalScore))
-            .value_or(0);
+    // summed as fractions, then cut whole: a sum past the whole amounts a double counts (1e300, 2^53) shows
+    // no total
+    const std::optional<double> spin =
+        main ? AnswerValue::Sum(std::trunc(main->CurrentScore), std::trunc(main->TotalScore)) : std::optional(0.0);
+    const std::optional<double> won = spin ? AnswerValue::Sum(*spin, std::trunc(response->TotalScore)) : std::nullopt;
+    const int64_t sum = won ? AnswerValue::Whole(*won).value_or(0) : 0;
     _OnTotalWin.Invoke(TitleCount(sum));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/testing/EngineFixture.h"
@@ -15,7 +17,8 @@ using namespace SlotModule;
 
 std::shared_ptr<platform::AnimatorController> RezarezidTestController() {
     platform::Json parameters = platform::Json::array();
-    for (const char* t : {"Pick", "Exit", "out", "Selected_x0", "Selected_x3", "Reveal_x2", "Reveal_x5"})
+    for (const char* t :
+         {"Pick", "Exit", "out", "Selected_x0", "Selected_x3", "Selected_x-1", "Reveal_x2", "Reveal_x5"})
         parameters.push_back({{"name", t}, {"type", "Trigger"}});
     platform::Json json = {{"name", "Item"},
                            {"parameters", parameters},
@@ -108,7 +111,11 @@ TEST_F(RezarezidBoardTest, ASecondStagePickKeepsOnlyTheMultipliedPartAndTheOther
         int64_t after;
         const char* trigger;
     };
-    for (const Case& c : {Case{900, 3, 600, "Selected_x3"}, Case{900, 0, 900, "Selected_x0"}}) {
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    // a part past 64 bits keeps the win as it came
+    for (const Case& c : {Case{900, 3, 600, "Selected_x3"}, Case{900, 0, 900, "Selected_x0"},
+                          Case{-most, -1, -most, "Selected_x-1"}, Case{-most - 1, -1, -most - 1, "Selected_x-1"}}) {
+        SCOPED_TRACE(c.win);
         bonus->BonusChooseData.Win = c.win;
         bonus->BonusChooseData.Multi = c.multi;
         board->selectItemIndex(0);

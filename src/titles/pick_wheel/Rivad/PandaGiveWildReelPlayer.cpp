@@ -1,8 +1,10 @@
 #include "titles/pick_wheel/Rivad/PandaGiveWildReelPlayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -75,16 +77,20 @@ platform::Routine PandaGiveWildReelPlayer::_Play(Response response) {
         std::vector<int32_t> wild = PandaWildColumnsOf(RivadEntryScheme(response.get()), columns, rows);
         std::reverse(wild.begin(), wild.end());
         for (int32_t c : wild) {
+            // the column's first cell; a column whose cells do not fit has no reels
+            const std::optional<int32_t> columnStart = AnswerValue::Product(c, rows);
+            const bool fits = columnStart && AnswerValue::Sum(*columnStart, rows);
+            const std::optional<int32_t> middleCell = fits ? AnswerValue::Sum(*columnStart, rows / 2) : std::nullopt;
             std::vector<platform::Ref<SlotModule_Reel>> reels;
-            for (int32_t r = 0; r < rows; ++r)
-                if (SlotModule_Reel* reel = RivadReelOfOrder(machine, c * rows + r)) reels.push_back(reel);
+            for (int32_t r = 0; fits && r < rows; ++r)
+                if (SlotModule_Reel* reel = RivadReelOfOrder(machine, *columnStart + r)) reels.push_back(reel);
             reelCount += static_cast<int32_t>(reels.size());
             // a column has its place among the roots from the second column on; the first column's
             // effect plays over its own middle cell
             const platform::Transform* at = nullptr;
             if (c >= 1 && static_cast<size_t>(c - 1) < _ReelRoot.size())
                 at = _ReelRoot[static_cast<size_t>(c - 1)].get();
-            else if (SlotModule_Reel* middle = RivadReelOfOrder(machine, c * rows + rows / 2))
+            else if (SlotModule_Reel* middle = middleCell ? RivadReelOfOrder(machine, *middleCell) : nullptr)
                 at = middle->transform();
             Effect* effect = RivadTakeEffect(WildEffectName, at, _WildRoot.get());
             if (!effect) {

@@ -1,5 +1,8 @@
 #include "titles/pick_wheel/RoroveZuridi/RoroveZuridi_Expand.h"
 
+#include <optional>
+
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -146,9 +149,12 @@ bool RoroveZuridi_WaitSec::ShouldWait(const SlotModule::SlotModule_SlotsResponse
     const auto rows = machine->SlotModule_ReelSymbolCount();
     const auto reels = machine->SlotModule_ReelCount();
     if (reels == 0) return false;
+    // the last reel's first cell; a machine whose cells do not fit has none to wait for
+    const std::optional<uint32_t> lastStart = AnswerValue::Product(reels - 1, rows);
+    if (!lastStart) return false;
     const std::vector<SlotModule_Symbol*> window = machine->SlotModule_GetWindowSymbols();
     for (uint32_t j = 0; j < rows; ++j) {
-        const size_t c = (reels - 1) * rows + j;
+        const size_t c = static_cast<size_t>(*lastStart) + j;
         if (c < window.size() && window[c] && (static_cast<int32_t>(window[c]->Rank()) & _SymbolRank) != 0) return true;
     }
     return false;

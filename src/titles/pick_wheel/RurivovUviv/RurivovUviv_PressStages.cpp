@@ -69,7 +69,7 @@ platform::Routine RurivovUviv_BonusGameTypeCheck::_Play(Response response) {
     if (!response->FeatureGameResult.empty()) {
         _playTimes = 0;
         for (const auto& f : response->FeatureGameResult)
-            if (f.FeatureID == 2) _playTimes += f.PlayTimes;
+            if (f.FeatureID == 2) AnswerValue::Add(_playTimes, f.PlayTimes, "the fishing game's plays");
     }
     const double times = ScoreTimes(*response);
     if (times >= _bigPrizeTimes) {
@@ -157,8 +157,9 @@ platform::Routine RurivovUviv_GetPlayer::_Play(Response response) {
             effectName = _noFishEffectName;
         }
         if (effectName.empty() || !EffectPool::IsExist()) continue;
-        Effect* effect = _effectRoot ? EffectPool::Instance()->GetEffect(effectName, symbol->transform(), _effectRoot.get())
-                                     : EffectPool::Instance()->GetEffect(effectName, {}, {}, symbol->transform());
+        Effect* effect = _effectRoot
+                             ? EffectPool::Instance()->GetEffect(effectName, symbol->transform(), _effectRoot.get())
+                             : EffectPool::Instance()->GetEffect(effectName, {}, {}, symbol->transform());
         if (!effect) continue;
         ++*count;
         effect->_OnStop.AddListener([count] { --*count; });

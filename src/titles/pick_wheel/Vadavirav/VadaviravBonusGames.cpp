@@ -145,7 +145,7 @@ void VadaviravJackAPlayer::OpenTreasures() {
 size_t VadaviravJackAPlayer::PrizeSound(int64_t win, double bet) {
     // a bet with no whole part in 64 bits (1e300, not finite) plays the smallest sound
     const int64_t whole = AnswerValue::Whole(bet).value_or(0);
-    const int64_t ratio = whole <= 0 ? 0 : win / whole;
+    const int64_t ratio = whole <= 0 ? 0 : AnswerValue::Quotient(win, whole).value_or(0);
     return ratio < 10 ? 0 : ratio < 20 ? 1 : ratio < 30 ? 2 : 3;
 }
 

@@ -1,6 +1,7 @@
 #include "titles/pick_wheel/ZoruZurirev/ZoruZurirev_BonusGameController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -55,7 +56,9 @@ void ZoruZurirev_BonusGameController::GetTotalPrize() {
 
 void ZoruZurirev_BonusGameController::GetTotalGreenDuck() {
     const std::vector<int32_t> ids = _chooseResult.RemainId.value_or(std::vector<int32_t>{});
-    _OnTotalGreenDuck.Invoke(static_cast<int32_t>(std::count_if(ids.begin(), ids.end(), IsGreenDuck)));
+    if (const std::optional<int32_t> green =
+            AnswerValue::Fit<int32_t>(std::count_if(ids.begin(), ids.end(), IsGreenDuck)))
+        _OnTotalGreenDuck.Invoke(*green);
 }
 
 void ZoruZurirev_BonusGameReconnect::InitItems(const platform::Json& lastRoll) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/core/AnswerValue.h"
@@ -121,7 +122,8 @@ platform::Routine ZoruZurirev_DuckJPPlayer::JackpotRoutine(ZoruZurirevResponse r
     const int32_t winCount =
         parameter && parameter->IsWinCountTrigger() ? static_cast<int32_t>(parameter->ReelCount()) : 0;
     const auto bits = static_cast<int64_t>(_playRank);
-    if (rows * columns > symbols.size()) {
+    const std::optional<size_t> cells = AnswerValue::Product(rows, columns);
+    if (!cells || *cells > symbols.size()) {
         Debug::LogWarning("ZoruZurirev: the window is smaller than the machine's rows and columns");
     } else {
         for (int32_t n = 0; n < _playTimes; ++n) {
@@ -148,7 +150,8 @@ platform::Routine ZoruZurirev_DuckJPPlayer::JackpotRoutine(ZoruZurirevResponse r
                         a->SetInteger("WinCount", winCount);
                     EffectPool::Instance()->PlayEffect(effect, _effectDelayTime, n);
                     if (_isSymbolImageEnable)
-                        machine->SlotModule_SymbolTransparent(static_cast<int32_t>(j * rows + k), true);
+                        if (const std::optional<int32_t> cell = AnswerValue::Fit<int32_t>(j * rows + k))
+                            machine->SlotModule_SymbolTransparent(*cell, true);
                 }
             }
             _OnEffectPlay.Invoke();
