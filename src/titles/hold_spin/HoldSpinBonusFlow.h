@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -166,13 +167,7 @@ class HoldSpinBonusGamePlayer : public MonoSingleton<Self> {
     void IsScoreEffectStopState(bool v) { _IsScoreEffectStop = v; }
 
   private:
-    int32_t FeatureSum(const Response& r) const {
-        int32_t sum = 0;
-        if (r)
-            for (const auto& f : r->FeatureGameResult)
-                if (f.FeatureID == _featureId) sum += f.PlayTimes;
-        return sum;
-    }
+    int32_t FeatureSum(const Response& r) const { return hold_spin::FeaturePlays(r.get(), _featureId); }
     platform::Routine WaitFlag(bool& flag, const char* what) {
         bool* f = &flag;
         co_await hold_spin::WaitBounded([f] { return *f; }, _WaitLimit,
@@ -322,7 +317,7 @@ class HoldSpinBonusGamePayResultPlayer : public platform::Component {
         const int64_t amount = !hold_spin::IsItemRoll(roll) ? 0
                                : roll < 2                   ? stage->PrizeAt(index)
                                                             : stage->JpPrizeAt(index).value_or(0);
-        _OnScorePlay.Invoke(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
+        _OnScorePlay.Invoke(AnswerValueHeld<int32_t>(amount));
         _OnScorePlayLong.Invoke(amount);
     }
     void IsExplodEffectStopState(bool v) { _IsExplodEffectStop = v; }

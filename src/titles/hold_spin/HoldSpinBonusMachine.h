@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/core/Event.h"
 #include "foundation/core/Events.h"
@@ -79,6 +80,15 @@ class HoldSpinBonusMachine : public MonoSingleton<Self> {
     uint32_t SlotModule_ReelSymbolCount() const { return P() ? P()->ReelSymbolCount() : 0; }
     uint32_t SlotModule_WindowRowCount() const { return P() ? P()->WindowRowCount() : 0; }
     uint32_t SlotModule_WindowColumnCount() const { return P() ? P()->WindowColumnCount() : 0; }
+    // The window's cells, and those with one top cell per reel after them (the machine's sizes are read
+    // from outside); nothing when the count does not fit.
+    std::optional<size_t> WindowCellCount() const {
+        return AnswerValue::Product<size_t>(SlotModule_WindowRowCount(), SlotModule_WindowColumnCount());
+    }
+    std::optional<size_t> WindowAndTopCount() const {
+        const std::optional<size_t> window = WindowCellCount();
+        return window ? AnswerValue::Sum<size_t>(SlotModule_ReelCount(), *window) : std::nullopt;
+    }
     const std::vector<SlotModule_SymbolIdentity>& SlotModule_SymbolIdentities() const {
         static const std::vector<SlotModule_SymbolIdentity> none;
         return P() ? P()->SymbolIdentities() : none;
@@ -189,8 +199,14 @@ class HoldSpinBonusMachine : public MonoSingleton<Self> {
             return;
         }
         const size_t reels = SlotModule_ReelCount();
-        const size_t window = static_cast<size_t>(SlotModule_WindowRowCount()) * SlotModule_WindowColumnCount();
-        if (ranks.size() < reels + window) {
+        const std::optional<size_t> cellCount = WindowCellCount();
+        const std::optional<size_t> withTops = WindowAndTopCount();
+        if (!cellCount || !withTops) {
+            Debug::LogError(std::string(T::kName) + "_BonusGameSlotsMachine: the window's size does not fit");
+            return;
+        }
+        const size_t window = *cellCount;
+        if (ranks.size() < *withTops) {
             const size_t n = std::min(reels, ranks.size());
             for (size_t i = 0; i < n; ++i) ranks.push_back(ranks[i]);
         }
@@ -418,7 +434,12 @@ class HoldSpinBonusMachine : public MonoSingleton<Self> {
                 } else {
                     s = std::max(0, (*start)[c] - static_cast<int32_t>(r));
                 }
-                PutOn(static_cast<int32_t>(c * rows + r), (*index)[c], (*mode)[c], s, rangeOf(c));
+                const std::optional<int32_t> order = AnswerValue::Fit<int32_t>(c * rows + r);
+                if (!order) {
+                    Debug::LogError(std::string(T::kName) + "_BonusGameSlotsMachine: a cell beyond 32 bits");
+                    return;
+                }
+                PutOn(*order, (*index)[c], (*mode)[c], s, rangeOf(c));
             }
         }
     }

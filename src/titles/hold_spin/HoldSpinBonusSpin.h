@@ -65,9 +65,12 @@ void PutStopTargets(Machine& machine, SlotModule_SlotsResponse& response) {
     response.WindowTopSymbolAndAttachementRanks = top;
     auto perReel = machine._SlotModule_WindowToReels(window);
     const size_t reels = machine.SlotModule_ReelCount();
-    const size_t cells =
-        static_cast<size_t>(machine.SlotModule_WindowRowCount()) * machine.SlotModule_WindowColumnCount();
-    if (window.size() < reels + cells)
+    const std::optional<size_t> withTops = machine.WindowAndTopCount();
+    if (!withTops) {
+        Debug::LogError("hold-and-spin bonus: the window's size does not fit; its reels keep their symbols");
+        return;
+    }
+    if (window.size() < *withTops)
         for (size_t i = 0; i < reels && i < window.size(); ++i) top.push_back(window[i]);
     for (size_t i = 0; i < reels && i < perReel.size(); ++i) {
         SlotModule_Reel* reel = machine.ReelOfOrder(static_cast<int32_t>(i));

@@ -60,11 +60,7 @@ class HoldSpinBonusFadeinPlayer : public platform::Component {
     Event<> _OnTimer;
     int32_t _featureId = 2;
     void Play(Response response) {
-        int32_t sum = 0;
-        if (response)
-            for (const auto& f : response->FeatureGameResult)
-                if (f.FeatureID == _featureId) sum += f.PlayTimes;
-        _BackgroundInit.Invoke(sum);
+        _BackgroundInit.Invoke(hold_spin::FeaturePlays(response.get(), _featureId));
         _OnTimer.Invoke();
     }
     void Play() { Play(GameProxy::IsExist() ? GameProxy::Instance()->SlotModule_Response() : Response{}); }
@@ -294,19 +290,22 @@ class HoldSpinBonusGameIntoPlayer : public MonoSingleton<Self> {
         }
         return r;
     }
+    // A counter of the last roll; 0 when it is missing or does not read (as no count at all).
     static int32_t Count(const platform::Json& o, const char* key) {
-        return o.contains(key) ? std::max(0, JsonValueCheck::GetInt(o, key)) : 0;
+        return std::max(0, AnswerValue::Read<int32_t>(o, key).value_or(0));
     }
-    // Stores the bonus counters in the flow; the spins left (0 when absent).
+    // Stores the bonus counters in the flow; the spins left (0 when absent). A counter that does not read
+    // is not stored, so that the flow keeps the one it holds.
     static int32_t StoreBgCounters(const platform::Json& lastRoll) {
         int32_t r = 0;
         auto* flow = T::Flow::IsExist() ? T::Flow::Instance() : nullptr;
-        if (lastRoll.contains("bgRemainder")) {
-            r = std::max(0, JsonValueCheck::GetInt(lastRoll, "bgRemainder"));
+        if (const std::optional<int32_t> left = AnswerValue::Read<int32_t>(lastRoll, "bgRemainder")) {
+            r = std::max(0, *left);
             if (flow) flow->ReconnectBgRemainder(r);
         }
-        if (lastRoll.contains("bgTotalTimes") && r >= 1 && flow)
-            flow->ReconnectBgTotalTimes(std::max(0, JsonValueCheck::GetInt(lastRoll, "bgTotalTimes")));
+        if (r >= 1 && flow)
+            if (const std::optional<int32_t> total = AnswerValue::Read<int32_t>(lastRoll, "bgTotalTimes"))
+                flow->ReconnectBgTotalTimes(std::max(0, *total));
         return r;
     }
     template <class Stage>

@@ -425,10 +425,11 @@ class HoldSpinFreeGameStart : public platform::Component {
 
 // The bonus machine's asset: the main machine's symbols and strips on one reel per window cell.
 std::shared_ptr<SlotModule_SlotsMachineParameter> HoldSpinBonusParameter(const SlotModule_SlotsMachineParameter& main,
+                                                                         uint32_t cellCount,
                                                                          const std::string& hintEffect) {
     auto p = std::make_shared<SlotModule_SlotsMachineParameter>(main);
     p->_ReelSymbolCount = 1;
-    p->_ReelCount = main.WindowRowCount() * main.WindowColumnCount();
+    p->_ReelCount = cellCount;
     p->_WindowRowCount = main.WindowRowCount();
     p->_WindowColumnCount = main.WindowColumnCount();
     auto ids = p->SymbolIdentities();
@@ -610,6 +611,13 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         Debug::LogError(std::string(sceneName) + ": the title's machine could not be built");
         return;
     }
+    // the bonus machine has a reel for each cell of the main window
+    const std::optional<uint32_t> cellCount =
+        AnswerValue::Product(title.assets.machine->WindowRowCount(), title.assets.machine->WindowColumnCount());
+    if (!cellCount) {
+        Debug::LogError(std::string(sceneName) + ": the machine's window is too large; the title could not be built");
+        return;
+    }
     // the machine asset the money tables follow is the one the engine and the machine read, so that
     // the money symbol change of a sub bet level reaches the reels
     auto mainParameter = std::make_shared<SlotModule_SlotsMachineParameter>(*title.assets.machine);
@@ -694,7 +702,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     auto* bonusScreen = bonusObject->template AddComponent<HoldSpinBonusScreen>();
     bonusScreen->_Places.push_back({bonusRect, bonusAt});
     auto* bonus = bonusObject->template AddComponent<Machine>();
-    bonus->_SlotModule_SlotMachineParameter = HoldSpinBonusParameter(*mainParameter, hintEffect);
+    bonus->_SlotModule_SlotMachineParameter = HoldSpinBonusParameter(*mainParameter, *cellCount, hintEffect);
     bonus->_SlotModule_SymbolRankParameter = title.assets.symbolRanks;
     bonus->_BackendType = BackendType::Server;
     bonus->_ServerBackend = title.backend;
@@ -861,7 +869,7 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     auto* pay = payObject->template AddComponent<Pay>();
     pay->_LightSpeed = 1.0f;
     pay->_IsAllBonusWinWaitSec = 1.0f;
-    for (uint32_t i = 0; i < rows * cols; ++i) {
+    for (uint32_t i = 0; i < *cellCount; ++i) {
         platform::SceneObject* light = payObject->CreateChild("Light" + std::to_string(i));
         light->template AddComponent<HoldSpinCellLight<Pay>>()->_Pay = pay;
         auto* lightAnimator = light->AddComponent<platform::Animator>();
@@ -1095,9 +1103,9 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
     bonus->_DllBackend = bonusObject->template AddComponent<DllSlotMachineBackend>();
     WireDllBackendToEngine(*title.engine, *static_cast<DllSlotMachineBackend*>(bonus->_DllBackend.get()));
     auto* clinet = bonusObject->template AddComponent<ClinetSlotMachineBackend>();
-    clinet->GetClinetWindowRank.assign(rows * cols, {SlotModule_SymbolRank::Zero, {}});
-    clinet->_Types.assign(rows * cols, 0);
-    clinet->_Indices.assign(rows * cols, 0);
+    clinet->GetClinetWindowRank.assign(*cellCount, {SlotModule_SymbolRank::Zero, {}});
+    clinet->_Types.assign(*cellCount, 0);
+    clinet->_Indices.assign(*cellCount, 0);
     bonus->_ClinetBackend = clinet;
     entry->_OnBonusGameStart.AddPersistentListener(flow, [bonus, machine = title.machine](Flow& f, const Response& r) {
         bonus->_BackendType = machine->GetBackendType();

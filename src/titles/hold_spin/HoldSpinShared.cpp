@@ -57,14 +57,31 @@ std::optional<std::vector<T>> HoldSpinSharedList(const SlotSpDictionary& sp, con
 
 }  // namespace
 
+namespace {
+
+// Cell `index` of a window counted in runs of `run` cells (`runs` of them), counted the other way round:
+// in runs of `runs` cells. -1 for a cell outside the window, a window without cells or one whose cells
+// do not fit 32 bits (the sizes are the machine's, read from outside).
+int32_t HoldSpinSharedRecount(int32_t index, int32_t run, int32_t runs) {
+    if (run <= 0 || runs <= 0 || index < 0) return -1;
+    const std::optional<int32_t> cells = AnswerValue::Product(run, runs);
+    if (!cells || index >= *cells) return -1;
+    const std::optional<int32_t> at = AnswerValue::Quotient(index, run);           // the run it stands in
+    const std::optional<int32_t> runStart = at ? AnswerValue::Product(*at, run) : std::nullopt;
+    const std::optional<int32_t> inRun = runStart ? AnswerValue::Difference(index, *runStart) : std::nullopt;
+    const std::optional<int32_t> before = inRun ? AnswerValue::Product(runs, *inRun) : std::nullopt;
+    const std::optional<int32_t> out = before ? AnswerValue::Sum(*at, *before) : std::nullopt;
+    return out.value_or(-1);
+}
+
+}  // namespace
+
 int32_t RowMajorToReelMajor(int32_t h, int32_t rows, int32_t columns) {
-    if (rows <= 0 || columns <= 0 || h < 0 || h >= rows * columns) return -1;
-    return h / columns + rows * (h % columns);
+    return HoldSpinSharedRecount(h, columns, rows);
 }
 
 int32_t ReelMajorToRowMajor(int32_t v, int32_t rows, int32_t columns) {
-    if (rows <= 0 || columns <= 0 || v < 0 || v >= rows * columns) return -1;
-    return v / rows + columns * (v % rows);
+    return HoldSpinSharedRecount(v, rows, columns);
 }
 
 std::optional<std::vector<int32_t>> SpIntList(const SlotSpDictionary& sp, const std::string& key) {
@@ -93,6 +110,14 @@ std::optional<int64_t> SpCount(const SlotSpDictionary& sp, const std::string& ke
     return std::nullopt;
 }
 
+int32_t FeaturePlays(const SlotModule_SlotsResponse* response, int32_t featureId) {
+    int32_t sum = 0;
+    if (response)
+        for (const auto& f : response->FeatureGameResult)
+            if (f.FeatureID == featureId) AnswerValue::Add(sum, f.PlayTimes, "a result's bonus spins");
+    return sum;
+}
+
 uint64_t FreshSeed() {
     std::random_device rd;
     return (static_cast<uint64_t>(rd()) << 32) ^ rd();
@@ -116,23 +141,26 @@ std::vector<SlotModule_SymbolAndAttachementRank> RowMajorCodesToRanks(const std:
                                                                       const SlotModule_SymbolRankParameter* table) {
     std::vector<SlotModule_SymbolAndAttachementRank> out;
     if (!table || rows <= 0 || columns <= 0) return out;
-    if (codes.size() < static_cast<size_t>(rows) * static_cast<size_t>(columns)) {
+    const std::optional<int32_t> cells = AnswerValue::Product(rows, columns);
+    if (!cells || codes.size() < static_cast<size_t>(*cells)) {
         Debug::LogError("hold-and-spin window: " + std::to_string(codes.size()) + " codes for a " +
                         std::to_string(rows) + " x " + std::to_string(columns) + " window");
         return out;
     }
-    out.reserve(static_cast<size_t>(rows * columns));
-    for (int32_t c = 0; c < columns; ++c)
-        for (int32_t r = 0; r < rows; ++r) {
-            const std::string key = std::to_string(codes[static_cast<size_t>(r * columns + c)]);
-            SlotModule_SymbolAndAttachementRank pair{};
-            for (const auto& row : table->ServerSymbolRank())
-                if (row.KeyString == key) {
-                    pair.Rank = row.Rank;
-                    break;
-                }
-            out.push_back(pair);
-        }
+    out.reserve(static_cast<size_t>(*cells));
+    // reel by reel, each from its top: the codes run row by row
+    for (int32_t v = 0; v < *cells; ++v) {
+        const int32_t h = ReelMajorToRowMajor(v, rows, columns);
+        if (h < 0) return {};
+        const std::string key = std::to_string(codes[static_cast<size_t>(h)]);
+        SlotModule_SymbolAndAttachementRank pair{};
+        for (const auto& row : table->ServerSymbolRank())
+            if (row.KeyString == key) {
+                pair.Rank = row.Rank;
+                break;
+            }
+        out.push_back(pair);
+    }
     return out;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/core/Routine.h"
 #include "slot/core/EngineResultRecords.h"
+#include "slot/core/SlotModule_SlotsResponse.h"
 
 namespace SlotModule {
 
@@ -91,6 +92,10 @@ uint64_t FreshSeed();
 // is logged with `what` and the wait ends anyway, so that an effect or display that never reports its end
 // cannot hold the bonus for good. A limit of 0 or less waits without a limit.
 platform::Routine WaitBounded(std::function<bool()> done, float limit, std::string what);
+
+// The spins of a result's features of `featureId`, added up; a count that does not fit the sum (counts of
+// an answer) is logged and left out.
+int32_t FeaturePlays(const SlotModule_SlotsResponse* response, int32_t featureId);
 
 // The longest wait on a flag the scene sets (an effect's, a display's or a nested spin's end).
 inline constexpr float kHoldSpinWaitLimit = 30.0f;

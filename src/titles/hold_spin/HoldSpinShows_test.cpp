@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,14 @@ using Response = std::shared_ptr<SlotModule_SlotsResponse>;
 TEST(HoldSpinShowsValues, MoneyIsBetTimesMultiplierRoundedHalfToEvenInSixtyFourBits) {
     struct Case {
         double bet;
-        int64_t multiplier, money;
+        int64_t multiplier;
+        std::optional<int64_t> money;  // none: the cell keeps what it shows
     };
     const Case cases[] = {{100, 2, 200}, {2.5, 1, 2}, {3.5, 1, 4}, {0.5, 3, 2}, {0.5, 5, 2},
-                          {3e9, 4, 12'000'000'000}, {100, 0, 0}};
+                          {3e9, 4, 12'000'000'000}, {100, 0, 0},
+                          // a bet of an answer whose product no double counts in whole units
+                          {1e300, 2, std::nullopt}, {9007199254740992.0, 2, std::nullopt},
+                          {std::numeric_limits<double>::infinity(), 1, std::nullopt}, {std::nan(""), 1, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bet * static_cast<double>(c.multiplier));
         EXPECT_EQ(hold_spin::MoneyOf(c.bet, c.multiplier), c.money);

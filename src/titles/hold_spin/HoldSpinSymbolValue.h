@@ -38,15 +38,16 @@ namespace SlotModule {
 
 namespace hold_spin {
 
-// bet × multiplier to the nearest whole credit, halves to even; clamped to the 64-bit range.
-inline int64_t MoneyOf(double bet, int64_t multiplier) {
-    const double v = std::nearbyint(bet * static_cast<double>(multiplier));
-    if (!(v == v)) return 0;
-    if (std::optional<int64_t> whole = AnswerValue::Whole(v)) return *whole;
-    return v > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+// bet × multiplier to the nearest whole credit, halves to even; nothing when the product is no amount a
+// double counts in whole units (a bet of an answer that is not finite or too large), so the cell keeps
+// the value it shows.
+inline std::optional<int64_t> MoneyOf(double bet, int64_t multiplier) {
+    const std::optional<double> v = AnswerValue::Product(bet, static_cast<double>(multiplier));
+    if (!v) return std::nullopt;
+    return AnswerValue::Whole(std::nearbyint(*v));
 }
-// The stage bet as a whole number (halves to even).
-inline int64_t WholeBet(double bet) {
+// The stage bet as a whole number (halves to even); nothing for a bet that is no such amount.
+inline std::optional<int64_t> WholeBet(double bet) {
     return MoneyOf(bet, 1);
 }
 
@@ -131,7 +132,8 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
                 }
             }
         }
-        _SetScore.Invoke(hold_spin::MoneyOf(response->Bet, multiplier));
+        if (const std::optional<int64_t> money = hold_spin::MoneyOf(response->Bet, multiplier))
+            _SetScore.Invoke(*money);
     }
 
     // ---- the reel turned: the strip value enters the list at _InsertCount, the last one drops ----
@@ -157,7 +159,8 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
         const int32_t m = T::Stage::Instance()->RandScoreSet();
         if (static_cast<size_t>(SymbolIndex) < MagnificationList->size())
             (*MagnificationList)[static_cast<size_t>(SymbolIndex)] = m;
-        _SetScore.Invoke(m * hold_spin::WholeBet(T::Stage::Instance()->Bet()));
+        if (const std::optional<int64_t> bet = hold_spin::WholeBet(T::Stage::Instance()->Bet()))
+            if (const std::optional<int64_t> score = AnswerValue::Product<int64_t>(m, *bet)) _SetScore.Invoke(*score);
     }
 
     // ---- the final value of stage cell Index ----
@@ -174,8 +177,9 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
             const int32_t kind = stage->RollAt(Index);
             if (kind == 1) {
                 const int64_t prize = stage->PrizeAt(Index);
-                const int64_t bet = hold_spin::WholeBet(stage->Bet());
-                SetListValue(bet == 0 ? 0 : TitleCount(prize / bet));
+                const std::optional<int64_t> bet = hold_spin::WholeBet(stage->Bet());
+                const std::optional<int64_t> times = bet ? AnswerValue::Quotient(prize, *bet) : std::nullopt;
+                SetListValue(times ? TitleCount(*times) : 0);
                 _SetScore.Invoke(prize);
             } else if (kind >= 2) {
                 SetListValue(kind <= 6 ? kind + 99 : 0);
@@ -189,7 +193,8 @@ class HoldSpinSymbolRankOtherSetting : public platform::Component {
         HoldSpinMagnificationInfo* entry = list ? EntryOf(*list) : nullptr;
         if (entry && SymbolIndex < static_cast<int32_t>(entry->MagnificationList->size()))
             (*entry->MagnificationList)[static_cast<size_t>(SymbolIndex)] = m;
-        _SetScore.Invoke(m * hold_spin::WholeBet(T::Stage::Instance()->Bet()));
+        if (const std::optional<int64_t> bet = hold_spin::WholeBet(T::Stage::Instance()->Bet()))
+            if (const std::optional<int64_t> score = AnswerValue::Product<int64_t>(m, *bet)) _SetScore.Invoke(*score);
     }
 
     // Inserts `value` at `at` and drops the last element, so the list keeps its length; no allocation.

@@ -70,11 +70,18 @@ std::vector<HoldSpinJpWin> HoldSpinJackpotWins(int32_t reelIndex, int32_t reelCo
     std::vector<HoldSpinJpWin> wins;
     if (!roll || rows <= 0 || columns <= 0 || count < minBonus) return wins;
     std::vector<int32_t> cells;
-    if (reelCount == rows * columns) {
+    const std::optional<int32_t> windowCells = AnswerValue::Product(rows, columns);
+    if (!windowCells) return wins;
+    if (reelCount == *windowCells) {
         cells.push_back(hold_spin::ReelMajorToRowMajor(reelIndex, rows, columns));
     } else if (reelCount == columns) {
         if (reelIndex < 0 || reelIndex >= columns) return wins;
-        for (int32_t r = 0; r < rows; ++r) cells.push_back(reelIndex + r * columns);
+        for (int32_t r = 0; r < rows; ++r) {
+            const std::optional<int32_t> rowStart = AnswerValue::Product(r, columns);
+            const std::optional<int32_t> cell = rowStart ? AnswerValue::Sum(reelIndex, *rowStart) : std::nullopt;
+            if (!cell) return wins;
+            cells.push_back(*cell);
+        }
     } else {
         return wins;
     }

@@ -349,6 +349,40 @@ TEST_F(HoldSpinSceneTest, AResultWithoutTheBonusPassesAndADisplayThatNeverEndsCa
     ClearLog();
 }
 
+TEST_F(HoldSpinSceneTest, TheFadeInShowsTheBonusSpinsAddedUpAndLeavesOutACountThatDoesNotFit) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> features;  // id, spins
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"two bonus features", {{2, 5}, {2, 3}}, 8},
+        {"the free games do not count", {{1, 7}, {2, 4}}, 4},
+        {"a count past 32 bits after the first", {{2, INT32_MAX}, {2, 5}}, INT32_MAX},
+        {"the first count kept", {{2, 5}, {2, INT32_MAX}}, 5},
+        {"below 32 bits", {{2, INT32_MIN}, {2, -5}}, INT32_MIN},
+    };
+    ZORadav_BonusFadeinPlayer* fadein = nullptr;
+    LoadScene([&](platform::Scene& s) { fadein = s.CreateObject("Fadein")->AddComponent<ZORadav_BonusFadeinPlayer>(); });
+    Step();
+    std::vector<int32_t> shown;
+    fadein->_BackgroundInit.AddListener([&shown](int32_t n) { shown.push_back(n); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = std::make_shared<SlotModule_SlotsResponse>();
+        for (const auto& [id, spins] : c.features) {
+            SlotModule_FeatureGameResult f;
+            f.FeatureID = id;
+            f.PlayTimes = spins;
+            r->FeatureGameResult.push_back(f);
+        }
+        shown.clear();
+        fadein->Play(r);
+        EXPECT_EQ(shown, std::vector<int32_t>{c.shown});
+    }
+    ClearLog();
+}
+
 TEST_F(HoldSpinSceneTest, TheEngineLineCountIsTheEntryAtTheSubBetLevelsPositionWhateverItsOwnLevelSays) {
     ZORadav_RandEngineCustomize* customize = nullptr;
     RandEngineProxy* engine = nullptr;

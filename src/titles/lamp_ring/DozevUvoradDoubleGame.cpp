@@ -72,9 +72,13 @@ bool DoubleGameNumber(const platform::Json& data, const char* key, int64_t& out,
 
 std::optional<DozevUvoradDicePair> DozevUvoradDicePairOf(const std::string& faces) {
     if (faces.size() != 2 || faces[0] < '0' || faces[0] > '5' || faces[1] < '0' || faces[1] > '5') return std::nullopt;
-    int32_t a = faces[0] - '0', b = faces[1] - '0';
-    if (a > b) std::swap(a, b);
-    return DozevUvoradDicePair{6 * a - a * (a - 1) / 2 + (b - a), a + b};
+    const char low = std::min(faces[0], faces[1]), high = std::max(faces[0], faces[1]);
+    // the pair's place among the 21 pairs of faces, the lower face first, in order: (0 0) (0 1) .. (5 5)
+    int32_t place = 0;
+    for (char x = '0'; x <= '5'; ++x)
+        for (char y = x; y <= '5'; ++y, ++place)
+            if (x == low && y == high) return DozevUvoradDicePair{place, (x - '0') + (y - '0')};
+    return std::nullopt;
 }
 
 std::optional<DozevUvoradThrow> DozevUvoradReadThrow(const platform::Json& data, std::string* error) {

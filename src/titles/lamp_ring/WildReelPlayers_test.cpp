@@ -115,6 +115,26 @@ class WildReelPlayersTest : public platform::testing::EngineFixture {
     GameProxy* game = nullptr;
 };
 
+TEST_F(WildReelPlayersTest, DuduvKeepsTheSecondMatchsOwnFreeGamesWhenTheHeldOnesDoNotFitTheSum) {
+    struct Case {
+        int32_t held, won, games;
+    };
+    const Case cases[] = {{10, 8, 18}, {INT32_MAX, 8, 8}, {5, INT32_MAX, INT32_MAX}, {INT32_MIN, -1, -1}};
+    auto* give = Add<Duduv_GiveReelSecMatch>();
+    give->reelCountList = {1, 2, 3};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " held, " + std::to_string(c.won) + " won");
+        auto r = std::make_shared<SlotModule_SlotsResponse>();
+        r->FeatureGameResult = {{1, 0, {0, 4, 10, 14}, {}, c.held, 0, {}}};
+        give->FeatureGameResultDataChange(r);  // the first match holds its games back
+        r->DllIndex = 1;
+        r->FeatureGameResult = {{1, 0, {0, 4, 10}, {}, c.won, 0, {}}};
+        give->FeatureGameResultDataChange(r);
+        EXPECT_EQ(r->FeatureGameResult[0].PlayTimes, c.games);
+    }
+    ClearLog();
+}
+
 TEST_F(WildReelPlayersTest, DuduvHoldsTheFirstMatchsFreeGamesBackAndAddsThemToTheSecond) {
     auto* give = Add<Duduv_GiveReelSecMatch>();
     int handed = 0;

@@ -346,11 +346,16 @@ void BuildZazMain(platform::Scene& scene) {
             if (!SlotsMachine::IsExist()) return;
             const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
             const auto rows = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
+            // the reel's cells, from its first one; a reel whose cells do not fit 32 bits has none
+            const std::optional<int32_t> first = AnswerValue::Product(order, rows);
+            if (!first || *first < 0) return;
             for (int32_t r = 0; r < rows; ++r) {
-                const auto cell = static_cast<size_t>(order * rows + r);
-                if (cell < window.size() && window[cell] &&
-                    window[cell]->Rank() == SlotModule::SlotModule_SymbolRank::WildAll) {
-                    h.CheckWildHint(static_cast<int32_t>(cell), 0, order, SlotModule::SlotModule_SymbolRank::WildAll);
+                const std::optional<int32_t> cell = AnswerValue::Sum(*first, r);
+                if (!cell) return;
+                const auto at = static_cast<size_t>(*cell);
+                if (at < window.size() && window[at] &&
+                    window[at]->Rank() == SlotModule::SlotModule_SymbolRank::WildAll) {
+                    h.CheckWildHint(*cell, 0, order, SlotModule::SlotModule_SymbolRank::WildAll);
                     return;
                 }
             }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/core/AnswerValue.h"
+#include "foundation/core/AnswerValueHeld.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -241,7 +242,7 @@ void RevizUreComboPlayer::SetBoost() {
 RevizUreLineResult RevizUreComboPlayer::EntryOf(const SlotModule::SlotModule_SlotsResponse& response,
                                                 int32_t index) const {
     const auto& line = response.LinePayResults[static_cast<size_t>(index)];
-    const auto count = static_cast<int32_t>(
+    const auto count = AnswerValueHeld<int32_t>(
         std::count_if(line.Position.begin(), line.Position.end(), [](int32_t p) { return p != kRevizUreComboFiller; }));
     return RevizUreLineResult{
         response.DllIndex, index, false, line.Rank, count, _multi, RevizUreWholeWin(line.Prize), _level};

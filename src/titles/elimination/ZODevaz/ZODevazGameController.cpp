@@ -88,16 +88,11 @@ void ZODevazGameController::SpDataInit(const std::shared_ptr<SlotModule::SlotMod
     } catch (const std::exception& e) {
         Debug::LogError(std::string("[ZODevaz] \"active_pos\": ") + e.what());
     }
-    try {
-        if (sp.contains("row_index")) RowIndex(JsonValueCheck::GetInt(sp, "row_index"));
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[ZODevaz] \"row_index\": ") + e.what());
-    }
-    try {
-        if (sp.contains("type")) _GameData.type = JsonValueCheck::GetInt(sp, "type");
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("[ZODevaz] \"type\": ") + e.what());
-    }
+    // a board position or step type that does not read is not taken: the board stays where it stands
+    if (sp.contains("row_index") && !AnswerValue::Take<int32_t>(sp, "row_index", [this](int32_t v) { RowIndex(v); }))
+        Debug::LogError("[ZODevaz] \"row_index\" does not read; the board stays");
+    if (sp.contains("type") && !AnswerValue::Keep(sp, "type", _GameData.type))
+        Debug::LogError("[ZODevaz] \"type\" does not read; the step plays no feature");
 }
 
 void ZODevazGameController::RowIndex(int32_t value) {

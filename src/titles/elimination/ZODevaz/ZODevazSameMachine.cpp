@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -176,7 +177,15 @@ std::vector<int32_t> ZODevazSameMachine::FallDistances(const std::vector<int32_t
         const int32_t cell = survive[i];
         const int32_t reel = cell / cellsPerReel;
         const bool lowest = i + 1 == survive.size() || survive[i + 1] / cellsPerReel != reel;
-        out[i] = lowest ? (reel + 1) * cellsPerReel - 1 - cell : out[i + 1] + survive[i + 1] - cell - 1;
+        if (!lowest) {
+            out[i] = out[i + 1] + survive[i + 1] - cell - 1;
+            continue;
+        }
+        // down to the reel's last cell, the one before the next reel's first; a reel whose cells do not
+        // fit (a machine's size read from outside) lets its cell stay
+        const std::optional<int32_t> nextReel = AnswerValue::Sum(reel, 1);
+        const std::optional<int32_t> nextFirst = nextReel ? AnswerValue::Product(*nextReel, cellsPerReel) : std::nullopt;
+        out[i] = nextFirst ? *nextFirst - 1 - cell : 0;
     }
     return out;
 }

@@ -131,6 +131,25 @@ TEST_F(ZODevazSceneTest, TheStepTypeChoosesTheFeature) {
     EXPECT_EQ(raised, "change random eliminate stop stop stop ");
 }
 
+TEST_F(ZODevazSceneTest, ABoardPositionThatDoesNotReadLeavesTheBoardWhereItStands) {
+    struct Case {
+        const char* name;
+        platform::Json rowIndex;
+        int32_t board;
+    };
+    const Case cases[] = {
+        {"no number", "x", 3}, {"beyond 32 bits", 3e9, 3}, {"null", nullptr, 3},
+        {"a list", platform::Json::array({1}), 3}, {"a position", 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->SpDataInit(Entry(platform::Json{{"row_index", 3}}));
+        controller->SpDataInit(Entry(platform::Json{{"row_index", c.rowIndex}}));
+        EXPECT_EQ(controller->FreeGameBoardAnimator->GetInteger("BoardPos"), c.board);
+    }
+    ClearLog();
+}
+
 TEST_F(ZODevazSceneTest, StepDataReadsTheFlagsAndTheBoardOnlyInTheMainGame) {
     controller->SpDataInit(Entry(platform::Json::parse(R"({"active_pos": [0, 1, 1], "row_index": 3})")));
     ASSERT_TRUE(controller->ActivePos());

@@ -172,17 +172,22 @@ void DadirOruved_BonusGamePlayer::RevertFeatureGameResult(Response response) {
 
 void DadirOruved_BonusGamePlayer::BonusGameReConnectCheck(const platform::Json& Rpcresult) {
     if (!Rpcresult.is_object() || !Rpcresult.contains("bgRemainder")) return;
-    const int32_t bgRemainder = JsonValueCheck::GetInt(Rpcresult, "bgRemainder");
-    const int32_t fgRemainder = JsonValueCheck::GetInt(Rpcresult, "fgRemainder");
-    const int32_t fgTotalTimes = JsonValueCheck::GetInt(Rpcresult, "fgTotalTimes");
-    const int64_t totalWin = JsonValueCheck::GetLong(Rpcresult, "totalWin");
+    // a bonus count that does not read resumes nothing: neither the bonus nor the free games
+    const std::optional<int32_t> bgRemainder = AnswerValue::Read<int32_t>(Rpcresult, "bgRemainder");
+    if (!bgRemainder) {
+        Debug::LogError("DadirOruved: the last roll's \"bgRemainder\" does not read; nothing resumes");
+        return;
+    }
+    const std::optional<int32_t> fgRemainder = AnswerValue::Read<int32_t>(Rpcresult, "fgRemainder");
+    const std::optional<int32_t> fgTotalTimes = AnswerValue::Read<int32_t>(Rpcresult, "fgTotalTimes");
+    const std::optional<int64_t> totalWin = AnswerValue::Read<int64_t>(Rpcresult, "totalWin");
     const auto mgSymbol = JsonValueCheck::GetArray<int32_t>(Rpcresult, "mgSymbol");
     if (!GameProxy::IsExist()) return;
     // a client that enters the machine again holds no spin yet: the rebuilt bonus gets a result of its own
     if (!GameProxy::Instance()->SlotModule_Response())
         GameProxy::Instance()->SlotModule_Response(std::make_shared<SlotModule::SlotModule_SlotsResponse>());
     const Response& main = GameProxy::Instance()->SlotModule_Response();
-    if (bgRemainder >= 1) {
+    if (*bgRemainder >= 1) {
         SlotModule::SlotModule_FeatureGameResult bonus;
         bonus.FeatureID = 2;
         auto* data = DadirOruvedBonusData();
@@ -192,14 +197,14 @@ void DadirOruved_BonusGamePlayer::BonusGameReConnectCheck(const platform::Json& 
                     bonus.Position.push_back(data ? data->SymbolOrderHorizontalToVertical(static_cast<int32_t>(h))
                                                   : static_cast<int32_t>(h));
         main->FeatureGameResult = {bonus};
-        if (totalWin > 0) {
-            main->CurrentScore = static_cast<double>(totalWin);
-            _ReConnectToBonusGameSetSocre.Invoke(static_cast<double>(totalWin));
+        if (totalWin && *totalWin > 0) {
+            main->CurrentScore = static_cast<double>(*totalWin);
+            _ReConnectToBonusGameSetSocre.Invoke(static_cast<double>(*totalWin));
         }
         _ReConnectToBonusGame.Invoke(main);
         return;
     }
-    if (fgRemainder == 0 && fgTotalTimes >= 1 && main->IsInFeatureGamePlayerState)
+    if (fgRemainder == 0 && fgTotalTimes && *fgTotalTimes >= 1 && main->IsInFeatureGamePlayerState)
         _ReConnectToFeatureGameResult.Invoke(main);
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/JsonValueCheck.h"
 #include "platform/audio/AudioSource.h"
 #include "slot/core/GameProxy.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/BoundedWait.h"
+#include "titles/hold_spin/HoldSpinShared.h"
 
 // ---- DadirOruved_SpecialPlayerData ----
 
@@ -31,9 +32,12 @@ void DadirOruved_SpecialPlayerData::SpDataInit() {
     const auto& sp = r->SCRIPT_DATA_ST[static_cast<size_t>(r->DllIndex)].sp;
     auto found = sp.find("show_type");
     if (found == sp.end()) return;
-    platform::Json holder = platform::Json::object();
-    holder["show_type"] = found->second;
-    Show_Type(JsonValueCheck::GetInt(holder, "show_type"));
+    const std::optional<int32_t> type = AnswerValue::Of<int32_t>(found->second);
+    if (!type) {
+        Debug::LogError("DadirOruved: the entry's \"show_type\" does not read; no feature shows");
+        return;
+    }
+    Show_Type(*type);
 }
 
 void DadirOruved_SpecialPlayerData::ClearData() {
@@ -53,16 +57,15 @@ int32_t DadirOruved_SpecialPlayerData::Columns() const {
                                    : 0;
 }
 
+// A cell outside the window (or of a machine without one) is given back as it is.
 int32_t DadirOruved_SpecialPlayerData::SymbolOrderHorizontalToVertical(int32_t index) const {
-    const int32_t rows = Rows(), columns = Columns();
-    if (rows <= 0 || columns <= 0) return index;
-    return index / columns + rows * (index % columns);
+    const int32_t reelMajor = SlotModule::hold_spin::RowMajorToReelMajor(index, Rows(), Columns());
+    return reelMajor < 0 ? index : reelMajor;
 }
 
 int32_t DadirOruved_SpecialPlayerData::SymbolOrderVerticalToHorizontal(int32_t index) const {
-    const int32_t rows = Rows(), columns = Columns();
-    if (rows <= 0 || columns <= 0) return index;
-    return index / rows + columns * (index % rows);
+    const int32_t rowMajor = SlotModule::hold_spin::ReelMajorToRowMajor(index, Rows(), Columns());
+    return rowMajor < 0 ? index : rowMajor;
 }
 
 int32_t DadirOruved_SpecialPlayerData::RandInt(int32_t max) {
@@ -95,12 +98,15 @@ bool DadirOruved_SpecialPlayerData::ReelsAdjacent(const std::vector<int32_t>& sc
                                                   int32_t columns, int32_t rows, size_t least) {
     const auto reels = FlaggedReels(scheme, flag, columns, rows);
     if (reels.empty() || reels.size() < least) return false;
-    const size_t from = static_cast<size_t>(reels.front() * rows);
-    const size_t count = static_cast<size_t>(rows) * reels.size();
-    if (from + count > scheme.size()) return false;
+    // the cells from the first flagged reel's top over as many reels as are flagged (rows > 0 here)
+    const std::optional<size_t> from =
+        AnswerValue::Product<size_t>(static_cast<size_t>(reels.front()), static_cast<size_t>(rows));
+    const std::optional<size_t> count = AnswerValue::Product<size_t>(static_cast<size_t>(rows), reels.size());
+    const std::optional<size_t> end = from && count ? AnswerValue::Sum(*from, *count) : std::nullopt;
+    if (!end || *end > scheme.size()) return false;
     const int32_t mask = static_cast<int32_t>(flag);
-    return std::all_of(scheme.begin() + static_cast<std::ptrdiff_t>(from),
-                       scheme.begin() + static_cast<std::ptrdiff_t>(from + count),
+    return std::all_of(scheme.begin() + static_cast<std::ptrdiff_t>(*from),
+                       scheme.begin() + static_cast<std::ptrdiff_t>(*end),
                        [mask](int32_t f) { return (f & mask) > 0; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
@@ -110,10 +111,15 @@ void DadirOruved_GiveWildSymbolPlayer::CloseImage(int32_t ReelIndex) {
     auto* data = DadirOruvedWildData();
     if (!data || !data->HavePlayWildSymbol() || !SlotsMachine::IsExist()) return;
     const int32_t count = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount());
+    // the reel's cells, from its first one; a reel whose cells do not fit has none to close
+    const std::optional<int32_t> first = AnswerValue::Product(ReelIndex, count);
+    if (!first) return;
     for (int32_t k = 0; k < count; ++k) {
-        const int32_t at = ReelIndex * count + k;
-        if (at >= 0 && static_cast<size_t>(at) < data->ListSymbolImage.size() && data->ListSymbolImage[static_cast<size_t>(at)])
-            data->ListSymbolImage[static_cast<size_t>(at)]->setEnabled(false);
+        const std::optional<int32_t> at = AnswerValue::Sum(*first, k);
+        if (!at) return;
+        if (*at >= 0 && static_cast<size_t>(*at) < data->ListSymbolImage.size() &&
+            data->ListSymbolImage[static_cast<size_t>(*at)])
+            data->ListSymbolImage[static_cast<size_t>(*at)]->setEnabled(false);
     }
 }
 

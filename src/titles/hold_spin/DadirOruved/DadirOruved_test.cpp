@@ -327,6 +327,37 @@ TEST_F(DadirOruvedTest, AReconnectRebuildsTheBonusFromTheMainWindow) {
     EXPECT_TRUE(feature);
 }
 
+TEST_F(DadirOruvedTest, AReconnectWhoseBonusCountDoesNotReadResumesNothing) {
+    struct Case {
+        const char* name;
+        platform::Json bgRemainder;
+        platform::Json fgTotalTimes;
+        bool bonus, feature;
+    };
+    const Case cases[] = {
+        {"in the bonus", 2, 10, true, false},
+        {"in the free games", 0, 10, false, true},
+        {"a bonus count that is no number", "x", 10, false, false},
+        {"a bonus count beyond 32 bits", 3e9, 10, false, false},
+        {"a free-game count that is no number", 0, "x", false, false},
+    };
+    BuildTitle();
+    Result({});
+    bool bonusResumed = false, featureResumed = false;
+    bonus->_ReConnectToBonusGame.AddListener([&](const Response&) { bonusResumed = true; });
+    bonus->_ReConnectToFeatureGameResult.AddListener([&](const Response&) { featureResumed = true; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonusResumed = featureResumed = false;
+        GameProxy::Instance()->SlotModule_Response()->IsInFeatureGamePlayerState = true;
+        bonus->BonusGameReConnectCheck(platform::Json{
+            {"bgRemainder", c.bgRemainder}, {"fgRemainder", 0}, {"fgTotalTimes", c.fgTotalTimes}});
+        EXPECT_EQ(bonusResumed, c.bonus);
+        EXPECT_EQ(featureResumed, c.feature);
+    }
+    ClearLog();
+}
+
 TEST_F(DadirOruvedTest, CycledSoundsShareOneIndex) {
     BuildTitle();
     auto* o = platform::SceneObject::Create("Audio");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -204,7 +205,7 @@ void Duduv_GiveReelSecMatch::FeatureGameResultDataChange(Response response) {
     } else if (response->DllIndex > 0 && SaveFeatureGameResult && !SaveFeatureGameResult->empty()) {
         const SlotModule_FeatureGameResult& held = SaveFeatureGameResult->front();
         if (!results.empty()) {
-            results[0].PlayTimes += held.PlayTimes;
+            AnswerValue::Add(results[0].PlayTimes, held.PlayTimes, "the free games held");
             if (results[0].Position.size() < held.Position.size()) {
                 results[0].Position = held.Position;
                 results[0].LineSymbolRanks = held.LineSymbolRanks;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -280,9 +281,13 @@ void VevavAdivezReelStopEven::Play() {
     const uint32_t n = SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_ReelSymbolCount() : 0;
     if (reel && entry && entry->scheme && n > 0) {
         const auto& scheme = *entry->scheme;
-        const size_t first = static_cast<size_t>(std::max(0, reel->_OrderIndex)) * n;
-        bool wild = first + n <= scheme.size();
-        for (size_t c = first; wild && c < first + n; ++c) wild = (scheme[c] & static_cast<int32_t>(Scheme::Wild_Row));
+        // the reel's cells; a reel whose cells do not fit is no wild row
+        const std::optional<size_t> first =
+            AnswerValue::Product<size_t>(static_cast<size_t>(std::max(0, reel->_OrderIndex)), n);
+        const std::optional<size_t> end = first ? AnswerValue::Sum<size_t>(*first, n) : std::nullopt;
+        bool wild = end && *end <= scheme.size();
+        if (wild)
+            for (size_t c = *first; wild && c < *end; ++c) wild = (scheme[c] & static_cast<int32_t>(Scheme::Wild_Row));
         if (wild) return;
     }
     _OnStop.Invoke();
