@@ -141,8 +141,8 @@ std::optional<std::vector<int32_t>> ReelTool::TransportationVal(const std::vecto
                                                                 int32_t windowColumnCount, int32_t windowRowCount) {
     if (windowColumnCount <= 0 || windowRowCount <= 0) return std::nullopt;
     // a list of another length (one shortened by fillers) would come out silently scrambled
-    const std::optional<size_t> cells = AnswerValue::Product(static_cast<size_t>(windowColumnCount),
-                                                             static_cast<size_t>(windowRowCount));
+    const std::optional<size_t> cells =
+        AnswerValue::Product(static_cast<size_t>(windowColumnCount), static_cast<size_t>(windowRowCount));
     if (!cells || values.size() != *cells) return std::nullopt;
     std::vector<int32_t> out(values.size(), 0);
     for (size_t i = 0; i < values.size(); ++i) {

@@ -139,7 +139,8 @@ void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
                 }
                 // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them;
                 // one no double counts in whole units is no number, and the symbol shows the one it has
-                const std::optional<double> product = AnswerValue::Product(static_cast<double>(_Value), std::trunc(bet));
+                const std::optional<double> product =
+                    AnswerValue::Product(static_cast<double>(_Value), std::trunc(bet));
                 if (!product) {
                     Debug::LogError("SlotModule_SymbolAttach: the value times the bet is beyond any count; not shown");
                     return;

@@ -121,19 +121,19 @@ TEST_F(FreeGameControllerTest, AReTriggerAddsBeforeTheNextGameAndTheLastGameFini
 
 TEST_F(FreeGameControllerTest, GamesThatWouldPassTheCountersRangeAreNotAddedAndTheSeriesGoesOn) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kTop = kMax - 1;
     struct Case {
         const char* name;
         int32_t featureId;
         std::vector<std::pair<int32_t, int32_t>> won;  // feature id, games
-        std::pair<int32_t, int32_t> held;               // current, total of the kind's counters before
-        std::pair<int32_t, int32_t> after;              // the same once the next game is asked
+        std::pair<int32_t, int32_t> held;              // current, total of the kind's counters before
+        std::pair<int32_t, int32_t> after;             // the same once the next game is asked
         std::vector<std::string> log;
     };
     const Case cases[] = {
         {"games within range are added", 1, {{1, 5}}, {2, 10}, {6, 15}, {"add 5", "before", "spin"}},
         {"the total would pass 32 bits", 1, {{1, 5}}, {2, kMax - 2}, {1, kMax - 2}, {"before", "spin"}},
-        {"the current count would pass 32 bits", 1, {{1, 5}}, {kMax - 1, kMax - 1}, {kMax - 2, kMax - 1},
-         {"before", "spin"}},
+        {"the current count would pass 32 bits", 1, {{1, 5}}, {kTop, kTop}, {kTop - 1, kTop}, {"before", "spin"}},
         {"the entries' games sum past 32 bits", 2, {{1, kMax}, {2, 1}}, {2, 10}, {1, 10}, {"before", "spin"}},
     };
     for (const auto& c : cases) {

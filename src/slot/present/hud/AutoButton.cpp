@@ -106,7 +106,8 @@ void AutoSpinCountDownPlayer::TimeStop() {
     _timeEnd = static_cast<float>(platform::Time::time());
     Time = _timeEnd - _timeStart;
     // the spins played; counts whose difference passes 32 bits show none
-    const std::optional<int32_t> count = autoTotal >= 1 ? AnswerValue::Difference(autoTotal, autoCurrent) : std::nullopt;
+    const std::optional<int32_t> count =
+        autoTotal >= 1 ? AnswerValue::Difference(autoTotal, autoCurrent) : std::nullopt;
     if (count) SetAutoText(Time, *count, *count != 0 ? Time / static_cast<float>(*count) : 0.0f);
     autoTotal = 0;
 }
