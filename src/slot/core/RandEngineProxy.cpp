@@ -757,7 +757,15 @@ bool RandEngineProxy::SettingPayTableCheckTable() {
     std::vector<SlotModule::PayLine> payLines;
     for (const auto& line : lines) {
         SlotModule::PayLine p;
-        for (int32_t a : line) p.Position.push_back(a / reels + cells * (a % reels));
+        for (int32_t a : line) {
+            // a place off the window, or beyond 32 bits once turned, leaves the pay table as it was
+            const std::optional<int32_t> cell = ReelTool::Turned(a, reels, cells);
+            if (!cell) {
+                Debug::LogError("RandEngineProxy: a pay line of \"match_check_table\" names no cell of the window");
+                return false;
+            }
+            p.Position.push_back(*cell);
+        }
         payLines.push_back(std::move(p));
     }
     auto copy = std::make_shared<SlotModule::SlotModule_PayTableParameter>(*_Parameter);

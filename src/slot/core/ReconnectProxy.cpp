@@ -247,7 +247,9 @@ std::string ReconnectProxy::RebuildResponse(const Json& lastRoll, const std::str
     const int32_t selectFeature = E ? E->SelectFreeGameFeatureIdx : 0;
     std::string name = "mg";
     for (size_t i = static_cast<size_t>(std::max(0, R.DllIndex)); i < R.SCRIPT_DATA_ST.size(); ++i) {
-        R.DllIndex = static_cast<int32_t>(i);
+        const std::optional<int32_t> entry = AnswerValue::Fit<int32_t>(i);
+        if (!entry) break;
+        R.DllIndex = *entry;
         const auto& features = R.SCRIPT_DATA_ST[i].prize.featureGame;
         if (!features || features->empty()) continue;
         const auto& F = *features;
@@ -257,7 +259,9 @@ std::string ReconnectProxy::RebuildResponse(const Json& lastRoll, const std::str
             R.FeatureGameResult[j].PlayTimes = F[j].featureIdx == 1 ? a : 0;
         }
         for (size_t k = static_cast<size_t>(std::max(0, R.FeatureGameResultIndex)); k < F.size(); ++k) {
-            R.FeatureGameResultIndex = static_cast<int32_t>(k);
+            const std::optional<int32_t> feature = AnswerValue::Fit<int32_t>(k);
+            if (!feature) break;
+            R.FeatureGameResultIndex = *feature;
             const int32_t e = F[k].featureIdx;
             bool leave = false;
             if (randType == "mg" || randType == "miniFg" || randType == "fg") {
@@ -472,13 +476,14 @@ std::optional<std::vector<int32_t>> ReconnectProxy::TransportArray(const std::ve
     const auto* machine = MachineOf(type);
     if (!machine) return std::nullopt;
     const size_t rows = machine->WindowRowCount(), cols = machine->WindowColumnCount();
+    const std::optional<size_t> cells = machine->WindowCellCount();
     // A window shorter than the machine's is no window of it.
-    if (rows == 0 || cols == 0 || array.size() < rows * cols) {
+    if (rows == 0 || cols == 0 || !cells || array.size() < *cells) {
         Debug::LogError("[ReconnectProxy] the last window is shorter than the machine's; it is left out");
         return std::nullopt;
     }
     std::vector<int32_t> out;
-    out.reserve(rows * cols);
+    out.reserve(*cells);
     for (size_t i = 0; i < cols; ++i)
         for (size_t j = 0; j < rows; ++j) out.push_back(array[i + j * cols]);
     return out;

@@ -99,9 +99,23 @@ bool ReelTool::MachineWindow(int32_t& columns, int32_t& rows) {
     return true;
 }
 
+std::optional<int32_t> ReelTool::Remainder(int32_t a, int32_t b) {
+    if (a < 0 || b <= 0) return std::nullopt;
+    const std::optional<int32_t> whole = AnswerValue::Quotient(a, b);
+    const std::optional<int32_t> back = whole ? AnswerValue::Product(*whole, b) : std::nullopt;
+    return back ? AnswerValue::Difference(a, *back) : std::nullopt;
+}
+
+std::optional<int32_t> ReelTool::Turned(int32_t p, int32_t along, int32_t across) {
+    if (across <= 0) return std::nullopt;
+    const std::optional<int32_t> line = Remainder(p, along);
+    const std::optional<int32_t> offset = line ? AnswerValue::Product(*line, across) : std::nullopt;
+    const std::optional<int32_t> first = offset ? AnswerValue::Quotient(p, along) : std::nullopt;
+    return first ? AnswerValue::Sum(*first, *offset) : std::nullopt;
+}
+
 int32_t ReelTool::Transportation(int32_t p, int32_t windowColumnCount, int32_t windowRowCount) {
-    if (p < 0 || windowColumnCount <= 0 || windowRowCount <= 0) return -1;
-    return p / windowColumnCount + (p % windowColumnCount) * windowRowCount;
+    return Turned(p, windowColumnCount, windowRowCount).value_or(-1);
 }
 
 int32_t ReelTool::Transportation(int32_t p) {
@@ -127,8 +141,9 @@ std::optional<std::vector<int32_t>> ReelTool::TransportationVal(const std::vecto
                                                                 int32_t windowColumnCount, int32_t windowRowCount) {
     if (windowColumnCount <= 0 || windowRowCount <= 0) return std::nullopt;
     // a list of another length (one shortened by fillers) would come out silently scrambled
-    if (values.size() != static_cast<size_t>(windowColumnCount) * static_cast<size_t>(windowRowCount))
-        return std::nullopt;
+    const std::optional<size_t> cells =
+        AnswerValue::Product(static_cast<size_t>(windowColumnCount), static_cast<size_t>(windowRowCount));
+    if (!cells || values.size() != *cells) return std::nullopt;
     std::vector<int32_t> out(values.size(), 0);
     for (size_t i = 0; i < values.size(); ++i) {
         if (i > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
@@ -146,8 +161,7 @@ std::optional<std::vector<int32_t>> ReelTool::TransportationVal(const SlotModule
 }
 
 int32_t ReelTool::AntiTransportation(int32_t q, int32_t windowColumnCount, int32_t windowRowCount) {
-    if (q < 0 || windowColumnCount <= 0 || windowRowCount <= 0) return -1;
-    return q / windowRowCount + (q % windowRowCount) * windowColumnCount;
+    return Turned(q, windowRowCount, windowColumnCount).value_or(-1);
 }
 
 int32_t ReelTool::AntiTransportation(int32_t q) {

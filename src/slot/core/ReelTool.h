@@ -39,8 +39,14 @@ class DimensionalArrayTool {
 class ReelTool : public platform::Component {
   public:
     // ---- window orders ----
-    // Reel-major index of row-major position p: p / C + (p mod C) × R; -1 for a negative position or
-    // an empty window.
+    // a mod b for a ≥ 0 and b > 0; nothing otherwise.
+    static std::optional<int32_t> Remainder(int32_t a, int32_t b);
+    // The place of cell p in a window turned over: p / along + (p mod along) × across, for p ≥ 0 and
+    // positive sizes (sizes of the machine's parameters, places of an answer); nothing otherwise or when
+    // the place does not fit 32 bits.
+    static std::optional<int32_t> Turned(int32_t p, int32_t along, int32_t across);
+    // Reel-major index of row-major position p: p / C + (p mod C) × R; -1 for a negative position, an
+    // empty window or an index beyond 32 bits.
     static int32_t Transportation(int32_t p);
     static int32_t Transportation(int32_t p, int32_t windowColumnCount, int32_t windowRowCount);
     // Each position turned into its reel-major index (values change, order stays).

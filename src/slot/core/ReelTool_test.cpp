@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "slot/core/SlotCoreTestSupport.h"
 
 namespace {
@@ -22,6 +24,27 @@ TEST(ReelToolOrders, WindowPositionsMoveBetweenRowAndReelMajorOnFiveByThree) {
     EXPECT_EQ(ReelTool::Transportation(-1, 5, 3), -1);
     EXPECT_EQ(ReelTool::Transportation(3, 0, 3), -1);  // no window: no division by zero
     EXPECT_EQ(ReelTool::AntiTransportation(3, 5, 0), -1);
+}
+
+TEST(ReelToolOrders, APlaceWhoseTurnedIndexPassesThirtyTwoBitsIsNoCell) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        int32_t place, columns, rows;
+    };
+    const Case cases[] = {
+        {"the line's offset passes 32 bits", 65535, 65536, 65536},
+        {"the offset and the line sum past 32 bits", kMax, 2, kMax - 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReelTool::Transportation(c.place, c.columns, c.rows), -1);
+        EXPECT_EQ(ReelTool::AntiTransportation(c.place, c.rows, c.columns), -1);
+        EXPECT_EQ(ReelTool::Turned(c.place, c.columns, c.rows), std::nullopt);
+    }
+    // the same sizes still turn the places that fit
+    EXPECT_EQ(ReelTool::Transportation(1, 65536, 65536), 65536);
+    EXPECT_EQ(ReelTool::Transportation(kMax - 1, 2, 3), kMax / 2);
 }
 
 TEST(ReelToolOrders, TransportationValGroupsEachReelsColumnAndRefusesOtherLengths) {

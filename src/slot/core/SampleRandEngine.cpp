@@ -10,6 +10,7 @@
 #include "platform/assets/PackagedResources.h"
 #include "platform/data/Json.h"
 #include "slot/core/LocalRandEngine.h"
+#include "slot/core/ReelTool.h"
 
 namespace {
 
@@ -118,8 +119,12 @@ const SampleRandEngineMachines& SampleRandEngineLoad() {
                     Debug::LogError("SampleRandEngine: a line position beyond 32 bits is skipped");
                     continue;
                 }
-                const int32_t v = *cell;
-                cells.push_back((v % m.rows) * m.columns + v / m.rows);
+                const std::optional<int32_t> place = ReelTool::Turned(*cell, m.rows, m.columns);
+                if (!place) {
+                    Debug::LogError("SampleRandEngine: a line position off the window is skipped");
+                    continue;
+                }
+                cells.push_back(*place);
             }
             m.lines.push_back(std::move(cells));
         }
@@ -278,15 +283,16 @@ std::optional<std::string> SampleRandEngineSpin(const std::string& input, bool f
         // the tester's window, row-major engine numbers: each column at the first stop of its strip that
         // shows it (the reels show their strips, so a window off the strips is no result)
         auto roll = request->find("roll");
-        const size_t cells = static_cast<size_t>(m.rows) * static_cast<size_t>(m.columns);
+        const std::optional<size_t> cells =
+            AnswerValue::Product(static_cast<size_t>(m.rows), static_cast<size_t>(m.columns));
         std::vector<int32_t> window;
-        if (roll->is_array() && roll->size() == cells)
+        if (cells && roll->is_array() && roll->size() == *cells)
             for (const auto& c : *roll) {
                 const std::optional<int32_t> number =
                     c.is_number_integer() ? AnswerValue::Of<int32_t>(c) : std::nullopt;
                 if (number && *number >= 0) window.push_back(*number);
             }
-        if (window.size() != cells) {
+        if (!cells || window.size() != *cells) {
             Debug::LogError("SampleRandEngine: a checked \"roll\" needs one engine number per cell");
             return std::nullopt;
         }

@@ -33,14 +33,13 @@ std::shared_ptr<SlotModule::SlotModule_SlotsResponse> SlotBackendNewResponse(con
 bool SlotBackendCompleteResponse(SlotModule::SlotModule_SlotsResponse& response,
                                  const std::vector<SlotModule::SCRIPT_DATA_ST>& scripts, SlotBackendStripData data) {
     if (!scripts.empty()) {
-        const size_t window = SlotsMachine::IsExist()
-                                  ? static_cast<size_t>(SlotsMachine::Instance()->SlotModule_WindowRowCount()) *
-                                        SlotsMachine::Instance()->SlotModule_WindowColumnCount()
-                                  : 0;
+        const std::optional<size_t> window =
+            SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_WindowCellCount() : size_t{0};
         auto ranks = ReelTool::TransFormToSymbolRankAttachmentRank(scripts.front().symbol);
         // every entry shows one whole window: its symbols and its flags cover each cell once
         for (const auto& entry : scripts) {
-            if (!entry.symbol || entry.symbol->size() != window || !entry.scheme || entry.scheme->size() != window) {
+            if (!window || !entry.symbol || entry.symbol->size() != *window || !entry.scheme ||
+                entry.scheme->size() != *window) {
                 Debug::LogError("slot backend: an entry's window does not fit the machine");
                 return false;
             }

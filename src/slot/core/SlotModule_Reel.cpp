@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
@@ -229,9 +230,12 @@ void SlotModule_Reel::SymbolAttachSetFinalIndex() {
     auto views = FinalSymbol();
     const int32_t rows =
         SlotsMachine::IsExist() ? static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelSymbolCount()) : 0;
+    // the reel's first cell in the window; a place beyond 32 bits is none (-1, as an unset view)
+    const std::optional<int32_t> first = AnswerValue::Product(rows, _OrderIndex);
     for (size_t i = 0; i < views.size(); ++i) {
+        const std::optional<int32_t> cell = first ? AnswerValue::Sum(static_cast<int32_t>(i), *first) : std::nullopt;
         if (auto* attach = views[i]->SymbolAttach())
-            attach->FinalSymbolIndex(ReelTool::AntiTransportation(static_cast<int32_t>(i) + rows * _OrderIndex));
+            attach->FinalSymbolIndex(cell ? ReelTool::AntiTransportation(*cell) : -1);
     }
 }
 

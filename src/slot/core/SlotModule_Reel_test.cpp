@@ -291,6 +291,32 @@ TEST_F(ReelAttachments, ValuesShowByTheirTableRowAndNothingBelowOne) {
     EXPECT_GT(errors().size(), before);
 }
 
+TEST_F(ReelAttachments, AValueTimesABetNoDoubleCountsInWholeUnitsShowsNothingAndKeepsTheValue) {
+    auto* player = platform::SceneObject::Create("Player")->AddComponent<PlayerProxy>();
+    auto* pay = platform::SceneObject::Create("PayTable")->AddComponent<PayTable>();
+    player->BetLevel(0);
+    player->ChildBetLevel(0);
+    table->_UseBet = true;
+    struct Case {
+        const char* name;
+        double bet;
+        std::vector<std::string> shown;
+        int32_t kept;
+    };
+    const Case cases[] = {{"a bet within range", 2.5, {"1 6"}, 6},
+                          {"a product past 32 bits shows their end", 1e9, {"1 2147483647"}, 2147483647},
+                          {"a product past 2^53", 1e16, {}, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pay->SlotModule_Bets({BetArray{{c.bet}}});
+        shown.clear();
+        Attach(1)->_Value = 3;
+        Attach(1)->SetView(false, 0);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(Attach(1)->_Value, c.kept);
+    }
+}
+
 TEST_F(ReelAttachments, RankWritesPlayTheAttachmentOnlyForValueRanks) {
     machine->_SymbolAttachGameData = {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     machine->_SymbolAttachPrizeData = {0, 0, 0, 0, 0, 250, 0, 0, 0, 0, 0, 0, 0, 0, 0};

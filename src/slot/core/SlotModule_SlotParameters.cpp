@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/assets/ParameterJson.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/core/Random.h"
 
@@ -48,6 +49,14 @@ SlotModule_SlotsMachineParameter::SlotModule_SlotsMachineParameter(std::string g
       _WindowColumnCount(reelCount),
       _JpMaxCount(5),
       _SymbolIdentities(std::move(identities)) {}
+
+std::optional<size_t> SlotModule_SlotsMachineParameter::WindowCellCount() const {
+    return AnswerValue::Product<size_t>(_WindowRowCount, _WindowColumnCount);
+}
+
+std::optional<size_t> SlotModule_SlotsMachineParameter::ReelCellCount() const {
+    return AnswerValue::Product<size_t>(_ReelCount, _ReelSymbolCount);
+}
 
 void SlotModule_SlotsMachineParameter::RemoveWild(SlotModule_ReelRankInfos& table) {
     for (auto& reel : table) {

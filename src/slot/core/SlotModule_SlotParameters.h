@@ -81,6 +81,10 @@ class SlotModule_SlotsMachineParameter {
     uint32_t ReelCount() const { return _ReelCount; }
     uint32_t WindowRowCount() const { return _WindowRowCount; }
     uint32_t WindowColumnCount() const { return _WindowColumnCount; }
+    // The cells of the window (rows × columns) and of the reels (reels × cells per reel); nothing when the
+    // product does not fit.
+    std::optional<size_t> WindowCellCount() const;
+    std::optional<size_t> ReelCellCount() const;
     int32_t JPMaxCount() const { return _JpMaxCount; }
     void JPMaxCount(int32_t v) { _JpMaxCount = v; }
     bool IsWinCountTrigger() const { return _IsWinCountTrigger; }

@@ -137,8 +137,15 @@ void SlotModule_SymbolAttach::SetView(bool isValue, int32_t index) {
                         static_cast<size_t>(sub) < bets[static_cast<size_t>(room)].SubBet.size())
                         bet = bets[static_cast<size_t>(room)].SubBet[static_cast<size_t>(sub)];
                 }
-                // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them
-                _Value = AnswerValueHeld<int32_t>(static_cast<double>(_Value) * std::trunc(bet));
+                // the product in a double (exact while it fits 32 bits), held at 32 bits' end beyond them;
+                // one no double counts in whole units is no number, and the symbol shows the one it has
+                const std::optional<double> product =
+                    AnswerValue::Product(static_cast<double>(_Value), std::trunc(bet));
+                if (!product) {
+                    Debug::LogError("SlotModule_SymbolAttach: the value times the bet is beyond any count; not shown");
+                    return;
+                }
+                _Value = AnswerValueHeld<int32_t>(*product);
             }
             int32_t number = _Value;
             if (isValue) number = SymbolAttachAt(machine->SymbolAttachPrizeData(), index).value_or(0);

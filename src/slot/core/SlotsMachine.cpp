@@ -1,5 +1,6 @@
 #include "slot/core/SlotsMachine.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/state/PlayerProxy.h"
 #include "platform/core/Random.h"
@@ -168,10 +169,17 @@ void SlotsMachine::SlotModule_OnResponse(std::shared_ptr<SlotModule::SlotModule_
 
 void SlotsMachine::SlotModule_Initialize(std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ranks) {
     if (ranks.empty()) ranks = _Random_SlotModule_windowSymbolRanks();
-    const size_t window = static_cast<size_t>(SlotModule_WindowRowCount()) * SlotModule_WindowColumnCount();
+    const std::optional<size_t> cells = SlotModule_WindowCellCount();
     const size_t reelCount = SlotModule_ReelCount();
     const size_t perReel = SlotModule_ReelSymbolCount();
-    if (ranks.size() < window + reelCount) {
+    const std::optional<size_t> withTop = cells ? AnswerValue::Sum(*cells, reelCount) : std::nullopt;
+    const std::optional<int32_t> cellsPerReel = AnswerValue::Fit<int32_t>(perReel);
+    if (!withTop || !cellsPerReel) {
+        Debug::LogError("SlotsMachine: the machine's window is beyond its counts; the reels keep what they show");
+        return;
+    }
+    const size_t window = *cells;
+    if (ranks.size() < *withTop) {
         const size_t first = std::min(reelCount, ranks.size());
         for (size_t i = 0; i < first; ++i) ranks.push_back(ranks[i]);
     }
@@ -179,10 +187,10 @@ void SlotsMachine::SlotModule_Initialize(std::vector<SlotModule::SlotModule_Symb
     for (size_t i = 0; i < reels.size(); ++i) {
         // a reel whose cells the array does not hold is left as it is
         if ((i + 1) * perReel > window || (i + 1) * perReel > ranks.size() || window + i >= ranks.size()) break;
-        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> cells(
+        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> reelCells(
             ranks.begin() + static_cast<std::ptrdiff_t>(i * perReel),
             ranks.begin() + static_cast<std::ptrdiff_t>((i + 1) * perReel));
-        reels[i]->Initialize(cells, static_cast<int32_t>(perReel), ranks[window + i]);
+        reels[i]->Initialize(reelCells, *cellsPerReel, ranks[window + i]);
     }
     for (const auto& frame : _thisGameOutFrames) {
         if (frame) frame->SlotModule_InitializeOutFrame(ranks);
@@ -235,6 +243,12 @@ uint32_t SlotsMachine::SlotModule_WindowRowCount() const {
 }
 uint32_t SlotsMachine::SlotModule_WindowColumnCount() const {
     return _SlotModule_SlotMachineParameter ? _SlotModule_SlotMachineParameter->WindowColumnCount() : 0;
+}
+std::optional<size_t> SlotsMachine::SlotModule_WindowCellCount() const {
+    return _SlotModule_SlotMachineParameter ? _SlotModule_SlotMachineParameter->WindowCellCount() : size_t{0};
+}
+std::optional<size_t> SlotsMachine::SlotModule_ReelCellCount() const {
+    return _SlotModule_SlotMachineParameter ? _SlotModule_SlotMachineParameter->ReelCellCount() : size_t{0};
 }
 int32_t SlotsMachine::SlotModule_JPMaxCount() const {
     return _SlotModule_SlotMachineParameter ? _SlotModule_SlotMachineParameter->JPMaxCount() : 5;

@@ -137,6 +137,10 @@ class SlotsMachine : public MonoSingleton<SlotsMachine> {
     uint32_t SlotModule_ReelSymbolCount() const;
     uint32_t SlotModule_WindowRowCount() const;
     uint32_t SlotModule_WindowColumnCount() const;
+    // The cells of the window and of the reels (0 without a machine parameter); nothing when the product
+    // of the machine's sizes does not fit.
+    std::optional<size_t> SlotModule_WindowCellCount() const;
+    std::optional<size_t> SlotModule_ReelCellCount() const;
     int32_t SlotModule_JPMaxCount() const;
     const std::vector<SlotModule::SlotModule_SymbolIdentity>& SlotModule_SymbolIdentities() const;
     // The first identity of the rank; null when the table has none.

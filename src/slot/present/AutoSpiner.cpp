@@ -1,5 +1,6 @@
 #include "slot/present/AutoSpiner.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/PlayerPrefsUtility.h"
 #include "slot/core/GameProxy.h"
 
@@ -111,9 +112,9 @@ void AutoSpiner::TypeInitial() {
 
 void AutoSpiner::AddCurrentCount(int32_t delta) {
     if (!(delta >= 0 || isStopAtCount())) return;
-    const int64_t next = static_cast<int64_t>(CurrentCount()) + delta;
-    if (next < 0 || next > INT32_MAX) return;
-    CurrentCount(static_cast<int32_t>(next));
+    const std::optional<int32_t> next = AnswerValue::Sum(CurrentCount(), delta);
+    if (!next || *next < 0) return;
+    CurrentCount(*next);
 }
 
 void AutoSpiner::CheckAutoSpin(const std::string& state) {

@@ -119,11 +119,19 @@ void BonusPayResultPlayer::Play() {
     if (GameProxy::IsExist()) {
         GameProxy* game = GameProxy::Instance();
         if (const auto& bonus = game->SlotModule_BonusGameResponse()) bonus->TotalScore = static_cast<double>(total);
-        // summed as fractions, then cut whole: a part beyond 64 bits (1e300), or a sum past them, is no amount
-        if (const auto& main = game->SlotModule_Response())
-            amount = AnswerValue::Whole(static_cast<double>(total) + std::trunc(main->TotalScore) +
-                                        std::trunc(main->CurrentScore))
-                         .value_or(0);
+        // summed as fractions, then cut whole: a part no double counts in whole units (1e300), or a sum
+        // past them, is no amount, and no prize shows
+        if (const auto& main = game->SlotModule_Response()) {
+            std::optional<double> sum = AnswerValue::Sum(static_cast<double>(total), std::trunc(main->TotalScore));
+            if (sum) sum = AnswerValue::Sum(*sum, std::trunc(main->CurrentScore));
+            const std::optional<int64_t> whole = sum ? AnswerValue::Whole(*sum) : std::nullopt;
+            if (!whole) {
+                Debug::LogError("BonusPayResultPlayer: the bonus total beside the spin's scores is no amount");
+                _OnStop.Invoke(_GameResponse);
+                return;
+            }
+            amount = *whole;
+        }
     }
     _OnWinPrize.Invoke(amount);
     _OnDoubleWinPrize.Invoke(static_cast<double>(amount));

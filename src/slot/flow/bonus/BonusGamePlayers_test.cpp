@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "slot/core/GameProxy.h"
 #include "slot/core/SlotCoreTestSupport.h"
 #include "slot/flow/bonus/BonusGameController.h"
@@ -145,6 +147,41 @@ TEST_F(BonusGamePlayersTest, RoundWinsAddUpInSixtyFourBitsAndTheTotalIsCreditedO
         EXPECT_EQ(ended->TotalScore, 0);
         EXPECT_EQ(game->BonusGameTotalCount(), 0);
         EXPECT_EQ(game->BonusGameCurrentCount(), 0);
+    }
+}
+
+TEST_F(BonusGamePlayersTest, ATotalBesideScoresNoDoubleCountsInWholeUnitsShowsNoPrizeAndTheGameGoesOn) {
+    controller->Initialize(Won(3));
+    struct Case {
+        const char* name;
+        double mainTotal, mainCurrent;
+        std::vector<int64_t> prizes;
+    };
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"whole scores beside the total", 10.7, 5.9, {115}},
+        {"a score of 1e300", 1e300, 0, {}},
+        {"a score that is no number", 0, kNaN, {}},
+        {"a sum past 2^53", 9007199254740000.0, 992.0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto main = Won(3);
+        main->TotalScore = c.mainTotal;
+        main->CurrentScore = c.mainCurrent;
+        game->SlotModule_Response(main);
+        auto last = std::make_shared<SlotModule::SlotModule_BonusResponse>();
+        last->BonusChooseData.TotalWin = 100;
+        std::vector<int64_t> prizes;
+        int stops = 0;
+        pay->_OnWinPrize.RemoveAllListeners();
+        pay->_OnWinPrize.AddListener([&](int64_t v) { prizes.push_back(v); });
+        pay->_OnStop.RemoveAllListeners();
+        pay->_OnStop.AddListener([&](const Bonus&) { ++stops; });
+        pay->GameResponse(last);
+        pay->Play();
+        EXPECT_EQ(prizes, c.prizes);
+        EXPECT_EQ(stops, 1);
     }
 }
 

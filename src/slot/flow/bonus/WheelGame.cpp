@@ -38,8 +38,7 @@ std::optional<T> WheelGameWhole(const platform::Json& value) {
     if (!value.is_number_float()) return AnswerValue::Of<T>(value);
     const std::optional<double> fraction = AnswerValue::Of<double>(value);
     const std::optional<int64_t> whole = fraction ? AnswerValue::Whole(*fraction) : std::nullopt;
-    if (!whole || *whole < std::numeric_limits<T>::min() || *whole > std::numeric_limits<T>::max()) return std::nullopt;
-    return static_cast<T>(*whole);
+    return whole ? AnswerValue::Fit<T>(*whole) : std::nullopt;
 }
 
 // The round's numbers; one its field cannot hold leaves `fault` set, and the round is refused.
@@ -256,13 +255,17 @@ platform::Routine WheelPayTableProducer::HandOver(WheelRecord record) {
 std::optional<int32_t> SlotModule_WheelRunPlayer::GridCount(int32_t length, int32_t step, int32_t roundTimes,
                                                             int32_t start, int32_t target) {
     if (length < 1 || step < 1 || step > length) return std::nullopt;
-    const int32_t d = target - start;
-    int64_t count = static_cast<int64_t>(roundTimes) * length + d + (d > 0 ? 0 : length);
+    // in 64 bits, where two 32-bit counts always fit; a count beyond 32 bits is a data error as well
+    const std::optional<int64_t> d = AnswerValue::Difference<int64_t>(target, start);
+    const std::optional<int64_t> rounds = AnswerValue::Product<int64_t>(roundTimes, length);
+    std::optional<int64_t> count = d && rounds ? AnswerValue::Sum(*rounds, *d) : std::nullopt;
+    if (count && *d <= 0) count = AnswerValue::Sum<int64_t>(*count, length);
     // whole turns added until the count is a multiple of the step: at most step − 1 when any does
-    for (int32_t turns = 0; turns < step; ++turns, count += length)
-        if (count % step == 0)
-            return count >= INT32_MIN && count <= INT32_MAX ? std::optional(AnswerValueHeld<int32_t>(count))
-                                                            : std::nullopt;
+    for (int32_t turns = 0; count && turns < step; ++turns) {
+        const std::optional<int64_t> steps = AnswerValue::Quotient<int64_t>(*count, step);
+        if (steps && AnswerValue::Product<int64_t>(*steps, step) == count) return AnswerValue::Fit<int32_t>(*count);
+        count = AnswerValue::Sum<int64_t>(*count, length);
+    }
     return std::nullopt;
 }
 
@@ -706,7 +709,7 @@ const LinkPrizePosition* WheelInnerSameCheck::LinkEntry(const SlotModule_MaryPar
                                                         const SlotModule_SymbolRankParameter* attach,
                                                         const WheelResult& D) {
     if (D.InnerWin < 1) return nullptr;
-    const int32_t filled = static_cast<int32_t>(
+    const int32_t filled = AnswerValueHeld<int32_t>(
         std::count_if(D.InnerPos.begin(), D.InnerPos.end(), [](int32_t p) { return p != kWheelGameNoCell; }));
     SlotModule_SymbolRank linkRank = SlotModule_SymbolRank::Zero;
     if (attach && !D.InnerObjType.empty()) {

@@ -34,6 +34,8 @@ TEST(WheelGridCountTest, RunsEndOnTheTargetAfterWholeStepsOrAreADataError) {
         {24, 4, 1, 0, 1, {}},
         {24, 25, 1, 0, 1, {}},
         {0, 1, 1, 0, 0, {}},
+        // cells of the ring whose distance needs 33 bits are no run
+        {24, 1, 2, INT32_MIN, INT32_MAX, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlotModule_WheelRunPlayer::GridCount(c.length, c.step, c.turns, c.start, c.target), c.cells)

@@ -16,9 +16,11 @@
 
 int32_t FreeGameController::GetFreeGamePlayTimes(const Response& response) const {
     if (!response || response->FeatureGameResult.empty()) return 0;
+    // a sum beyond 32 bits is no count: none is played
     int32_t sum = 0;
     for (const auto& feature : response->FeatureGameResult)
-        if (_featureId != 1 || feature.FeatureID == 1) sum += feature.PlayTimes;
+        if ((_featureId != 1 || feature.FeatureID == 1) && !AnswerValue::Add(sum, feature.PlayTimes, "free games"))
+            return 0;
     return sum;
 }
 
@@ -26,13 +28,29 @@ int32_t FreeGameController::AddGames(const Response& response) {
     const int32_t n = GetFreeGamePlayTimes(response);
     if (n <= 0 || !GameProxy::IsExist()) return n;
     auto* game = GameProxy::Instance();
+    // both counters take the games, or, when one of them would pass 32 bits, neither does
+    auto add = [n](int32_t total, int32_t current, auto setTotal, auto setCurrent) {
+        const std::optional<int32_t> newTotal = AnswerValue::Sum(total, n);
+        const std::optional<int32_t> newCurrent = AnswerValue::Sum(current, n);
+        if (!newTotal || !newCurrent) {
+            Debug::LogError("FreeGameController: the games won pass the counters' range; none is added");
+            return false;
+        }
+        setTotal(*newTotal);
+        setCurrent(*newCurrent);
+        return true;
+    };
+    bool added = true;
     if (_featureId == 2) {
-        game->BonusGameTotalCount(game->BonusGameTotalCount() + n);
-        game->BonusGameCurrentCount(game->BonusGameCurrentCount() + n);
+        added = add(
+            game->BonusGameTotalCount(), game->BonusGameCurrentCount(),
+            [game](int32_t v) { game->BonusGameTotalCount(v); }, [game](int32_t v) { game->BonusGameCurrentCount(v); });
     } else if (_featureId == 1) {
-        game->FreeGameTotalCount(game->FreeGameTotalCount() + n);
-        game->FreeGameCurrentCount(game->FreeGameCurrentCount() + n);
+        added = add(
+            game->FreeGameTotalCount(), game->FreeGameCurrentCount(),
+            [game](int32_t v) { game->FreeGameTotalCount(v); }, [game](int32_t v) { game->FreeGameCurrentCount(v); });
     }
+    if (!added) return 0;
     _OnAddTimes.Invoke(static_cast<float>(n));
     return n;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -115,6 +117,45 @@ TEST_F(FreeGameControllerTest, AReTriggerAddsBeforeTheNextGameAndTheLastGameFini
     EXPECT_EQ(log, (std::vector<std::string>{"before", "finish"}));
     EXPECT_EQ(game->FreeGameCurrentCount(), 0);
     EXPECT_EQ(game->BonusGameCurrentCount(), 0);
+}
+
+TEST_F(FreeGameControllerTest, GamesThatWouldPassTheCountersRangeAreNotAddedAndTheSeriesGoesOn) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kTop = kMax - 1;
+    struct Case {
+        const char* name;
+        int32_t featureId;
+        std::vector<std::pair<int32_t, int32_t>> won;  // feature id, games
+        std::pair<int32_t, int32_t> held;              // current, total of the kind's counters before
+        std::pair<int32_t, int32_t> after;             // the same once the next game is asked
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"games within range are added", 1, {{1, 5}}, {2, 10}, {6, 15}, {"add 5", "before", "spin"}},
+        {"the total would pass 32 bits", 1, {{1, 5}}, {2, kMax - 2}, {1, kMax - 2}, {"before", "spin"}},
+        {"the current count would pass 32 bits", 1, {{1, 5}}, {kTop, kTop}, {kTop - 1, kTop}, {"before", "spin"}},
+        {"the entries' games sum past 32 bits", 2, {{1, kMax}, {2, 1}}, {2, 10}, {1, 10}, {"before", "spin"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        Build(c.featureId, [](FreeGameController* s) { s->_addTimesDuration = 0.5f; });
+        auto counts = [&] {
+            return c.featureId == 1 ? FreeCounts()
+                                    : std::make_pair(game->BonusGameCurrentCount(), game->BonusGameTotalCount());
+        };
+        if (c.featureId == 1) {
+            game->FreeGameTotalCount(c.held.second);
+            game->FreeGameCurrentCount(c.held.first);
+        } else {
+            game->BonusGameTotalCount(c.held.second);
+            game->BonusGameCurrentCount(c.held.first);
+        }
+        series->Play(FreeGameResultOf(c.won));
+        Advance(0.6);
+        EXPECT_EQ(counts(), c.after);
+        EXPECT_EQ(log, c.log);
+    }
 }
 
 TEST_F(FreeGameControllerTest, ASeriesWithoutItsTotalAsksNothing) {

@@ -41,9 +41,10 @@ bool AnyCell(const std::vector<int32_t>* scheme, Scheme flag) {
 std::vector<int32_t> FlaggedCells(const SlotModule_SlotsResponse& response, Scheme flag) {
     std::vector<int32_t> cells;
     const auto* scheme = EntryScheme(response);
-    const size_t window = static_cast<size_t>(Rows()) * static_cast<size_t>(Columns());
-    if (!scheme) return cells;
-    for (size_t c = 0; c < scheme->size() && c < window; ++c)
+    const std::optional<size_t> window =
+        SlotsMachine::IsExist() ? SlotsMachine::Instance()->SlotModule_WindowCellCount() : size_t{0};
+    if (!scheme || !window) return cells;
+    for (size_t c = 0; c < scheme->size() && c < *window; ++c)
         if (CellHas(scheme, c, flag)) cells.push_back(static_cast<int32_t>(c));
     return cells;
 }

@@ -1,10 +1,12 @@
 #include "slot/flow/features/WildCellPlayers.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Symbol.h"
 
 namespace SlotModule {
@@ -120,7 +122,11 @@ std::vector<std::pair<SlotModule_Symbol*, std::string>> WildExpandPlayer::Target
     for (int32_t k = 0; k < rows; ++k) {
         int32_t n = 0;
         SlotModule_Symbol* last = nullptr;
-        for (int32_t c = k * columns; c < k * columns + columns; ++c) {
+        // the row's cells; a row past 32 bits' cells is none of the window
+        const std::optional<int32_t> first = AnswerValue::Product(k, columns);
+        const std::optional<int32_t> end = first ? AnswerValue::Sum(*first, columns) : std::nullopt;
+        if (!end) break;
+        for (int32_t c = *first; c < *end; ++c) {
             if (SchemeSteps::CellHas(scheme, static_cast<size_t>(c), Scheme::Wild_Expand)) ++n;
             if (auto* s = SchemeSteps::SymbolAt(window, c); isWild(s)) last = s;
         }
@@ -229,11 +235,14 @@ void ReSetSiblingIndexPlayer::changeZorder() {
     for (auto* effect : _effectRoot->sceneObject()->GetComponentsInChildren<AnimationEffect>(false)) {
         const int32_t z = effect->Zorder();
         if (z < 0 || !effect->isActiveAndEnabled()) continue;
-        const size_t row = static_cast<size_t>(z % rows);
+        const std::optional<int32_t> row = ReelTool::Remainder(z, rows);
+        const std::optional<int32_t> sibling = AnswerValue::Quotient(z, rows);
         // a row without its node keeps its effects where they are
-        if (row >= _ZorderRoot.size() || !_ZorderRoot[row]) continue;
-        effect->transform()->SetParent(_ZorderRoot[row].get(), true);
-        effect->transform()->SetSiblingIndex(z / rows);
+        if (!row || !sibling || static_cast<size_t>(*row) >= _ZorderRoot.size() ||
+            !_ZorderRoot[static_cast<size_t>(*row)])
+            continue;
+        effect->transform()->SetParent(_ZorderRoot[static_cast<size_t>(*row)].get(), true);
+        effect->transform()->SetSiblingIndex(*sibling);
     }
 }
 

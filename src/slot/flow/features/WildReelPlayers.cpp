@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -25,8 +26,9 @@ bool WildReelInLoop(const SlotModule_Reel* reel) {
 int32_t WildReelsPerColumn() {
     const int32_t columns = SchemeSteps::Columns();
     if (!SlotsMachine::IsExist() || columns <= 0) return 1;
-    const int32_t p = static_cast<int32_t>(SlotsMachine::Instance()->SlotModule_ReelCount()) / columns;
-    return p > 0 ? p : 1;
+    const std::optional<int32_t> reels = AnswerValue::Fit<int32_t>(SlotsMachine::Instance()->SlotModule_ReelCount());
+    const std::optional<int32_t> p = reels ? AnswerValue::Quotient(*reels, columns) : std::nullopt;
+    return p && *p > 0 ? *p : 1;
 }
 
 bool WildReelColumnFull(const std::vector<int32_t>* scheme, int32_t column, int32_t rows, Scheme flag) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Sprite.h"
@@ -96,24 +97,27 @@ void SlotsMachineOutFrame::SlotModule_InitializeOutFrame(
     const std::vector<SlotModule::SlotModule_SymbolAndAttachementRank>& ranks) {
     if (!SlotsMachine::IsExist()) return;
     auto* machine = SlotsMachine::Instance();
-    const size_t window =
-        static_cast<size_t>(machine->SlotModule_WindowRowCount()) * machine->SlotModule_WindowColumnCount();
+    const std::optional<size_t> cells = machine->SlotModule_WindowCellCount();
     const size_t perReel = machine->SlotModule_ReelSymbolCount();
+    const std::optional<int32_t> cellsPerReel = AnswerValue::Fit<int32_t>(perReel);
+    // a machine whose window is beyond its counts leaves the frame as it is
+    if (!cells || !cellsPerReel) return;
+    const size_t window = *cells;
     for (size_t i = 0; i < Reels.size(); ++i) {
         if (!Reels[i] || (i + 1) * perReel > window || (i + 1) * perReel > ranks.size()) continue;
-        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> cells;
+        std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> reelCells;
         for (size_t k = 0; k < perReel; ++k) {
             auto pair = ranks[i * perReel + k];
             // only the out-of-frame ranks show outside the frame
             if (!ShowsRank(pair.Rank)) pair.Rank = SlotModule::SlotModule_SymbolRank{};
-            cells.push_back(pair);
+            reelCells.push_back(pair);
         }
         // the window-top row is optional: an empty cell without it
         auto top = window + i < ranks.size() ? ranks[window + i] : SlotModule::SlotModule_SymbolAndAttachementRank{};
         if (!ShowsRank(top.Rank)) top.Rank = SlotModule::SlotModule_SymbolRank{};
         // a one-row reel's spare views keep nothing of the last window
         if (perReel <= 1) CloseReelOutFrame(static_cast<int32_t>(i));
-        Reels[i]->Initialize(cells, static_cast<int32_t>(perReel), top);
+        Reels[i]->Initialize(reelCells, *cellsPerReel, top);
     }
 }
 
@@ -230,9 +234,10 @@ void SlotsMachineOutFrame::SlotModule_InitializeOutFrameFromSymbol(
     const std::vector<SlotModule_Symbol*>& windowSymbols) {
     if (!SlotsMachine::IsExist()) return;
     auto* machine = SlotsMachine::Instance();
-    const size_t cells = static_cast<size_t>(machine->SlotModule_ReelSymbolCount()) * machine->SlotModule_ReelCount();
+    const std::optional<size_t> cells = machine->SlotModule_ReelCellCount();
+    if (!cells) return;
     std::vector<SlotModule::SlotModule_SymbolAndAttachementRank> ranks;
-    for (size_t i = 0; i < cells && i < windowSymbols.size(); ++i) {
+    for (size_t i = 0; i < *cells && i < windowSymbols.size(); ++i) {
         auto* s = windowSymbols[i];
         SlotModule::SlotModule_SymbolAndAttachementRank pair;
         if (s) {

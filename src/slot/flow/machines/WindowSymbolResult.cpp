@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "slot/core/RandEngineProxy.h"
 #include "slot/core/ReelTool.h"
@@ -43,10 +44,14 @@ bool WindowSymbolResultPachiChoosing(const SlotsMachine& machine) {
 bool WindowSymbolResult::WriteWindow(SlotModule::SlotModule_SlotsResponse& response) {
     if (!SlotsMachine::IsExist()) return false;
     auto* machine = SlotsMachine::Instance();
-    const size_t window = static_cast<size_t>(machine->SlotModule_ReelCount()) * machine->SlotModule_ReelSymbolCount();
+    const std::optional<size_t> window = machine->SlotModule_ReelCellCount();
+    if (!window) {
+        Debug::LogError("WindowSymbolResult: the machine's reels hold more cells than any window");
+        return false;
+    }
     const auto* entry = response.GetCurSCRIPT_DATA_ST();
-    if (!entry || !entry->symbol || entry->symbol->size() < window) {
-        Debug::LogError("WindowSymbolResult: the result holds no window of " + std::to_string(window) + " cells");
+    if (!entry || !entry->symbol || entry->symbol->size() < *window) {
+        Debug::LogError("WindowSymbolResult: the result holds no window of " + std::to_string(*window) + " cells");
         return false;
     }
     response.WindowSymbolAndAttachementRanks = WindowSymbolResultRanks(entry->symbol);
@@ -85,9 +90,9 @@ void WindowSymbolResult::Play(Response response) {
     auto& top = response->WindowTopSymbolAndAttachementRanks;
     const auto& window = response->WindowSymbolAndAttachementRanks;
     const size_t reelCount = machine->SlotModule_ReelCount();
-    const size_t cells =
-        static_cast<size_t>(machine->SlotModule_WindowRowCount()) * machine->SlotModule_WindowColumnCount();
-    if (!top.empty() && window.size() < reelCount + cells)
+    const std::optional<size_t> cells = machine->SlotModule_WindowCellCount();
+    const std::optional<size_t> withTop = cells ? AnswerValue::Sum(reelCount, *cells) : std::nullopt;
+    if (!top.empty() && withTop && window.size() < *withTop)
         top.insert(top.end(), window.begin(),
                    window.begin() + static_cast<std::ptrdiff_t>(std::min(reelCount, window.size())));
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
+#include "slot/core/ReelTool.h"
 #include "slot/core/SlotModule_Reel.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
@@ -65,8 +67,12 @@ platform::Routine ReelStopEventManager::ReelStopRoutine(int32_t reelOrderIndex) 
 std::optional<int32_t> ReelStopEventManager::RemainingReels(int32_t reelCount, int32_t reel,
                                                             int32_t listenReelStopCount) {
     if (listenReelStopCount <= 0) return std::nullopt;
-    const float quotient = static_cast<float>(reelCount - reel) / static_cast<float>(listenReelStopCount);
-    return static_cast<int32_t>(std::ceil(quotient));
+    // the quotient rounded up: a division cuts toward zero, which rounds a negative one up already
+    const std::optional<int32_t> left = AnswerValue::Difference(reelCount, reel);
+    const std::optional<int32_t> whole = left ? AnswerValue::Quotient(*left, listenReelStopCount) : std::nullopt;
+    const std::optional<int32_t> back = whole ? AnswerValue::Product(*whole, listenReelStopCount) : std::nullopt;
+    if (!back) return std::nullopt;
+    return *back < *left ? AnswerValue::Sum(*whole, 1) : whole;
 }
 
 void ReelStopEventManager::ReelStopByIndex(int32_t r) {
@@ -127,8 +133,13 @@ void ReelStopEventManager::ShowHints(ScatterData& row, int32_t r) {
     const auto& window = _response->WindowSymbolAndAttachementRanks;
     const SlotModule::SCRIPT_DATA_ST* script = _response->GetCurSCRIPT_DATA_ST();
     const size_t rowIndex = static_cast<size_t>(&row - _scatterData.data());
+    // the reel's first cell; a reel past 32 bits' cells shows no hint
+    const std::optional<int32_t> first = AnswerValue::Product(n, r);
+    if (!first) return;
     for (int32_t j = 0; j < n; ++j) {
-        const int32_t c = n * r + j;
+        const std::optional<int32_t> cell = AnswerValue::Sum(*first, j);
+        if (!cell) return;
+        const int32_t c = *cell;
         const int32_t at = _isHorizontal ? RowToColumn(c) : c;
         if (at < 0 || static_cast<size_t>(at) >= window.size()) continue;
         const SlotModule::SlotModule_SymbolRank rank = window[static_cast<size_t>(at)].Rank;
@@ -161,16 +172,14 @@ int32_t ReelStopEventManager::RowToColumn(int32_t i) const {
     auto* machine = ReelStopEventMachine();
     const int32_t R = machine ? static_cast<int32_t>(machine->SlotModule_WindowRowCount()) : 0;
     const int32_t C = machine ? static_cast<int32_t>(machine->SlotModule_WindowColumnCount()) : 0;
-    if (C <= 0) return -1;
-    return i / C + R * (i % C);
+    return ReelTool::Turned(i, C, R).value_or(-1);
 }
 
 int32_t ReelStopEventManager::ColumnToRow(int32_t i) const {
     auto* machine = ReelStopEventMachine();
     const int32_t R = machine ? static_cast<int32_t>(machine->SlotModule_WindowRowCount()) : 0;
     const int32_t C = machine ? static_cast<int32_t>(machine->SlotModule_WindowColumnCount()) : 0;
-    if (R <= 0) return -1;
-    return i / R + C * (i % R);
+    return ReelTool::Turned(i, R, C).value_or(-1);
 }
 
 // ---- IrregularHintPlayer ----

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "slot/flow/SlotFlowTestSupport.h"
 #include "slot/flow/spin/SpinPlayer.h"
 
@@ -84,6 +86,12 @@ TEST_F(ReelStopEventManagerTest, TheRemainingReelsAreRoundedUpAndADivisorOfZeroG
     EXPECT_EQ(ReelStopEventManager::RemainingReels(5, 3, 2), 1);
     EXPECT_EQ(ReelStopEventManager::RemainingReels(5, 3, 0), std::nullopt);
     EXPECT_EQ(ReelStopEventManager::RemainingReels(5, 3, -1), std::nullopt);
+    // counted in whole numbers: a negative quotient rounds up too, the largest count stays exact, and
+    // counts whose difference passes 32 bits give none
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(ReelStopEventManager::RemainingReels(3, 6, 2), -1);
+    EXPECT_EQ(ReelStopEventManager::RemainingReels(kMax, 0, 1), kMax);
+    EXPECT_EQ(ReelStopEventManager::RemainingReels(std::numeric_limits<int32_t>::min(), 1, 1), std::nullopt);
 }
 
 TEST_F(ReelStopEventManagerTest, ChecksRunInStopOrderAndAGapInTheOrderHoldsNothing) {

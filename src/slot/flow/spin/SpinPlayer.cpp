@@ -113,9 +113,11 @@ void SpinPlayer::Play(Response response) {
     if (!response) return;
     auto* machine = SpinPlayerMachine();
     const auto scheme = response->GetCurScheme();
-    const size_t window = machine ? static_cast<size_t>(ReelCount()) * ReelSymbolCount() : 0;
-    // a result without a script entry, or with a scheme shorter than the window, has nothing to spin
-    const bool covers = machine && window > 0 && scheme.size() >= window;
+    const std::optional<size_t> cells = machine ? machine->SlotModule_ReelCellCount() : size_t{0};
+    const size_t window = cells.value_or(0);
+    // a result without a script entry, or with a scheme shorter than the window (or a machine whose reels
+    // hold more cells than any window), has nothing to spin
+    const bool covers = machine && cells && window > 0 && scheme.size() >= window;
     const bool anyStart = covers && std::any_of(scheme.begin(), scheme.end(),
                                                 [](Scheme s) { return SlotModule::HasScheme(s, Scheme::StartRoll); });
     if (!anyStart) {

@@ -1,5 +1,6 @@
 #include "slot/present/hud/AutoButton.h"
 
+#include "foundation/core/AnswerValue.h"
 #include "platform/core/Time.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
@@ -104,10 +105,10 @@ void AutoSpinCountDownPlayer::TimeStop() {
     if (_IsAuto) return;
     _timeEnd = static_cast<float>(platform::Time::time());
     Time = _timeEnd - _timeStart;
-    if (autoTotal >= 1) {
-        const int32_t count = autoTotal - autoCurrent;
-        SetAutoText(Time, count, count != 0 ? Time / static_cast<float>(count) : 0.0f);
-    }
+    // the spins played; counts whose difference passes 32 bits show none
+    const std::optional<int32_t> count =
+        autoTotal >= 1 ? AnswerValue::Difference(autoTotal, autoCurrent) : std::nullopt;
+    if (count) SetAutoText(Time, *count, *count != 0 ? Time / static_cast<float>(*count) : 0.0f);
     autoTotal = 0;
 }
 

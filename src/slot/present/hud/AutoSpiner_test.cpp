@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,40 @@ TEST_F(AutoSpinTest, CountChangesFollowTheRunKind) {
         spiner->CurrentCount(c.start);
         spiner->AddCurrentCount(c.delta);
         EXPECT_EQ(spiner->CurrentCount(), c.after);
+    }
+}
+
+TEST_F(AutoSpinTest, TheTimingTextCountsTheSpinsPlayedAndShowsNoneForCountsPastThirtyTwoBits) {
+    AutoSpinCountDownPlayer* timing = nullptr;
+    platform::Text* text = nullptr;
+    Build([&](platform::Scene& s) {
+        auto* o = s.CreateObject("Timing");
+        text = o->AddComponent<platform::Text>();
+        timing = o->AddComponent<AutoSpinCountDownPlayer>();
+        timing->_AutoText = text;
+        timing->IsAutoTextSet = true;
+    });
+    struct Case {
+        const char* name;
+        int32_t total, current;
+        const char* counted;  // the count the text shows; null for no text
+    };
+    const Case cases[] = {
+        {"ten spins of which four were left", 10, 4, " 滾動次數: 7 "},
+        {"a stored count past 32 bits from the total", std::numeric_limits<int32_t>::max(),
+         std::numeric_limits<int32_t>::min() + 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->AutoTotalCount(c.total);
+        game->AutoCurrentCount(c.current);
+        timing->TimeStart();
+        timing->AutoStop();
+        timing->TimeStop();
+        if (c.counted)
+            EXPECT_NE(text->text().find(c.counted), std::string::npos) << text->text();
+        else
+            EXPECT_EQ(text->text(), "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -48,9 +49,10 @@ std::vector<int32_t> ArrangementWinPlayer::CheckList(const std::vector<SlotModul
     for (uint32_t c = 0; c < columns; ++c) {
         for (uint32_t w = 0; w < rows; ++w) {
             const size_t pos = static_cast<size_t>(c) * rows + w;
-            if (pos >= symbols.size() || !symbols[pos]) continue;
+            const std::optional<int32_t> cell = AnswerValue::Fit<int32_t>(pos);
+            if (!cell || pos >= symbols.size() || !symbols[pos]) continue;
             if (std::find(Ranks.begin(), Ranks.end(), symbols[pos]->Rank()) == Ranks.end()) continue;
-            out.push_back(static_cast<int32_t>(pos));
+            out.push_back(*cell);
             setSiblingPos.push_back(setSilbling);
             ++setSilbling;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
@@ -64,13 +65,14 @@ std::vector<SlotModule_SymbolRank> BigSymbolWinPlayer::CheckList() const {
     const std::vector<int32_t>& winning = *_OutputSymbolsList;
     for (uint32_t c = 0; c < columns; ++c) {
         const size_t first = static_cast<size_t>(c) * rows;
-        if (first + rows > symbols.size() || !symbols[first]) continue;
+        const std::optional<size_t> end = AnswerValue::Sum<size_t>(first, rows);
+        if (!end || *end > symbols.size() || !symbols[first]) continue;
         const SlotModule_SymbolRank check = symbols[first]->Rank();
         bool anyWinning = false;
         bool allSame = true;
         for (uint32_t w = 0; w < rows; ++w) {
-            const auto pos = static_cast<int32_t>(first + w);
-            if (std::find(winning.begin(), winning.end(), pos) != winning.end()) anyWinning = true;
+            const std::optional<int32_t> pos = AnswerValue::Fit<int32_t>(first + w);
+            if (pos && std::find(winning.begin(), winning.end(), *pos) != winning.end()) anyWinning = true;
             if (!symbols[first + w] || symbols[first + w]->Rank() != check) allSame = false;
         }
         if (!anyWinning || !allSame) continue;
@@ -78,7 +80,7 @@ std::vector<SlotModule_SymbolRank> BigSymbolWinPlayer::CheckList() const {
             bool marked = false;
             if (record) {
                 for (const SCRIPT_DATA_ST& entry : record->SCRIPT_DATA_ST) {
-                    if (!entry.scheme || entry.scheme->size() < first + rows) continue;
+                    if (!entry.scheme || entry.scheme->size() < *end) continue;
                     bool all = true;
                     for (uint32_t w = 0; w < rows; ++w) {
                         if (((*entry.scheme)[first + w] & static_cast<int32_t>(_SchemeType)) == 0) all = false;
