@@ -30,7 +30,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/present/hud/BetLevelControl.h"
 
 namespace {
@@ -674,12 +676,39 @@ void LayoutMachineFaults(const std::string& scene, std::vector<std::string>& fau
         faults.push_back(scene + ": the bet control " + LayoutPathOf(control->sceneObject()) + " shows no bet");
 }
 
+// A reel's symbol at rest stays inside its machine's frame: one drawn larger than its cell (a scatter
+// over the reels) may reach over the frame's border and its neighbours, never past the frame onto the
+// screen around it (under the buttons beside the machine).
+void LayoutReelFaults(const std::string& scene, std::vector<std::string>& faults) {
+    for (const SlotModule_Symbol* symbol : platform::Object::FindObjectsOfType<SlotModule_Symbol>()) {
+        const platform::SceneObject* o = symbol->sceneObject();
+        const auto* image = o->GetComponent<platform::Image>();
+        const auto* rt = platform::RectTransform::Of(o);
+        if (!image || !rt || !image->isShown() || image->shownColor().a < 0.3f) continue;
+        // the frame: the machine the reel stands in, or the set drawn over its reels
+        const platform::SceneObject* frame = o->parent();
+        while (frame && !frame->GetComponent<SlotsMachine>() && !frame->GetComponent<SlotsMachineOutFrame>())
+            frame = frame->parent();
+        const auto* frameRect = frame ? platform::RectTransform::Of(frame) : nullptr;
+        if (!frameRect) continue;
+        const LayoutBox outer = platform::CanvasRenderer::ScreenBoxOf(*frameRect);
+        const LayoutBox box = platform::CanvasRenderer::ShownBoxOf(*rt);
+        // a pixel of rounding on either side
+        const LayoutBox within{outer[0] - 1, outer[1] - 1, outer[2] + 1, outer[3] + 1};
+        if (LayoutEmpty(outer) || LayoutEmpty(box) || LayoutContains(within, box)) continue;
+        faults.push_back(scene + ": symbol " + LayoutPathOf(o) + " " + LayoutBoxText(box) +
+                         " stands past its machine's frame " + LayoutPathOf(frame) + " " + LayoutBoxText(outer) +
+                         " at rest");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutCheck::Faults(const std::string& scene) {
     std::vector<std::string> faults;
     LayoutFaults(scene, faults, true);
     LayoutMachineFaults(scene, faults);
+    LayoutReelFaults(scene, faults);
     return faults;
 }
 

@@ -30,7 +30,9 @@
 //     whose animator ("Select", "NoSelect") has not turned it yet, other than its caption;
 //   - a picture's name tile whose word reads as a figure ("2") or a language's code ("en");
 //   - a count against its goal ("0/30") with no word beside it of what it counts;
-//   - a slot machine's main game without its bet control: the bet shown, its plus, minus and maximum.
+//   - a slot machine's main game without its bet control: the bet shown, its plus, minus and maximum;
+//   - a reel's symbol standing past its machine's frame at rest (one drawn larger than its cell may
+//     reach over the frame's border, not past it).
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //

@@ -27,7 +27,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/PanelWidgets.h"
 #include "slot/core/RandEngineProxy.h"
+#include "slot/core/SlotModule_Symbol.h"
 #include "slot/core/SlotsMachine.h"
+#include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/present/hud/BetLevelControl.h"
 
 namespace {
@@ -721,6 +723,51 @@ TEST_F(LayoutCheckTest, AMachinesMainGameShowsItsBetControl) {
             return c.fault && f.rfind("Menu: the ", 0) == 0 && f.ends_with(c.fault);
         });
         EXPECT_EQ(found, expected) << (faults.empty() ? "nothing found" : faults.front());
+    }
+}
+
+// A reel's symbol drawn larger than its cell reaches over the frame's border at rest, not past the frame.
+TEST_F(LayoutCheckTest, AReelsSymbolAtRestStaysInsideItsMachinesFrame) {
+    struct Case {
+        const char* what;
+        bool overReels;          // in the set drawn over the machine's reels, else in the machine
+        platform::Vector2 size;  // the symbol's; its cell is 140 x 130 in the frame's top-left corner
+        bool clipped;            // the machine's own mask clips its reels
+        bool fault;
+    };
+    const Case cases[] = {
+        {"a symbol in its cell", false, {140, 130}, false, false},
+        {"a symbol grown over the border, inside the frame", true, {168, 156}, false, false},
+        {"a symbol grown past the frame", true, {182, 169}, false, true},
+        {"a machine's grown symbol past the frame", false, {182, 169}, false, true},
+        {"a machine's grown symbol its mask clips", false, {182, 169}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> faults = FaultsOf([&c](platform::Transform& canvas) {
+            // a frame of 5 reels of 150 by 3 rows of 140, with a border of 10
+            platform::Image* machine = MakeImage(&canvas, "SlotsMachine", {0, 0}, {770, 440});
+            machine->setColor({0.16f, 0.09f, 0.25f, 1.0f});
+            machine->sceneObject()->AddComponent<SlotsMachine>();
+            if (c.clipped) machine->sceneObject()->AddComponent<platform::RectMask2D>();
+            platform::Transform* set = machine->transform();
+            if (c.overReels) {
+                platform::Image* over = MakeImage(&canvas, "SlotsMachineOutFrame", {0, 0}, {770, 440});
+                over->setEnabled(false);
+                over->sceneObject()->AddComponent<SlotsMachineOutFrame>();
+                set = over->transform();
+            }
+            platform::Image* reel = MakeImage(set, "SlotModule_Reel0", {-300, 0}, {150, 420});
+            reel->setEnabled(false);
+            platform::Image* view = MakeImage(reel->transform(), "SlotModule_Symbol1", {0, 140}, c.size);
+            view->setColor({0.4f, 0.3f, 0.7f, 1.0f});
+            view->sceneObject()->AddComponent<SlotModule_Symbol>();
+        });
+        const bool found = std::any_of(faults.begin(), faults.end(), [](const std::string& f) {
+            return f.rfind("Menu: symbol ", 0) == 0 && f.find("/SlotModule_Symbol1 ") != std::string::npos &&
+                   f.ends_with(" at rest") && f.find(" stands past its machine's frame ") != std::string::npos;
+        });
+        EXPECT_EQ(found, c.fault) << (faults.empty() ? "nothing found" : faults.front());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/SampleOutFrame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/anim/Animator.h"
@@ -18,8 +20,11 @@ namespace scenes {
 
 namespace {
 
-// ScatterA out of the frame is this much larger than its cell.
-constexpr float kSampleOutFrameScale = 1.3f;
+// ScatterA out of the frame grows past its cell on every side by this share of its cell, as far as the
+// reel frame's border leaves room: it reaches over the border, never past the frame onto the screen
+// around the machine (the buttons beside it).
+constexpr float kSampleOutFrameGrowth = 0.15f;
+constexpr float kSampleOutFrameInset = 2.0f;  // points kept between the grown symbol and the frame's edge
 
 // A copy of a view's rectangle (size and place in its reel).
 void SampleOutFrameCopyRect(platform::SceneObject& from, platform::SceneObject& to) {
@@ -38,6 +43,8 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
     platform::SceneObject* machineObject = machine->sceneObject();
     platform::SceneObject* frameObject = title.canvas->CreateChild(kSampleOutFrame);
     SampleOutFrameCopyRect(*machineObject, *frameObject);
+    // a machine shown smaller to fit its room has its set over it at the same scale
+    frameObject->transform()->setLocalScale(machineObject->transform()->localScale());
     // drawn right over the machine, under the panels built after it
     frameObject->transform()->SetSiblingIndex(machineObject->transform()->GetSiblingIndex() + 1);
     auto* frame = frameObject->AddComponent<SlotsMachineOutFrame>();
@@ -45,12 +52,21 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
     frame->_spinPlayer = title.spin;
 
     platform::Vector2 cell{0, 0};
+    // how far the outermost cells lie inside the frame's edge, on its sides and at its top and foot
+    float reelsLeft = 0, reelsRight = 0, reelWidth = 0, reelHeight = 0, rowPitch = 0;
     std::vector<SlotModule_Reel*> machineReels;
     for (int r = 0;; ++r) {
         platform::Transform* t = machineObject->transform()->Find("SlotModule_Reel" + std::to_string(r));
         auto* reel = t ? t->sceneObject()->GetComponent<SlotModule_Reel>() : nullptr;
         if (!reel) break;
         machineReels.push_back(reel);
+        if (const auto* rect = platform::RectTransform::Of(reel->sceneObject())) {
+            const float x = rect->anchoredPosition().x, half = rect->sizeDelta().x / 2;
+            reelsLeft = machineReels.size() == 1 ? x - half : std::min(reelsLeft, x - half);
+            reelsRight = machineReels.size() == 1 ? x + half : std::max(reelsRight, x + half);
+            reelWidth = rect->sizeDelta().x;
+            reelHeight = rect->sizeDelta().y;
+        }
         platform::SceneObject* reelObject = frameObject->CreateChild(kSampleOutFrameReel + std::to_string(r));
         SampleOutFrameCopyRect(*reel->sceneObject(), *reelObject);
         auto* animator = reelObject->AddComponent<platform::Animator>();
@@ -71,6 +87,11 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
             platform::SceneObject* view = reelObject->CreateChild("SlotModule_Symbol" + std::to_string(v));
             SampleOutFrameCopyRect(*source, *view);
             if (auto* rect = platform::RectTransform::Of(source); rect && cell.x <= 0) cell = rect->sizeDelta();
+            if (v > 0 && rowPitch <= 0)
+                if (auto *a = platform::RectTransform::Of(reel->sceneObject()->transform()->GetChild(v - 1)->sceneObject()),
+                    *b = platform::RectTransform::Of(source);
+                    a && b)
+                    rowPitch = std::abs(a->anchoredPosition().y - b->anchoredPosition().y);
             // blank until given a symbol (the spare views above the frame stood as white cells over it)
             view->AddComponent<platform::Image>()->setEnabled(false);
             auto* symbol = view->AddComponent<SlotModule_Symbol>();
@@ -80,8 +101,16 @@ void BuildSampleOutFrame(SlotTitleScene& title) {
             symbol->_Attachement = over->AddComponent<SlotModule_Symbol>();
         }
     }
+    const platform::Vector2 frameSize = platform::RectTransform::Of(machineObject)
+                                            ? platform::RectTransform::Of(machineObject)->sizeDelta()
+                                            : platform::Vector2{0, 0};
+    const float side = (frameSize.x - (reelsRight - reelsLeft)) / 2 + (reelWidth - cell.x) / 2;
+    const float end = (frameSize.y - reelHeight) / 2 + (rowPitch - cell.y) / 2;
+    const float growth =
+        std::max(0.0f, std::min({kSampleOutFrameGrowth * std::min(cell.x, cell.y), side - kSampleOutFrameInset,
+                                 end - kSampleOutFrameInset}));
     frame->SlotsMachineOutFrameInformation = {
-        {SlotModule::SlotModule_SymbolRank::ScatterA, {cell.x * kSampleOutFrameScale, cell.y * kSampleOutFrameScale}, {}}};
+        {SlotModule::SlotModule_SymbolRank::ScatterA, {cell.x + 2 * growth, cell.y + 2 * growth}, {}}};
     // the next spin's start clips every reel again
     frame->_spinOpenMask = true;
     machine->_SlotsMachineOutFrameInfo.push_back({frame});

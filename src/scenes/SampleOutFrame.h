@@ -1,5 +1,5 @@
 // The sample machine's out-of-frame set: a second set of reels over the machine's own, in the canvas
-// right after the machine, that shows ScatterA larger than its cell, reaching over the reel frame.
+// right after the machine, that shows ScatterA larger than its cell, reaching over the reel frame's border (never past the frame).
 //
 //   Canvas/SlotsMachineOutFrame            SlotsMachineOutFrame (ScatterA only, drawn larger)
 //     SlotModule_OutReel<r>                 a reel per machine reel (its order index r) with its clip mask

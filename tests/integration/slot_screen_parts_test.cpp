@@ -142,7 +142,7 @@ TEST_F(SlotScreenPartsTest, TheHallPanelOpensTheRoomsOfThePlayersLevelAndSeatsTh
 
 // A spin landing one ScatterA at the top of reel 2: while the reels spin the out-of-frame masks clip them;
 // once reel 2 has stopped its out-of-frame reel shows that ScatterA (and nothing else) larger than its
-// cell, and its mask opens after its delay, letting it stand out of the frame until the next spin.
+// cell, and its mask opens after its delay, letting it stand over the frame's border until the next spin.
 TEST_F(SlotScreenPartsTest, AStoppedScatterAStandsOutOfTheFrameUntilTheNextSpin) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     glix::integration::Control("POST", "/__control/game/sample_free", platform::Json{{"uid", uid_}, {"outFrame", 1}});
@@ -187,6 +187,8 @@ TEST_F(SlotScreenPartsTest, AStoppedScatterAStandsOutOfTheFrameUntilTheNextSpin)
     ASSERT_TRUE(StepUntil([&] { return ReelsStill() && SpinButtonShown() && masksOn() == 0; }));
     EXPECT_TRUE(frame->SpinOpenMask());
     EXPECT_EQ(outReel->GetWindowSymbols()[0]->Rank(), kScatterA);
+    // at rest it reaches over the frame's border at the top row, not past the frame
+    EXPECT_EQ(glix::integration::LayoutUnread(std::string(scenes::kSampleMainGame), "stands past"), "");
 
     // the next spin clips again and leaves only the ScatterA of its own window out of the frame
     ASSERT_NO_FATAL_FAILURE(SpinAndSettle());
