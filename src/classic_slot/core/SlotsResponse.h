@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "classic_slot/core/SymbolRank.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Event.h"
 #include "foundation/dialogs/NotificationInfo.h"
 #include "platform/data/Record.h"
@@ -193,6 +194,19 @@ struct ScatterFeatureGameResult {
                           platform::Field("ScatterSymbolIndices", &ScatterFeatureGameResult::ScatterSymbolIndices)};
     }
 };
+
+// The games the results of `type` in `results` win, added to `total`; nothing when the sum does not fit
+// a count (an answer that claims more games than that wins none of them).
+template <class Results>
+std::optional<int32_t> FeatureGamesWon(const Results& results, FeatureGameType type, int32_t total = 0) {
+    for (const auto& result : results) {
+        if (result.FeatureGame.Type != type) continue;
+        const std::optional<int32_t> sum = AnswerValue::Sum(total, result.FeatureGame.FratureGameCount);
+        if (!sum) return std::nullopt;
+        total = *sum;
+    }
+    return total;
+}
 
 // The changed-faces feature of the second pass: the cells that become `WinItem` (none: no change).
 struct ChangeFaceData {
