@@ -1,6 +1,7 @@
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -51,11 +52,14 @@ DareZuduzaGiveWild::Reach DareZuduzaGiveWild::ReachOf(int32_t k, int32_t rows, i
     Reach r;
     if (rows < 1 || columns < 1 || k < 0) return r;
     const int32_t first = (k / rows) * rows;
-    const int32_t last = first + rows - 1;
+    // a reel whose last cell is past what a cell number holds has no chains
+    const std::optional<int32_t> end = AnswerValue::Sum(first, rows);
+    if (!end) return r;
+    const int32_t last = *end - 1;
     // the chains stay on the wild's own reel
     for (int32_t d = 1; d <= std::max(rows, columns); ++d) {
-        if (k + d <= last) r.up.push_back(k + d);
-        if (k - d >= first) r.down.push_back(k - d);
+        if (d <= last - k) r.up.push_back(k + d);
+        if (d <= k - first) r.down.push_back(k - d);
     }
     return r;
 }
