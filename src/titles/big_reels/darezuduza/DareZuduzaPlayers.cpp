@@ -14,6 +14,7 @@
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "titles/big_reels/BigReelCells.h"
 
 namespace {
 
@@ -51,8 +52,10 @@ T DareZuduzaNumber(const platform::Json* v, const char* key) {
 DareZuduzaGiveWild::Reach DareZuduzaGiveWild::ReachOf(int32_t k, int32_t rows, int32_t columns) {
     Reach r;
     if (rows < 1 || columns < 1 || k < 0) return r;
-    const int32_t first = (k / rows) * rows;
     // a reel whose last cell is past what a cell number holds has no chains
+    const std::optional<big_reels::BigReelPlace> place = big_reels::BigReelPlaceOf(k, rows);
+    if (!place) return r;
+    const int32_t first = k - place->row;
     const std::optional<int32_t> end = AnswerValue::Sum(first, rows);
     if (!end) return r;
     const int32_t last = *end - 1;
