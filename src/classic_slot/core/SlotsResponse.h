@@ -359,6 +359,17 @@ class LuckyTimeResponse {
     }
 };
 
+// The games the results of `type` in both lists of `response` win (line results first), taken out of the
+// lists; nothing when their sum does not fit a count.
+inline std::optional<int32_t> TakeFeatureGamesWon(SlotsResponse& response, FeatureGameType type) {
+    std::optional<int32_t> won = FeatureGamesWon(response.LineFeatureGameResults, type);
+    if (won) won = FeatureGamesWon(response.ScatterFeatureGameResults, type, *won);
+    auto ofType = [type](const auto& result) { return result.FeatureGame.Type == type; };
+    std::erase_if(response.LineFeatureGameResults, ofType);
+    std::erase_if(response.ScatterFeatureGameResults, ofType);
+    return won;
+}
+
 // ---- the layer's typed events ----
 class SlotsResponseEvent : public Event<std::shared_ptr<SlotsResponse>> {};
 class LinePayResultsEvent : public Event<std::vector<LinePayResult>> {};

@@ -26,11 +26,7 @@ namespace Classic {
 // ---- the run ----
 
 int32_t FreeGameController::GetFreeGameTimes(SlotsResponse& response) {
-    std::optional<int32_t> total = FeatureGamesWon(response.LineFeatureGameResults, FeatureGameType::FreeGame);
-    if (total) total = FeatureGamesWon(response.ScatterFeatureGameResults, FeatureGameType::FreeGame, *total);
-    auto free = [](const auto& entry) { return entry.FeatureGame.Type == FeatureGameType::FreeGame; };
-    std::erase_if(response.LineFeatureGameResults, free);
-    std::erase_if(response.ScatterFeatureGameResults, free);
+    const std::optional<int32_t> total = TakeFeatureGamesWon(response, FeatureGameType::FreeGame);
     // more games than a count holds: the answer wins none
     if (!total) Debug::LogError("FreeGameController: the free games won do not fit a count; none is added");
     return total.value_or(0);

@@ -12,11 +12,7 @@
 // ---- WheelBonusGameController ----
 
 int32_t WheelBonusGameController::GetWheelGameTimes(SlotsResponse& response) {
-    std::optional<int32_t> rounds = FeatureGamesWon(response.LineFeatureGameResults, FeatureGameType::BonusGame);
-    if (rounds) rounds = FeatureGamesWon(response.ScatterFeatureGameResults, FeatureGameType::BonusGame, *rounds);
-    auto bonus = [](const auto& r) { return r.FeatureGame.Type == FeatureGameType::BonusGame; };
-    std::erase_if(response.LineFeatureGameResults, bonus);
-    std::erase_if(response.ScatterFeatureGameResults, bonus);
+    const std::optional<int32_t> rounds = TakeFeatureGamesWon(response, FeatureGameType::BonusGame);
     // more rounds than a count holds: the answer wins none
     if (!rounds) Debug::LogError("WheelBonusGameController: the wheel rounds won do not fit a count; none is added");
     return rounds.value_or(0);
