@@ -1,6 +1,7 @@
 #include "classic_slot/bonus/ChoiceManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/Debug.h"
 #include "foundation/effects/Effect.h"
@@ -44,11 +45,15 @@ void ChoiceItem::ChoiceAni(const std::string& name, bool show) {
 void ChoiceManager::Initialized() {
     _chosen = false;
     _OnShow.Invoke();
-    int32_t total = 0;
+    std::optional<int32_t> total = 0;
     if (GameProxy::IsExist())
-        for (const auto& result : GameProxy::Instance()->Response().ScatterFeatureGameResults)
-            if (result.FeatureGame.Type == FeatureGameType::FreeGame) total += result.FeatureGame.FratureGameCount;
-    _OnFreeGameTotalCount.Invoke(total);
+        total = FeatureGamesWon(GameProxy::Instance()->Response().ScatterFeatureGameResults, FeatureGameType::FreeGame);
+    // a count of games past what a count holds is not shown
+    if (!total) {
+        Debug::LogError("ChoiceManager: the free games won do not fit a count; none is shown");
+        return;
+    }
+    _OnFreeGameTotalCount.Invoke(*total);
 }
 
 void ChoiceManager::ChoiceItem(int32_t index) {

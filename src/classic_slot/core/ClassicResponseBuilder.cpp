@@ -95,8 +95,8 @@ std::shared_ptr<SlotsResponse> ClassicResponseBuilder::Build(const Json& answer,
     SlotsMachineParameter& machine = *_SlotsMachineParameter;
     BuilderShape shape{static_cast<int32_t>(machine.WindowRowCount()),
                        static_cast<int32_t>(machine.WindowColumnCount())};
-    const int64_t cells = static_cast<int64_t>(shape.rows) * shape.columns;
-    if (cells <= 0 || static_cast<int64_t>(machine.ReelCount()) * machine.ReelSymbolCount() != cells) {
+    const int64_t cells = AnswerValue::Product<int64_t>(shape.rows, shape.columns).value_or(0);
+    if (cells <= 0 || AnswerValue::Product<int64_t>(machine.ReelCount(), machine.ReelSymbolCount()) != cells) {
         error = "the machine's reels do not make its window";
         return nullptr;
     }

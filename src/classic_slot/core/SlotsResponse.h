@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "classic_slot/core/SymbolRank.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Event.h"
 #include "foundation/dialogs/NotificationInfo.h"
 #include "platform/data/Record.h"
@@ -194,6 +195,19 @@ struct ScatterFeatureGameResult {
     }
 };
 
+// The games the results of `type` in `results` win, added to `total`; nothing when the sum does not fit
+// a count (an answer that claims more games than that wins none of them).
+template <class Results>
+std::optional<int32_t> FeatureGamesWon(const Results& results, FeatureGameType type, int32_t total = 0) {
+    for (const auto& result : results) {
+        if (result.FeatureGame.Type != type) continue;
+        const std::optional<int32_t> sum = AnswerValue::Sum(total, result.FeatureGame.FratureGameCount);
+        if (!sum) return std::nullopt;
+        total = *sum;
+    }
+    return total;
+}
+
 // The changed-faces feature of the second pass: the cells that become `WinItem` (none: no change).
 struct ChangeFaceData {
     bool PlayHintFlag = false;
@@ -344,6 +358,17 @@ class LuckyTimeResponse {
                           platform::Field("gameId", &R::gameId)};
     }
 };
+
+// The games the results of `type` in both lists of `response` win (line results first), taken out of the
+// lists; nothing when their sum does not fit a count.
+inline std::optional<int32_t> TakeFeatureGamesWon(SlotsResponse& response, FeatureGameType type) {
+    std::optional<int32_t> won = FeatureGamesWon(response.LineFeatureGameResults, type);
+    if (won) won = FeatureGamesWon(response.ScatterFeatureGameResults, type, *won);
+    auto ofType = [type](const auto& result) { return result.FeatureGame.Type == type; };
+    std::erase_if(response.LineFeatureGameResults, ofType);
+    std::erase_if(response.ScatterFeatureGameResults, ofType);
+    return won;
+}
 
 // ---- the layer's typed events ----
 class SlotsResponseEvent : public Event<std::shared_ptr<SlotsResponse>> {};

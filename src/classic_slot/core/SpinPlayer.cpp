@@ -1,8 +1,10 @@
 #include "classic_slot/core/SpinPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "classic_slot/core/Reel.h"
+#include "foundation/core/AnswerValue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
 #include "slot/core/SlotsMachine.h"
@@ -140,6 +142,11 @@ void SpinPlayer::CountReel(int32_t reelIndex, const std::vector<SymbolAndAttache
     }
 }
 
+bool SpinPlayer::AmongLastReels(int64_t reelCount, int64_t rows, int32_t i) {
+    const std::optional<int64_t> last = rows > 0 ? AnswerValue::Quotient(reelCount, rows) : std::nullopt;
+    return last && reelCount - i < *last;
+}
+
 platform::Routine SpinPlayer::ListenRoutine(int32_t i, const std::vector<SymbolAndAttachementRank>& window) {
     // the listen test divides by the count: without a positive one there are no listen stops
     if (ListenReelStopCount <= 0) co_return;
@@ -151,7 +158,7 @@ platform::Routine SpinPlayer::ListenRoutine(int32_t i, const std::vector<SymbolA
         return static_cast<int64_t>(e.ScatterCount) >= e.AtLeastScatterCount;
     });
     if (reached != _ListenSymbolRank.end() && !LetAllReelAcceel) {
-        if (rows > 0 && reelCount - i < reelCount / rows) co_return;
+        if (AmongLastReels(reelCount, rows, i)) co_return;
         _ReelListenMusic.Invoke();
         co_await platform::WaitUntil{[this, i] { return _ReelStopCount >= static_cast<uint32_t>(i); }};
         for (int32_t k = i; machine && k < static_cast<int32_t>(machine->Reels.size()); ++k)
@@ -213,7 +220,7 @@ void ReelStopEventManager::PlayScatterHint(int32_t r) {
                 if (k >= 0 && static_cast<size_t>(k) < window.size() && window[k].Rank == e.symbolRank) return true;
             return false;
         };
-        const auto countDown = static_cast<int16_t>((hintReels - r) / listenCount);
+        const int32_t countDown = (hintReels - r) / listenCount;
         int32_t found = 0;
         for (int64_t k = 0; k < r; ++k) found += marked(k) ? 1 : 0;
         if (!marked(r) || countDown < e.listenScatterCount - found || !reel) continue;

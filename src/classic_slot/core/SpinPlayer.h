@@ -74,6 +74,9 @@ class SpinPlayer : public platform::Component {
     void StartEffectStop(bool value) { _StartEffectStop = value; }
     void StopStartEffect() { _StartEffectStop = true; }
     std::vector<ListenSymbolRankData>& ListenSymbolRankdData() { return _ListenSymbolRank; }
+    // Whether reel i is one of the last reelCount / rows reels of the machine, where a listen no longer
+    // starts (none on a machine without rows).
+    static bool AmongLastReels(int64_t reelCount, int64_t rows, int32_t i);
 
   private:
     platform::Routine SpinRoutine(Response response);

@@ -26,16 +26,10 @@ namespace Classic {
 // ---- the run ----
 
 int32_t FreeGameController::GetFreeGameTimes(SlotsResponse& response) {
-    int32_t total = 0;
-    auto take = [&total](auto& list) {
-        auto free = [](const auto& entry) { return entry.FeatureGame.Type == FeatureGameType::FreeGame; };
-        for (const auto& entry : list)
-            if (free(entry)) total += entry.FeatureGame.FratureGameCount;
-        list.erase(std::remove_if(list.begin(), list.end(), free), list.end());
-    };
-    take(response.LineFeatureGameResults);
-    take(response.ScatterFeatureGameResults);
-    return total;
+    const std::optional<int32_t> total = TakeFeatureGamesWon(response, FeatureGameType::FreeGame);
+    // more games than a count holds: the answer wins none
+    if (!total) Debug::LogError("FreeGameController: the free games won do not fit a count; none is added");
+    return total.value_or(0);
 }
 
 void FreeGameController::Initialize() {
@@ -71,9 +65,14 @@ void FreeGameController::Run(std::shared_ptr<SlotsResponse> response) {
 platform::Routine FreeGameController::Routine(std::shared_ptr<SlotsResponse> response) {
     const int32_t won = GetFreeGameTimes(*response);
     GameProxy* game = GameProxy::IsExist() ? GameProxy::Instance() : nullptr;
-    if (won > 0 && game) {
-        game->FreeGameTotalCount(game->FreeGameTotalCount() + won);
-        game->FreeGameCurrentCount(game->FreeGameCurrentCount() + won);
+    // games the held counts cannot take are refused: the counts stay as they are
+    const std::optional<int32_t> total = game ? AnswerValue::Sum(game->FreeGameTotalCount(), won) : std::nullopt;
+    const std::optional<int32_t> current = game ? AnswerValue::Sum(game->FreeGameCurrentCount(), won) : std::nullopt;
+    if (won > 0 && game && (!total || !current))
+        Debug::LogError("FreeGameController: the free games won do not fit the held counts; none is added");
+    if (won > 0 && total && current) {
+        game->FreeGameTotalCount(*total);
+        game->FreeGameCurrentCount(*current);
         _OnAddTimes.Invoke(static_cast<float>(won));
         co_await platform::WaitForSeconds{_AddTimesDuration};
     }

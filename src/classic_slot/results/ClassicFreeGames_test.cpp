@@ -3,6 +3,7 @@
 // the slot core.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,47 @@ TEST_F(ClassicFreeGamesTest, TheRunCountsWonGamesOnceTakesOneASpinAndEndsAfterTh
     EXPECT_EQ(spins, spun);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(ended, last);
+}
+
+TEST_F(ClassicFreeGamesTest, GamesWonPastWhatACountHoldsAreRefusedAndTheHeldCountsAndChoiceTotalStay) {
+    Build();
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    struct Case {
+        std::vector<int32_t> scatters, lines;
+        int32_t heldTotal, heldCurrent;
+        std::vector<int> added;
+        int32_t total, current;  // the counts after the step (a spin taken off the current one)
+        int32_t choiceTotal;     // what the choice screen shows of its scatter games (-1: nothing)
+    } cases[] = {
+        {{4}, {2}, 10, 1, {6}, 16, 6, 4},                                 // a good answer
+        {{kMost, 1}, {}, 10, 1, {}, 10, 0, -1},                           // the answer's own sum
+        {{kMost}, {1}, 10, 1, {}, 10, 0, kMost},                          // the line games past it
+        {{5}, {}, kMost - 2, 1, {}, kMost - 2, 0, 5},                     // the held total cannot take them
+        {{5}, {}, 10, kMost - 2, {}, 10, kMost - 3, 5},                   // nor the held games left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scatters.front() << " + " << c.heldTotal << "/" << c.heldCurrent);
+        SlotsResponse main;
+        for (int32_t n : c.scatters) main.ScatterFeatureGameResults.push_back(FreeGamesScatter(n));
+        for (int32_t n : c.lines) main.LineFeatureGameResults.push_back(FreeGamesLine(n));
+        game->Response(main);
+        int32_t shown = -1;
+        manager->_OnFreeGameTotalCount.RemoveAllListeners();
+        manager->_OnFreeGameTotalCount.AddListener([&](int32_t n) { shown = n; });
+        manager->Initialized();
+        EXPECT_EQ(shown, c.choiceTotal);
+        game->FreeGameTotalCount(c.heldTotal);
+        game->FreeGameCurrentCount(c.heldCurrent);
+        added.clear();
+        controller->Initialize();
+        Step(3);
+        EXPECT_EQ(added, c.added);
+        EXPECT_EQ(game->FreeGameTotalCount(), c.total);
+        EXPECT_EQ(game->FreeGameCurrentCount(), c.current);
+        // the won games leave the answer either way
+        EXPECT_TRUE(game->Response().ScatterFeatureGameResults.empty());
+        EXPECT_TRUE(game->Response().LineFeatureGameResults.empty());
+    }
 }
 
 TEST_F(ClassicFreeGamesTest, AFreeSpinIsBookedAtTheSettledWinAndAMismatchStopsAutoSpin) {

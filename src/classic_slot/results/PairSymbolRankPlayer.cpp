@@ -1,8 +1,11 @@
 #include "classic_slot/results/PairSymbolRankPlayer.h"
 
+#include <optional>
+
 #include "classic_slot/bonus/ClickGameControl.h"
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Symbol.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/core/SceneObject.h"
@@ -37,14 +40,17 @@ platform::Routine PairSymbolRankPlayer::_PlayPairHit(std::shared_ptr<SlotsRespon
         }
         symbol->Rank(AfterChangeRank);
     };
-    for (int32_t a : lefts) half(a + rows, RightSymbolEffect);
+    // a pair's right half is a reel on from its left one; a partner past what a cell number holds is none
+    auto partner = [rows](int32_t left) { return AnswerValue::Sum(left, rows); };
+    for (int32_t a : lefts)
+        if (const std::optional<int32_t> right = partner(a)) half(*right, RightSymbolEffect);
     for (int32_t a : lefts) half(a, LeftSymbolEffect);
     co_await ClickBoundedWait([live] { return live.Empty(); }, _waitLimit, "the pairs' effects");
     if (auto& window = response->WindowSymbolAndAttachementRanks) {
         for (int32_t a : lefts)
-            for (int32_t cell : {a, a + rows})
-                if (cell >= 0 && static_cast<size_t>(cell) < window->size())
-                    (*window)[static_cast<size_t>(cell)].Rank = AfterChangeRank;
+            for (const std::optional<int32_t> cell : {std::optional<int32_t>(a), partner(a)})
+                if (cell && *cell >= 0 && static_cast<size_t>(*cell) < window->size())
+                    (*window)[static_cast<size_t>(*cell)].Rank = AfterChangeRank;
     }
     _Coroutine = {};
     _OnStop.Invoke(response);

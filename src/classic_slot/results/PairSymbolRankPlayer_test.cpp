@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,9 @@ TEST_F(PairSymbolRankPlayerTest, BothHalvesOfEveryPairBecomeTheRankOnScreenThenI
         std::vector<int32_t> lefts;
         std::vector<int32_t> changed;  // cells of the window that end as the rank
         int effects;
-    } cases[] = {{{}, {}, 0}, {{1}, {1, 4}, 2}, {{1, 4}, {1, 4, 7}, 4}, {{7}, {7}, 1}};
+    } cases[] = {{{}, {}, 0}, {{1}, {1, 4}, 2}, {{1, 4}, {1, 4, 7}, 4}, {{7}, {7}, 1},
+                 // a left half whose partner's number does not fit is no pair on the window
+                 {{std::numeric_limits<int32_t>::max(), 1}, {1, 4}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lefts.size() << " pairs");
         const std::string letters = "abcdefghi";

@@ -132,7 +132,8 @@ PerformanceData VarurIzoruWinPlayer::LanesOf(const PerformanceBonusGameData& P, 
 
 int32_t VarurIzoruWinPlayer::OpenedCells(const PathData& path) {
     int32_t cells = 0;
-    for (size_t b = 0; b < 10 && b < path.pathdata.size(); ++b) cells += std::clamp(path.pathdata[b], 0, 10);
+    for (size_t b = 0; b < 10 && b < path.pathdata.size(); ++b)
+        AnswerValue::Add<int32_t>(cells, std::clamp(path.pathdata[b], 0, 10), "a lane's opened cells");
     return cells;
 }
 
@@ -210,7 +211,9 @@ platform::Routine VarurIzoruWinPlayer::LaneRoutine(std::shared_ptr<SlotsResponse
         }
         co_await platform::WaitForSeconds{_eachBlockWait};
     }
-    score *= static_cast<size_t>(k) < lanes.multi.size() ? lanes.multi[static_cast<size_t>(k)] : 0;
+    // a multiplied score past what a win counts pays none
+    const double multi = static_cast<size_t>(k) < lanes.multi.size() ? lanes.multi[static_cast<size_t>(k)] : 0;
+    score = AnswerValue::Product(score, multi).value_or(0.0);
     if (GameProxy::IsExist()) {
         AnswerValue::Add<double>(GameProxy::Instance()->Response().CurrentScore, score, "a round's win");
         AnswerValue::Add<double>(GameProxy::Instance()->Response().TotalScore, P.win, "a round's win");

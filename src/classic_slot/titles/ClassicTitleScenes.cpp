@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -833,10 +834,13 @@ bool BuildClassicScene(platform::Scene& scene, const char* sceneName, const char
     out.chain = BuildClassicCommon(*out.flow, *out.title.canvas, out.reels);
     out.chain.window = machine.GetWindowSymbols();
     out.chain.machine = out.assets.machine;
-    // the bet list of the first room, kept for the scene's bet controls
+    // the bet list of the first room, kept for the scene's bet controls (a bet past what they count is
+    // left out)
     std::vector<int32_t> bets;
     if (!out.assets.payTable->Bets().empty())
-        for (double bet : out.assets.payTable->Bets().front().Bet) bets.push_back(static_cast<int32_t>(bet));
+        for (double bet : out.assets.payTable->Bets().front().Bet)
+            if (const std::optional<int64_t> whole = AnswerValue::Whole(bet))
+                if (const std::optional<int32_t> fits = AnswerValue::Fit<int32_t>(*whole)) bets.push_back(*fits);
     out.flow->AddComponent<BetSwithcher>()->Initialized(std::move(bets));
     ClassicResponseProducer* producer = out.chain.producer;
     producer->_Builder._SlotsMachineParameter = out.assets.machine;
@@ -1636,7 +1640,7 @@ void BuildClassicWheelScene(platform::Scene& scene, const ClassicWheelTitle& t) 
     score->_OnPlay.AddPersistentListener(anima, [](WinPrizeAnimaManager& a, double) { a.WinStop(); });
     door->_OnOpen.AddPersistentListener(controller, [](WheelBonusGameController& c, const Wheel&) { c.Initialize(); });
     controller->_OnAddTimes.AddPersistentListener(rounds, [](platform::Text& r, float n) {
-        r.setText(platform::Format("WHEEL ROUNDS {0}", static_cast<int32_t>(n)));
+        if (const std::optional<int64_t> whole = AnswerValue::Whole(n)) r.setText(platform::Format("WHEEL ROUNDS {0}", *whole));
     });
     controller->_OnWheelRun.AddPersistentListener(wheel, [](WheelMachine& m, const Wheel& r) { m.Spin(r); });
     wheel->_OnSpin.AddPersistentListener(prize, [](WheelPayResultPlayer& p, const Wheel&) { p.WheelStart(); });

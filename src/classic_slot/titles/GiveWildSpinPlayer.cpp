@@ -1,10 +1,12 @@
 #include "classic_slot/titles/GiveWildSpinPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "classic_slot/core/ClassicEffects.h"
 #include "classic_slot/core/Reel.h"
 #include "classic_slot/core/SpinPlayer.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/anim/Animator.h"
@@ -76,8 +78,9 @@ std::vector<Reel*> GiveWildSpinBase::ColumnReels(int32_t column) const {
         return reels;
     }
     const int64_t rows = m->WindowRowCount();
-    for (int64_t r = 0; r < rows; ++r)
-        if (Reel* reel = GiveWildReel(static_cast<size_t>(column * rows + r))) reels.push_back(reel);
+    const std::optional<int64_t> first = AnswerValue::Product<int64_t>(column, rows);
+    for (int64_t r = 0; first && r < rows; ++r)
+        if (Reel* reel = GiveWildReel(static_cast<size_t>(*first + r))) reels.push_back(reel);
     return reels;
 }
 
@@ -150,7 +153,7 @@ platform::Routine GiveWildSpinBase::_Listen(int32_t i, const std::vector<SymbolA
     const int64_t rows = m->WindowRowCount();
     const bool atCount = i % ListenReelStopCount == 0;
     if (ScatterListenCount >= AtLeastScatterCount && !LetAllReelAcceel) {
-        if (rows > 0 && reelCount - i < reelCount / rows) co_return;
+        if (Classic::SpinPlayer::AmongLastReels(reelCount, rows, i)) co_return;
         _PlayReelListenMusic.Invoke();
         co_await platform::WaitUntil{[this, i] { return _ReelStopCount >= i; }};
         for (size_t k = static_cast<size_t>(i); k < m->Reels.size(); ++k)

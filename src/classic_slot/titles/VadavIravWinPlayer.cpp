@@ -31,8 +31,8 @@ const VadavIravItemIdentity* VadavIravWinPlayer::PrizeIdentity(const std::vector
     const std::optional<int64_t> whole = AnswerValue::Whole(prize);
     const std::optional<int64_t> wholeBet = AnswerValue::Whole(bet);
     if (!whole || !wholeBet) return &identities.front();
-    const int64_t lineBet = lines > 0 ? *wholeBet / lines : 0;
-    const int64_t times = lineBet > 0 ? *whole / lineBet : 0;
+    const int64_t lineBet = lines > 0 ? AnswerValue::Quotient(*wholeBet, lines).value_or(0) : 0;
+    const int64_t times = lineBet > 0 ? AnswerValue::Quotient(*whole, lineBet).value_or(0) : 0;
     for (const auto& identity : identities)
         if (identity._Reflection.Value == times) return &identity;
     return &identities.front();

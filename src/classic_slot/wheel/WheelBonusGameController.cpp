@@ -1,23 +1,21 @@
 #include "classic_slot/wheel/WheelBonusGameController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "classic_slot/bonus/BonusGameProxy.h"
 #include "classic_slot/wheel/WheelMachines.h"
+#include "foundation/core/AnswerValue.h"
+#include "foundation/core/Debug.h"
 #include "slot/core/GameProxy.h"
 
 // ---- WheelBonusGameController ----
 
 int32_t WheelBonusGameController::GetWheelGameTimes(SlotsResponse& response) {
-    int32_t rounds = 0;
-    auto bonus = [](const auto& r) { return r.FeatureGame.Type == FeatureGameType::BonusGame; };
-    for (const auto& r : response.LineFeatureGameResults)
-        if (bonus(r)) rounds += r.FeatureGame.FratureGameCount;
-    for (const auto& r : response.ScatterFeatureGameResults)
-        if (bonus(r)) rounds += r.FeatureGame.FratureGameCount;
-    std::erase_if(response.LineFeatureGameResults, bonus);
-    std::erase_if(response.ScatterFeatureGameResults, bonus);
-    return rounds;
+    const std::optional<int32_t> rounds = TakeFeatureGamesWon(response, FeatureGameType::BonusGame);
+    // more rounds than a count holds: the answer wins none
+    if (!rounds) Debug::LogError("WheelBonusGameController: the wheel rounds won do not fit a count; none is added");
+    return rounds.value_or(0);
 }
 
 void WheelBonusGameController::Initialize() {
@@ -28,8 +26,12 @@ platform::Routine WheelBonusGameController::InitializeRoutine() {
     if (!GameProxy::IsExist()) co_return;
     GameProxy* game = GameProxy::Instance();
     const int32_t rounds = GetWheelGameTimes(game->Response());
-    if (rounds > 0) {
-        game->WheelCurrentCount(game->WheelCurrentCount() + rounds);
+    // rounds the held count cannot take are refused: it stays as it is
+    const std::optional<int32_t> held = AnswerValue::Sum(game->WheelCurrentCount(), rounds);
+    if (rounds > 0 && !held)
+        Debug::LogError("WheelBonusGameController: the wheel rounds won do not fit the held count; none is added");
+    if (rounds > 0 && held) {
+        game->WheelCurrentCount(*held);
         _OnAddTimes.Invoke(static_cast<float>(rounds));
         co_await platform::WaitForSeconds{_addTimesDuration};
     }

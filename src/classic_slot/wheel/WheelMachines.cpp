@@ -1,6 +1,10 @@
 #include "classic_slot/wheel/WheelMachines.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "classic_slot/core/Reel.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "foundation/effects/Effect.h"
@@ -226,14 +230,23 @@ platform::Routine WheelSpinPlayer::StopRoutine(std::shared_ptr<WheelResponse> re
 
 int32_t WheelRunPlayer::RunDistance(int32_t grids, int32_t start, int32_t target, int32_t roundTimes, int32_t skip) {
     if (grids <= 0) return 0;
-    const int32_t base =
-        start < target ? target - start + grids * roundTimes : target + grids - start + grids * roundTimes;
-    const int32_t step = skip + 1 > 0 ? skip + 1 : 1;
+    // a run longer than a count holds is none: the light stays where it stands
+    std::optional<int32_t> ahead = start < target ? std::optional<int32_t>(target) : AnswerValue::Sum(target, grids);
+    if (ahead) ahead = AnswerValue::Difference(*ahead, start);
+    const std::optional<int32_t> rounds = AnswerValue::Product(grids, roundTimes);
+    const std::optional<int32_t> base = ahead && rounds ? AnswerValue::Sum(*ahead, *rounds) : std::nullopt;
+    if (!base) return 0;
+    const int32_t step = skip >= 0 && skip < INT32_MAX ? skip + 1 : 1;
     // whole turns added come round to the same remainder after `step` turns: the search ends there
-    for (int32_t turns = 0; turns < step; ++turns)
-        if ((base + turns * grids) % step == 0) return base + turns * grids;
+    for (int32_t turns = 0; turns < step; ++turns) {
+        const std::optional<int32_t> more = AnswerValue::Product(turns, grids);
+        const std::optional<int32_t> distance = more ? AnswerValue::Sum(*base, *more) : std::nullopt;
+        if (!distance) return 0;
+        if (*distance % step == 0) return *distance;
+    }
     // no number of turns reaches the target in such steps: the run ends on the first whole step past it
-    return base + step - base % step;
+    const std::optional<int32_t> past = AnswerValue::Sum(*base, step);
+    return past ? AnswerValue::Difference(*past, *base % step).value_or(0) : 0;
 }
 
 void WheelRunPlayer::Intialize() {
@@ -309,8 +322,8 @@ void WheelRunPlayer::StartRun(std::shared_ptr<WheelResponse> response, float fir
     if (t >= n) t -= n;
     _targetGrid = t;
     _startNextTime = firstInterval;
-    _gridCount = RunDistance(n, _startIndex, t, _roundTimes, _skipGridCount);
     // a target the ring does not have is refused: the light lands where it stands and the round goes on
+    if (t >= 0 && t < n) _gridCount = RunDistance(n, _startIndex, t, _roundTimes, _skipGridCount);
     if (t < 0 || t >= n) {
         Debug::LogError(platform::Format("[WheelRunPlayer] the target grid {0} is not on the ring of {1} grids",
                                          response->WindowTargetIndex, n));

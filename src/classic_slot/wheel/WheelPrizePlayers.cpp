@@ -219,8 +219,9 @@ platform::Routine WheelPayResultPlayer::PrizeRoutine(std::shared_ptr<WheelRespon
             break;
         case ReflectionType::FreeGame:
             // the sum in a double, held at 32 bits' end: a prize of 1e300 rounds is no cast and no overflow
-            response->ExtraRoundTimes =
-                AnswerValueHeld<int32_t>(static_cast<double>(response->ExtraRoundTimes) + std::trunc(prize.Value));
+            response->ExtraRoundTimes = AnswerValueHeld<int32_t>(
+                AnswerValue::Sum(static_cast<double>(response->ExtraRoundTimes), std::trunc(prize.Value))
+                    .value_or(prize.Value > 0 ? AnswerValue::kLargestWhole : -AnswerValue::kLargestWhole));
             break;
         case ReflectionType::Lucky:
         case ReflectionType::Wild:

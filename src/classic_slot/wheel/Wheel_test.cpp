@@ -323,7 +323,9 @@ TEST_F(WheelTest, TheSmallSlotsStripIsRotatedToItsStopAndTakesTheWindowsRanks) {
 TEST_F(WheelTest, TheLightRunsWholeTurnsInStepsAndLandsOnItsTarget) {
     struct Case {
         int32_t grids, start, target, turns, skip, distance;
-    } cases[] = {{24, 5, 5, 2, 0, 72}, {25, 3, 10, 2, 1, 82}, {24, 20, 2, 0, 0, 6}, {25, 0, 1, 0, 4, 5}};
+    } cases[] = {{24, 5, 5, 2, 0, 72}, {25, 3, 10, 2, 1, 82}, {24, 20, 2, 0, 0, 6}, {25, 0, 1, 0, 4, 5},
+                 // a run past what a count holds is none: the light stays where it stands
+                 {24, 5, 5, std::numeric_limits<int32_t>::max() / 2, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(WheelRunPlayer::RunDistance(c.grids, c.start, c.target, c.turns, c.skip), c.distance);
@@ -768,6 +770,54 @@ TEST_F(WheelTest, TheRoundLoopCountsBonusFeaturesAndFinishesOnceAfterItsRounds) 
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(total, 200);
     EXPECT_EQ(game->WheelCurrentCount(), 0);
+}
+
+TEST_F(WheelTest, RoundsWonPastWhatACountHoldsAreRefusedAndTheHeldCountStays) {
+    Build();
+    auto* controller = Find("Wheel")->AddComponent<WheelBonusGameController>();
+    controller->_addTimesDuration = 0.5f;
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    struct Case {
+        std::vector<int32_t> scatters, lines;
+        int32_t held;
+        float announced;  // 0: none
+        int runs;
+        int32_t left;  // the held count once the first round has taken one
+    } cases[] = {
+        {{2}, {}, 0, 2, 1, 1},                   // a good answer
+        {{kMost}, {1}, 0, 0, 0, 0},              // the answer's own sum
+        {{5}, {}, kMost - 1, 0, 1, kMost - 2},   // the held count cannot take them
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scatters.front() << " + " << c.held);
+        SlotsResponse main;
+        for (int32_t n : c.scatters) {
+            ScatterFeatureGameResult r;
+            r.FeatureGame.Type = FeatureGameType::BonusGame;
+            r.FeatureGame.FratureGameCount = n;
+            main.ScatterFeatureGameResults.push_back(r);
+        }
+        for (int32_t n : c.lines) {
+            LineFeatureGameResult r;
+            r.FeatureGame.Type = FeatureGameType::BonusGame;
+            r.FeatureGame.FratureGameCount = n;
+            main.LineFeatureGameResults.push_back(r);
+        }
+        game->Response(main);
+        game->WheelCurrentCount(c.held);
+        float announced = 0;
+        int runs = 0;
+        controller->_OnAddTimes.RemoveAllListeners();
+        controller->_OnWheelRun.RemoveAllListeners();
+        controller->_OnAddTimes.AddListener([&](float n) { announced = n; });
+        controller->_OnWheelRun.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++runs; });
+        controller->Initialize();
+        Advance(1);
+        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(game->WheelCurrentCount(), c.left);
+        EXPECT_TRUE(game->Response().ScatterFeatureGameResults.empty());
+    }
 }
 
 TEST_F(WheelTest, BonusObjectsParseByKindAndARejectedOneKeepsTheStoredRows) {

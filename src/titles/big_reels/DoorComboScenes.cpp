@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/core/AnswerValue.h"
 #include "foundation/effects/Effect.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -39,6 +41,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "slot/present/win/WinPlayer.h"
 #include "titles/TitleAmounts.h"
+#include "titles/big_reels/BigReelCells.h"
 #include "titles/big_reels/rerovoriz/RerovOrizPlayers.h"
 #include "titles/big_reels/varezerodi/VarezErodiPlayers.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -372,12 +375,17 @@ void LayVarezErodiCells(const scenes::SlotTitleScene& title) {
         frame->setLocalScale({1.0f, 1.0f, 1.0f});
     }
     // the reels as the frame holds them: the machine lists its reels only once it wakes, after this
+    // (a machine without rows has no cells to lay; a reel whose place does not come out stays where it is)
     for (SlotModule_Reel* reel : machine->GetComponentsInChildren<SlotModule_Reel>(true)) {
-        const int32_t k = reel->_OrderIndex;
-        const float column = static_cast<float>(k / rows) - (static_cast<float>(columns) - 1.0f) / 2.0f;
-        const float row = (static_cast<float>(rows) - 1.0f) / 2.0f - static_cast<float>(k % rows);
+        const std::optional<big_reels::BigReelPlace> place = big_reels::BigReelPlaceOf(reel->_OrderIndex, rows);
+        if (!place) continue;
+        const std::optional<float> column =
+            AnswerValue::Difference(static_cast<float>(place->reel), (static_cast<float>(columns) - 1.0f) / 2.0f);
+        const std::optional<float> row =
+            AnswerValue::Difference((static_cast<float>(rows) - 1.0f) / 2.0f, static_cast<float>(place->row));
+        if (!column || !row) continue;
         if (auto* rect = platform::RectTransform::Of(reel->sceneObject()))
-            rect->setAnchoredPosition({column * kVarezErodiColumnPitch, row * kVarezErodiRowPitch});
+            rect->setAnchoredPosition({*column * kVarezErodiColumnPitch, *row * kVarezErodiRowPitch});
     }
 }
 

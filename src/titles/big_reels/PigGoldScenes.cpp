@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@
 #include "slot/present/pay/PayTableProducer.h"
 #include "titles/TitleAmounts.h"
 #include "titles/big_reels/BigReelAnimators.h"
+#include "titles/big_reels/BigReelCells.h"
 #include "titles/big_reels/deduzure/DeduzuRE.h"
 #include "titles/big_reels/deraradido/DerarAdido.h"
 #include "titles/lamp_ring/WildReelScenes.h"
@@ -308,10 +310,10 @@ void BuildDeduzuREScene(platform::Scene& scene, SlotType type) {
                     rows > 0 ? static_cast<int32_t>(r->WindowSymbolAndAttachementRanks.size()) / rows : 0;
                 for (size_t h = 0; h < attach->size() && cols > 0; ++h) {
                     if ((*attach)[h] != 1) continue;
-                    const auto v =
-                        static_cast<size_t>(static_cast<int32_t>(h) / cols + rows * (static_cast<int32_t>(h) % cols));
-                    if (v < r->WindowSymbolAndAttachementRanks.size())
-                        r->WindowSymbolAndAttachementRanks[v].AttachementRank = kPigGoldCoinMark;
+                    const int32_t k = static_cast<int32_t>(h);
+                    const std::optional<int32_t> v = big_reels::BigReelCell(k % cols, rows, k / cols);
+                    if (v && *v >= 0 && static_cast<size_t>(*v) < r->WindowSymbolAndAttachementRanks.size())
+                        r->WindowSymbolAndAttachementRanks[static_cast<size_t>(*v)].AttachementRank = kPigGoldCoinMark;
                 }
                 hint->PlayPigBankHintEffect();
             }
@@ -917,8 +919,9 @@ void BuildDerarAdidoScene(platform::Scene& scene, SlotType type) {
                                    : 3;
                 for (const auto& reel : row->ExpandReels())
                     for (int32_t j = 0; reel && j < n; ++j) {
-                        const auto cell = static_cast<size_t>(reel->_OrderIndex * n + j);
-                        if (cell < scheme.size() && HasScheme(scheme[cell], Scheme::Score)) {
+                        const std::optional<int32_t> cell = big_reels::BigReelCell(reel->_OrderIndex, n, j);
+                        if (cell && *cell >= 0 && static_cast<size_t>(*cell) < scheme.size() &&
+                            HasScheme(scheme[static_cast<size_t>(*cell)], Scheme::Score)) {
                             frame.Play();
                             return;
                         }

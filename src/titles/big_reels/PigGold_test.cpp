@@ -177,6 +177,23 @@ TEST_F(PigGoldTest, TheServerListIsReadEntryByEntryAndGlides) {
     EXPECT_EQ(proxy->VaruzUrudo_PreviousJackpots.size(), proxy->VaruzUrudo_NextJackpots.size());
 }
 
+TEST(PigGoldJackpotGlide, AGlideWhoseWayDoesNotFitShowsTheTargetAtOnce) {
+    struct Case {
+        double from, to, base;
+        double shown;  // half way
+    } cases[] = {
+        {1200, 1000, 900, 950},        // won between the lists: up from the base
+        {1000, 3000, 900, 2000},       // a good climb
+        {0, 1e17, 0, 1e17},            // a way past whole units
+        {-9e15, 9e15, 0, 9e15},        // the same from below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::vector<Jackpot> from = {{0, 1, c.from, 0, c.base}}, to = {{0, 1, c.to, 0, c.base}};
+        EXPECT_DOUBLE_EQ(DeduzuRE_JackpotProxy::Glide(from, to, 0.5f)[0].Score, c.shown);
+    }
+}
+
 TEST_F(PigGoldTest, AWinFreezesTheDisplaysBelowTheSubBetLevel) {
     DeduzuRE_JackpotProxy* proxy = nullptr;
     std::vector<DeduzuRE_JpInfomation*> displays;

@@ -1,6 +1,7 @@
 #include "titles/big_reels/darezuduza/DareZuduzaPlayers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -13,6 +14,7 @@
 #include "slot/core/ReconnectProxy.h"
 #include "slot/core/SlotModule_Symbol.h"
 #include "slot/flow/features/SchemeSteps.h"
+#include "titles/big_reels/BigReelCells.h"
 
 namespace {
 
@@ -50,12 +52,17 @@ T DareZuduzaNumber(const platform::Json* v, const char* key) {
 DareZuduzaGiveWild::Reach DareZuduzaGiveWild::ReachOf(int32_t k, int32_t rows, int32_t columns) {
     Reach r;
     if (rows < 1 || columns < 1 || k < 0) return r;
-    const int32_t first = (k / rows) * rows;
-    const int32_t last = first + rows - 1;
+    // a reel whose last cell is past what a cell number holds has no chains
+    const std::optional<big_reels::BigReelPlace> place = big_reels::BigReelPlaceOf(k, rows);
+    if (!place) return r;
+    const int32_t first = k - place->row;
+    const std::optional<int32_t> end = AnswerValue::Sum(first, rows);
+    if (!end) return r;
+    const int32_t last = *end - 1;
     // the chains stay on the wild's own reel
     for (int32_t d = 1; d <= std::max(rows, columns); ++d) {
-        if (k + d <= last) r.up.push_back(k + d);
-        if (k - d >= first) r.down.push_back(k - d);
+        if (d <= last - k) r.up.push_back(k + d);
+        if (d <= k - first) r.down.push_back(k - d);
     }
     return r;
 }

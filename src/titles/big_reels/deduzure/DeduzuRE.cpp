@@ -477,7 +477,7 @@ void DeduzuRE_PigBankAniPlayer::GetCoin() {
         ActerStatusUp();
         return;
     }
-    platform::Transform* target = _coinEffectRoot->GetChild(static_cast<size_t>(_Status - 1));
+    platform::Transform* target = _coinEffectRoot->GetChild(_Status - 1);
     Effect* effect =
         EffectPool::Instance()->GetEffect(_coinEffectName, platform::Vector3{}, platform::Quaternion{}, target);
     if (!effect) {
@@ -1078,7 +1078,10 @@ platform::Routine DeduzuRE_JackpotProxy::GrowRoutine() {
                     m = c.Magnification;
                     break;
                 }
-            if (base > 0 && m > static_cast<float>(d->JPScore() / base)) {
+            // a jackpot whose share of its base does not come out as a float keeps its score
+            const std::optional<double> share = base > 0 ? AnswerValue::Quotient(d->JPScore(), base) : std::nullopt;
+            const std::optional<float> shown = share ? AnswerValue::Float(*share) : std::nullopt;
+            if (shown && m > *shown) {
                 d->JPScore(d->JPScore() + 1);
                 SetJackPot(d->Index(), d->JPScore());
             }
@@ -1179,7 +1182,8 @@ std::vector<DeduzuRE_JackpotProxy::DeduzuRE_Jackpot> DeduzuRE_JackpotProxy::Glid
         DeduzuRE_Jackpot c = start[j];
         const double b = target[j].Score;
         const double a = start[j].Score > b ? target[j].Default : start[j].Score;
-        c.Score = a + (b - a) * static_cast<double>(ratio);
+        // a way that does not fit shows the target at once
+        c.Score = AnswerValue::Between(a, b, static_cast<double>(ratio)).value_or(b);
         out.push_back(c);
     }
     return out;

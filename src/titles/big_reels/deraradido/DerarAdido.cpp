@@ -304,7 +304,7 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
     _effectReel = nullptr;
     const int32_t slot = centre->_OrderIndex - 1;
     if (_effectReelRoot && slot >= 0 && slot < _effectReelRoot->childCount() && EffectPool::IsExist()) {
-        platform::Transform* at = _effectReelRoot->GetChild(static_cast<size_t>(slot));
+        platform::Transform* at = _effectReelRoot->GetChild(slot);
         // on its slot (at the world's zero it showed in the screen's corner, over the seats)
         _effectReel = EffectPool::Instance()->GetEffect(_bigReelEffectName, at->position(), platform::Quaternion{}, at);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/core/AnswerValue.h"
@@ -24,6 +25,7 @@
 #include "slot/flow/features/SchemeSteps.h"
 #include "slot/flow/machines/SlotsMachineOutFrame.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/big_reels/BigReelCells.h"
 
 namespace {
 
@@ -354,8 +356,10 @@ platform::Routine RerovOriz_SpecialPlayer::RandWild(Response response, const Rer
     const int32_t rows = Steps::Rows();
     const int32_t columns = Steps::Columns();
     const auto rowMajor = RerovOrizList(response->sp, "rand_wild_pos");
-    std::vector<int32_t> window(static_cast<size_t>(rows * columns), 0);
-    for (int32_t reel = 0; reel < columns; ++reel)
+    // a window past what a cell number holds has no cells to turn
+    const int32_t cells = AnswerValue::Product(rows, columns).value_or(0);
+    std::vector<int32_t> window(static_cast<size_t>(std::max(cells, 0)), 0);
+    for (int32_t reel = 0; cells > 0 && reel < columns; ++reel)
         for (int32_t row = 0; row < rows; ++row) {
             const size_t from = static_cast<size_t>(row * columns + reel);
             if (from < rowMajor.size()) window[static_cast<size_t>(reel * rows + row)] = rowMajor[from];
@@ -723,7 +727,8 @@ void RerovOriz_ListenPlayer::Play(Response, int32_t orderIndex) {
     const int32_t rows = Steps::Rows();
     const auto window = Steps::WindowSymbols();
     for (int32_t row = 0; row < rows; ++row)
-        if (SlotModule_Symbol* s = Steps::SymbolAt(window, orderIndex * rows + row)) s->PlayHintEffect();
+        if (const std::optional<int32_t> cell = big_reels::BigReelCell(orderIndex, rows, row))
+            if (SlotModule_Symbol* s = Steps::SymbolAt(window, *cell)) s->PlayHintEffect();
 }
 
 void RerovOriz_ListenPlayer::CheckHintStop() {
@@ -750,11 +755,14 @@ void RerovOriz_SkipStopAudioPlayer::CheckSpecial(Response response) {
     if (!entry || rows <= 0) return;
     int32_t full = 0;
     const auto& scheme = RerovOrizValues(entry->scheme);
-    for (size_t at = 0; at + static_cast<size_t>(rows) <= scheme.size(); at += static_cast<size_t>(rows)) {
+    for (size_t at = 0;;) {
+        const std::optional<size_t> end = AnswerValue::Sum(at, static_cast<size_t>(rows));
+        if (!end || *end > scheme.size()) break;
         bool all = true;
         for (int32_t row = 0; row < rows; ++row)
             if ((scheme[at + static_cast<size_t>(row)] & static_cast<int32_t>(_Scheme)) == 0) all = false;
         if (all) ++full;
+        at = *end;
     }
     if (full >= 3) _IsSpecialIng = true;
 }
@@ -871,9 +879,9 @@ std::vector<int32_t> RerovOriz_NoFlawPlayer::RowsWithRank(int32_t reel) const {
     const int32_t n = Steps::Rows();
     if (!result) return rows;
     for (int32_t row = 0; row < n; ++row) {
-        const size_t cell = static_cast<size_t>(reel * n + row);
-        if (cell < result->WindowSymbolAndAttachementRanks.size() &&
-            result->WindowSymbolAndAttachementRanks[cell].Rank == _rank)
+        const std::optional<int32_t> cell = big_reels::BigReelCell(reel, n, row);
+        if (cell && *cell >= 0 && static_cast<size_t>(*cell) < result->WindowSymbolAndAttachementRanks.size() &&
+            result->WindowSymbolAndAttachementRanks[static_cast<size_t>(*cell)].Rank == _rank)
             rows.push_back(row);
     }
     return rows;
@@ -887,7 +895,9 @@ void RerovOriz_NoFlawPlayer::Whole(const std::vector<int32_t>& rows, int32_t ree
     auto outs = SpinPlayer::OutFrames(machine);
     const auto outWindow = !outs.empty() && outs[0] ? outs[0]->GetWindowSymbols() : std::vector<SlotModule_Symbol*>{};
     for (int32_t row : rows) {
-        const int32_t cell = reel * n + row;
+        const std::optional<int32_t> at = big_reels::BigReelCell(reel, n, row);
+        if (!at) continue;
+        const int32_t cell = *at;
         if (SlotModule_Symbol* o = Steps::SymbolAt(outWindow, cell)) o->sceneObject()->SetActive(whole);
         if (SlotModule_Symbol* s = Steps::SymbolAt(window, cell)) {
             s->IsSymbolCanOutFrame = whole;

@@ -210,11 +210,12 @@ void RevedoZidid_ReconnectSymbol::Restore(const platform::Json& lastroll, const 
     std::vector<int32_t> game, prize;
     for (const auto& [key, into] : {std::pair{"scoreObjPrize", &game}, std::pair{"scoreObjWin", &prize}})
         for (int64_t v : RevedoZididList(*sp, key)) {
-            if (v < INT32_MIN || v > INT32_MAX) {
+            const std::optional<int32_t> cell = AnswerValue::Fit<int32_t>(v);
+            if (!cell) {
                 Debug::LogError(std::string("RevedoZidid_ReconnectSymbol: \"") + key + "\" is beyond 32 bits");
                 return;
             }
-            into->push_back(static_cast<int32_t>(v));
+            into->push_back(*cell);
         }
     machine->_SymbolAttachGameData = std::move(game);
     machine->_SymbolAttachPrizeData = std::move(prize);

@@ -99,11 +99,12 @@ RevedoZidid_SpData RevedoZidid_SpData::From(const platform::Json& sp) {
                         std::to_string(score.size()) + "; only the cars both hold are shown");
     const size_t cars = std::min(prize.size(), score.size());
     for (size_t k = 0; k < cars; ++k) {
-        if (prize[k] < INT32_MIN || prize[k] > INT32_MAX) {
+        const std::optional<int32_t> carPrize = AnswerValue::Fit<int32_t>(prize[k]);
+        if (!carPrize) {
             Debug::LogError("RevedoZidid_SpData: a car's \"prize\" beyond 32 bits is skipped");
             continue;
         }
-        d.prize.push_back(static_cast<int32_t>(prize[k]));
+        d.prize.push_back(*carPrize);
         d.score.push_back(score[k]);
     }
     d.prize_total_count = RevedoZididCount(sp, "prize_total_count");

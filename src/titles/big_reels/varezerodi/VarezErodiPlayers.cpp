@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "foundation/core/AnswerValue.h"
@@ -25,6 +26,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "slot/flow/features/SchemeSteps.h"
 #include "slot/flow/spin/SpinPlayer.h"
+#include "titles/big_reels/BigReelCells.h"
 
 namespace {
 
@@ -274,14 +276,17 @@ int32_t VarezErodi_SpDataParameter::CheckLineCountType(const std::vector<int32_t
     const int32_t rows = std::max(1, Steps::Rows());
     std::vector<int32_t> reels;
     for (int32_t p : array)
-        if (std::find(reels.begin(), reels.end(), p / rows) == reels.end()) reels.push_back(p / rows);
+        if (const std::optional<int32_t> reel = AnswerValue::Quotient(p, rows))
+            if (std::find(reels.begin(), reels.end(), *reel) == reels.end()) reels.push_back(*reel);
     return static_cast<int32_t>(reels.size());
 }
 
 int32_t VarezErodi_SpDataParameter::SymbolOrderHorizontalToVertical(int32_t CurrentIndex) {
     const int32_t r = Steps::Rows();
     const int32_t c = std::max(1, Steps::Columns());
-    return CurrentIndex / c + r * (CurrentIndex % c);
+    // (a cell past what a cell number holds is none)
+    const std::optional<big_reels::BigReelPlace> place = big_reels::BigReelPlaceOf(CurrentIndex, c);
+    return place ? big_reels::BigReelCell(place->row, r, place->reel).value_or(-1) : -1;
 }
 
 Effect* VarezErodi_SpDataParameter::SpownPartyTimeEffect(const std::string& EffectName, platform::Transform* EffectRoot) {

@@ -103,6 +103,7 @@ class VarezErodi_SpDataParameter : public MonoSingleton<VarezErodi_SpDataParamet
         return _HasLinePayResult ? &_CurrentLinePayResult : nullptr;
     }
     static int32_t CheckLineCountType(const std::vector<int32_t>& array);
+    // The reel-by-reel cell of a row-by-row one; -1 for one past what a cell number holds.
     static int32_t SymbolOrderHorizontalToVertical(int32_t CurrentIndex);
     static Effect* SpownPartyTimeEffect(const std::string& EffectName, platform::Transform* EffectRoot);
     void SaveData();

@@ -1,6 +1,7 @@
 #include "titles/big_reels/verure/VerurePlayers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
@@ -117,7 +118,7 @@ std::vector<int32_t> Verure_FireDragonPlayer::BurnPauses(int32_t cells, int32_t 
     std::vector<int32_t> pauses;  // the cell numbers (from 1) after which the burn pauses
     const int32_t group = reels + 1;
     if (group < 1) return pauses;
-    for (int32_t n = group; n < cells; n += group) pauses.push_back(n);
+    for (std::optional<int32_t> n = group; n && *n < cells; n = AnswerValue::Sum(*n, group)) pauses.push_back(*n);
     return pauses;
 }
 
@@ -168,7 +169,8 @@ platform::Routine Verure_FireDragonPlayer::_Play(Response response) {
     if (_waitSpitfire > 0) co_await platform::WaitForSeconds{_waitSpitfire};
     const int32_t columns = SlotModule::SchemeSteps::Columns();
     const int32_t rows = SlotModule::SchemeSteps::Rows();
-    const int32_t cells = columns * rows;
+    // a window past what a cell number holds burns no cell
+    const int32_t cells = AnswerValue::Product(columns, rows).value_or(0);
     const auto pauses = BurnPauses(cells, columns);
     int32_t burnt = 0;
     for (int32_t k = cells - 1; k >= 0; --k) {

@@ -1,10 +1,10 @@
 #include "titles/big_reels/vudozivezovu/VudoziVezovu.h"
 
-#include <exception>
+#include <optional>
 
 #include "foundation/assets/TextFormator.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
-#include "foundation/core/JsonValue.h"
 #include "foundation/effects/Effect.h"
 #include "foundation/effects/EffectPool.h"
 #include "platform/core/SceneObject.h"
@@ -23,15 +23,14 @@ namespace {
 
 constexpr int32_t kVudoziVezovuNoPos = 255;
 
-// A whole number of a JSON object's key; −1 when missing, null or of no number kind (logged).
+// A number of a JSON object's key; −1 when missing, null, of no number kind or past what T holds (the
+// last two logged).
 template <class T>
 T VudoziVezovuRead(const platform::Json& object, std::string_view key, const char* who) {
-    try {
-        return JsonValueTool::JsonValue::GetValue<T>(object, key);
-    } catch (const std::exception&) {
-        Debug::LogError(std::string(who) + ": \"" + std::string(key) + "\" holds no number");
-        return T(-1);
-    }
+    if (const std::optional<T> value = AnswerValue::Read<T>(object, key)) return *value;
+    if (AnswerValue::Has(object, key))
+        Debug::LogError(std::string(who) + ": \"" + std::string(key) + "\" holds no number that fits");
+    return T(-1);
 }
 
 // Whether a routine's bounded wait has reached its deadline (an effect or a release that never came).
