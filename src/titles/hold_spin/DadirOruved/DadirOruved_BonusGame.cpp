@@ -269,7 +269,7 @@ void DadirOruved_BonusGameItem::OnScoreAddStop() {
 platform::Vector3 DadirOruved_BonusGameItemMove::Slerp(platform::Vector3 a, platform::Vector3 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     const float la = a.magnitude(), lb = b.magnitude();
-    const float length = la + (lb - la) * t;
+    const float length = std::lerp(la, lb, t);
     if (la < 1e-6f || lb < 1e-6f) return platform::Vector3::LerpUnclamped(a, b, t);
     const platform::Vector3 ua = a.normalized(), ub = b.normalized();
     const float dot = std::clamp(platform::Vector3::Dot(ua, ub), -1.0f, 1.0f);
