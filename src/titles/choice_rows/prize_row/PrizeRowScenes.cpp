@@ -155,10 +155,11 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
                              "PrizeRowScene",  "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
-        const bool light = std::string(name).rfind("PrizeRowLight", 0) == 0;
+        // the effects that play over a cell of the row: its lights and the ice beam that freezes it
+        const bool light = std::string(name).rfind("PrizeRowLight", 0) == 0 || std::string(name) == "IceBeam";
         AddPoolTemplate(pool.transform(), name, [controller, counts, light](platform::SceneObject& root) {
-            // a light stands over its cell, at the cell's size (larger, it lay over the bar beside the row),
-            // a glow the cell's prize reads through
+            // one stands over its cell, at the cell's size (larger, it lay over the bar beside the row), a
+            // glow the cell's prize reads through
             platform::RectTransform* rect = platform::EnsureRectTransform(root);
             auto* image = root.AddComponent<platform::Image>();
             if (light) {
