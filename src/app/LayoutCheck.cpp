@@ -294,8 +294,25 @@ bool LayoutGroundOf(const platform::Picture& frame, const LayoutBox& ink, const 
     return true;
 }
 
-// `atRest`: the screen between shows. While a show plays its effects pass over the screen (a light over
-// the bar, a flash behind the balance): then only what the texts say and whether they are whole is checked.
+// A picture turned off its axes (a wheel's hub as it spins) leaves the corners of the box around its
+// outline empty: it is weighed by the square inside the circle its outline holds, which it covers at
+// every turn.
+LayoutBox LayoutInsideTurned(const platform::SceneObject& o, const platform::RectTransform& rt, const LayoutBox& box) {
+    const float turn = std::fmod(std::fabs(o.transform()->rotation().eulerAngles().z), 90.0f);
+    if (turn < 0.5f || turn > 89.5f || LayoutEmpty(box)) return box;
+    const double a = turn * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
+    const platform::Rect local = rt.rect();
+    const double across = local.width * c + local.height * s;
+    if (across <= 0) return box;
+    const double pixels = (box[2] - box[0]) / across;  // screen pixels to one unit of the rect
+    const double half = pixels * std::min(local.width, local.height) / 2 / std::sqrt(2.0);
+    const double x = (box[0] + box[2]) / 2.0, y = (box[1] + box[3]) / 2.0;
+    return {static_cast<int>(std::lround(x - half)), static_cast<int>(std::lround(y - half)),
+            static_cast<int>(std::lround(x + half)), static_cast<int>(std::lround(y + half))};
+}
+
+// `atRest`: the screen between shows. While a show plays, what its effects lay over the texts and buttons
+// is weighed as at rest; the contrast (a frame drawn for it) and the taps are weighed at rest only.
 void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bool atRest) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
@@ -345,7 +362,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
         // a picture a player sees: faint ones (a glow, a veil) are not counted
         if (const auto* image = o->GetComponent<platform::Image>();
             image && image->isShown() && image->shownColor().a >= 0.3f) {
-            LayoutBox box = platform::CanvasRenderer::ShownBoxOf(*rt);
+            LayoutBox box = LayoutInsideTurned(*o, *rt, platform::CanvasRenderer::ShownBoxOf(*rt));
             if (!LayoutEmpty(box)) {
                 if (const std::string tile = platform::CanvasRenderer::TileNameOf(*image); !tile.empty())
                     tiles.push_back({o, LayoutPathOf(o), box, order, nullptr, 0, tile});
@@ -450,12 +467,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
         faults.push_back(scene + ": " + what + " " + a.path + " " + LayoutBoxText(a.box) + " overlaps " + whatB + " " +
                          b.path + " " + LayoutBoxText(b.box));
     };
-    if (!atRest) {
-        // an effect's frame between its ends: no picture, contrast or tap of its passage is weighed
-        pictures.clear();
-        buttons.clear();
-    }
-    for (size_t i = 0; i < texts.size() && atRest; ++i)
+    for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) overlap("text", texts[i], "text", texts[j]);
     for (const LayoutItem& t : texts)
         for (const LayoutItem& b : buttons)

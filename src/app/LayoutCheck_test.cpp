@@ -847,8 +847,9 @@ TEST_F(LayoutCheckTest, AShowIsFoundAtItsMiddleOnce) {
     }
 }
 
-// At a show's middle its effects may pass over the screen, but the texts still read whole.
-TEST_F(LayoutCheckTest, AtAShowsMiddleTheTextsStillReadWhole) {
+// At a show's middle the texts still read whole, and its effects are weighed as at rest: a light over
+// half of the price, an effect left at the screen's corner. Contrast is weighed at rest only.
+TEST_F(LayoutCheckTest, AtAShowsMiddleItsEffectsAreWeighedOverTheTextsButNotTheirContrast) {
     if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
     LoadScene(
         [&](platform::Scene&) {
@@ -857,6 +858,12 @@ TEST_F(LayoutCheckTest, AtAShowsMiddleTheTextsStillReadWhole) {
             TextAt(canvas, "Price", "NT$30", {0, 200});
             // the break show's light over half the price
             MakeImage(&canvas, "Light", {-120, 200}, {30, 100})->setColor({1, 1, 1, 1});
+            // a spark whose holder was missing, taken at the canvas's origin: the screen's corner
+            const float w = static_cast<float>(platform::Screen::width()),
+                        h = static_cast<float>(platform::Screen::height());
+            MakeImage(&canvas, "Spark", {-w / 2, -h / 2}, {100, 100})->setColor({1, 0.9f, 0.5f, 1});
+            // a caption dark on the dark screen
+            TextAt(canvas, "Dim", "Collect", {0, 100})->setColor({0.2f, 0.2f, 0.22f, 1.0f});
             // the time left, cut by a rect one line high
             platform::Text* left = TextAt(canvas, "Left", "Full: 2d 23:59:58 left", {0, -100});
             left->rectTransform()->setSizeDelta({120, 30});
@@ -864,14 +871,40 @@ TEST_F(LayoutCheckTest, AtAShowsMiddleTheTextsStillReadWhole) {
         },
         "Menu");
     Step();
-    auto has = [](const std::vector<std::string>& faults, const std::string& start) {
-        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    auto has = [](const std::vector<std::string>& faults, const std::string& start, const std::string& part = "") {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(start, 0) == 0 && f.find(part) != std::string::npos;
+        });
     };
     const std::vector<std::string> rest = LayoutCheck::Faults("Menu");
     const std::vector<std::string> show = LayoutCheck::ShowFaults("Menu");
-    EXPECT_TRUE(has(rest, "Menu: text Canvas/Price ")) << ::testing::PrintToString(rest);
-    EXPECT_FALSE(has(show, "Menu: text Canvas/Price ")) << show.front();
-    for (const auto* faults : {&rest, &show})
-        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Left \"Full: 2d 23:59:58 left\" drops "))
-            << (faults->empty() ? "nothing found" : faults->front());
+    for (const auto* faults : {&rest, &show}) {
+        const std::string all = ::testing::PrintToString(*faults);
+        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Price ", "partly under opaque picture Canvas/Light")) << all;
+        EXPECT_TRUE(has(*faults, "Menu: picture Canvas/Spark leaves the screen")) << all;
+        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Left \"Full: 2d 23:59:58 left\" drops ")) << all;
+    }
+    EXPECT_TRUE(has(rest, "Menu: text Canvas/Dim ", "contrast")) << ::testing::PrintToString(rest);
+    EXPECT_FALSE(has(show, "Menu: text Canvas/Dim ", "contrast")) << ::testing::PrintToString(show);
+}
+
+// A hub turned as it spins is weighed by what it covers at every turn: a label beside it that only the
+// empty corner of the box around its turned outline reaches is clear; one over its middle is not.
+TEST_F(LayoutCheckTest, ATurnedPictureIsWeighedByWhatItCoversAtEveryTurn) {
+    if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
+    const std::vector<std::string> faults = FaultsOf([](platform::Transform& canvas) {
+        MakeImage(&canvas, "Backdrop", {0, 0}, {4000, 3000})->setColor({0.1f, 0.1f, 0.12f, 1.0f});
+        platform::Text* beside = TextAt(canvas, "Beside", "500", {-135, 135});
+        beside->rectTransform()->setSizeDelta({80, 30});
+        platform::Text* over = TextAt(canvas, "Over", "700", {0, 70});
+        over->rectTransform()->setSizeDelta({80, 30});
+        platform::Image* hub = MakeImage(&canvas, "Hub", {0, 0}, {200, 200});
+        hub->setColor({0.5f, 0.3f, 0.6f, 1.0f});
+        hub->sceneObject()->transform()->setLocalEulerAngles({0, 0, 45});
+    });
+    auto has = [&](const std::string& start) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.rfind(start, 0) == 0; });
+    };
+    EXPECT_FALSE(has("Menu: text Canvas/Beside ")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(has("Menu: text Canvas/Over ")) << ::testing::PrintToString(faults);
 }

@@ -69,6 +69,7 @@ constexpr int kEventWindowsPassShownLevels = 8;
 constexpr int kEventWindowsQuestRooms = 2;
 constexpr int kEventWindowsBingoBalls = 5;
 constexpr int kEventWindowsBingoLines = 5;
+constexpr float kEventWindowsBingoCard = 310;  // the card's side
 // the pass bars' fill when experience is bought: points per step and seconds per step
 constexpr int32_t kMissionPassExpStep = 5;
 constexpr float kMissionPassExpStepSeconds = 0.05f;
@@ -937,11 +938,13 @@ void BuildBingoCardEffects(SceneObject& pool, const BingoQuestRollPanel& roll, R
         effectOf(root, flash);
     });
     AddPoolTemplate(pool.transform(), roll.BingoUpgradeEffect, [effectOf, e](SceneObject& root) {
-        platform::EnsureRectTransform(root)->setSizeDelta({360, 120});
+        // over the whole card, no wider: the lines' marks stand beside it (over a band of it, the cut
+        // numbers of the rows around it read as other numbers)
+        platform::EnsureRectTransform(root)->setSizeDelta({kEventWindowsBingoCard, kEventWindowsBingoCard});
         auto* image = root.AddComponent<platform::Image>();
         image->setColor(platform::Color::FromBytes(90, 40, 120));
         image->setRaycastTarget(false);
-        EventText(root, "Text", {0, 0}, {340, 100}, "Level up!");
+        EventText(root, "Text", {0, 0}, {kEventWindowsBingoCard - 20, 100}, "Level up!");
         AnimationEffect* effect = effectOf(root, upgrade);
         effect->_TagEvents.push_back({1, {}});
         effect->_TagEvents.back().Event.AddListener([e] {
@@ -986,7 +989,7 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     // the card
     SceneObject* card = window->CreateChild("Card");
     platform::RectTransform* cardRect = platform::EnsureRectTransform(*card);
-    cardRect->setSizeDelta({310, 310});
+    cardRect->setSizeDelta({kEventWindowsBingoCard, kEventWindowsBingoCard});
     cardRect->setAnchoredPosition({-380, 40});
     auto* grid = card->AddComponent<platform::GridLayoutGroup>();
     grid->setCellSize({56, 56});
@@ -997,7 +1000,8 @@ void BuildBingo(SceneObject& canvas, SceneObject& services, LobbyPanelOrderManag
     AddPoolTemplate(cellPool->transform(), roll->RollObjectSample, BuildBingoCell);
     roll->RollObjectLayout = card->transform();
     SceneObject* lines = window->CreateChild("Lines");
-    platform::EnsureRectTransform(*lines)->setAnchoredPosition({-200, 40});
+    // the lines' marks at the card's right, clear of its edge
+    platform::EnsureRectTransform(*lines)->setAnchoredPosition({-185, 40});
     BingoQuestRollPanel::BingoRollLevelStruct layout;
     layout.LineLayout = lines;
     for (int j = 0; j < kEventWindowsBingoLines; ++j) {

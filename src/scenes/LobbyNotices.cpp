@@ -1418,6 +1418,10 @@ void BuildSlotNotices(SceneObject& canvas, bool withCheques) {
     AddPoolTemplate(poolObject->transform(), manager->_chequeIcon, [](SceneObject& o) {
         BuildNoticesChequeEntrance(o);
         platform::EnsureRectTransform(o)->setSizeDelta(kSlotChequeEntranceSize);
+        // the count-down within its entrance: the reels' frame, and the win lines over it, stand beside
+        // the column
+        if (platform::Transform* count = o.transform()->Find("CountDown"))
+            platform::RectTransform::Of(count->sceneObject())->setSizeDelta({kSlotChequeEntranceSize.x - 8, 24});
     });
     if (auto* row = NoticesRow(*proxy, ChequeProxy::kListPath)) {
         row->APISuccess.AddPersistentListener(manager, &ChequeEntranceManager::Initialized);

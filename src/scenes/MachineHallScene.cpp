@@ -90,6 +90,7 @@ constexpr float kHallCoinSeconds = 1.3f;
 constexpr const char* kHallEmojiItem = "SimpleChatEmojiItem";
 // the plate under a dart score, whose owner's picture or effect under it varies
 constexpr platform::Color kHallDartPlate = platform::Color::FromBytes(24, 28, 44);
+constexpr platform::Vector2 kHallDartSeatSize{60, 14};  // a seat of the dart board
 
 SceneObject* HallRect(SceneObject& parent, const std::string& name, platform::Vector2 size, platform::Vector2 at) {
     SceneObject* o = parent.CreateChild(name);
@@ -705,18 +706,18 @@ void DartOwnerView(SceneObject& view, SpriteEvent& event) {
 }
 
 // A dart effect's look: a plate over the seat or cell it plays on, with the score label of a hit.
-void DartEffectLook(SceneObject& root, bool label) {
+void DartEffectLook(SceneObject& root, bool label, platform::Vector2 size = {64, 24}) {
     // over the whole of the seat it plays on for its moment (one over half of it cut through the seat's
-    // score)
-    platform::EnsureRectTransform(root)->setSizeDelta({64, 24});
+    // score), and no more (a taller one reached over the next seat's score)
+    platform::EnsureRectTransform(root)->setSizeDelta(size);
     root.AddComponent<platform::Image>()->setRaycastTarget(false);
     if (!label) return;
-    auto* item = HallRect(root, "Score", {64, 24}, {0, 0})->AddComponent<DartBoardGetItem>();
+    auto* item = HallRect(root, "Score", size, {0, 0})->AddComponent<DartBoardGetItem>();
     // the score on a plate of its own: the effect's picture under it varies
     auto* plate = item->sceneObject()->AddComponent<platform::Image>();
     plate->setColor(kHallDartPlate);
     plate->setRaycastTarget(false);
-    platform::Text* text = HallScreenLabel(*item->sceneObject(), "Text", "", {0, 0}, {64, 24});
+    platform::Text* text = HallScreenLabel(*item->sceneObject(), "Text", "", {0, 0}, size);
     item->_OnScoreSet.AddPersistentListener(
         text, [](platform::Text& t, double s) { t.setText(std::to_string(AnswerValue::Whole(s).value_or(0))); });
     item->_OnPlayIndexWin.AddPersistentListener(item, [](DartBoardGetItem&, int32_t index, double win) {
@@ -742,11 +743,11 @@ std::shared_ptr<platform::AnimatorController> DartEffectController() {
     return controller;
 }
 
-void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label) {
+void DartEffectTemplate(SceneObject& pool, const std::string& name, bool label, platform::Vector2 size = {64, 24}) {
     SceneObject* effect = platform::BuildTemplate(
         name,
-        [label](SceneObject& root) {
-            DartEffectLook(root, label);
+        [label, size](SceneObject& root) {
+            DartEffectLook(root, label, size);
             root.AddComponent<platform::Animator>()->setRuntimeAnimatorController(DartEffectController());
         },
         pool.transform());
@@ -791,7 +792,7 @@ void BuildDartBoard(const SlotTitleScene& title) {
     }
     DartEffectTemplate(*pool, "DartSelf", true);
     DartEffectTemplate(*pool, "DartOther", true);
-    DartEffectTemplate(*pool, DartBoardControl::kSeatScoreEffect, true);
+    DartEffectTemplate(*pool, DartBoardControl::kSeatScoreEffect, true, kHallDartSeatSize);
 
     // above the reels, right of the balance, under the marquee (a seat's effect reaches above its seat);
     // the seats in a column beside the cells
@@ -811,7 +812,7 @@ void BuildDartBoard(const SlotTitleScene& title) {
         control->_DartBoardItemList.emplace_back(cell);
     }
     for (int32_t i = 0; i < kHallSeats; ++i) {
-        SceneObject* seatObject = HallRect(*view, "Seat" + std::to_string(i), {60, 14}, {110, 32.0f - 16 * i});
+        SceneObject* seatObject = HallRect(*view, "Seat" + std::to_string(i), kHallDartSeatSize, {110, 32.0f - 16 * i});
         auto* seat = seatObject->AddComponent<DartBoardSeat>();
         DartOwnerView(*seatObject, seat->_OnOwnerBG);
         seat->_scoreRoot = seatObject->transform();

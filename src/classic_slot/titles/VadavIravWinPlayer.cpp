@@ -71,7 +71,7 @@ Effect* VadavIravWinPlayer::PlayEffectUnder(const std::string& name, platform::T
                                             std::shared_ptr<bool> stopped) {
     Effect* effect = nullptr;
     if (!name.empty() && parent && EffectPool::IsExist())
-        effect = EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion::identity(), parent);
+        effect = EffectPool::Instance()->GetEffect(name, parent, parent);  // on its parent, not the canvas's origin
     if (!effect) {
         *stopped = true;  // nothing to wait for
         return nullptr;

@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -775,15 +776,24 @@ void DerarAdidoDigitTemplate(const scenes::SlotTitleScene& title) {
     auto controller = scenes::LoadTitleAnimator(title, "DerarAdido_DigitReel");
     scenes::AddPoolTemplate(
         title.objectPool->transform(), "DerarAdido_DigitReel0", [controller](platform::SceneObject& root) {
+            // the reel's window: the column's digits above and below it are clipped
             platform::EnsureRectTransform(root)->setSizeDelta({70, 100});
+            root.AddComponent<platform::RectMask2D>();
             auto* animator = root.AddComponent<platform::Animator>();
             animator->setRuntimeAnimatorController(controller);
             auto* reel = root.AddComponent<DerarAdidoTextSlotMachine>();
             reel->_animator = animator;
+            platform::SceneObject* column = PigGoldRect(root, "Column", {70, 100});
             for (int32_t i = 0; i < 5; ++i)
                 reel->texts.emplace_back(
-                    scenes::SampleFeatureText(root, "Digit" + std::to_string(i), {60, 90}, {0, (2 - i) * 90.0f}));
-            reel->_text.emplace_back(scenes::SampleFeatureText(root, "Landed", {60, 90}, {0, 0}));
+                    scenes::SampleFeatureText(*column, "Digit" + std::to_string(i), {60, 90}, {0, (2 - i) * 90.0f}));
+            platform::Text* landed = scenes::SampleFeatureText(root, "Landed", {60, 90}, {0, 0});
+            reel->_text.emplace_back(landed);
+            // the spinning column, then the landed digit alone in the window (both at once read as
+            // two digits over each other)
+            reel->_OnLoopStart.AddPersistentListener(column, [](platform::SceneObject& c) { c.SetActive(true); });
+            reel->_OnLoopStart.AddPersistentListener(landed, [](platform::Text& t) { t.setText(""); });
+            reel->_OnLoopStop.AddPersistentListener(column, [](platform::SceneObject& c) { c.SetActive(false); });
             // the glow named after the landed digit
             auto* glow = root.AddComponent<DerarAdidoTextSymbol>();
             glow->_slotMachine = reel;
@@ -800,7 +810,15 @@ platform::SceneObject* DerarAdidoGame(const scenes::SlotTitleScene& title, const
     game->_effect = "DerarAdido_DigitReel0";
     game->_rollTime = 0.5f;
     game->_endDelayTime = 0.5f;
+    // the digit reels side by side, each new one first: the amount reads left to right
     platform::SceneObject* digits = PigGoldRect(*o, "Digits", {560, 120});
+    auto* row = digits->AddComponent<platform::HorizontalLayoutGroup>();
+    row->setSpacing(4);
+    row->setChildAlignment(platform::TextAnchor::MiddleCenter);
+    row->setChildControlWidth(false);
+    row->setChildControlHeight(false);
+    row->setChildForceExpandWidth(false);
+    row->setChildForceExpandHeight(false);
     game->root = digits->transform();
     o->AddComponent<DerarAdidoPanelSignals>()->_game = game;
     o->SetActive(false);

@@ -228,6 +228,10 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
         BeansFishingBeanTemplate(title);
         beans->_EffectRoot = kit::Rect(*title.canvas, "DaduvoRerozIdarBeans", {10, 10}, {0, 0})->transform();
         beans->_GoldEffectRoot = kit::Rect(*title.canvas, "DaduvoRerozIdarGoldBeans", {10, 10}, {0, 0})->transform();
+        // a bean stands on its symbol at the symbol's size: the machine is drawn scaled to fit the screen
+        // (at full size the beans of neighbouring symbols lay over each other's values)
+        for (platform::Transform* root : {beans->_EffectRoot.get(), beans->_GoldEffectRoot.get()})
+            root->setLocalScale(title.machine->transform()->localScale());
         beans->_EffectName = "DaduvoRerozIdarBean";
         beans->_Rank = SlotModule::SlotModule_SymbolRank::Five;
         beans->_beansCount = 6;
@@ -236,7 +240,8 @@ void AddDaduvoRerozIdarMainGame(SlotTitleScene& title, const DaduvoRerozIdarChai
         beans->_EffectDelayTime = 0.05f;
         beans->_StartDelayTime = 0.3f;
         beans->_StopDelayTime = 0.5f;
-        platform::Text* total = kit::Label(*title.canvas, "DaduvoRerozIdarBeansWin", {300, 50}, {0, 320});
+        // between the bar and the reels' top (at the screen's top it ran under the marquee)
+        platform::Text* total = kit::Label(*title.canvas, "DaduvoRerozIdarBeansWin", {300, 30}, {0, 240});
         total->sceneObject()->SetActive(false);
         beans->_OnGameStart.AddPersistentListener(total, [](platform::Text& t) {
             t.setText("BEANS");

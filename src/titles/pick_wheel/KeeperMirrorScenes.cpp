@@ -20,6 +20,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -125,6 +126,8 @@ void DidurArovidBigReelTemplate(SceneObject& pool,
         platform::EnsureRectTransform(root)->setSizeDelta(
             {kKeeperMirrorCell * kKeeperMirrorColumns, kKeeperMirrorRow * kKeeperMirrorRows});
         root.AddComponent<platform::Image>()->setSprite(platform::Sprite::Create("DidurArovid_BigReelFrame", 750, 420));
+        // the strip's slots above and below the window are seen only through it
+        root.AddComponent<platform::Mask>();
         kit::Animate(root, controller);
         root.AddComponent<AnimationEffect>();
         auto* big = root.AddComponent<DidurArovid::DidurArovidBigReelSlotMachine>();

@@ -505,9 +505,11 @@ void BuildRivad(platform::Scene& scene) {
     }
 
     if (platform::SceneObject* pool = PandaLightRoot(scene, "EffectPool")) {
-        PandaLightPassingEffect(*pool, "PnadaAllKindEffect", title.assets.hitEffect, {200, 200});
+        // the panda's own shows stand on it, no wider: the chat button is on its right
+        const platform::Vector2 onPanda{100, 200};
+        PandaLightPassingEffect(*pool, "PnadaAllKindEffect", title.assets.hitEffect, onPanda);
         for (const char* name : {"PandaHighPressure", "PandaPunch", "PandaQigong"})
-            PandaLightPassingEffect(*pool, name, title.assets.hitEffect, {200, 200});
+            PandaLightPassingEffect(*pool, name, title.assets.hitEffect, onPanda);
         PandaLightPassingEffect(*pool, "PandaQigongShot", title.assets.hitEffect, {80, 80});
         PandaLightPassingEffect(*pool, "RivadWildColumn", title.assets.hitEffect,
                                 {kPandaLightCellPitch, kPandaLightRowPitch * Rivad::kRivadRows});

@@ -478,8 +478,7 @@ void DeduzuRE_PigBankAniPlayer::GetCoin() {
         return;
     }
     platform::Transform* target = _coinEffectRoot->GetChild(_Status - 1);
-    Effect* effect =
-        EffectPool::Instance()->GetEffect(_coinEffectName, platform::Vector3{}, platform::Quaternion{}, target);
+    Effect* effect = EffectPool::Instance()->GetEffect(_coinEffectName, target, target);  // on its level's target
     if (!effect) {
         ++CoinIndex;
         ActerStatusUp();

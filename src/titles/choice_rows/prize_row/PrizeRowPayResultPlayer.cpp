@@ -202,9 +202,9 @@ platform::Routine PrizeRowPayResultPlayer::_Play(std::shared_ptr<SlotModule_Slot
                     static_cast<size_t>(i) < _lightEffectRoots.size() && _lightEffectRoots[static_cast<size_t>(i)]
                         ? _lightEffectRoots[static_cast<size_t>(i)].get()
                         : (cell ? cell->transform() : nullptr);
+                // the light stands on its holder (or on the cell), not at the canvas's origin
                 Effect* light = k < _lightDownEffectName.size() && EffectPool::IsExist()
-                                    ? EffectPool::Instance()->GetEffect(_lightDownEffectName[k], platform::Vector3{},
-                                                                        platform::Quaternion{}, parent)
+                                    ? EffectPool::Instance()->GetEffect(_lightDownEffectName[k], parent, parent)
                                     : nullptr;
                 if (light) {
                     light->OnAnimationEnd().AddListener(this, [this] { IsStopLightEffect = true; });
@@ -337,8 +337,7 @@ platform::Routine PrizeRowPayResultPlayer::WildPhases(std::shared_ptr<SlotModule
                         e = _IceLightDownEffectWildRoot
                                 ? EffectPool::Instance()->GetEffect(nameOf(0, 0), cellRect(p),
                                                                     _IceLightDownEffectWildRoot.get())
-                                : EffectPool::Instance()->GetEffect(nameOf(0, 0), platform::Vector3{},
-                                                                    platform::Quaternion{}, cellRect(p));
+                                : EffectPool::Instance()->GetEffect(nameOf(0, 0), cellRect(p), cellRect(p));
                     }
                     if (!e) continue;
                     e->OnAnimationEnd().AddListener(this, countDown);

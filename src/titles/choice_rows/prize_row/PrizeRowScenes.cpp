@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "scenes/LobbyTickers.h"
 #include "scenes/PoolTemplates.h"
 #include "scenes/SlotTitleScene.h"
 #include "slot/core/GameProxy.h"
@@ -154,9 +155,17 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
                              "PrizeRowScene",  "ZazIvurezArrow", "RIraVedazArrow", "RIraVedazKiss"};
     for (const char* name : passing) {
         const bool counts = std::string(name) == "PrizeRowCount";
-        AddPoolTemplate(pool.transform(), name, [controller, counts](platform::SceneObject& root) {
-            platform::EnsureRectTransform(root);
-            root.AddComponent<platform::Image>();
+        // the effects that play over a cell of the row: its lights and the ice beam that freezes it
+        const bool light = std::string(name).rfind("PrizeRowLight", 0) == 0 || std::string(name) == "IceBeam";
+        AddPoolTemplate(pool.transform(), name, [controller, counts, light](platform::SceneObject& root) {
+            // one stands over its cell, at the cell's size (larger, it lay over the bar beside the row), a
+            // glow the cell's prize reads through
+            platform::RectTransform* rect = platform::EnsureRectTransform(root);
+            auto* image = root.AddComponent<platform::Image>();
+            if (light) {
+                rect->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
+                image->setColor({1.0f, 0.95f, 0.7f, 0.5f});
+            }
             auto* animator = root.AddComponent<platform::Animator>();
             if (controller) animator->setRuntimeAnimatorController(controller);
             auto* effect = root.AddComponent<AnimationEffect>();
@@ -407,7 +416,8 @@ SlotModule::RIraVedaz_FeatureEffectPlayer* PlaceRIraVedazArcher(SlotTitleScene& 
     platform::SceneObject* shots = parts.canvas->CreateChild("RIraVedazArrows");
     platform::EnsureRectTransform(*shots);
     feature->_EffectRoot = shots->transform();
-    platform::SceneObject* kiss = kit::Rect(*parts.canvas, "RIraVedazKissRoot", {120, 120}, {-440.0f, 320.0f});
+    // the kiss is blown from the archer (at the screen's top corner it lay over the exit button)
+    platform::SceneObject* kiss = kit::Rect(*parts.canvas, "RIraVedazKissRoot", {120, 120}, {555.0f, 120.0f});
     feature->_KissEffectRoot = kiss->transform();
     feature->_OnStart.AddPersistentListener(houyi, &SlotModule::RIraVedaz_HouyiAnimationPlayer::ShootEffect);
     parts.spin->_OnStart.AddPersistentListener(
@@ -442,9 +452,15 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     SlotTitleScene parts = BuildSlotTitleScene(scene, setup);
     if (!parts.canvas || !parts.machine || !pay || !parts.spin) return;
 
-    // the row above the reels
+    // the row above the reels, with its effects, under the bar's texts: the jackpot (drawn before the
+    // reels), the balance and the exit button stay over the lights passing over the cells
+    int reelsLayer = parts.machine->sceneObject()->transform()->GetSiblingIndex();
+    if (const platform::Transform* jackpot = parts.canvas->transform()->Find(kTitleJackpot))
+        reelsLayer = std::min(reelsLayer, jackpot->GetSiblingIndex());
+    auto onReelsLayer = [&reelsLayer](platform::SceneObject& o) { o.transform()->SetSiblingIndex(reelsLayer++); };
     platform::SceneObject* rowObject = parts.canvas->CreateChild(title + kPrizeRowSpecialReel);
     platform::EnsureRectTransform(*rowObject)->setAnchoredPosition({0.0f, 300.0f});
+    onReelsLayer(*rowObject);
     rowObject->AddComponent<platform::Animator>();
     BuildPrizeRowCells<Cell>(*rowObject);
     auto* row = rowObject->AddComponent<Row>();
@@ -460,9 +476,10 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     // the pay step's effects and holders
     platform::SceneObject* pool = PrizeRowRoot(scene, "EffectPool");
     if (pool) AddPrizeRowEffects<Ice>(*pool, parts.assets.hitEffect);
-    auto holder = [&parts](const char* name) {
+    auto holder = [&parts, &onReelsLayer](const char* name) {
         platform::SceneObject* o = parts.canvas->CreateChild(name);
         platform::EnsureRectTransform(*o);
+        onReelsLayer(*o);
         return o->transform();
     };
     pay->_SpecialReelPlayer = row;

@@ -119,8 +119,8 @@ platform::Routine RIraVedaz_FeatureEffectPlayer::Shots() {
 
 void RIraVedaz_FeatureEffectPlayer::PlayKissEffect() {
     if (EffectPool::IsExist() && _KissEffectRoot && !_KissEffectName.empty())
-        if (Effect* kiss = EffectPool::Instance()->GetEffect(_KissEffectName, platform::Vector3{},
-                                                             platform::Quaternion{}, _KissEffectRoot.get()))
+        if (Effect* kiss =
+                EffectPool::Instance()->GetEffect(_KissEffectName, _KissEffectRoot.get(), _KissEffectRoot.get()))
             SchemeSteps::PlayEffect(kiss, 0, 0);
     _KissEffectIsStop = true;
 }

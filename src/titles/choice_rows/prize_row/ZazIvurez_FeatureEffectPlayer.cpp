@@ -85,11 +85,9 @@ platform::Routine ZazIvurez_FeatureEffectPlayer::_Play(Response response) {
             if (_EffectRoot && main && special)
                 arrow = EffectPool::Instance()->GetEffect(_effectName, special->transform(), _EffectRoot.get());
             else if (_EffectRoot)
-                arrow = EffectPool::Instance()->GetEffect(_effectName, platform::Vector3{}, platform::Quaternion{},
-                                                          _EffectRoot.get());
+                arrow = EffectPool::Instance()->GetEffect(_effectName, _EffectRoot.get(), _EffectRoot.get());
             else if (special)
-                arrow = EffectPool::Instance()->GetEffect(_effectName, platform::Vector3{}, platform::Quaternion{},
-                                                          special->transform());
+                arrow = EffectPool::Instance()->GetEffect(_effectName, special->transform(), special->transform());
             if (!arrow) continue;
             ++arrows_;
             arrow->OnAnimationEnd().AddListener(this, [this] { --arrows_; });
