@@ -66,7 +66,9 @@ void ChoiceControl::Start() {
     _alreadySelect.assign(static_cast<size_t>(n), -1);
 }
 
-int32_t ChoiceControl::PerRound() const { return _parameter ? _parameter->_rule._PerRoundTimes : 0; }
+int32_t ChoiceControl::PerRound() const {
+    return _parameter ? _parameter->_rule._PerRoundTimes : 0;
+}
 
 void ChoiceControl::ClearEffectItem() {
     for (AnimationEffect* effect : GetComponentsInChildren<AnimationEffect>()) {
@@ -84,8 +86,7 @@ void ChoiceControl::CreateBonusItem() {
                 i < _itemContainer.size() && _itemContainer[i] ? _itemContainer[i]->transform() : nullptr;
             Effect* effect = nullptr;
             if (item.useContainer && container)
-                effect = EffectPool::Instance()->GetEffect(_parameter->_effectName, platform::Vector3{},
-                                                           platform::Quaternion::identity(), container);
+                effect = EffectPool::Instance()->GetEffect(_parameter->_effectName, container, container);
             else
                 effect = EffectPool::Instance()->GetEffect(_parameter->_effectName, item.Pos,
                                                            platform::Quaternion::identity(), transform());
@@ -108,7 +109,8 @@ void ChoiceControl::SetAllIndex() {
 void ChoiceControl::SetSprite() {
     if (!_parameter) return;
     for (size_t i = 0; i < ListChoiceObject.size() && i < _parameter->_item.size(); ++i)
-        if (ListChoiceObject[i] && _parameter->_item[i]._sprite) ListChoiceObject[i]->SetSprite(_parameter->_item[i]._sprite);
+        if (ListChoiceObject[i] && _parameter->_item[i]._sprite)
+            ListChoiceObject[i]->SetSprite(_parameter->_item[i]._sprite);
 }
 
 bool ChoiceControl::GetNextIsSameRound() const {
@@ -223,8 +225,9 @@ void ChoiceControl::CreateBonGetReward(int32_t selectIndex) {
     if (_parameter && !_parameter->_itemIdentity.empty()) {
         const auto* record = ChoiceRecord();
         const int32_t k = record ? record->nowGameIndex : 0;
-        const double win =
-            record && k >= 0 && static_cast<size_t>(k) < record->data.size() ? record->data[static_cast<size_t>(k)].win : 0;
+        const double win = record && k >= 0 && static_cast<size_t>(k) < record->data.size()
+                               ? record->data[static_cast<size_t>(k)].win
+                               : 0;
         const auto* parameter =
             ClickGameControl::IsExist() ? ClickGameControl::Instance()->ClickGameParameter().get() : nullptr;
         const EffectKindObject* kind =

@@ -26,8 +26,7 @@ Symbol* ClassicCell(const std::vector<Symbol*>& window, int32_t cell) {
 Effect* ClassicSpawnAt(const std::string& name, Symbol* symbol, platform::Transform* root) {
     if (name.empty() || !symbol || !EffectPool::IsExist()) return nullptr;
     if (root) return EffectPool::Instance()->GetEffect(name, symbol->transform(), root);
-    return EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion::identity(),
-                                             symbol->transform());
+    return EffectPool::Instance()->GetEffect(name, symbol->transform(), symbol->transform());
 }
 
 void ClassicSetEffectInt(Effect* effect, const char* parameter, int32_t value) {

@@ -55,8 +55,7 @@ void Symbol::Rolling(bool) {
 
 void Symbol::PlayHintEffect() {
     if (_HintEffectName.empty() || !EffectPool::IsExist()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(_HintEffectName, platform::Vector3{},
-                                                       platform::Quaternion::identity(), transform());
+    Effect* effect = EffectPool::Instance()->GetEffect(_HintEffectName, transform(), transform());
     if (!effect) return;
     if (_effectRoot) {
         // the pool lends the same effect again later: the move belongs to this play only

@@ -238,8 +238,7 @@ void GiveWildSpinPlayer::Play(Response response) {
 
 void GiveWildSpinPlayer::EffectSelfSpawn(const std::string& name) {
     if (Effect* effect = EffectPool::IsExist() && _EffectRoot
-                             ? EffectPool::Instance()->GetEffect(name, platform::Vector3{},
-                                                                 platform::Quaternion::identity(), _EffectRoot.get())
+                             ? EffectPool::Instance()->GetEffect(name, _EffectRoot.get(), _EffectRoot.get())
                              : nullptr)
         effect->Play();
 }
@@ -254,9 +253,8 @@ platform::Routine GiveWildSpinPlayer::_PlayTwoWild(Response response, std::vecto
                              TwoWildReelStopTime);
 }
 
-platform::Routine GiveWildSpinPlayer::PlayWildColumns(Response response, std::vector<int32_t> columns,
-                                                      Event<>& started, const std::vector<WildSetting>& effects,
-                                                      float stopTime) {
+platform::Routine GiveWildSpinPlayer::PlayWildColumns(Response response, std::vector<int32_t> columns, Event<>& started,
+                                                      const std::vector<WildSetting>& effects, float stopTime) {
     if (_StartSpinWildDuration > 0) co_await platform::WaitForSeconds{_StartSpinWildDuration};
     // a column is stopped only once its reels have started (a start pause can outlast the wild wait)
     co_await platform::WaitUntil{[this] { return _reelsStarted; }};
@@ -340,9 +338,9 @@ bool GiveWildSpinPlayer2::IsWild(const std::vector<int32_t>& list) {
 void GiveWildSpinPlayer2::EffectSelfSpawn(int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= Wildx2Pos.size() || !Wildx2Pos[static_cast<size_t>(index)]) return;
     if (!EffectPool::IsExist()) return;
-    if (Effect* effect = EffectPool::Instance()->GetEffect(Wildx2AnimationName, platform::Vector3{},
-                                                           platform::Quaternion::identity(),
-                                                           Wildx2Pos[static_cast<size_t>(index)].get()))
+    if (Effect* effect =
+            EffectPool::Instance()->GetEffect(Wildx2AnimationName, Wildx2Pos[static_cast<size_t>(index)].get(),
+                                              Wildx2Pos[static_cast<size_t>(index)].get()))
         effect->Play();
 }
 

@@ -20,8 +20,7 @@ int32_t WildPlayFlags(const std::optional<std::vector<int32_t>>& list) {
 
 Effect* WildPlayEffectUnder(const std::string& name, platform::Transform* parent) {
     if (name.empty() || !parent || !EffectPool::IsExist()) return nullptr;
-    Effect* effect =
-        EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion::identity(), parent);
+    Effect* effect = EffectPool::Instance()->GetEffect(name, parent, parent);
     if (effect) effect->transform()->setLocalPosition(platform::Vector3{});
     return effect;
 }

@@ -147,8 +147,7 @@ void WheelSpinPlayer::PlayHint(Symbol& symbol) {
     if (EffectPool::IsExist()) {
         EffectPool* pool = EffectPool::Instance();
         Effect* effect = _EffectRoot ? pool->GetEffect(symbol.HintEffectName(), symbol.transform(), _EffectRoot.get())
-                                     : pool->GetEffect(symbol.HintEffectName(), platform::Vector3{},
-                                                       platform::Quaternion::identity(), symbol.transform());
+                                     : pool->GetEffect(symbol.HintEffectName(), symbol.transform(), symbol.transform());
         if (effect) effect->Play();
     }
     _OnHint.Invoke();

@@ -287,8 +287,7 @@ void SlotModule_Symbol::SetOutFrame(SlotModule::SlotModule_SymbolRank rank) {
 
 void SlotModule_Symbol::PlayHintEffect() {
     if (_HintEffectName.empty() || !EffectPool::IsExist()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(_HintEffectName, platform::Vector3{},
-                                                       platform::Quaternion::identity(), transform());
+    Effect* effect = EffectPool::Instance()->GetEffect(_HintEffectName, transform(), transform());
     if (!effect) return;
     if (_effectRoot) {
         // a view without its own attachment view drops its still picture while the hint plays, on

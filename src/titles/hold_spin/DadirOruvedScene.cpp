@@ -103,8 +103,8 @@ class DadirOruvedWildReelShow : public platform::Component {
                                                         data->SchemeType_WildReel, data->Columns(), data->Rows());
         const bool block = data->PlayWildReelIsContinuous();
         if (block && EffectPool::IsExist()) {
-            if (Effect* big = EffectPool::Instance()->GetEffect("DadirOruved_BigWildReel", platform::Vector3{},
-                                                                platform::Quaternion::identity(), _EffectRoot.get())) {
+            if (Effect* big = EffectPool::Instance()->GetEffect("DadirOruved_BigWildReel", _EffectRoot.get(),
+                                                                _EffectRoot.get())) {
                 big->Play();
                 if (_Centre) {
                     if (_Centre->_BigReelImage) _Centre->_BigReelImage->sceneObject()->SetActive(true);
@@ -367,13 +367,13 @@ void BuildDadirOruved(platform::Scene& scene) {
     check->_CheckPlayWildSymbolEnd.AddPersistentListener(listen, &DadirOruved_ReelListenWildPlayer::Play);
     listen->_OnStop.AddPersistentListener(
         check, [](DadirOruved_SpecialPlayerCheck& c, const Response&) { c.IsReelListenRollingState(false); });
-    listen->_BeforeListenReelStop.AddPersistentListener(listen, [](DadirOruved_ReelListenWildPlayer& l,
-                                                                   const Response&) {
-        if (EffectPool::IsExist())
-            if (Effect* e = EffectPool::Instance()->GetEffect("DadirOruved_Listen", platform::Vector3{},
-                                                              platform::Quaternion::identity(), l._EffectRoot.get()))
-                e->Play();
-    });
+    listen->_BeforeListenReelStop.AddPersistentListener(
+        listen, [](DadirOruved_ReelListenWildPlayer& l, const Response&) {
+            if (EffectPool::IsExist())
+                if (Effect* e = EffectPool::Instance()->GetEffect("DadirOruved_Listen", l._EffectRoot.get(),
+                                                                  l._EffectRoot.get()))
+                    e->Play();
+        });
 
     // ---- the rank change: the cells hidden under the change, the new animal written in at its end ----
     dance->_EffectRoot->sceneObject()->SetActive(true);

@@ -261,8 +261,7 @@ class HoldSpinLinePayResultsPlayer : public platform::Component {
     Effect* Spawn(const std::string& name, SlotModule_Symbol& s, int32_t cell, int32_t winCount, bool onLine = false) {
         if (name.empty() || !EffectPool::IsExist()) return nullptr;
         Effect* e = _EffectRoot ? EffectPool::Instance()->GetEffect(name, s.transform(), _EffectRoot.get())
-                                : EffectPool::Instance()->GetEffect(name, platform::Vector3{},
-                                                                    platform::Quaternion::identity(), s.transform());
+                                : EffectPool::Instance()->GetEffect(name, s.transform(), s.transform());
         if (!e) return nullptr;
         if (onLine && (_effectSize.x != 0 || _effectSize.y != 0))
             if (auto* rect = platform::RectTransform::Of(e->sceneObject())) rect->setSizeDelta(_effectSize);

@@ -120,8 +120,7 @@ class ZORadav_GordanDragonPlayer : public platform::Component {
     bool DrawSays(int32_t r) const { return r < _DragonPlayProb; }
     void GordanDragonEffectPlayer(const std::string& effectName) {
         if (!EffectPool::IsExist()) return;
-        Effect* effect = EffectPool::Instance()->GetEffect(effectName, platform::Vector3{},
-                                                           platform::Quaternion::identity(), _EffectRoot.get());
+        Effect* effect = EffectPool::Instance()->GetEffect(effectName, _EffectRoot.get(), _EffectRoot.get());
         if (!effect) return;
         platform::Ref<ZORadav_GordanDragonPlayer> self(this);
         effect->OnStop().AddListener([self] {

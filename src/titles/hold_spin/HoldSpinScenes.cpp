@@ -208,8 +208,9 @@ class HoldSpinRunningTotal : public platform::Component {
     }
     void Add(int64_t amount) {
         // amounts are the stage's 64-bit values; a sum past the range stays at its end
-        if (amount > 0) _Sum = _Sum > std::numeric_limits<int64_t>::max() - amount ? std::numeric_limits<int64_t>::max()
-                                                                                  : _Sum + amount;
+        if (amount > 0)
+            _Sum = _Sum > std::numeric_limits<int64_t>::max() - amount ? std::numeric_limits<int64_t>::max()
+                                                                       : _Sum + amount;
         Show();
     }
 
@@ -1242,8 +1243,8 @@ void BuildHoldSpinScene(platform::Scene& scene, std::string_view sceneName, Slot
         teaserObject->SetActive(true);
         notice->_OnEffectStart.AddPersistentListener(notice, [teaserObject, teaserEffect](ZiriroDoror_NoticePlayer& n) {
             if (!EffectPool::IsExist()) return n.WaitEffectStopState(true);
-            Effect* e = EffectPool::Instance()->GetEffect(teaserEffect, platform::Vector3{},
-                                                          platform::Quaternion::identity(), teaserObject->transform());
+            Effect* e =
+                EffectPool::Instance()->GetEffect(teaserEffect, teaserObject->transform(), teaserObject->transform());
             if (!e) return n.WaitEffectStopState(true);
             platform::Ref<ZiriroDoror_NoticePlayer> ref(&n);
             platform::Ref<Effect> er(e);

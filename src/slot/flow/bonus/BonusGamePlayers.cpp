@@ -30,8 +30,7 @@ void BonusGameSelectController::OnInitial() {
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
-        Effect* effect = EffectPool::Instance()->GetEffect(_buttonEffectName, platform::Vector3{},
-                                                           platform::Quaternion{}, _effectRoot.get());
+        Effect* effect = EffectPool::Instance()->GetEffect(_buttonEffectName, _effectRoot.get(), _effectRoot.get());
         if (!effect) continue;
         auto* processor = effect->GetComponentInChildren<EventProcessor>(true);
         if (auto* button = effect->GetComponentInChildren<platform::Button>(true)) {

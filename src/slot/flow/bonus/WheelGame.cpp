@@ -517,7 +517,7 @@ Effect* WheelPayResultPlayer::TakeEffect(const std::string& name, platform::Tran
                                          float delay) {
     if (name.empty() || !EffectPool::IsExist()) return nullptr;
     Effect* effect = at ? EffectPool::Instance()->GetEffect(name, at, parent)
-                        : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, parent);
+                        : EffectPool::Instance()->GetEffect(name, parent, parent);
     if (effect) EffectPool::Instance()->PlayEffect(effect, delay, 0);
     return effect;
 }

@@ -46,8 +46,7 @@ Effect* FeatureGamePlayer::TakeTriggerEffect(const std::string& name, SlotModule
                                              platform::Transform* root) {
     if (!EffectPool::IsExist() || name.empty()) return nullptr;
     return root ? EffectPool::Instance()->GetEffect(name, symbol.transform(), root)
-                : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{},
-                                                    symbol.transform());
+                : EffectPool::Instance()->GetEffect(name, symbol.transform(), symbol.transform());
 }
 
 void FeatureGamePlayer::Play() {

@@ -15,9 +15,8 @@
 
 DynamicEffect* DynamicEffectPlayer::GetEffect(const std::string& name, platform::Transform* trans, bool attachChild) {
     if (!EffectPool::IsExist() || !trans) return nullptr;
-    Effect* effect = attachChild
-                         ? EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, trans)
-                         : EffectPool::Instance()->GetEffect(name, trans, nullptr);
+    Effect* effect = attachChild ? EffectPool::Instance()->GetEffect(name, trans, trans)
+                                 : EffectPool::Instance()->GetEffect(name, trans, nullptr);
     if (effect && attachChild) effect->transform()->setLocalPosition({});
     return dynamic_cast<DynamicEffect*>(effect);
 }
@@ -151,8 +150,7 @@ void DynamicEffectGroupPlayer::DespawnObjects() {
 
 void ScoreEffectPlayer::Play(float score) {
     if (!EffectPool::IsExist()) return;
-    Effect* effect =
-        EffectPool::Instance()->GetEffect(_EffectName, platform::Vector3{}, platform::Quaternion{}, transform());
+    Effect* effect = EffectPool::Instance()->GetEffect(_EffectName, transform(), transform());
     auto* scoreEffect = dynamic_cast<ScoreEffect*>(effect);
     if (!scoreEffect) {
         Debug::LogError("ScoreEffectPlayer: no score effect " + _EffectName);

@@ -1367,8 +1367,8 @@ platform::Routine DeduzuRE_HintEffectPlayer::HintRoutine(int32_t k) {
         const int32_t index = r + k * _ReelSymbolCount - 2;
         hint->OnAnimationEnd().AddListener(this, [self, index] {
             if (!self || !EffectPool::IsExist()) return;
-            Effect* coin = EffectPool::Instance()->GetEffect(self->_FlyCoinEffectName, platform::Vector3{},
-                                                             platform::Quaternion{}, self->_EffectRoot.get());
+            Effect* coin = EffectPool::Instance()->GetEffect(self->_FlyCoinEffectName, self->_EffectRoot.get(),
+                                                             self->_EffectRoot.get());
             if (!coin) return;
             SchemeSteps::SetEffectInt(coin, "Index", index);
             coin->OnAnimationEnd().AddListener(self.get(), [self] {

@@ -464,8 +464,7 @@ void DerarAdidoBigSymbolPayResultPlayer::Play() {
 
 Effect* DerarAdidoBigSymbolPayResultPlayer::PlayEffect(platform::Transform* root) {
     if (!EffectPool::IsExist() || !root) return nullptr;
-    Effect* e =
-        EffectPool::Instance()->GetEffect(_BigFrameEffectName, platform::Vector3{}, platform::Quaternion{}, root);
+    Effect* e = EffectPool::Instance()->GetEffect(_BigFrameEffectName, root, root);
     if (e) e->Play();
     return e;
 }

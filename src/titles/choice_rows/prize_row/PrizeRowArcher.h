@@ -110,10 +110,14 @@ class PrizeRowScatterEffectPlayer : public platform::Component {
     // The size trigger of a hint on `row`; null below row 2.
     static const char* SizeTrigger(int32_t row) {
         switch (row) {
-            case 0: return "Small";
-            case 1: return "Middle";
-            case 2: return "Long";
-            default: return nullptr;
+            case 0:
+                return "Small";
+            case 1:
+                return "Middle";
+            case 2:
+                return "Long";
+            default:
+                return nullptr;
         }
     }
 
@@ -140,14 +144,15 @@ class PrizeRowScatterEffectPlayer : public platform::Component {
         if (!EffectPool::IsExist() || name.empty()) return nullptr;
         if (_EffectRoot && place) return EffectPool::Instance()->GetEffect(name, place, _EffectRoot.get());
         if (!self) return nullptr;
-        return EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, self);
+        return EffectPool::Instance()->GetEffect(name, self, self);
     }
 
     platform::Routine Hint(int32_t orderIndex) {
         SlotModule_Reel* reel = nullptr;
         if (SlotsMachine::IsExist()) {
             const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
-            if (orderIndex >= 0 && static_cast<size_t>(orderIndex) < reels.size()) reel = reels[static_cast<size_t>(orderIndex)].get();
+            if (orderIndex >= 0 && static_cast<size_t>(orderIndex) < reels.size())
+                reel = reels[static_cast<size_t>(orderIndex)].get();
         }
         OnStart.Invoke();
         if (!reel) co_return;
@@ -173,11 +178,13 @@ class PrizeRowScatterEffectPlayer : public platform::Component {
             e->Play();
         }
         bool held = false;
-        co_await SlotBoundedWait([self] { return !self || self->IsStopScatterEffect; }, kPrizeRowArcherWaitLimit, &held);
+        co_await SlotBoundedWait([self] { return !self || self->IsStopScatterEffect; }, kPrizeRowArcherWaitLimit,
+                                 &held);
         if (!self) co_return;
         if (!held) Debug::LogError("scatter hint: the hint effect never ended; the cell wakes all the same");
         if (!(_SpinPlayer && _SpinPlayer->Skip())) IsStopScatterEffect = false;
-        auto cells = _SpecialReelPlayer ? _SpecialReelPlayer->FinalSymbol() : decltype(_SpecialReelPlayer->FinalSymbol()){};
+        auto cells =
+            _SpecialReelPlayer ? _SpecialReelPlayer->FinalSymbol() : decltype(_SpecialReelPlayer->FinalSymbol()){};
         auto* cell = static_cast<size_t>(orderIndex) < cells.size() ? cells[static_cast<size_t>(orderIndex)] : nullptr;
         if (!cell) co_return;
         if (!_SpecialTrigger.empty())
@@ -214,7 +221,8 @@ class PrizeRowSpecialFeaturePlayer : public platform::Component {
         OnFeature.Invoke(response);
         platform::Ref<PrizeRowSpecialFeaturePlayer> self = this;
         bool held = false;
-        co_await SlotBoundedWait([self] { return !self || self->_isSpecialEffectEnd; }, kPrizeRowArcherWaitLimit, &held);
+        co_await SlotBoundedWait([self] { return !self || self->_isSpecialEffectEnd; }, kPrizeRowArcherWaitLimit,
+                                 &held);
         if (!self) co_return;
         if (!held) Debug::LogError("special feature step: no EffectStop() came; the step goes on");
         OnStop.Invoke(response);

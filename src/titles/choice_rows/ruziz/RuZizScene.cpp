@@ -142,8 +142,8 @@ void PlaceRuZizWilds(scenes::SlotTitleScene& title, platform::SceneObject& layer
                 }
             }
             if (static_cast<int32_t>(wild.size()) < kRuZizWild3Columns) return;
-            if (Effect* big = EffectPool::Instance()->GetEffect(kRuZizWild3, platform::Vector3{},
-                                                                platform::Quaternion{}, v.sceneObject()->transform())) {
+            if (Effect* big = EffectPool::Instance()->GetEffect(kRuZizWild3, v.sceneObject()->transform(),
+                                                                v.sceneObject()->transform())) {
                 root->Play(big);
                 big->Play();
             }

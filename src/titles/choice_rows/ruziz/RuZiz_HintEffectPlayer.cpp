@@ -43,8 +43,7 @@ void RuZiz_HintSpecialEffectPlayer::Play(int32_t reelOrderIndex) {
 void RuZiz_HintSpecialEffectPlayer::Hint(RuZiz_HintSpecialEffectIdentify& entry, SlotModule_Symbol& symbol,
                                          int32_t column, int32_t row) {
     if (!EffectPool::IsExist() || !entry.EffectRoot()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(entry.HintEffectName(), platform::Vector3{},
-                                                       platform::Quaternion{}, symbol.transform());
+    Effect* effect = EffectPool::Instance()->GetEffect(entry.HintEffectName(), symbol.transform(), symbol.transform());
     if (!effect) return;
     EffectData data;
     data.ColumnIndex = column;

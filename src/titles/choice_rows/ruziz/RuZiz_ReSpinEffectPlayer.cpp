@@ -88,8 +88,8 @@ void RuZiz_ReSpinEffectPlayer::ClearData() {
 
 void RuZiz_ReSpinEffectPlayer::FadeinPlayer(const std::string& EffectName) {
     if (!EffectPool::IsExist()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(EffectName, platform::Vector3{}, platform::Quaternion{},
-                                                       RuZizRootOf(_FadeinEffectRoot));
+    Effect* effect =
+        EffectPool::Instance()->GetEffect(EffectName, RuZizRootOf(_FadeinEffectRoot), RuZizRootOf(_FadeinEffectRoot));
     if (!effect) return;
     FadeinEffect = effect;
     effect->OnStop().AddListener(this, [this] { FadeinEffect = nullptr; });

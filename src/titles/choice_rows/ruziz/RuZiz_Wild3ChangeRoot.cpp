@@ -32,7 +32,7 @@ int32_t RuZiz_Wild3ChangeRoot::CentreOrderIndex(int32_t middle, int32_t columns,
 void RuZiz_Wild3ChangeRoot::PlayFadein(platform::Component& host, const std::string& effectName,
                                        platform::SceneObject* root, Event<>& onStop) {
     if (!EffectPool::IsExist()) return;
-    Effect* effect = EffectPool::Instance()->GetEffect(effectName, platform::Vector3{}, platform::Quaternion{},
+    Effect* effect = EffectPool::Instance()->GetEffect(effectName, root ? root->transform() : nullptr,
                                                        root ? root->transform() : nullptr);
     if (!effect) return;
     effect->OnStop().AddListener(&host, [&onStop] { onStop.Invoke(); });

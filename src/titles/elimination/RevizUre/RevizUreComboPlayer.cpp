@@ -350,8 +350,7 @@ void RevizUreComboPlayer::PlayScatterClearEffect(Response response) {
                                          [rank](const RevizUreCollectResult& c) { return c.rank == rank; });
                 if (info == _collectResultInfo.end() || !EffectPool::IsExist()) return;
                 EffectPool* p = EffectPool::Instance();
-                Effect* fly = p->GetEffect(info->effectName, platform::Vector3{}, platform::Quaternion::identity(),
-                                           _effectRoot.get());
+                Effect* fly = p->GetEffect(info->effectName, _effectRoot.get(), _effectRoot.get());
                 if (!fly) return;
                 if (auto* animator = fly->sceneObject()->GetComponent<platform::Animator>())
                     animator->SetInteger("Index", cell + 1);

@@ -94,8 +94,7 @@ void RevizUrePayLinePlayer::Test5() {
 void RevizUreScorePlayer::Play(double amount) {
     if (!_isPlay || !EffectPool::IsExist()) return;
     EffectPool* pool = EffectPool::Instance();
-    Effect* effect =
-        pool->GetEffect(_EffectName, platform::Vector3{}, platform::Quaternion::identity(), _Transform.get());
+    Effect* effect = pool->GetEffect(_EffectName, _Transform.get(), _Transform.get());
     if (auto* dynamic = dynamic_cast<DynamicEffect*>(effect)) dynamic->Play(amount);
 }
 

@@ -67,7 +67,7 @@ Effect* ZODevazProcessPlayer::PlayCounted(const std::string& name, int32_t cell,
     EffectPool* pool = EffectPool::Instance();
     Effect* effect = nullptr;
     if (atRoot) {
-        effect = pool->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, _effectRoot.get());
+        effect = pool->GetEffect(name, _effectRoot.get(), _effectRoot.get());
     } else if (SlotModule_Symbol* symbol = ZODevazProcessSymbol(cell)) {
         effect = pool->GetEffect(name, symbol->transform(), _effectRoot.get());
     }

@@ -66,11 +66,11 @@ platform::Routine DadirOruved_BonusGamePlayer::BonusRoutine(Response response) {
     for (size_t k = 0; k < cells.size(); ++k) {
         if (_BonusItemEffectName.empty() || !EffectPool::IsExist()) break;
         const int32_t cell = cells[k];
-        platform::Transform* anchor = data && cell >= 0 && static_cast<size_t>(cell) < data->ListSymbolRectTransform.size()
-                                          ? data->ListSymbolRectTransform[static_cast<size_t>(cell)].get()
-                                          : nullptr;
-        Effect* effect = EffectPool::Instance()->GetEffect(_BonusItemEffectName, platform::Vector3{},
-                                                           platform::Quaternion::identity(), anchor);
+        platform::Transform* anchor =
+            data && cell >= 0 && static_cast<size_t>(cell) < data->ListSymbolRectTransform.size()
+                ? data->ListSymbolRectTransform[static_cast<size_t>(cell)].get()
+                : nullptr;
+        Effect* effect = EffectPool::Instance()->GetEffect(_BonusItemEffectName, anchor, anchor);
         if (!effect) continue;
         auto* item = effect->sceneObject()->GetComponentInChildren<DadirOruved_BonusGameItem>(true);
         if (item) {
@@ -137,8 +137,9 @@ void DadirOruved_BonusGamePlayer::SelectItemEffectPlay(BonusResponse BonusRespon
             continue;
         }
         if (item->PartiaclItem) {
-            auto rotation = std::find_if(_ParticalRotations.begin(), _ParticalRotations.end(),
-                                         [item](const ParticalRotation& r) { return r.ItemIndex == item->ItemIndex(); });
+            auto rotation =
+                std::find_if(_ParticalRotations.begin(), _ParticalRotations.end(),
+                             [item](const ParticalRotation& r) { return r.ItemIndex == item->ItemIndex(); });
             if (rotation != _ParticalRotations.end()) item->PartiaclItem->setLocalEulerAngles(rotation->_Rotate);
         }
         item->PlaySelect(remain[j]);

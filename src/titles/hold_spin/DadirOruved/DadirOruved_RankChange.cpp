@@ -62,7 +62,7 @@ Effect* DadirOruved_RankChangeEffectPlayer::SpawnOn(const std::string& name, int
     if (!_EffectRoot || !EffectPool::IsExist() || !SlotsMachine::IsExist()) return nullptr;
     const auto window = SlotsMachine::Instance()->SlotModule_GetWindowSymbols();
     if (cell < 0 || static_cast<size_t>(cell) >= window.size() || !window[static_cast<size_t>(cell)]) return nullptr;
-    Effect* e = EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion::identity(),
+    Effect* e = EffectPool::Instance()->GetEffect(name, window[static_cast<size_t>(cell)]->transform(),
                                                   window[static_cast<size_t>(cell)]->transform());
     if (e) e->transform()->SetParent(_EffectRoot.get(), true);
     return e;
@@ -173,8 +173,7 @@ void DadirOruved_AnimalDancePlayer::EffectNum(int32_t value) {
 
 void DadirOruved_AnimalDancePlayer::AnimalDanceEffectPlayer(const std::string& EffectName) {
     if (EffectName.empty() || !EffectPool::IsExist()) return;
-    Effect* e = EffectPool::Instance()->GetEffect(EffectName, platform::Vector3{}, platform::Quaternion::identity(),
-                                                  _EffectRoot.get());
+    Effect* e = EffectPool::Instance()->GetEffect(EffectName, _EffectRoot.get(), _EffectRoot.get());
     if (!e) return;
     platform::Ref<Effect> handle(e);
     e->OnStop().AddListener(this, [this, handle] {

@@ -67,8 +67,8 @@ platform::Routine DidurArovidGiveScatterPlayer::Run(Response response, std::vect
         return i >= 0 && static_cast<size_t>(i) < window.size() ? window[static_cast<size_t>(i)] : nullptr;
     };
     if (EffectPool::IsExist())
-        if (Effect* ball = EffectPool::Instance()->GetEffect(_ballEffectName, platform::Vector3{},
-                                                             platform::Quaternion{}, _ballEffectRoot.get()))
+        if (Effect* ball =
+                EffectPool::Instance()->GetEffect(_ballEffectName, _ballEffectRoot.get(), _ballEffectRoot.get()))
             ball->Play();
     platform::Vector3 start = originPos;
     for (size_t k = 0; k < cells.size(); ++k) {
@@ -108,8 +108,7 @@ Effect* DidurArovidGiveScatterPlayer::GetManEffect(SlotModule_Symbol* symbol, bo
     if (!EffectPool::IsExist()) return nullptr;
     const std::string& name = check ? _blackManEffectName : _whitekManEffectName;
     Effect* man = symbol ? EffectPool::Instance()->GetEffect(name, symbol->transform(), _manEffectRoot.get())
-                         : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{},
-                                                             _manEffectRoot.get());
+                         : EffectPool::Instance()->GetEffect(name, _manEffectRoot.get(), _manEffectRoot.get());
     if (!man) return nullptr;
     const bool mirrored = platform::Random::Range(0, 2) == 1;
     man->transform()->setRotation(mirrored ? platform::Quaternion::Euler({0.0f, 180.0f, 0.0f})
@@ -121,8 +120,7 @@ void DidurArovidGiveScatterPlayer::ScatterEffect(SlotModule_Symbol* symbol, bool
     if (!EffectPool::IsExist()) return;
     Effect* e = symbol
                     ? EffectPool::Instance()->GetEffect(_scatterEffectName, symbol->transform(), _manEffectRoot.get())
-                    : EffectPool::Instance()->GetEffect(_scatterEffectName, platform::Vector3{}, platform::Quaternion{},
-                                                        _manEffectRoot.get());
+                    : EffectPool::Instance()->GetEffect(_scatterEffectName, _manEffectRoot.get(), _manEffectRoot.get());
     if (!e) return;
     ++ballCount;
     if (auto* animator = e->sceneObject()->GetComponent<platform::Animator>())

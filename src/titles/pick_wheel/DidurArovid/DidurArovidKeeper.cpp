@@ -184,10 +184,10 @@ void DidurArovidSpecialPlayer::ShootBall(Effect* effect) {
 Effect* DidurArovidSpecialPlayer::PlayBeforeEffect(const DidurArovidSchemeAndResponse& sp, bool check) {
     if (!EffectPool::IsExist() || sp._BeforeEffectName.empty()) return nullptr;
     platform::Transform* root = sp._BeforeRoot.get();
-    if (check)
-        return EffectPool::Instance()->GetEffect(sp._BeforeEffectName, platform::Vector3{}, platform::Quaternion{},
-                                                 root);
-    return EffectPool::Instance()->GetEffect(sp._BeforeEffectName, root, root);
+    // on the root's place either way (the screen's origin is its corner); the checked shot stands unturned
+    Effect* effect = EffectPool::Instance()->GetEffect(sp._BeforeEffectName, root, root);
+    if (effect && check) effect->transform()->setRotation(platform::Quaternion::identity());
+    return effect;
 }
 
 #ifdef GLIX_TESTER_TOOLS

@@ -77,7 +77,7 @@ Effect* RivadTakeEffect(const std::string& name, const platform::Transform* at, 
                         std::shared_ptr<int32_t> count) {
     if (!EffectPool::IsExist() || name.empty()) return nullptr;
     Effect* effect = at ? EffectPool::Instance()->GetEffect(name, at, parent)
-                        : EffectPool::Instance()->GetEffect(name, platform::Vector3{}, platform::Quaternion{}, parent);
+                        : EffectPool::Instance()->GetEffect(name, parent, parent);
     if (effect && count) {
         *count += 1;
         effect->OnStop().AddListener(effect, [count] { *count -= 1; });

@@ -19,8 +19,7 @@ void RoroveZuridi_BonusGameSelectController::OnInitial() {
     bonusSelectEffects.clear();
     if (!EffectPool::IsExist()) return;
     for (size_t i = 0; i < _buttonEffectName.size() && i < bonusSelectEvent.size(); ++i) {
-        Effect* effect = EffectPool::Instance()->GetEffect(_buttonEffectName[i], platform::Vector3{},
-                                                           platform::Quaternion{}, _effectRoot.get());
+        Effect* effect = EffectPool::Instance()->GetEffect(_buttonEffectName[i], _effectRoot.get(), _effectRoot.get());
         if (!effect) continue;
         auto* text = effect->sceneObject()->GetComponentInChildren<EventProcessor>(true);
         if (auto* button = effect->sceneObject()->GetComponentInChildren<platform::Button>(true)) {

@@ -106,8 +106,7 @@ platform::Routine RoroveZuridi_ExpandPlayer::Expand(Response response) {
         if (!EffectPool::IsExist()) break;
         Effect* effect =
             reel ? EffectPool::Instance()->GetEffect(entry->EffectName, reel->transform(), _EffectRoot.get())
-                 : EffectPool::Instance()->GetEffect(entry->EffectName, platform::Vector3{}, platform::Quaternion{},
-                                                     _EffectRoot.get());
+                 : EffectPool::Instance()->GetEffect(entry->EffectName, _EffectRoot.get(), _EffectRoot.get());
         if (!effect) continue;
         *running += 1;
         effect->OnStop().AddListener(this, [running] { *running -= 1; });
