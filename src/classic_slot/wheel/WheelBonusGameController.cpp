@@ -40,7 +40,8 @@ platform::Routine WheelBonusGameController::InitializeRoutine() {
     // (that round took its count when it started, so the count gets it back to play it on)
     if (GameProxy::IsExist() && GameProxy::Instance()->WheelResponse().AnyState()) {
         *record = GameProxy::Instance()->WheelResponse();
-        game->WheelCurrentCount(game->WheelCurrentCount() + 1);
+        // a held count already at its top keeps it: that round is still counted among them
+        game->WheelCurrentCount(AnswerValue::Sum(game->WheelCurrentCount(), 1).value_or(game->WheelCurrentCount()));
     }
     const SlotsResponse& main = GameProxy::Instance()->Response();
     record->Bet = main.Bet;

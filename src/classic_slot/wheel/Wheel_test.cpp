@@ -818,6 +818,19 @@ TEST_F(WheelTest, RoundsWonPastWhatACountHoldsAreRefusedAndTheHeldCountStays) {
         EXPECT_EQ(game->WheelCurrentCount(), c.left);
         EXPECT_TRUE(game->Response().ScatterFeatureGameResults.empty());
     }
+    // a wheel left mid-way gives its round its count back, unless the held count is already at its top
+    WheelResponse left;
+    left.WheelStates(static_cast<WheelResponse::WheelState>(1));
+    game->WheelResponse(left);
+    game->Response(SlotsResponse{});
+    game->WheelCurrentCount(kMost);
+    int runs = 0;
+    controller->_OnWheelRun.RemoveAllListeners();
+    controller->_OnWheelRun.AddListener([&](const std::shared_ptr<WheelResponse>&) { ++runs; });
+    controller->Initialize();
+    Advance(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(game->WheelCurrentCount(), kMost - 1);
 }
 
 TEST_F(WheelTest, BonusObjectsParseByKindAndARejectedOneKeepsTheStoredRows) {
