@@ -693,7 +693,9 @@ void BuildClassicInformation(ClassicScene& s) {
     platform::Button* info = w::Button(canvas, "InfoButton", "Info", {400, 270});
     platform::EnsureRectTransform(*info->sceneObject())->setSizeDelta({160, 64});
     SceneObject* tip = info->sceneObject()->CreateChild("GreenHand");
+    // in the button's upper right corner, clear of its caption
     platform::EnsureRectTransform(*tip)->setSizeDelta({24, 24});
+    platform::EnsureRectTransform(*tip)->setAnchoredPosition({64, 18});
     tip->AddComponent<platform::Image>()->setColor(platform::Color::FromBytes(230, 40, 40));
     tip->GetComponent<platform::Image>()->setRaycastTarget(false);
     data->MainGameControlTip = tip->AddComponent<GreenHandControl>();
