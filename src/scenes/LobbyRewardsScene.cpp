@@ -1,6 +1,7 @@
 #include "scenes/LobbyRewardsScene.h"
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1300,7 +1301,11 @@ void LobbyRewardsCountDown(SceneObject& canvas) {
     SceneObject* o = text->sceneObject();
     auto* count = o->AddComponent<CountDownActivityProxy>();
     count->_activityType = "newYear";
-    count->_format = "1/1/2027 00:00:00";
+    // the coming new year, at local midnight: the count-down is always under way in the sample lobby
+    const std::time_t today = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&today, &local);
+    count->_format = platform::Format("1/1/{0} 00:00:00", local.tm_year + 1900 + 1);
     for (int i = 0; i < 2; ++i) {
         SceneObject* r = o->CreateChild(platform::Format("RpcRequester{0}", i));
         BuildRpcRequester(*r);
@@ -1317,8 +1322,9 @@ void LobbyRewardsCountDown(SceneObject& canvas) {
         t.setText(platform::Format("{0}d {1}:{2:00}:{3:00}", s / 86400, s / 3600 % 24, s / 60 % 60, s % 60));
     });
     count->_OnEndEvent.AddPersistentListener(text, [](platform::Text& t) { t.setText("Happy new year"); });
+    // the finish is reported by a lobby that saw the count-down run out, not by one opened after the moment
     count->_OnEndEvent.AddListener([c] {
-        if (c) c->SendActivityFinish();
+        if (c && c->_curSec > 0) c->SendActivityFinish();
     });
     LobbyStartHook(*o, [c] {
         if (c && !c->timeOut) c->SendActivityJoin();
