@@ -291,7 +291,8 @@ void BuildRevizUre(platform::Scene& scene) {
     auto* lines = title.canvas->CreateChild("RevizUrePayLinePlayer")->AddComponent<RevizUrePayLinePlayer>();
     lines->_PayLineParameter.SetSymbolPoint();
     platform::SceneObject* scoreObject = title.canvas->CreateChild("RevizUreScorePlayer");
-    platform::EnsureRectTransform(*scoreObject)->setAnchoredPosition({0.0f, 320.0f});
+    // the flying score rises over the board's top row, under the marquee and the bar
+    platform::EnsureRectTransform(*scoreObject)->setAnchoredPosition({0.0f, 240.0f});
     auto* score = scoreObject->AddComponent<RevizUreScorePlayer>();
     score->_Transform = scoreObject->transform();
     score->EffectName(kRevizUreFlyingScore);
