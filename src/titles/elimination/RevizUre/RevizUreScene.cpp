@@ -77,6 +77,9 @@ void AddRevizUreFlyingScore(platform::Transform* pool, std::shared_ptr<platform:
         auto* animator = root.AddComponent<platform::Animator>();
         if (c) animator->setRuntimeAnimatorController(c);
         auto* text = root.AddComponent<platform::Text>();
+        // light on the dark board
+        text->setColor(platform::Color::FromBytes(255, 236, 150));
+        text->setAlignment(platform::TextAnchor::MiddleCenter);
         auto* effect = root.AddComponent<DynamicEffect>();
         effect->_OnDouble.AddPersistentListener(text, [](platform::Text& t, double v) { ShowTitleAmount(t, v); });
         effect->_OnAnimationEnd.AddPersistentListener(effect, &Effect::Despawn);
