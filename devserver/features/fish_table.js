@@ -157,6 +157,7 @@ const tables = new Map(); // tableId -> { id, tableId, gameId, room, seats: [sea
 const holders = new Map(); // uid -> { tableId, seatNumber }
 let resetHooked = false;
 let nextSeatAward = ''; // the special id the next seat taken starts with (plays set it before the client runs)
+const nextSeatAwardOf = new Map(); // uid -> the special id that uid's next seat starts with (tests)
 
 function hookReset(state) {
   if (resetHooked || !state || typeof state.onReset !== 'function') return;
@@ -166,6 +167,7 @@ function hookReset(state) {
     tables.clear();
     holders.clear();
     nextSeatAward = '';
+    nextSeatAwardOf.clear();
   });
 }
 
@@ -209,8 +211,12 @@ function reserve(uid, gameId, room) {
   }
   const index = table.seats.indexOf(null);
   table.seats[index] = newSeat(uid);
-  // A weapon set aside for the next player to sit is in the seat's list from its entry.
-  if (nextSeatAward) {
+  // A weapon set aside for this player's next seat, or for the next player to sit, is in the seat's list
+  // from its entry.
+  if (nextSeatAwardOf.has(uid)) {
+    grantWeapon(table, table.seats[index], index + 1, nextSeatAwardOf.get(uid));
+    nextSeatAwardOf.delete(uid);
+  } else if (nextSeatAward) {
     grantWeapon(table, table.seats[index], index + 1, nextSeatAward);
     nextSeatAward = '';
   }
@@ -853,12 +859,14 @@ registerControl('POST', '/__control/fish/release', (body, { state }) => {
 });
 
 // Tests give a seat its next award: POST /__control/fish/award {"uid", "specId"} (a special id of WEAPONS);
-// plays, which know no uid, give the next seat taken a weapon from its entry: {"next": true, "specId"}.
+// plays, which know no uid, give the next seat taken a weapon from its entry: {"next": true, "specId"};
+// with a "uid" beside them, only that player's next seat (so that another test's seat does not take it).
 registerControl('POST', '/__control/fish/award', (body) => {
   // {"next": true, "specId"}: the next player to sit starts with the weapon in the seat's list.
   if (body.next === true) {
     if (!WEAPONS[body.specId]) return { status: 400, value: { ok: false, error: 'no such weapon' } };
-    nextSeatAward = body.specId;
+    if (typeof body.uid === 'string' && body.uid) nextSeatAwardOf.set(body.uid, body.specId);
+    else nextSeatAward = body.specId;
     return { value: { ok: true } };
   }
   const held = typeof body.uid === 'string' ? holders.get(body.uid) : null;

@@ -3,7 +3,9 @@
 // are registered. Stopping it clears what the engine's requests left behind.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "DevServer.h"
+#include "IntegrationSupport.h"
 #include "content/I18n.h"
 #include "content/MultilanguageManager.h"
 #include "foundation/core/PlayerPrefsUtility.h"
@@ -35,24 +38,34 @@ inline void UseTestDevice() {
 
 // What the boot does before the lobby, for a test that starts at the lobby: the stand-in's catalog of
 // downloadable content is taken, so that the lobby's gated features find their bundles. `step` runs a
-// frame; false when the catalog did not come within `frames`.
-inline bool TakeStandInCatalogOnce(const std::function<void()>& step, int frames) {
+// frame; false when the catalog did not come within `limit` of the wall clock (a count of frames would
+// run out before a stand-in under load answers).
+inline bool TakeStandInCatalogOnce(const std::function<void()>& step, std::chrono::seconds limit) {
     auto check = platform::Addressables::CheckForCatalogUpdates(false);
-    for (int i = 0; i < frames && !check.IsDone(); ++i) step();
-    if (!check.IsDone() || check.Status() != platform::AsyncOperationStatus::Succeeded) return false;
+    StepUntil(step, [&] { return check.IsDone(); }, limit);
+    if (!check.IsDone() || check.Status() != platform::AsyncOperationStatus::Succeeded) {
+        std::cerr << "the catalog check did not succeed: "
+                  << (check.IsDone() ? check.OperationException() : std::string("no end within the time")) << "\n";
+        check.Release();
+        return false;
+    }
     const std::vector<std::string> catalogs = check.Result();
     check.Release();
     if (catalogs.empty()) return true;
     auto update = platform::Addressables::UpdateCatalogs(catalogs, false);
-    for (int i = 0; i < frames && !update.IsDone(); ++i) step();
+    StepUntil(step, [&] { return update.IsDone(); }, limit);
     const bool ok = update.IsDone() && update.Status() == platform::AsyncOperationStatus::Succeeded;
+    if (!ok)
+        std::cerr << "the catalog update did not succeed: "
+                  << (update.IsDone() ? update.OperationException() : std::string("no end within the time")) << "\n";
     update.Release();
     return ok;
 }
 // The same, tried again after a failed fetch (a stand-in that another test has just left may drop one).
-inline bool TakeStandInCatalog(const std::function<void()>& step, int frames = 600) {
+inline bool TakeStandInCatalog(const std::function<void()>& step,
+                               std::chrono::seconds limit = std::chrono::seconds(30)) {
     for (int attempt = 0; attempt < 3; ++attempt)
-        if (TakeStandInCatalogOnce(step, frames)) return true;
+        if (TakeStandInCatalogOnce(step, limit)) return true;
     return false;
 }
 

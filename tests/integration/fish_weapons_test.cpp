@@ -74,6 +74,7 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
         for (auto [was, is] : {std::pair<std::string, std::string>{"Seat0", "Seat" + seat},
                                {"Aim0", "Aim" + seat},
                                {"FortShoot0", "FortShoot" + seat},
+                               {"OneShotBullet0", "OneShotBullet" + seat},
                                {"Cannon_Red_", std::string("Cannon_") + kColours[seatA_ % 4] + "_"}})
             for (size_t at = 0; (at = text.find(was, at)) != std::string::npos; at += is.size())
                 text.replace(at, was.size(), is);
@@ -86,7 +87,10 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
     }
     // The stand-in seats the player alone with a weapon of `specId` waiting, and the play goes on from the seat.
     void SitWithTheWeaponAndPlay(const char* specId, const char* seat, const char* play) {
-        Json award = glix::integration::Control("POST", "/__control/fish/award", {{"next", true}, {"specId", specId}});
+        // set aside for this test's player alone: another test's player may sit first
+        Json award = glix::integration::Control(
+            "POST", "/__control/fish/award",
+            {{"next", true}, {"specId", specId}, {"uid", glix::integration::OwnTestPath("", std::string(".") + seat)}});
         ASSERT_EQ(award.value("ok", false), true) << award.dump();
         SitAlone(seat);
         if (HasFatalFailure()) return;

@@ -46,6 +46,7 @@ class MachineActivitiesTest : public glix::integration::TokenLobbyTest {
     // database that carries the group's topic
     void SetUp() override {
         TokenLobbyTest::SetUp();
+        if (HasFatalFailure()) return;
         PlayerProxy::Instance()->Id(uid_);
         PlayerProxy::Instance()->SlotMac("slot/mac/:gameId/:roomId");
         PlayerProxy::Instance()->SaveDataImmediate();

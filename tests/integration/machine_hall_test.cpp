@@ -58,6 +58,7 @@ class MachineHallIntegrationTest : public glix::integration::TokenLobbyTest {
     // id, the room's machine topic and the realtime database's address.
     void SetUp() override {
         TokenLobbyTest::SetUp();
+        if (HasFatalFailure()) return;
         PlayerProxy::Instance()->Id(uid_);
         PlayerProxy::Instance()->SlotMac("slot/mac/:gameId/:roomId");
         PlayerProxy::Instance()->SaveDataImmediate();

@@ -213,12 +213,9 @@ TEST_F(PurchasePipelineTest, TornDownAfterTheCreditBeforeTheConfirmThePurchaseIs
     Buy();
     // The server credits and holds its answer; the app ends before it arrives.
     ASSERT_TRUE(StepUntil([&] { return Flow()->_processingProduct.has_value(); }));
-    bool credited = false;
-    for (int i = 0; i < 400 && !credited; ++i) {
-        engine_->Step();
-        if (i % 20 == 0) credited = BuyLog()["credited"] == 1;
-    }
-    ASSERT_TRUE(credited);
+    // (well within the server's hold of its answer; the stand-in's log is asked every 20th frame)
+    int frame = 0;
+    ASSERT_TRUE(StepUntil([&] { return frame++ % 20 == 0 && BuyLog()["credited"] == 1; }, std::chrono::seconds(10)));
     EXPECT_EQ(Store().CountOf("Confirm"), 0);
     const std::string record = Stop();
     ASSERT_FALSE(record.empty());
