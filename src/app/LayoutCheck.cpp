@@ -9,6 +9,7 @@
 #include <regex>
 #include <tuple>
 
+#include "foundation/effects/Effect.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
@@ -469,6 +470,48 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
     };
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) overlap("text", texts[i], "text", texts[j]);
+    // Two texts on one line whose inks stand closer than a space read as one: a prize "x3" just left of
+    // the jackpot's "4,275,236" reads "x34,275,236".
+    // (a caption on a button's plate is parted by the plate's edge from a text off that plate)
+    auto plateOf = [](const LayoutItem& t) -> const platform::SceneObject* {
+        for (const platform::SceneObject* o = t.object->parent(); o; o = o->parent())
+            if (o->GetComponent<platform::Button>()) {
+                const auto* plate = o->GetComponent<platform::Image>();
+                return plate && plate->isShown() && plate->shownColor().a >= 0.3f ? o : nullptr;
+            }
+        return nullptr;
+    };
+    // (a passing effect's own words come and go with it: what it lays over is weighed by the overlaps)
+    auto ofEffect = [](const LayoutItem& t) {
+        for (const platform::SceneObject* o = t.object; o; o = o->parent())
+            if (o->GetComponent<Effect>()) return true;
+        return false;
+    };
+    auto runInto = [&](const LayoutItem& a, const LayoutItem& b) {
+        if (plateOf(a) != plateOf(b) || ofEffect(a) || ofEffect(b)) return;
+        const bool aFirst = a.box[0] <= b.box[0];
+        const LayoutItem& left = aFirst ? a : b;
+        const LayoutItem& right = aFirst ? b : a;
+        const int gap = right.box[0] - left.box[2];
+        if (gap < 0) return;  // inks that meet are the overlap's
+        // a line's height: the ink's, or the font's for a text of several lines
+        auto lineOf = [](const LayoutItem& t) {
+            const auto* rt = platform::RectTransform::Of(t.object);
+            const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
+            const float height = rt->rect().height;
+            const double font = t.text->fontSize() * (height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0);
+            return std::min(t.box[3] - t.box[1], static_cast<int>(std::lround(font)));
+        };
+        const int lower = std::min(lineOf(a), lineOf(b));
+        const int shared = std::min(a.box[3], b.box[3]) - std::max(a.box[1], b.box[1]);
+        // on one line (they share half the smaller one's height), less than two fifths of it apart
+        if (lower <= 0 || shared * 2 < lower || gap * 5 >= lower * 2) return;
+        faults.push_back(scene + ": text " + left.path + " \"" + left.text->shownText() + "\" " +
+                         LayoutBoxText(left.box) + " runs into text " + right.path + " \"" + right.text->shownText() +
+                         "\" " + LayoutBoxText(right.box) + ": they read as one");
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) runInto(texts[i], texts[j]);
     for (const LayoutItem& t : texts)
         for (const LayoutItem& b : buttons)
             if (t.object != b.object && !LayoutBelow(t.object, b.object)) overlap("text", t, "button", b);

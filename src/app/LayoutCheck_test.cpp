@@ -63,6 +63,9 @@ TEST_F(LayoutCheckTest, TextsApartAndCaptionsOnTheirOwnButtonsRead) {
     std::vector<std::string> faults = FaultsOf([](platform::Transform& canvas) {
         TextAt(canvas, "Balance", "1,000,000", {-300, 200});
         TextAt(canvas, "Level", "Level 3", {300, 200});
+        // a caption and its amount a space apart on one line
+        TextAt(canvas, "Caption", "JACKPOT", {-170, 100})->setAlignment(platform::TextAnchor::MiddleRight);
+        TextAt(canvas, "Amount", "4,275,236", {150, 100})->setAlignment(platform::TextAnchor::MiddleLeft);
         platform::Button* spin = MakeButton(&canvas, "SpinButton", {0, -200});
         TextAt(*spin->transform(), "Label", "SPIN", {0, 0});
     });
@@ -89,6 +92,13 @@ TEST_F(LayoutCheckTest, EachFaultNamesTheSceneAndBothObjects) {
              TextAt(canvas, "Tip", "Tip: a higher room", {0, 0});
          },
          "Menu: text Canvas/Tip "},
+        {"two texts on one line closer than a space",
+         [](platform::Transform& canvas) {
+             // a prize ending where the jackpot's amount begins: "x34,275,236"
+             TextAt(canvas, "Prize", "x3", {-150, 0})->setAlignment(platform::TextAnchor::MiddleRight);
+             TextAt(canvas, "Jackpot", "4,275,236", {150, 0})->setAlignment(platform::TextAnchor::MiddleLeft);
+         },
+         "Menu: text Canvas/Prize \"x3\" "},
         {"a button partly under another",
          [](platform::Transform& canvas) {
              MakeButton(&canvas, "Jack", {0, 0});

@@ -204,7 +204,8 @@ SceneObject* BuildGiftMessageRow(SceneObject& root, int32_t index, std::shared_p
     name->setColor(platform::Color::FromBytes(40, 40, 50));  // dark on the name button's light plate
     Text* gold = GiftsLabel(*row, "Gold", {-220, 0}, {140, 40});
     Text* when = GiftsLabel(*row, "Time", {-70, 0}, {160, 40});
-    Text* state = GiftsLabel(*row, "State", {80, 0}, {140, 40});
+    // (a space clear of a serial that fills the time's width)
+    Text* state = GiftsLabel(*row, "State", {95, 0}, {140, 40});
     item->_OnName.AddPersistentListener(name, [](Text& t, const std::string& v) { t.setText(v); });
     item->_OnGold.AddPersistentListener(gold, [](Text& t, double v) { t.setText(GiftsAmount(v)); });
     item->_OnTimeString.AddPersistentListener(when, [](Text& t, const std::string& v) { t.setText(v); });

@@ -229,7 +229,8 @@ void BuildTitleTickers(platform::SceneObject& canvas) {
     platform::SceneObject* caption = jackpot->CreateChild("Caption");
     platform::RectTransform* captionRect = platform::EnsureRectTransform(*caption);
     captionRect->setSizeDelta({90, 30});
-    captionRect->setAnchoredPosition({-120, 0});
+    // clear of the amount's first digit when it fills its width ("JACKPOT3,000,000,000" read as one)
+    captionRect->setAnchoredPosition({-140, 0});
     auto* captionText = caption->AddComponent<platform::Text>();
     captionText->setText("JACKPOT");
     captionText->setFontSize(14);

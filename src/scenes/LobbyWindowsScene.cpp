@@ -1113,18 +1113,19 @@ MailItemPanel* BuildMailItem(SceneObject& row, const char* name, bool special, R
     SceneObject* open = WindowButton(*side, "OpenButton", "", {kOpenX, 0}, {570, 52}, [ref] {
                             if (ref) ref->ButtonClickOpenDetailPanel();
                         })->sceneObject();
-    Text* title = WindowButtonText(*open, "Title", {-200 - kOpenX, 12}, {320, 28});
+    // (the unread mark at the row's left edge, clear of the title's first letter)
+    Text* title = WindowButtonText(*open, "Title", {-195 - kOpenX, 12}, {310, 28});
     SceneObject* contentObject = open->CreateChild("Content");
-    platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-200 - kOpenX, -14});
-    Text* content = WindowButtonText(*contentObject, "Text", {0, 0}, {320, 26});
+    platform::EnsureRectTransform(*contentObject)->setAnchoredPosition({-195 - kOpenX, -14});
+    Text* content = WindowButtonText(*contentObject, "Text", {0, 0}, {310, 26});
     Text* amounts = WindowButtonText(*open, "Amounts", {70 - kOpenX, 12}, {220, 28});
     Text* time = WindowButtonText(*open, "Time", {70 - kOpenX, -14}, {220, 26});
-    Text* unread = WindowButtonText(*open, "Unread", {-355 - kOpenX, 0}, {40, 40});
+    Text* unread = WindowButtonText(*open, "Unread", {-368 - kOpenX, 0}, {20, 40});
     if (special) {
         item->_TitleText = title;
         SceneObject* banner = open->CreateChild("Banner");
-        platform::EnsureRectTransform(*banner)->setAnchoredPosition({-200 - kOpenX, -14});
-        Text* bannerText = WindowButtonText(*banner, "Text", {0, 0}, {320, 26});
+        platform::EnsureRectTransform(*banner)->setAnchoredPosition({-195 - kOpenX, -14});
+        Text* bannerText = WindowButtonText(*banner, "Text", {0, 0}, {310, 26});
         item->_TitleBanner = banner;
         item->_ContentText = contentObject;
         item->_OnSetBannerPic.AddPersistentListener(
@@ -1160,7 +1161,7 @@ void BuildMailReward(SceneObject& root) {
     platform::EnsureRectTransform(root)->setSizeDelta({400, 36});
     auto* item = root.AddComponent<MailRewardItem>();
     Text* kind = WindowLabel(root, "Kind", {-150, 0}, {100, 32});
-    Text* name = WindowLabel(root, "Name", {0, 0}, {200, 32});
+    Text* name = WindowLabel(root, "Name", {15, 0}, {190, 32});  // a space clear of the kind
     Text* count = WindowLabel(root, "Count", {160, 0}, {80, 32});
     const char* kinds[] = {"Stamp", "Present", "Prop", "Luxury"};
     for (int k = 0; k < 4; ++k) {

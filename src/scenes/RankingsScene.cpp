@@ -308,7 +308,7 @@ void RankDetailRow(SceneObject& root) {
     auto* row = root.AddComponent<RankDetailItemManager>();
     row->_rankText = RankingsCell(root, "Rank", -330, 70);
     row->_nickNameText = RankingsCell(root, "Name", -180, 220);
-    row->_gameNameText = RankingsCell(root, "Game", 20, 160);
+    row->_gameNameText = RankingsCell(root, "Game", 15, 150);  // a space clear of the level
     row->_levelText = RankingsCell(root, "Level", 120, 50);
     platform::Text* gold = RankingsCell(root, "Gold", 220, 140);
     row->_OnGold.AddPersistentListener(

@@ -181,6 +181,8 @@ TEST_P(PrizeRowTitlesTest, TheMainGamePaysTheCellsOfTheReelsWithWinsAndTheFreeGa
     EXPECT_EQ(CellText(0), "x1");
     EXPECT_EQ(CellText(2), "x3");
     EXPECT_EQ(CellText(3), "Free Game +5");
+    // every cell's prize reads on its own, clear of the bar's jackpot and exit button
+    EXPECT_EQ(glix::integration::LayoutUnread(title.name, std::string(title.name) + scenes::kPrizeRowSpecialReel), "");
     ASSERT_NE(GameProxy::Instance()->SlotModule_Response(), nullptr);
     EXPECT_GE(GameProxy::Instance()->SlotModule_Response()->TotalScore, 150);
 

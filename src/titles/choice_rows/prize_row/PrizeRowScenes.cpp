@@ -52,6 +52,12 @@ using SlotModule::SlotType;
 
 constexpr int kPrizeRowCells = 6;  // one above each of the five reels and the row's last cell
 constexpr float kPrizeRowPitch = 150.0f;
+constexpr float kPrizeRowCellHeight = 44.0f;
+// The row stands between the machine's frame and the bar's exit button and jackpot; the machine is shown
+// this much smaller than on the other titles' screens to give it that room (at the others' size the row
+// lay in the bar's band: cell 2's prize ran into the jackpot's amount, cell 0 under the exit button).
+constexpr float kPrizeRowMachineScale = 0.87f;
+constexpr float kPrizeRowGap = 2.0f;  // between the frame's top and the row's cells
 constexpr float kPrizeRowToFreeSeconds = 1.0f;  // the won award's scene effect shows before the free game
 
 // The free game plays the series a main spin won: its games are counted in and played once the scene is
@@ -130,7 +136,7 @@ void BuildPrizeRowCells(platform::SceneObject& rowObject) {
         platform::EnsureRectTransform(*holder)->setAnchoredPosition(
             {(static_cast<float>(k) - 2.0f) * kPrizeRowPitch, 0.0f});
         platform::SceneObject* cellObject = holder->CreateChild("Cell" + std::to_string(k));
-        platform::EnsureRectTransform(*cellObject)->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
+        platform::EnsureRectTransform(*cellObject)->setSizeDelta({kPrizeRowPitch - 10.0f, kPrizeRowCellHeight});
         cellObject->AddComponent<platform::Animator>()->setRuntimeAnimatorController(PrizeRowCellController());
         auto* text = cellObject->AddComponent<platform::Text>();
         text->setColor(platform::Color::white());  // light on the title's dark screen
@@ -163,7 +169,7 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
             platform::RectTransform* rect = platform::EnsureRectTransform(root);
             auto* image = root.AddComponent<platform::Image>();
             if (light) {
-                rect->setSizeDelta({kPrizeRowPitch - 10.0f, 60.0f});
+                rect->setSizeDelta({kPrizeRowPitch - 10.0f, kPrizeRowCellHeight});
                 image->setColor({1.0f, 0.95f, 0.7f, 0.5f});
             }
             auto* animator = root.AddComponent<platform::Animator>();
@@ -263,6 +269,7 @@ SlotModule::ZazIvurez_OutFrame* PlaceZazIvurezOutFrame(SlotTitleScene& parts) {
         layerRect->setSizeDelta(m->sizeDelta());
         layerRect->setAnchoredPosition(m->anchoredPosition());
     }
+    layer->transform()->setLocalScale(machineObject->transform()->localScale());
     auto controller =
         ZazIvurezOutFrameController("ZazIvurezOutFrame", {{"BigReelInAnimation", "", 0.2f, {}, false, "", "Shown"},
                                                           {"BigReelOutAnimation", "", 0.1f, {}, false, "", "Idle"},
@@ -459,7 +466,22 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
         reelsLayer = std::min(reelsLayer, jackpot->GetSiblingIndex());
     auto onReelsLayer = [&reelsLayer](platform::SceneObject& o) { o.transform()->SetSiblingIndex(reelsLayer++); };
     platform::SceneObject* rowObject = parts.canvas->CreateChild(title + kPrizeRowSpecialReel);
-    platform::EnsureRectTransform(*rowObject)->setAnchoredPosition({0.0f, 300.0f});
+    {
+        // the machine smaller, the row at its scale just above its frame, a cell over each reel
+        platform::Transform* machine = parts.machine->sceneObject()->transform();
+        const platform::Vector3 was = machine->localScale();
+        machine->setLocalScale({was.x * kPrizeRowMachineScale, was.y * kPrizeRowMachineScale, was.z});
+        const float scale = was.y * kPrizeRowMachineScale;
+        platform::Vector2 at{0.0f, 0.0f};
+        float halfHeight = 0.0f;
+        if (const platform::RectTransform* m = platform::RectTransform::Of(parts.machine->sceneObject())) {
+            at = m->anchoredPosition();
+            halfHeight = m->sizeDelta().y / 2.0f;
+        }
+        platform::EnsureRectTransform(*rowObject)
+            ->setAnchoredPosition({at.x, at.y + (halfHeight + kPrizeRowGap + kPrizeRowCellHeight / 2.0f) * scale});
+        rowObject->transform()->setLocalScale({scale, scale, 1.0f});
+    }
     onReelsLayer(*rowObject);
     rowObject->AddComponent<platform::Animator>();
     BuildPrizeRowCells<Cell>(*rowObject);
@@ -476,9 +498,11 @@ void BuildPrizeRowTitle(platform::Scene& scene, const std::string& title, SlotTy
     // the pay step's effects and holders
     platform::SceneObject* pool = PrizeRowRoot(scene, "EffectPool");
     if (pool) AddPrizeRowEffects<Ice>(*pool, parts.assets.hitEffect);
+    // (at the machine's scale, as the row and the reels they play over)
     auto holder = [&parts, &onReelsLayer](const char* name) {
         platform::SceneObject* o = parts.canvas->CreateChild(name);
         platform::EnsureRectTransform(*o);
+        o->transform()->setLocalScale(parts.machine->sceneObject()->transform()->localScale());
         onReelsLayer(*o);
         return o->transform();
     };
