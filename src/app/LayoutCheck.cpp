@@ -313,7 +313,7 @@ LayoutBox LayoutInsideTurned(const platform::SceneObject& o, const platform::Rec
 }
 
 // `atRest`: the screen between shows. While a show plays, what its effects lay over the texts and buttons
-// is weighed as at rest; the contrast (a frame drawn for it) and the taps are weighed at rest only.
+// and the contrast (a frame drawn for it) are weighed as at rest; the taps at rest only.
 void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bool atRest) {
     const int w = platform::Screen::width(), h = platform::Screen::height();
     LayoutWalk walk;
@@ -622,7 +622,7 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
             if (const auto* b = o->GetComponent<platform::Button>()) return !b->IsInteractable();
         return false;
     };
-    if (atRest && !texts.empty() && w > 0 && h > 0) {
+    if (!texts.empty() && w > 0 && h > 0) {
         platform::Picture frame("LayoutFrame", w, h);
         platform::CanvasRenderer::DrawFrame(frame);
         for (const LayoutItem& t : texts) {

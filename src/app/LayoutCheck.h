@@ -36,9 +36,8 @@
 //
 //   for (const std::string& fault : LayoutCheck::Faults("Lobby")) ...
 //
-// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set, and (all but contrast
-// and taps) at the middle of the shows that play between them; the layout test runs it on the scenes it
-// enters.
+// The play scripts' player runs it at rest points when GLIX_LAYOUT_CHECK is set, and (all but the taps)
+// at the middle of the shows that play between them; the layout test runs it on the scenes it enters.
 #pragma once
 
 #include <string>
@@ -47,9 +46,10 @@
 class LayoutCheck {
   public:
     static std::vector<std::string> Faults(const std::string& scene);
-    // The same at a moment of a show: what the texts say, whether they are whole, and what the show's
+    // The same at a moment of a show: what the texts say, whether they are whole, what the show's
     // effects lay over them (a light over the balance, a plate over the next seat's score, an effect
-    // left at the screen's corner), but not contrast or taps, which are weighed at rest.
+    // left at the screen's corner) and how they read on what is drawn under them now (a frame drawn for
+    // it), but not the taps, which are weighed at rest.
     static std::vector<std::string> ShowFaults(const std::string& scene);
     // A show that reaches its middle in this frame: an animator of the loaded scenes whose first layer
     // plays a state other than its first, once through (not a loop), of a length a player sees (a

@@ -858,8 +858,9 @@ TEST_F(LayoutCheckTest, AShowIsFoundAtItsMiddleOnce) {
 }
 
 // At a show's middle the texts still read whole, and its effects are weighed as at rest: a light over
-// half of the price, an effect left at the screen's corner. Contrast is weighed at rest only.
-TEST_F(LayoutCheckTest, AtAShowsMiddleItsEffectsAreWeighedOverTheTextsButNotTheirContrast) {
+// half of the price, an effect left at the screen's corner, a caption that does not read on what is
+// drawn under it now.
+TEST_F(LayoutCheckTest, AtAShowsMiddleItsEffectsAndContrastAreWeighedAsAtRest) {
     if (!platform::GlyphRaster::available()) GTEST_SKIP() << "no font face";
     LoadScene(
         [&](platform::Scene&) {
@@ -893,9 +894,8 @@ TEST_F(LayoutCheckTest, AtAShowsMiddleItsEffectsAreWeighedOverTheTextsButNotThei
         EXPECT_TRUE(has(*faults, "Menu: text Canvas/Price ", "partly under opaque picture Canvas/Light")) << all;
         EXPECT_TRUE(has(*faults, "Menu: picture Canvas/Spark leaves the screen")) << all;
         EXPECT_TRUE(has(*faults, "Menu: text Canvas/Left \"Full: 2d 23:59:58 left\" drops ")) << all;
+        EXPECT_TRUE(has(*faults, "Menu: text Canvas/Dim ", "contrast")) << all;
     }
-    EXPECT_TRUE(has(rest, "Menu: text Canvas/Dim ", "contrast")) << ::testing::PrintToString(rest);
-    EXPECT_FALSE(has(show, "Menu: text Canvas/Dim ", "contrast")) << ::testing::PrintToString(show);
 }
 
 // A hub turned as it spins is weighed by what it covers at every turn: a label beside it that only the

@@ -804,7 +804,8 @@ void DerarAdidoDigitTemplate(const scenes::SlotTitleScene& title) {
 
 platform::SceneObject* DerarAdidoGame(const scenes::SlotTitleScene& title, const std::string& name) {
     platform::SceneObject* o = PigGoldRect(*title.canvas, name, {600, 220}, {0, 40});
-    PigGoldPicture(*o, name, {600, 220});
+    // dark under the light digits of its reels
+    PigGoldPicture(*o, name, {600, 220})->setColor({0.35f, 0.35f, 0.4f, 1.0f});
     auto* game = o->AddComponent<DerarAdidoSpecialGamePlayer>();
     game->_animator = PigGoldAnimator(*o, title, "DerarAdido_GamePanel");
     game->_effect = "DerarAdido_DigitReel0";

@@ -105,7 +105,9 @@ void BuildDezUdur(platform::Scene& scene) {
     // the backdrop, dark while the mini free game runs; the counter panel beside the window
     SceneObject* backdrop = kit::Rect(*title.canvas, "DezUdurBackdrop", {1280, 720}, {0, 0});
     backdrop->transform()->SetSiblingIndex(0);
-    SceneObject* dark = kit::Picture(*backdrop, "Dark", "DezUdur_DarkBackdrop", {1280, 720}, {0, 0})->sceneObject();
+    platform::Image* darkPicture = kit::Picture(*backdrop, "Dark", "DezUdur_DarkBackdrop", {1280, 720}, {0, 0});
+    darkPicture->setColor({0.2f, 0.2f, 0.25f, 1.0f});  // dark: the bar's gold jackpot reads over it
+    SceneObject* dark = darkPicture->sceneObject();
     dark->SetActive(false);
     platform::Animator* backdropAni = kit::Animate(
         *backdrop, kit::Controller("WolfBeanScenes", "DezUdurBackdrop",
@@ -113,7 +115,9 @@ void BuildDezUdur(platform::Scene& scene) {
                                     {"Light", "Light", 0.5f, {{0.5f, "SceneResetFin"}}},
                                     {"Collect", "Collect", 0.5f, {{0.0f, "Darken"}, {0.5f, "ReconnectInitFin"}}}}));
     SceneObject* panel = kit::Rect(*title.canvas, "DezUdurFreeSpins", {220, 90}, {520, 200});
-    SceneObject* counter = kit::Picture(*panel, "Counter", "DezUdur_Counter", {220, 90}, {0, 0})->sceneObject();
+    platform::Image* counterPicture = kit::Picture(*panel, "Counter", "DezUdur_Counter", {220, 90}, {0, 0});
+    counterPicture->setColor({0.3f, 0.3f, 0.35f, 1.0f});  // dark under its light count
+    SceneObject* counter = counterPicture->sceneObject();
     platform::Text* count = kit::Label(*counter, "Count", {200, 60}, {0, 0});
     counter->SetActive(false);
     platform::Animator* panelAni =

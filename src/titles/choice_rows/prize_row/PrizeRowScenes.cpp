@@ -170,7 +170,8 @@ void AddPrizeRowEffects(platform::SceneObject& pool, std::shared_ptr<platform::A
             auto* image = root.AddComponent<platform::Image>();
             if (light) {
                 rect->setSizeDelta({kPrizeRowPitch - 10.0f, kPrizeRowCellHeight});
-                image->setColor({1.0f, 0.95f, 0.7f, 0.5f});
+                // (half see-through, the cell's light prize still read at 4.5:1 through it)
+                image->setColor({1.0f, 0.95f, 0.7f, 0.4f});
             }
             auto* animator = root.AddComponent<platform::Animator>();
             if (controller) animator->setRuntimeAnimatorController(controller);
