@@ -1,6 +1,7 @@
 #include "scenes/PoolTemplates.h"
 
 #include "foundation/effects/AnimationEffect.h"
+#include "foundation/effects/EffectPool.h"
 #include "foundation/effects/EffectState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include "scenes/PooledAnimationEffect.h"
 
 namespace scenes {
@@ -45,6 +47,37 @@ PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::str
         picture->setRaycastTarget(false);
         AddPooledAnimationEffect<AnimationEffect>(root, controller);
     });
+}
+
+PrefabPool* AddAnnouncementTemplate(platform::Transform* parent, const std::string& name, float seconds,
+                                    platform::Vector2 size) {
+    auto controller = PassingEffectController(name, seconds);
+    return AddPoolTemplate(parent, name, [controller, size](platform::SceneObject& root) {
+        platform::EnsureRectTransform(root)->setSizeDelta(size);
+        auto* plate = root.AddComponent<platform::Image>();
+        plate->setColor(platform::Color::FromBytes(20, 20, 30, 230));
+        plate->setRaycastTarget(false);
+        platform::SceneObject* captionObject = root.CreateChild("Caption");
+        platform::EnsureRectTransform(*captionObject)->setSizeDelta(size);
+        auto* caption = captionObject->AddComponent<platform::Text>();
+        caption->setFontSize(26);
+        caption->setAlignment(platform::TextAnchor::MiddleCenter);
+        caption->setColor(platform::Color::FromBytes(250, 220, 90));
+        caption->setRaycastTarget(false);
+        AddPooledAnimationEffect<AnimationEffect>(root, controller);
+    });
+}
+
+bool PlayAnnouncement(const std::string& name, platform::Transform* at, const std::string& caption) {
+    Effect* effect = EffectPool::IsExist() && at ? EffectPool::Instance()->GetEffect(name, at, at->root()) : nullptr;
+    if (!effect) {
+        platform::Log::Error("no announcement " + name + " in the scene's effect pool");
+        return false;
+    }
+    if (platform::Transform* found = effect->transform()->Find("Caption"))
+        if (auto* text = found->sceneObject()->GetComponent<platform::Text>()) text->setText(caption);
+    effect->Play();
+    return true;
 }
 
 std::shared_ptr<platform::AnimatorController> PassingEffectController(const std::string& name, float seconds) {

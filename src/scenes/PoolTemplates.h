@@ -33,6 +33,14 @@ PrefabPool* AddPoolTemplate(platform::Transform* parent, const std::string& pref
 PrefabPool* AddPassingEffectTemplate(platform::Transform* parent, const std::string& name,
                                      std::shared_ptr<platform::AnimatorController> controller, platform::Vector2 size);
 
+// A pooled announcement `name`: a dark plate of `size` with a light caption (its child "Caption") that plays
+// for `seconds` and goes back to its pool at its end.
+PrefabPool* AddAnnouncementTemplate(platform::Transform* parent, const std::string& name, float seconds,
+                                    platform::Vector2 size);
+// Takes the announcement `name` from the scene's effect pool over `at`, writes `caption` on it and plays it;
+// false (and an error in the log) when the pool has none.
+bool PlayAnnouncement(const std::string& name, platform::Transform* at, const std::string& caption);
+
 // The state machine of a passing effect: its one state "Play", of `seconds`, begins the effect on entry and
 // ends it on exit; the animation's end then hands it back to its pool.
 std::shared_ptr<platform::AnimatorController> PassingEffectController(const std::string& name, float seconds);

@@ -120,6 +120,15 @@ class ChoiceTitlesTest : public glix::integration::LobbyClientTest {
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_FreeGame"; }));
         EXPECT_EQ(StoredWild(), 3);
         EXPECT_EQ(GameProxy::Instance()->SlotModule_Response()->FeatureGameResult.at(0).PlayTimes, 5);
+        // the series' five spins are announced over the counter for the series' pause, then go
+        const std::string announcement = "Canvas/" + title + "_AddTimes(Clone)/Caption";
+        auto announced = [&] {
+            auto* caption = engine_->FindComponent<platform::Text>(announcement);
+            return caption && caption->sceneObject()->activeInHierarchy() ? caption->text() : std::string();
+        };
+        ASSERT_TRUE(StepUntil([&] { return !announced().empty(); })) << Where(title);
+        EXPECT_EQ(announced(), "+5 FREE SPINS");
+        EXPECT_TRUE(StepUntil([&] { return announced().empty(); }));
 
         // five free spins; the first won a further choice, so the series ends on the choice screen
         ASSERT_TRUE(StepUntil([&] { return ActiveScene() == title + "_Select"; }, std::chrono::seconds(180)))

@@ -61,7 +61,12 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
             SlotsMachine::Instance()->_SlotModule_OnSpin.AddListener([this, scene](const auto&) { ++spins_[scene]; });
             const std::string flow = classic_titles::kClassicFlow;
             if (auto* run = engine_->FindComponent<Classic::FreeGameController>(flow + "/FreeGameController")) {
-                run->_OnAddTimes.AddListener([this](float n) { freeAdded_.push_back(static_cast<int>(n)); });
+                run->_OnAddTimes.AddListener([this](float n) {
+                    freeAdded_.push_back(static_cast<int>(n));
+                    // the scene's announcement of them, played as they are added
+                    auto* caption = engine_->FindComponent<platform::Text>("Canvas/FreeGameAddTimes(Clone)/Caption");
+                    announced_.push_back(caption && caption->sceneObject()->activeInHierarchy() ? caption->text() : "");
+                });
                 run->_OnFinish.AddListener([this](const std::shared_ptr<SlotsResponse>&) { ++freeEnds_; });
             }
             if (auto* score = engine_->FindComponent<Classic::FreeGameScorePlayer>(flow + "/FreeGameScorePlayer"))
@@ -212,6 +217,7 @@ class ClassicPicksTest : public glix::integration::ClassicTitleClientTest {
     std::set<std::string> shownPrizes_;
     std::vector<std::string> shownTotals_;
     std::vector<int> freeAdded_;
+    std::vector<std::string> announced_;
     std::vector<double> jackpots_;
     std::vector<bool> changed_;
     std::vector<int32_t> pairCells_, pairLefts_;
@@ -316,6 +322,7 @@ TEST_F(ClassicPicksTest, VadavIravSpinsOnAfterEachBonusWhosePrizesAreBookedOnce)
     EXPECT_EQ(choiceSymbol_, "FreeSymbolA");
     EXPECT_EQ(choiceShows_, 3);
     EXPECT_EQ(freeAdded_, (std::vector<int>{10, 5}));
+    EXPECT_EQ(announced_, (std::vector<std::string>{"+10 FREE GAMES", "+5 FREE GAMES"}));
     ASSERT_EQ(freeSettled_.size(), 15u);
     EXPECT_EQ(freeShown_, freeSettled_);
     double settled = 0;

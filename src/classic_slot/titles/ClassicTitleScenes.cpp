@@ -2308,6 +2308,7 @@ void BuildVarurIzoruLanes(platform::Scene& scene) {
 // ---- VadavIrav's free games ----
 
 constexpr const char* kFreeChoiceEffect = "FreeChoice";
+constexpr const char* kFreeAddTimesAnnouncement = "FreeGameAddTimes";  // the games won, shown for the pause
 constexpr const char* kFreeNoChoiceEffect = "FreeNoChoice";
 // The games-left counter's animation: it counts ("Counting") while its "Act" is 1.
 constexpr const char* kFreeCountAnimation = R"({
@@ -2509,6 +2510,15 @@ void BuildVadavIravFreeGames(ClassicScene& s) {
             count, [](platform::Text& t, int32_t n) { t.setText(platform::Format("FREE GAMES {0}", n)); });
     c.freeScore->_OnPlay.AddPersistentListener(runWin, [](platform::Text& t, double) {
         t.setText(WheelAmount(GameProxy::IsExist() ? GameProxy::Instance()->Response().CurrentScore : 0));
+    });
+    // the games won announced over the count for the run's pause after them
+    if (s.title.effectPool)
+        scenes::AddAnnouncementTemplate(s.title.effectPool->transform(), kFreeAddTimesAnnouncement,
+                                        controller->_AddTimesDuration, {300, 60});
+    controller->_OnAddTimes.AddPersistentListener(count, [](platform::Text& t, float n) {
+        if (const std::optional<int64_t> whole = AnswerValue::Whole(n))
+            scenes::PlayAnnouncement(kFreeAddTimesAnnouncement, t.transform(),
+                                     platform::Format("+{0} FREE GAMES", *whole));
     });
 
     platform::Ref<ClassicFreeRun> runRef = run;

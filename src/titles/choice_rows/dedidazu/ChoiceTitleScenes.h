@@ -14,9 +14,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/ShortCuter.h"
+#include "foundation/core/AnswerValue.h"
 #include "foundation/core/Debug.h"
 #include "foundation/effects/AnimationEffect.h"
 #include "platform/anim/Animator.h"
@@ -25,6 +27,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -365,7 +368,16 @@ void BuildFreeScene(platform::Scene& scene) {
             effect.AddComponent<AnimationEffect>();
             effect.AddComponent<typename Traits::Count>();
         });
+        // the spins the series adds, announced over the counter for the series' pause after them
+        scenes::AddAnnouncementTemplate(o->transform(), t + "_AddTimes", series->_AddTimesDuration, {240, 50});
     }
+    // (left of the drum, which stands at the screen's corner)
+    platform::SceneObject* announceAt = counter->CreateChild("AddTimesAt");
+    platform::EnsureRectTransform(*announceAt)->setAnchoredPosition({-200, 0});
+    series->_OnAddTimes.AddPersistentListener(announceAt, [t](platform::SceneObject& c, float n) {
+        if (const std::optional<int64_t> whole = AnswerValue::Whole(n))
+            scenes::PlayAnnouncement(t + "_AddTimes", c.transform(), platform::Format("+{0} FREE SPINS", *whole));
+    });
 
     series->_OnSpin.AddPersistentListener(
         title.machine, [](SlotsMachine& m, const std::shared_ptr<SlotModule_SlotsResponse>&) { m.SlotModule_Spin(); });
