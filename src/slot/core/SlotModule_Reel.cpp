@@ -44,7 +44,7 @@ SlotModule_Symbol* SlotModule_Reel::View(int32_t i) const {
     return _Symbols[static_cast<size_t>(i)].get();
 }
 
-void SlotModule_Reel::ResetOutFrame() {
+void SlotModule_Reel::_ResetOutFrame() {
     if (SlotModule_Symbol* below = ButtonSlotModuleSymbol()) below->SetOutFrame(below->Rank());
 }
 

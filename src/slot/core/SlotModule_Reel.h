@@ -131,7 +131,7 @@ class SlotModule_Reel : public platform::Component {
     SlotModule_Symbol* WindowTopSlotModuleSymbol() const { return View(_ReelSymbolCount + 1); }
     SlotModule_Symbol* ButtonSlotModuleSymbol() const { return View(ViewCount() - 1); }
     // The slot just below the window takes the size of its rank (out of frame or the machine's own).
-    void ResetOutFrame();
+    void _ResetOutFrame();
     // Whether the views outside the window (the top, the window-top and the last) may stand out of the
     // frame, on a machine with out-of-frame sets; a top view that may no longer takes its cell's size.
     void SetDesognationOutFrame(bool OutFrame);

@@ -366,9 +366,9 @@ void SlotsMachineOutFrame::ResetRankNow(int32_t position) {
     const auto at = static_cast<size_t>(position);
     if (SlotsMachine::IsExist()) {
         const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
-        if (at < reels.size() && reels[at]) reels[at]->ResetOutFrame();
+        if (at < reels.size() && reels[at]) reels[at]->_ResetOutFrame();
     }
-    if (at < Reels.size() && Reels[at]) Reels[at]->ResetOutFrame();
+    if (at < Reels.size() && Reels[at]) Reels[at]->_ResetOutFrame();
 }
 
 platform::Routine SlotsMachineOutFrame::ResetRankAfter(int32_t position, float delay) {

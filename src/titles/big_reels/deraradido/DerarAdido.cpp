@@ -333,13 +333,13 @@ platform::Routine DerarAdidoRowPlayer::PlayRoutine(std::shared_ptr<SlotModule_Sl
 
 void DerarAdidoRowPlayer::StopBigReel(std::shared_ptr<SlotModule_SlotsResponse> response) {
     if (isStopAllReeltoBigReel && BigReel()) {
-        StartCoroutine(StopBigReelRoutine(std::move(response)));
+        StartCoroutine(_StopBigReel(std::move(response)));
         return;
     }
     OnBigStop.Invoke(response);
 }
 
-platform::Routine DerarAdidoRowPlayer::StopBigReelRoutine(std::shared_ptr<SlotModule_SlotsResponse> response) {
+platform::Routine DerarAdidoRowPlayer::_StopBigReel(std::shared_ptr<SlotModule_SlotsResponse> response) {
     co_await platform::WaitForSeconds{_stopBigReelDelaySecond};
     if (auto* big = BigReel()) big->StopSpin();
     co_await DerarAdidoWait([this] { return isStop; }, "DerarAdidoRowPlayer", "the big reel's stop");
@@ -710,13 +710,13 @@ void DerarAdidoSpecialPlayer::SpinBeforePlay(std::shared_ptr<SlotModule_SlotsRes
     if (reels.empty() && SlotsMachine::IsExist())
         for (auto& r : SlotsMachine::Instance()->SlotModule_Reels) reels.push_back(r);
     if (goldPos && CheckGoldReel(*goldPos) > 0) {
-        StartCoroutine(SpinBeforeRoutine(std::move(response)));
+        StartCoroutine(_SpinBeforePlay(std::move(response)));
         return;
     }
     OnSpinPass.Invoke(response);
 }
 
-platform::Routine DerarAdidoSpecialPlayer::SpinBeforeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response) {
+platform::Routine DerarAdidoSpecialPlayer::_SpinBeforePlay(std::shared_ptr<SlotModule_SlotsResponse> response) {
     SchemeEffectCounter counter;
     const auto pos = *goldPos;
     for (size_t i = 0; i < pos.size(); ++i) {
@@ -760,10 +760,10 @@ void DerarAdidoSpecialPlayer::PayResultAfterPlay(std::shared_ptr<SlotModule_Slot
         return;
     }
     const bool feature = IsFeatureGame(*response);
-    StartCoroutine(PayResultAfterRoutine(std::move(response), feature));
+    StartCoroutine(_PayResultAfterPlay(std::move(response), feature));
 }
 
-platform::Routine DerarAdidoSpecialPlayer::PayResultAfterRoutine(std::shared_ptr<SlotModule_SlotsResponse> response,
+platform::Routine DerarAdidoSpecialPlayer::_PayResultAfterPlay(std::shared_ptr<SlotModule_SlotsResponse> response,
                                                                  bool isFeatureGame) {
     if (isFeatureGame) {
         const int32_t e = response->SCRIPT_DATA_ST.size() > 1 ? 1 : 0;
@@ -867,9 +867,9 @@ void DerarAdidoSpecialPlayer::Play(std::shared_ptr<SlotModule_SlotsResponse> res
     }
     const int32_t count = CheckGoldReel(*goldPos);
     if (count == 5) {
-        StartCoroutine(AllSpecialGame(std::move(response)));
+        StartCoroutine(_AllSpecialGame(std::move(response)));
     } else if (CheckPos() && count > 2) {
-        StartCoroutine(NormalSpecialGame(std::move(response)));
+        StartCoroutine(_NormalSpecialGame(std::move(response)));
     } else {
         OnSpStop.Invoke(response);
     }
@@ -885,7 +885,7 @@ platform::Routine DerarAdidoSpecialPlayer::RunDigits(platform::SceneObject* hold
     co_await DerarAdidoWait([g] { return !g || g->IsStop(); }, "DerarAdidoSpecialPlayer", "the digit game's end");
 }
 
-platform::Routine DerarAdidoSpecialPlayer::AllSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response) {
+platform::Routine DerarAdidoSpecialPlayer::_AllSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response) {
     co_await platform::WaitForSeconds{_X5DelayTime};
     isAllPlay = false;
     OnSpStart.Invoke(response);
@@ -895,7 +895,7 @@ platform::Routine DerarAdidoSpecialPlayer::AllSpecialGame(std::shared_ptr<SlotMo
     OnSpStop.Invoke(response);
 }
 
-platform::Routine DerarAdidoSpecialPlayer::NormalSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response) {
+platform::Routine DerarAdidoSpecialPlayer::_NormalSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response) {
     isEffectStop = false;
     StartCoroutine(FrameRoutine());
     co_await DerarAdidoWait([this] { return isEffectStop; }, "DerarAdidoSpecialPlayer", "the frame");

@@ -146,7 +146,7 @@ class DerarAdidoRowPlayer : public platform::Component {
 
   private:
     platform::Routine PlayRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
-    platform::Routine StopBigReelRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine _StopBigReel(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Coroutine play_;
 };
 
@@ -337,11 +337,11 @@ class DerarAdidoSpecialPlayer : public MonoSingleton<DerarAdidoSpecialPlayer> {
 
   private:
     void ReadWin(const SlotSpDictionary& sp);
-    platform::Routine SpinBeforeRoutine(std::shared_ptr<SlotModule_SlotsResponse> response);
-    platform::Routine PayResultAfterRoutine(std::shared_ptr<SlotModule_SlotsResponse> response, bool isFeatureGame);
-    platform::Routine AllSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine _SpinBeforePlay(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine _PayResultAfterPlay(std::shared_ptr<SlotModule_SlotsResponse> response, bool isFeatureGame);
+    platform::Routine _AllSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine TestEnd(platform::Ref<DerarAdidoSpecialGamePlayer> game);
-    platform::Routine NormalSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
+    platform::Routine _NormalSpecialGame(std::shared_ptr<SlotModule_SlotsResponse> response);
     platform::Routine FrameRoutine();
     platform::Routine RunDigits(platform::SceneObject* holder);
 };

@@ -33,7 +33,7 @@ void PandaReelListen::ResetRank(int32_t orderIndex) {
     if (!SlotsMachine::IsExist() || orderIndex < 0) return;
     const auto& reels = SlotsMachine::Instance()->SlotModule_Reels;
     if (static_cast<size_t>(orderIndex) >= reels.size() || !reels[static_cast<size_t>(orderIndex)]) return;
-    reels[static_cast<size_t>(orderIndex)]->ResetOutFrame();
+    reels[static_cast<size_t>(orderIndex)]->_ResetOutFrame();
 }
 
 void PandaReelListen::Play(Response response) {
