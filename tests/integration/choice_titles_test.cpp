@@ -31,6 +31,7 @@
 #include "slot/core/SlotsMachine.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 #include "titles/choice_rows/dedidazu/ChoiceSelectFinish.h"
 #include "titles/choice_rows/dedidazu/ChoiceWildTexture.h"
 #include "titles/choice_rows/dedidazu/DEDIDAZUFeatureGamePlayer.h"
