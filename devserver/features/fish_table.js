@@ -89,7 +89,8 @@
 //
 // Tests script other answers (error envelopes such as "419") with POST /__control/sockets/emit, free
 // a held seat with POST /__control/fish/release {"uid"}, move a table to a background at once with
-// POST /__control/fish/scene {"uid", "bgKey"} and place a boss with POST /__control/fish/boss {"uid", "type"}.
+// POST /__control/fish/scene {"uid", "bgKey"}, place a boss with POST /__control/fish/boss {"uid", "type"}
+// and choose a player's next seat with POST /__control/fish/seat {"uid", "seatNumber"}.
 
 const { registerPath } = require('../api');
 const { registerControl } = require('../control');
@@ -158,6 +159,7 @@ const holders = new Map(); // uid -> { tableId, seatNumber }
 let resetHooked = false;
 let nextSeatAward = ''; // the special id the next seat taken starts with (plays set it before the client runs)
 const nextSeatAwardOf = new Map(); // uid -> the special id that uid's next seat starts with (tests)
+const nextSeatNumberOf = new Map(); // uid -> the seat number (1 to SEATS) that uid's next seat takes (tests)
 
 function hookReset(state) {
   if (resetHooked || !state || typeof state.onReset !== 'function') return;
@@ -168,6 +170,7 @@ function hookReset(state) {
     holders.clear();
     nextSeatAward = '';
     nextSeatAwardOf.clear();
+    nextSeatNumberOf.clear();
   });
 }
 
@@ -201,7 +204,11 @@ function reserve(uid, gameId, room) {
     if (table && table.gameId === gameId && table.room === room) return { table, seatNumber: held.seatNumber };
     release(uid, false);
   }
-  let table = [...tables.values()].find((t) => t.gameId === gameId && t.room === room && t.seats.includes(null));
+  // a test that asked for a seat number takes that seat of a table where it is free
+  const wanted = nextSeatNumberOf.has(uid) ? nextSeatNumberOf.get(uid) - 1 : -1;
+  nextSeatNumberOf.delete(uid);
+  const fits = (t) => t.gameId === gameId && t.room === room && (wanted < 0 ? t.seats.includes(null) : t.seats[wanted] === null);
+  let table = [...tables.values()].find(fits);
   if (!table) {
     const tableId = String(nextTableId);
     nextTableId += 1;
@@ -209,7 +216,7 @@ function reserve(uid, gameId, room) {
     tables.set(tableId, table);
     startSchedule(table);
   }
-  const index = table.seats.indexOf(null);
+  const index = wanted < 0 ? table.seats.indexOf(null) : wanted;
   table.seats[index] = newSeat(uid);
   // A weapon set aside for this player's next seat, or for the next player to sit, is in the seat's list
   // from its entry.
@@ -874,6 +881,16 @@ registerControl('POST', '/__control/fish/award', (body) => {
   const seat = table ? table.seats[held.seatNumber - 1] : null;
   if (!seat || !WEAPONS[body.specId]) return { status: 400, value: { ok: false, error: 'no seat of that uid, or no such weapon' } };
   seat.award = body.specId;
+  return { value: { ok: true } };
+});
+
+// Tests seat a player at a seat of their choice (the first free one of a table otherwise): POST
+// /__control/fish/seat {"uid", "seatNumber"} (1 to 4); that player's next seat taken is that one, of a
+// table where it is free (a new table when none is).
+registerControl('POST', '/__control/fish/seat', (body) => {
+  if (typeof body.uid !== 'string' || body.uid === '' || !Number.isInteger(body.seatNumber) || body.seatNumber < 1 || body.seatNumber > SEATS)
+    return { status: 400, value: { ok: false, error: 'a uid and a seat number from 1 to ' + SEATS } };
+  nextSeatNumberOf.set(body.uid, body.seatNumber);
   return { value: { ok: true } };
 });
 

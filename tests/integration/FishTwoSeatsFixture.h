@@ -95,13 +95,20 @@ class FishTwoSeatsFixture : public FishTableFixture {
         ASSERT_TRUE(StepUntil(
             [&] { return table_->CheckPlayInfoByIndex(seatB_) && !HeardByB(scenes::kFishTableEntry).empty(); }));
     }
-    // Sits A alone (the account of `who`) at the table scene, from a seat that no earlier run holds.
-    void SitAlone(const char* who) {
+    // Sits A alone (the account of `who`) at the table scene, from a seat that no earlier run holds: the
+    // table's first free one, or with `seatNumber` (1 to 4) that seat of a table where it is free.
+    void SitAlone(const char* who, int seatNumber = 0) {
         uidA_ = glix::integration::OwnTestPath("", std::string(".") + who);
         tokenA_ = Session(who)["glixToken"].get<std::string>();
         Release();
+        if (seatNumber > 0) {
+            platform::Json chosen =
+                glix::integration::Control("POST", "/__control/fish/seat", {{"uid", uidA_}, {"seatNumber", seatNumber}});
+            ASSERT_EQ(chosen.value("ok", false), true) << chosen.dump();
+        }
         atA_ = Enter(tokenA_);
         seatA_ = atA_.SeatNumber - 1;
+        if (seatNumber > 0) ASSERT_EQ(atA_.SeatNumber, seatNumber);
         LoadScene(scenes::kFishTable, platform::LoadSceneMode::Additive);
         table_ = FishMachineProxy::Instance();
         login_ = FindComponent<FishGameEntryProxy>("FishGameEntryProxy");

@@ -86,13 +86,13 @@ class FishWeaponsTest : public glix::integration::FishTwoSeatsFixture {
         EXPECT_FALSE(play.failed()) << play.failure();
     }
     // The stand-in seats the player alone with a weapon of `specId` waiting, and the play goes on from the seat.
-    void SitWithTheWeaponAndPlay(const char* specId, const char* seat, const char* play) {
+    void SitWithTheWeaponAndPlay(const char* specId, const char* seat, int seatNumber, const char* play) {
         // set aside for this test's player alone: another test's player may sit first
         Json award = glix::integration::Control(
             "POST", "/__control/fish/award",
             {{"next", true}, {"specId", specId}, {"uid", glix::integration::OwnTestPath("", std::string(".") + seat)}});
         ASSERT_EQ(award.value("ok", false), true) << award.dump();
-        SitAlone(seat);
+        SitAlone(seat, seatNumber);
         if (HasFatalFailure()) return;
         PlayFromTheSeat(play);
     }
@@ -583,10 +583,11 @@ TEST_F(FishWeaponsTest, ALockedSeatFiresItsLockAndTakesItsGroupsAgainOnReEntry) 
 }
 
 // The play of the lock and the exchange, from the moment the lobby's table entry seated the player (alone
-// at the table here, as in the play).
+// at the table here, as in the play). The plays run from the first seat on their own; here each takes
+// another of the table's seats, so that every seat's screens are checked (the top ones are turned).
 TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    SitAlone("l");
+    SitAlone("l", 4);
     if (HasFatalFailure()) return;
 
     PlayFromTheSeat("fish-lock-exchange.play");
@@ -599,7 +600,7 @@ TEST_F(FishWeaponsTest, ThePlayOfTheLockAndTheExchangeRunsAtTheTable) {
 // The play of the free-bullet weapon: the seat comes with one waiting, which mounts and flies its bullets.
 TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    SitWithTheWeaponAndPlay("Spec_013_1", "fb", "fish-free-bullet.play");
+    SitWithTheWeaponAndPlay("Spec_013_1", "fb", 2, "fish-free-bullet.play");
     if (HasFatalFailure()) return;
     // the weapon the seat brought in is no reward: no score board is looked up for it
     for (const std::string& e : errors()) EXPECT_EQ(e.find("GameObject  not found"), std::string::npos) << e;
@@ -613,7 +614,7 @@ TEST_F(FishWeaponsTest, ThePlayOfTheFreeBulletRunsAtTheTable) {
 // the seat's own bomb and is used up by its catch.
 TEST_F(FishWeaponsTest, ThePlayOfTheOneShotWeaponRunsAtTheTable) {
     glix::integration::ServerStateLock lock;
-    SitWithTheWeaponAndPlay("Spec_011_1", "os", "fish-one-shot.play");
+    SitWithTheWeaponAndPlay("Spec_011_1", "os", 3, "fish-one-shot.play");
     if (HasFatalFailure()) return;
     // the bomb's catch, not its cannon's animation, sends the weapon's catch: nothing is left unheard
     for (const std::string& e : errors()) EXPECT_EQ(e.find("has no receiver"), std::string::npos) << e;
