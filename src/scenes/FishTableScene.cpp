@@ -61,6 +61,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -701,19 +702,27 @@ void BuildFishTable(platform::Scene& scene) {
     for (size_t i = 0; i < seatParts.size(); ++i) {
         platform::SceneObject* anchor = scoreShow->CreateChild("Seat" + std::to_string(i));
         platform::RectTransform* rect = platform::EnsureRectTransform(*anchor);
-        rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1] + (i < 2 ? 100.0f : -100.0f)});
-        // Boards are turned half round as they come; the anchor turns them upright again.
+        // Boards are turned half round as they come; the anchor turns them upright again (its upper side is
+        // the screen's lower).
         rect->setLocalRotation(platform::Quaternion::Euler(0, 0, 180));
-        // Boards that count at once stand one above another, toward the table's middle (the anchor is
-        // turned: its lower side is the screen's upper).
+        // Boards that count at once stand one after another from the seat toward the table's middle, the
+        // first nearest the seat: the anchor grows with them from its side at the seat (a fixed rect would
+        // let a stack larger than itself run from its far side back over the seat).
+        const bool bottom = i < 2;
+        rect->setPivot({0.5f, bottom ? 1.0f : 0.0f});
         rect->setSizeDelta({200, 56});
+        rect->setAnchoredPosition({kFishSeatPlaces[i][0], kFishSeatPlaces[i][1] + (bottom ? 72.0f : -72.0f)});
         auto* stack = anchor->AddComponent<platform::VerticalLayoutGroup>();
         stack->setSpacing(4);
         stack->setChildControlWidth(false);
         stack->setChildControlHeight(false);
         stack->setChildForceExpandWidth(false);
         stack->setChildForceExpandHeight(false);
-        stack->setChildAlignment(i < 2 ? platform::TextAnchor::UpperCenter : platform::TextAnchor::LowerCenter);
+        stack->setChildAlignment(platform::TextAnchor::UpperCenter);
+        // (the anchor's upper side is the bottom seats' side; at the top seats the first board goes last)
+        stack->setReverseArrangement(!bottom);
+        anchor->AddComponent<platform::ContentSizeFitter>()->setVerticalFit(
+            platform::ContentSizeFitter::FitMode::PreferredSize);
         boards->_playerScoreShow.emplace_back(anchor->transform());
     }
     auto* rewards = machine->AddComponent<RewardController>();

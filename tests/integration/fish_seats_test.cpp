@@ -5,6 +5,8 @@
 // the error scene, once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -13,6 +15,7 @@
 #include "FishTwoSeatsFixture.h"
 #include "IntegrationSupport.h"
 #include "fish/draw/KeepScorePlayer.h"
+#include "fish/draw/RewardScoreShowController.h"
 #include "fish/net/FishGameEntryProxy.h"
 #include "fish/net/FishMachineProxy.h"
 #include "fish/seat/CannonControl.h"
@@ -32,6 +35,7 @@
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/FishTableScene.h"
 
 namespace {
@@ -120,6 +124,78 @@ TEST_F(FishSeatsTest, ASeatShowsItsCoinsLessItsScoreBoardUntilTheBoardEnds) {
     for (const std::string& key : marquees) EXPECT_EQ(marquees.count(key), 1u) << key;
 
     LeaveBoth();
+}
+
+// Boards that count at once stand one after another from their seat toward the table's middle, at every
+// seat (the top seats' anchors are turned half round): none lies over a seat, whatever their number.
+TEST_F(FishSeatsTest, BoardsThatCountAtOnceStandFromTheirSeatTowardTheTablesMiddle) {
+    glix::integration::ServerStateLock lock;
+    SitAlone("sb");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([&] { return table_->CheckPlayInfoByIndex(seatA_); }));
+    auto* show = FindComponent<RewardScoreShowController>("FishMachineProxy");
+    ASSERT_NE(show, nullptr);
+    auto rectOf = [](platform::SceneObject& o) {
+        auto c = platform::EnsureRectTransform(o)->GetWorldCorners();
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const auto& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return std::array<float, 4>{x0, y0, x1, y1};
+    };
+    auto screenRect = [&](const std::string& path) { return rectOf(*Find(path)); };
+    auto crosses = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (int32_t count : {1, 2, 6}) {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            for (int32_t i = 0; i < count; ++i) {
+                ShotResultResponse win;
+                win.clientSeatNumber = seat;
+                win.checkRewardType = "0";
+                win.checkRewardId = "Fish01";
+                win.fishCoins = 40;
+                show->CreateScoreBoard(win);
+            }
+        StepFor(0.1);  // the stacks lay their boards out
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const std::string anchor = "FishCanvas/ScoreShow/Seat" + std::to_string(seat);
+            const auto place = screenRect("FishCanvas/Seats/Seat" + std::to_string(seat));
+            const bool top = seat >= 2;
+            platform::Transform* boards = Find(anchor)->transform();
+            ASSERT_EQ(boards->childCount(), count);
+            float last = top ? place[1] : place[3];  // the seat's edge toward the middle
+            for (int32_t i = 0; i < count; ++i) {
+                const auto board = rectOf(*boards->GetChild(i)->sceneObject());
+                for (int32_t other = 0; other < 4; ++other)
+                    EXPECT_FALSE(crosses(board, screenRect("FishCanvas/Seats/Seat" + std::to_string(other))))
+                        << count << " boards: board " << i << " of seat " << seat << " over seat " << other;
+                // each one further from its seat than the one before
+                const float near = top ? board[3] : board[1];
+                EXPECT_TRUE(top ? near <= last + 0.5f : near >= last - 0.5f)
+                    << count << " boards: board " << i << " of seat " << seat << " at " << near << ", " << last;
+                last = top ? board[1] : board[3];
+            }
+        }
+        // the boards end, as their count's end does
+        std::vector<KeepScorePlayer*> shown;
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            platform::Transform* boards = Find("FishCanvas/ScoreShow/Seat" + std::to_string(seat))->transform();
+            for (int32_t i = 0; i < boards->childCount(); ++i)
+                shown.push_back(boards->GetChild(i)->sceneObject()->GetComponent<KeepScorePlayer>());
+        }
+        for (KeepScorePlayer* board : shown) board->RemoveItem();
+        ASSERT_TRUE(StepUntil([&] {
+            for (int32_t seat = 0; seat < 4; ++seat)
+                if (Find("FishCanvas/ScoreShow/Seat" + std::to_string(seat))->transform()->childCount() > 0) return false;
+            return true;
+        }));
+    }
+
+    login_->Exit();
+    StepFor(0.3);
+    Release();
 }
 
 // A tap on another player's seat opens his profile over the table; the own seat and an empty one open none.
