@@ -499,7 +499,8 @@ void LayoutFaults(const std::string& scene, std::vector<std::string>& faults, bo
             const auto* rt = platform::RectTransform::Of(t.object);
             const LayoutBox rect = platform::CanvasRenderer::ScreenBoxOf(*rt);
             const float height = rt->rect().height;
-            const double font = t.text->fontSize() * (height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0);
+            const double font =
+                t.text->fontSize() * (height > 0 ? (rect[3] - rect[1]) / static_cast<double>(height) : 1.0);
             return std::min(t.box[3] - t.box[1], static_cast<int>(std::lround(font)));
         };
         const int lower = std::min(lineOf(a), lineOf(b));

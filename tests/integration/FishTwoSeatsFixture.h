@@ -102,8 +102,8 @@ class FishTwoSeatsFixture : public FishTableFixture {
         tokenA_ = Session(who)["glixToken"].get<std::string>();
         Release();
         if (seatNumber > 0) {
-            platform::Json chosen =
-                glix::integration::Control("POST", "/__control/fish/seat", {{"uid", uidA_}, {"seatNumber", seatNumber}});
+            platform::Json chosen = glix::integration::Control("POST", "/__control/fish/seat",
+                                                               {{"uid", uidA_}, {"seatNumber", seatNumber}});
             ASSERT_EQ(chosen.value("ok", false), true) << chosen.dump();
         }
         atA_ = Enter(tokenA_);

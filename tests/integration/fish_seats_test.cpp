@@ -188,7 +188,8 @@ TEST_F(FishSeatsTest, BoardsThatCountAtOnceStandFromTheirSeatTowardTheTablesMidd
         for (KeepScorePlayer* board : shown) board->RemoveItem();
         ASSERT_TRUE(StepUntil([&] {
             for (int32_t seat = 0; seat < 4; ++seat)
-                if (Find("FishCanvas/ScoreShow/Seat" + std::to_string(seat))->transform()->childCount() > 0) return false;
+                if (Find("FishCanvas/ScoreShow/Seat" + std::to_string(seat))->transform()->childCount() > 0)
+                    return false;
             return true;
         }));
     }

@@ -764,7 +764,7 @@ void DerarAdidoSpecialPlayer::PayResultAfterPlay(std::shared_ptr<SlotModule_Slot
 }
 
 platform::Routine DerarAdidoSpecialPlayer::_PayResultAfterPlay(std::shared_ptr<SlotModule_SlotsResponse> response,
-                                                                 bool isFeatureGame) {
+                                                               bool isFeatureGame) {
     if (isFeatureGame) {
         const int32_t e = response->SCRIPT_DATA_ST.size() > 1 ? 1 : 0;
         if (const auto* entry = DerarAdidoEntry(*response, e)) {

@@ -57,7 +57,7 @@ constexpr float kPrizeRowCellHeight = 44.0f;
 // this much smaller than on the other titles' screens to give it that room (at the others' size the row
 // lay in the bar's band: cell 2's prize ran into the jackpot's amount, cell 0 under the exit button).
 constexpr float kPrizeRowMachineScale = 0.87f;
-constexpr float kPrizeRowGap = 2.0f;  // between the frame's top and the row's cells
+constexpr float kPrizeRowGap = 2.0f;            // between the frame's top and the row's cells
 constexpr float kPrizeRowToFreeSeconds = 1.0f;  // the won award's scene effect shows before the free game
 
 // The free game plays the series a main spin won: its games are counted in and played once the scene is
